@@ -1,0 +1,63 @@
+#include "engine/engine.h"
+
+#include "engine/base/clock.h"
+#include "engine/base/dispatcher.h"
+#include "engine/base/faults.h"
+#include "engine/base/random.h"
+#include "engine/base/screen.h"
+#include "engine/routine/routines.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/world.h"
+
+namespace peel {
+
+// Each system may use those above it.
+struct Engine::Systems {
+  explicit Systems(const Options& options)
+      : clock(options.virtualStart),
+        random(options.seed),
+        screen(options.screenWidth, options.screenHeight) {}
+
+  Faults faults;
+  Clock clock;
+  SharedRandom random;
+  Screen screen;
+  Dispatcher dispatcher;
+  Routines routines;
+  Templates templates;
+  World world;
+};
+
+Engine::Engine(const Options& options) : systems(std::make_unique<Systems>(options)) {}
+
+// Destroy steps may use any system, so the nodes go while all are still there.
+Engine::~Engine() { systems->world.UnloadAll(); }
+
+void Engine::RunFrame(double realSeconds) {
+  Systems& s = *systems;
+  s.clock.BeginFrame(realSeconds);
+  s.world.UnloadRequestedScenes();
+  s.dispatcher.RunDue();
+  s.world.RunStarts();
+
+  // Input events, then trigger contacts.
+
+  s.world.RunUpdates();
+  s.routines.Update();
+  // Tweens and audio.
+
+  // What was made during this frame starts before it is first drawn.
+  s.world.RunStarts();
+  s.world.RunLateUpdates();
+  s.world.RunDestruction();
+
+  // Layout, then the draw list.
+
+  s.routines.EndFrame();
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(isPaused, paused) != paused) systems->world.NotifyPause(paused);
+}
+
+}  // namespace peel
