@@ -105,7 +105,8 @@ TEST_F(Lifecycle, DestructionWaitsForItsPointInTheFrame) {
   TakeTrace();
 
   RunFrames();
-  EXPECT_EQ(TakeTrace(), "a:update b:update a:late b:late a:disable a:destroy b:disable b:destroy ");
+  EXPECT_EQ(TakeTrace(),
+            "a:update b:update a:late b:late a:disable a:destroy b:disable b:destroy ");
   EXPECT_FALSE(doomed);
   EXPECT_FALSE(removed);
   ASSERT_EQ(scene.ChildCount(), 1);
