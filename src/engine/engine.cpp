@@ -1,13 +1,16 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/base/clock.h"
 #include "engine/base/dispatcher.h"
 #include "engine/base/faults.h"
 #include "engine/base/random.h"
 #include "engine/base/screen.h"
+#include "engine/physics/physics.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween_system.h"
 
 namespace peel {
 
@@ -25,7 +28,10 @@ struct Engine::Systems {
   Dispatcher dispatcher;
   Routines routines;
   Templates templates;
+  Audio audio;
+  Physics physics;
   World world;
+  TweenSystem tweens;
 };
 
 Engine::Engine(const Options& options) : systems(std::make_unique<Systems>(options)) {}
@@ -40,11 +46,12 @@ void Engine::RunFrame(double realSeconds) {
   s.dispatcher.RunDue();
   s.world.RunStarts();
 
-  // Input events, then trigger contacts.
+  // Input events.
+  s.physics.SyncContacts();
 
   s.world.RunUpdates();
   s.routines.Update();
-  // Tweens and audio.
+  s.tweens.Update(s.clock.DeltaTime(), s.clock.RealDeltaTime());
 
   // What was made during this frame starts before it is first drawn.
   s.world.RunStarts();
@@ -57,7 +64,9 @@ void Engine::RunFrame(double realSeconds) {
 }
 
 void Engine::SetPaused(bool paused) {
-  if (std::exchange(isPaused, paused) != paused) systems->world.NotifyPause(paused);
+  if (std::exchange(isPaused, paused) == paused) return;
+  systems->audio.SetPaused(paused);
+  systems->world.NotifyPause(paused);
 }
 
 }  // namespace peel

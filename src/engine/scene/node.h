@@ -56,6 +56,8 @@ class Node final : public Object {
   /// so this too is safe from the node's own code.
   void DestroyNow();
   void DestroyChildren();
+  /// True from the first destroy step of its subtree on.
+  bool IsBeingDestroyed() const { return isBeingDestroyed; }
 
   // ---- The tree
 
