@@ -1,0 +1,36 @@
+#include "platform/local/stand_in.h"
+
+#include <algorithm>
+
+#include "engine/base/dispatcher.h"
+
+namespace peel {
+
+StandIn::StandIn(LocalContext& context, std::string name, Reach reach,
+                 std::vector<std::string> ownModes)
+    : context(context), name(std::move(name)), reach(reach), modes{"ok", "slow", "fail"} {
+  modes.insert(modes.end(), ownModes.begin(), ownModes.end());
+  context.standIns.emplace_back(this);
+  if (reach == Reach::Network && context.network) {
+    context.network->onModeChanged.Connect(this, [this] { onModeChanged.Raise(); });
+  }
+}
+
+bool StandIn::HasMode(std::string_view candidate) const {
+  return std::find(modes.begin(), modes.end(), candidate) != modes.end();
+}
+
+void StandIn::SetMode(std::string_view newMode) {
+  if (std::exchange(mode, newMode) != newMode) onModeChanged.Raise();
+}
+
+void StandIn::After(double realSeconds, std::function<void()> work) {
+  Dispatcher::Get().PostAfter(realSeconds, Callback<>(this, std::move(work)));
+}
+
+bool StandIn::IsAffectedBy(std::string_view someMode) const {
+  if (mode == someMode) return true;
+  return reach == Reach::Network && context.network && context.network->Mode() == someMode;
+}
+
+}  // namespace peel

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "engine/base/object.h"
+#include "engine/base/signal.h"
+#include "platform/event_data.h"
+#include "platform/local/local_context.h"
+
+namespace peel {
+
+/// Base of a local implementation of an outside service. It has a name and a mode that can be
+/// switched ("ok", "slow", "fail" or one of its own), and answers after a delay as a network would.
+class StandIn : public Object {
+ public:
+  /// Whether the network's mode applies as well as the stand-in's own.
+  enum class Reach { Device, Network };
+
+  static constexpr double OkSeconds = 0.05;
+  static constexpr double SlowSeconds = 4;
+
+  /// Stand-ins that share a name are switched together.
+  StandIn(LocalContext& context, std::string name, Reach reach,
+          std::vector<std::string> ownModes = {});
+
+  const std::string& Name() const { return name; }
+  const std::string& Mode() const { return mode; }
+  const std::vector<std::string>& Modes() const { return modes; }
+  bool HasMode(std::string_view candidate) const;
+
+  void SetMode(std::string_view newMode);
+
+  bool IsFailing() const { return IsAffectedBy("fail"); }
+  bool IsSlow() const { return IsAffectedBy("slow"); }
+
+  /// The real seconds that an answer takes now.
+  double Latency() const { return IsSlow() ? SlowSeconds : OkSeconds; }
+
+  /// Raised when its own mode, or that of the network it needs, was switched.
+  Signal<> onModeChanged;
+
+ protected:
+  /// Runs `work` on a later frame, unless this stand-in has gone by then.
+  void After(double realSeconds, std::function<void()> work);
+  void Later(std::function<void()> work) { After(Latency(), std::move(work)); }
+
+  /// Calls back with these values after the latency.
+  template <class... Args>
+  void Answer(Callback<Args...> callback, std::type_identity_t<Args>... values) {
+    Later([callback = std::move(callback), values...] { callback(values...); });
+  }
+
+  /// Writes a line to the journal under this stand-in's name.
+  void Record(std::string_view event, const EventData& data = {}) const {
+    context.journal.Write(name, event, data);
+  }
+
+  LocalContext& context;
+
+ private:
+  bool IsAffectedBy(std::string_view someMode) const;
+
+  std::string name;
+  Reach reach;
+  std::vector<std::string> modes;
+  std::string mode = "ok";
+};
+
+}  // namespace peel
