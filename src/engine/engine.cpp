@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/base/clock.h"
 #include "engine/base/dispatcher.h"
@@ -7,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/base/screen.h"
 #include "engine/physics/physics.h"
+#include "engine/render/graphics.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
@@ -27,6 +29,8 @@ struct Engine::Systems {
   Screen screen;
   Dispatcher dispatcher;
   Routines routines;
+  Assets assets;
+  Graphics graphics;
   Templates templates;
   Audio audio;
   Physics physics;
@@ -58,7 +62,8 @@ void Engine::RunFrame(double realSeconds) {
   s.world.RunLateUpdates();
   s.world.RunDestruction();
 
-  // Layout, then the draw list.
+  // Layout.
+  s.graphics.Update();
 
   s.routines.EndFrame();
 }

@@ -26,4 +26,21 @@ struct Color {
   constexpr bool operator==(const Color&) const = default;
 };
 
+/// A colour of four bytes, as pixels and vertices hold it.
+struct Color32 {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  constexpr bool operator==(const Color32&) const = default;
+};
+
+/// Rounds to the nearest byte; what lies outside 0..255 is held at the ends.
+constexpr uint8_t ToByte(float value) {
+  return value > 0 ? static_cast<uint8_t>(value < 255 ? value + 0.5f : 255) : 0;
+}
+
+constexpr Color32 ToColor32(Color color) {
+  return {ToByte(color.r * 255), ToByte(color.g * 255), ToByte(color.b * 255),
+          ToByte(color.a * 255)};
+}
+
 }  // namespace peel

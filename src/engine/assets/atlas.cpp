@@ -1,0 +1,84 @@
+#include "engine/assets/atlas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <zlib.h>
+#include <zstd.h>
+
+#include "engine/assets/atlas_format.h"
+
+namespace peel {
+namespace {
+
+using namespace atlas_format;
+
+[[noreturn]] void FailDamaged() { throw std::runtime_error("The atlas is damaged"); }
+
+std::string_view TakeBytes(std::string_view& rest, std::size_t count) {
+  if (count > rest.size()) FailDamaged();
+  const std::string_view taken = rest.substr(0, count);
+  rest.remove_prefix(count);
+  return taken;
+}
+
+template <class Record>
+Record Take(std::string_view& rest) {
+  Record record;
+  std::memcpy(&record, TakeBytes(rest, sizeof record).data(), sizeof record);
+  return record;
+}
+
+std::vector<Color32> Unpack(PageRecord page, std::string_view packed) {
+  std::vector<Color32> pixels(static_cast<std::size_t>(page.width) * page.height);
+  const std::size_t size = pixels.size() * sizeof(Color32);
+  if (ZSTD_decompress(pixels.data(), size, packed.data(), packed.size()) != size) FailDamaged();
+  return pixels;
+}
+
+}  // namespace
+
+std::uint32_t atlas_format::Checksum(std::string_view bytes) {
+  return static_cast<std::uint32_t>(
+      crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
+AtlasPtr Atlas::Parse(std::string bytes) {
+  const auto file = std::make_shared<const std::string>(std::move(bytes));
+  std::string_view rest = *file;
+  const auto header = Take<Header>(rest);
+  if (header.magic != Magic) throw std::runtime_error("Not an atlas of this version");
+  if (header.checksum != Checksum(rest)) FailDamaged();
+
+  const std::shared_ptr<Atlas> atlas(new Atlas);
+  for (std::uint32_t i = 0; i < header.pageCount; ++i) {
+    const auto page = Take<PageRecord>(rest);
+    const std::string_view packed = TakeBytes(rest, page.packedSize);
+    atlas->pages.push_back(Texture::FromDecoder(
+        page.width, page.height, [file, page, packed] { return Unpack(page, packed); }));
+  }
+  for (std::uint32_t i = 0; i < header.spriteCount; ++i) {
+    const auto sprite = Take<SpriteRecord>(rest);
+    if (sprite.page >= atlas->pages.size()) FailDamaged();
+    atlas->sprites.emplace_back(std::string(TakeBytes(rest, sprite.nameLength)),
+                                atlas->pages[sprite.page], sprite.region, sprite.settings);
+  }
+  if (!rest.empty() || !std::ranges::is_sorted(atlas->sprites, {}, &Sprite::Name)) FailDamaged();
+  return atlas;
+}
+
+SpritePtr Atlas::Find(std::string_view name) const {
+  const auto found = std::ranges::lower_bound(sprites, name, std::less<>(), &Sprite::Name);
+  if (found == sprites.end() || found->Name() != name) return nullptr;
+  return {shared_from_this(), &*found};
+}
+
+SpritePtr Atlas::Get(std::string_view name) const {
+  SpritePtr sprite = Find(name);
+  if (!sprite) throw std::runtime_error(fmt::format("The atlas has no sprite \"{}\"", name));
+  return sprite;
+}
+
+}  // namespace peel

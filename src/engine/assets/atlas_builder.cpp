@@ -1,0 +1,159 @@
+#include "engine/assets/atlas_builder.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <zstd.h>
+
+#include "engine/assets/atlas_format.h"
+
+namespace peel {
+namespace {
+
+using namespace atlas_format;
+
+// One pixel of the smallest mipmap. Cells lie on a grid of this pitch, so that no mipmap pixel
+// mixes two pictures.
+constexpr int Pitch = 8;
+// Each picture's edge pixels are repeated this far, so that filtering never reaches a neighbour.
+constexpr int Padding = 8;
+constexpr int CompressionLevel = 5;
+
+int CellSide(int pictureSide) { return (pictureSide + 2 * Padding + Pitch - 1) / Pitch * Pitch; }
+
+/// Lays pictures out in rows; they must come tallest first.
+class ShelfPacker {
+ public:
+  struct Place {
+    std::size_t page = 0;
+    PixelRegion cell;
+    int padding = Padding;
+  };
+
+  explicit ShelfPacker(int pageSide) : pageSide(pageSide) {}
+
+  Place Add(const Bitmap& picture) {
+    const int width = CellSide(picture.Width());
+    const int height = CellSide(picture.Height());
+    if (width > pageSide || height > pageSide) {
+      pages.push_back({picture.Width(), picture.Height(), /*isShared=*/false});
+      return {pages.size() - 1, {0, 0, picture.Width(), picture.Height()}, 0};
+    }
+    Shelf& shelf = ShelfFor(width, height);
+    const Place place{shelf.page, {shelf.filled, shelf.top, width, height}};
+    shelf.filled += width;
+    pages[shelf.page].width = std::max(pages[shelf.page].width, shelf.filled);
+    return place;
+  }
+
+  std::size_t PageCount() const { return pages.size(); }
+  Bitmap BlankPage(std::size_t page) const { return {pages[page].width, pages[page].height}; }
+
+ private:
+  struct Page {
+    int width = 0;
+    int height = 0;
+    bool isShared = true;
+  };
+  struct Shelf {
+    std::size_t page;
+    int top;
+    int filled = 0;
+  };
+
+  Shelf& ShelfFor(int width, int height) {
+    for (Shelf& shelf : shelves) {
+      if (shelf.filled + width <= pageSide) return shelf;
+    }
+    auto page = std::ranges::find_if(
+        pages, [&](const Page& each) { return each.isShared && each.height + height <= pageSide; });
+    if (page == pages.end()) page = pages.emplace(page);
+    shelves.push_back({static_cast<std::size_t>(page - pages.begin()), page->height});
+    page->height += height;
+    return shelves.back();
+  }
+
+  int pageSide;
+  std::vector<Page> pages;
+  std::vector<Shelf> shelves;
+};
+
+void Stamp(Bitmap& page, const Bitmap& picture, const ShelfPacker::Place& place) {
+  for (int y = 0; y < place.cell.height; ++y) {
+    const int row = std::clamp(y - place.padding, 0, picture.Height() - 1);
+    for (int x = 0; x < place.cell.width; ++x) {
+      const int column = std::clamp(x - place.padding, 0, picture.Width() - 1);
+      page.At(place.cell.x + x, place.cell.y + y) = Premultiplied(picture.At(column, row));
+    }
+  }
+}
+
+template <class Record>
+void Append(std::string& bytes, const Record& record) {
+  bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+void AppendPage(std::string& bytes, const Bitmap& page) {
+  const auto pixels = page.Pixels();
+  std::string packed(ZSTD_compressBound(pixels.size_bytes()), '\0');
+  const std::size_t size = ZSTD_compress(packed.data(), packed.size(), pixels.data(),
+                                         pixels.size_bytes(), CompressionLevel);
+  if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
+  Append(bytes, PageRecord{page.Width(), page.Height(), static_cast<std::uint32_t>(size)});
+  bytes.append(packed, 0, size);
+}
+
+bool AreEqual(const Bitmap& a, const Bitmap& b) {
+  return a.Width() == b.Width() && a.Height() == b.Height() &&
+         std::memcmp(a.Pixels().data(), b.Pixels().data(), a.Pixels().size_bytes()) == 0;
+}
+
+}  // namespace
+
+void AtlasBuilder::Add(std::string name, Bitmap picture, SpriteSettings settings) {
+  if (picture.IsEmpty()) throw std::invalid_argument(fmt::format("\"{}\" has no pixels", name));
+  if (Contains(name)) throw std::invalid_argument(fmt::format("\"{}\" is added twice", name));
+  auto stored =
+      std::ranges::find_if(pictures, [&](const Bitmap& other) { return AreEqual(picture, other); });
+  if (stored == pictures.end()) stored = pictures.insert(stored, std::move(picture));
+  entries.emplace(std::move(name),
+                  Entry{static_cast<std::size_t>(stored - pictures.begin()), settings});
+}
+
+std::string AtlasBuilder::Build() const {
+  std::vector<std::size_t> tallestFirst(pictures.size());
+  std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
+  std::ranges::stable_sort(tallestFirst, std::greater(),
+                           [&](std::size_t i) { return pictures[i].Height(); });
+  ShelfPacker packer(pageSide);
+  std::vector<ShelfPacker::Place> places(pictures.size());
+  for (const std::size_t i : tallestFirst) places[i] = packer.Add(pictures[i]);
+
+  std::string body;
+  for (std::size_t index = 0; index < packer.PageCount(); ++index) {
+    Bitmap page = packer.BlankPage(index);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      if (places[i].page == index) Stamp(page, pictures[i], places[i]);
+    }
+    AppendPage(body, page);
+  }
+  for (const auto& [name, entry] : entries) {
+    const auto& [page, cell, padding] = places[entry.picture];
+    const Bitmap& picture = pictures[entry.picture];
+    const PixelRegion region{cell.x + padding, cell.y + padding, picture.Width(), picture.Height()};
+    Append(body, SpriteRecord{static_cast<std::uint32_t>(page), region, entry.settings,
+                              static_cast<std::uint32_t>(name.size())});
+    body += name;
+  }
+
+  std::string file;
+  Append(file, Header{.checksum = Checksum(body),
+                      .pageCount = static_cast<std::uint32_t>(packer.PageCount()),
+                      .spriteCount = static_cast<std::uint32_t>(entries.size())});
+  return file + body;
+}
+
+}  // namespace peel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/assets/sprite.h"
+
+namespace peel {
+
+/// Packs pictures into pages and writes the file that Atlas reads.
+class AtlasBuilder {
+ public:
+  /// Pages are trimmed to what they hold. A picture too large to share a page gets its own.
+  explicit AtlasBuilder(int pageSide = 2048) : pageSide(pageSide) {}
+
+  /// Throws when the name is taken or the picture is empty. Equal pictures are stored once.
+  void Add(std::string name, Bitmap picture, SpriteSettings settings = {});
+  bool Contains(const std::string& name) const { return entries.contains(name); }
+
+  /// The bytes of the file. The same pictures always give the same bytes.
+  std::string Build() const;
+
+ private:
+  struct Entry {
+    std::size_t picture;
+    SpriteSettings settings;
+  };
+
+  int pageSide;
+  std::vector<Bitmap> pictures;
+  std::map<std::string, Entry> entries;
+};
+
+}  // namespace peel

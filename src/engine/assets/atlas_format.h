@@ -1,0 +1,46 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/assets/sprite.h"
+
+/// The layout of an atlas file, shared by its reader and its writer:
+///
+///     Header
+///     PageRecord, then its pixels (premultiplied RGBA as one Zstandard frame)   for each page
+///     SpriteRecord, then its name                                               for each sprite
+namespace peel::atlas_format {
+
+static_assert(std::endian::native == std::endian::little,
+              "Records are stored as they lie in memory");
+
+constexpr std::uint32_t Magic = 0x31544150;  // "PAT1"
+
+struct Header {
+  std::uint32_t magic = Magic;
+  std::uint32_t checksum = 0;  ///< Of everything after the header.
+  std::uint32_t pageCount = 0;
+  std::uint32_t spriteCount = 0;
+};
+
+struct PageRecord {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::uint32_t packedSize = 0;
+};
+
+struct SpriteRecord {
+  std::uint32_t page = 0;
+  PixelRegion region;
+  SpriteSettings settings;
+  std::uint32_t nameLength = 0;
+};
+
+static_assert(sizeof(SpriteRecord) == 52, "Changing a record needs a new Magic");
+
+/// CRC-32. It lets a damaged download fail when it is opened rather than when it is drawn.
+std::uint32_t Checksum(std::string_view bytes);
+
+}  // namespace peel::atlas_format

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/assets/bitmap.h"
+
+namespace peel {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// Pixels to draw with. Nothing is decoded or uploaded until a picture is really drawn, so a
+/// texture costs little where there is no GPU. Coordinates run from (0, 0) at the top left to (1,
+/// 1).
+class Texture : public std::enable_shared_from_this<Texture> {
+ public:
+  enum class Kind {
+    Picture,  ///< Premultiplied RGBA with mipmaps; never changes.
+    Field,    ///< One byte a pixel, written piece by piece: the glyphs' distance fields.
+    Target,   ///< Drawn into by a camera.
+  };
+  /// Gives a picture's premultiplied pixels, rows from the top.
+  using Decoder = std::function<std::vector<Color32>()>;
+
+  /// What the GPU holds for a texture; it goes when the texture does.
+  struct Resident {
+    virtual ~Resident() = default;
+  };
+
+  static TexturePtr FromBitmap(Bitmap bitmap);
+  static TexturePtr FromDecoder(int width, int height, Decoder decoder);
+  /// A field of zeros.
+  static TexturePtr MakeField(int width, int height);
+  /// A transparent render target for Camera::SetTarget.
+  static TexturePtr MakeTarget(int width, int height);
+  /// One opaque white pixel.
+  static const TexturePtr& White();
+  /// The GPU memory that all living textures take once drawn.
+  static std::size_t TotalBytes();
+
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  Kind GetKind() const { return kind; }
+  int Width() const { return width; }
+  int Height() const { return height; }
+  /// How many mipmap levels it has, the full-size one included.
+  int Levels() const;
+
+  /// A picture's premultiplied pixels, decoded anew. Throws when its data is damaged.
+  std::vector<Color32> Decode() const;
+
+  /// Overwrites a rectangle of a field with tightly packed rows.
+  void Write(int left, int top, int columns, int rows, std::span<const std::uint8_t> values);
+  std::span<const std::uint8_t> FieldValues() const { return field; }
+  /// Grows with every Write.
+  std::uint64_t Revision() const { return revision; }
+
+  /// For the GPU device only.
+  std::unique_ptr<Resident>& GpuCopy() const { return resident; }
+
+ private:
+  Texture(Kind kind, int width, int height);
+  std::size_t Bytes() const;
+
+  Kind kind;
+  int width;
+  int height;
+  Decoder decoder;
+  std::vector<std::uint8_t> field;
+  std::uint64_t revision = 0;
+  mutable std::unique_ptr<Resident> resident;
+};
+
+}  // namespace peel

@@ -1,0 +1,93 @@
+#include "engine/render/gl_context.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/render/gpu/gpu_device.h"
+
+namespace peel {
+namespace {
+
+GlContext* current = nullptr;
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+/// With no display SDL falls back on a driver that shows nothing, unless one was asked for by name.
+bool HasFallenBack() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+GlContext::GlContext(const std::string& title, int width, int height)
+    : GlContext(title, width, height, /*isHeadless=*/false) {}
+
+GlContext::GlContext(const std::string& title, int width, int height, bool isHeadless) {
+  if (current) throw std::logic_error("There already is a GL context");
+  if (isHeadless) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads events here, so SDL must not turn signals into them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+  try {
+    Open(title, width, height, isHeadless);
+  } catch (...) {
+    Close();
+    throw;
+  }
+  current = this;
+}
+
+GlContext::~GlContext() {
+  Close();
+  current = nullptr;
+}
+
+GlContext& GlContext::Require() {
+  // Never destroyed: at exit the GL driver may already have gone.
+  return current ? *current : *new GlContext("", 1, 1, /*isHeadless=*/true);
+}
+
+void GlContext::Swap() { SDL_GL_SwapWindow(window); }
+
+void GlContext::Finish() { glFinish(); }
+
+void GlContext::Open(const std::string& title, int width, int height, bool isHeadless) {
+  if (HasFallenBack()) throw std::runtime_error("There is no display to open a window on");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr bits :
+       {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    SDL_GL_SetAttribute(bits, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  const Uint32 kind =
+      isHeadless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                            height, SDL_WINDOW_OPENGL | kind);
+  if (!window) Fail("Cannot open a window with OpenGL ES 3");
+  context = SDL_GL_CreateContext(window);
+  if (!context) Fail("OpenGL ES 3 is not available");
+  // Where this is refused, the host's own pacing holds the frame rate.
+  SDL_GL_SetSwapInterval(isHeadless ? 0 : 1);
+  device = std::make_unique<GpuDevice>();
+}
+
+void GlContext::Close() {
+  device.reset();
+  if (context) SDL_GL_DeleteContext(context);
+  if (window) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace peel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "engine/assets/bitmap.h"
+#include "engine/render/gpu/frame.h"
+#include "engine/render/gpu/gpu_textures.h"
+
+namespace peel {
+
+/// Draws frames with OpenGL ES 3. It belongs to a GlContext, whose end frees all it has made.
+class GpuDevice {
+ public:
+  GpuDevice();
+
+  /// Draws a frame, with the window as its screen.
+  void DrawToWindow(const Frame& frame, int width, int height);
+  /// Draws a frame off screen and gives what the screen would show.
+  Bitmap DrawToBitmap(const Frame& frame, int width, int height);
+  /// Draws only the frame's render targets and gives the content of one.
+  Bitmap ReadTarget(const Frame& frame, const Texture& target);
+
+ private:
+  void DrawTargets(const Frame& frame);
+  void DrawScreen(const Frame& frame, int width, int height);
+  void DrawPass(const Frame& frame, const Pass& pass);
+  void Draw(const DrawCall& call);
+
+  GpuTextures textures;
+  std::map<std::pair<Program, int>, unsigned> programs;
+};
+
+}  // namespace peel

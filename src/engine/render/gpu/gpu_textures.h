@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/assets/texture.h"
+
+namespace peel {
+
+/// Keeps the GL copies of textures in the current context: uploads each when it is first needed
+/// and frees it some time after the texture has gone.
+class GpuTextures {
+ public:
+  /// Binds the texture to a texture unit.
+  void Bind(const Texture& texture, int unit);
+  /// Makes a render target the framebuffer to draw into and read from.
+  void BindTarget(const Texture& target);
+  /// Frees the copies of textures that no longer exist.
+  void CollectGarbage();
+
+ private:
+  struct Names {
+    unsigned texture = 0;
+    unsigned framebuffer = 0;
+    unsigned stencil = 0;
+  };
+  struct Copy;
+
+  Copy& BoundCopyOf(const Texture& texture);
+
+  /// Shared with the copies, which may outlive the context.
+  std::shared_ptr<std::vector<Names>> garbage = std::make_shared<std::vector<Names>>();
+};
+
+}  // namespace peel
