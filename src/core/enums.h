@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Enumerations that several features share. Their numbers are stored in saves, content and remote
@@ -21,6 +22,13 @@ constexpr std::string_view ToString(PowerupType type) {
       break;
   }
   return "None";
+}
+
+/// The name in lower case ("hint"), as analytics and ad placements spell it.
+inline std::string ToLowerName(PowerupType type) {
+  std::string name(ToString(type));
+  name.front() = static_cast<char>(name.front() - 'A' + 'a');
+  return name;
 }
 
 /// The seasonal theme of a book.

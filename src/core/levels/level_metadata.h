@@ -19,7 +19,7 @@ struct LevelModeSelector {
 
 /// The view that a level opens with.
 struct CameraData {
-  glm::vec3 startingCamera{0};
+  Vec3 startingCamera{0};
   float startingOrthoSize = 0;
   bool isCustomZoom = false;
   float zoomOutMax = 0;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace peel {
@@ -16,8 +15,6 @@ class RecordWriter final : public RecordFields {
   }
 
  private:
-  using Json = nlohmann::ordered_json;
-
   Json& Current() { return *path.back(); }
 
   bool EnterField(std::string_view name) override {
@@ -47,77 +44,47 @@ class RecordWriter final : public RecordFields {
 
 class RecordReader final : public RecordFields {
  public:
-  RecordReader(std::string_view text, std::string_view source)
-      : root(Json::parse(text, nullptr, false)), path{{&root, std::string(source)}} {
-    Expect(root.is_object(), "a JSON object");
-  }
+  explicit RecordReader(JsonReader root) : path{{std::move(root), {}}} { BeginRecord(true); }
 
  private:
-  using Json = nlohmann::json;
-
   struct Step {
-    const Json* value;
-    std::string label;
+    JsonReader value;
+    std::vector<JsonReader> items;
   };
 
-  const Json& Current() const { return *path.back().value; }
-
-  void Expect(bool isMet, std::string_view what) const {
-    if (isMet) return;
-    std::string place;
-    for (const Step& step : path) place += step.label;
-    throw RecordError(fmt::format("{}: expected {}", place, what));
-  }
+  const JsonReader& Current() const { return path.back().value; }
 
   bool EnterField(std::string_view name) override {
-    const auto found = Current().find(name);
-    if (found == Current().end() || found->is_null()) return false;
-    path.push_back({&*found, fmt::format("{}{}", path.size() == 1 ? ": " : ".", name)});
+    JsonReader field = Current()[name];
+    if (!field.IsPresent()) return false;
+    path.push_back({std::move(field), {}});
     return true;
   }
-  void EnterElement(size_t index) override {
-    path.push_back({&Current()[index], fmt::format("[{}]", index)});
-  }
+  void EnterElement(size_t index) override { path.push_back({path.back().items[index], {}}); }
   void Leave() override { path.pop_back(); }
 
   bool BeginRecord(bool) override {
-    Expect(Current().is_object(), "an object");
+    if (!Current().IsObject()) Current().Fail("must be an object");
     return true;
   }
   size_t BeginList(size_t) override {
-    Expect(Current().is_array(), "a list");
-    return Current().size();
+    path.back().items = Current().Items();
+    return path.back().items.size();
   }
 
   void Integer(int64_t& value, int64_t least, int64_t greatest) override {
-    Expect(Current().is_number_integer(), "a whole number");
-    const auto number = Current().get<int64_t>();
-    const bool hasWrapped = Current().is_number_unsigned() && number < 0;
-    Expect(!hasWrapped && number >= least && number <= greatest, "a number in range");
-    value = number;
+    value = Current().Int64(least, greatest);
   }
-  void Visit(bool& value) override {
-    Expect(Current().is_boolean(), "true or false");
-    value = Current().get<bool>();
-  }
-  void Visit(float& value) override {
-    Expect(Current().is_number(), "a number");
-    const auto number = Current().get<double>();
-    Expect(std::abs(number) <= std::numeric_limits<float>::max(), "a number in range");
-    value = static_cast<float>(number);
-  }
-  void Visit(std::string& value) override {
-    Expect(Current().is_string(), "a text");
-    value = Current().get<std::string>();
-  }
+  void Visit(bool& value) override { value = Current().Bool(); }
+  void Visit(float& value) override { value = Current().Float(); }
+  void Visit(std::string& value) override { value = Current().Text(); }
 
-  Json root;
   std::vector<Step> path;
 };
 
 }  // namespace
 
-void RecordFields::Visit(glm::vec3& value) {
+void RecordFields::Visit(Vec3& value) {
   BeginRecord(true);
   (*this)("x", value.x);
   (*this)("y", value.y);
@@ -133,7 +100,7 @@ std::string detail::WriteRecord(const DescribeRecord& describe) {
 void detail::ReadRecord(std::string_view json, std::string_view source,
                         const DescribeRecord& describe) {
   if (json.empty()) return;
-  RecordReader reader(json, source);
+  RecordReader reader(JsonReader::Parse(json, std::string(source)));
   describe(reader);
 }
 

@@ -5,12 +5,12 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <glm/vec3.hpp>
+#include "engine/base/json_reader.h"
+#include "engine/base/math.h"
 
 namespace peel {
 
@@ -22,12 +22,6 @@ class RecordFields;
 ///     void Describe(RecordFields& field) { field("step", step); }
 template <class T>
 concept Record = requires(T record, RecordFields& field) { record.Describe(field); };
-
-/// A text that is not the record it should be. The message names the field.
-class RecordError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 /// Walks the fields of a record, to read them from JSON or to write them to it.
 class RecordFields {
@@ -65,7 +59,7 @@ class RecordFields {
   virtual void Visit(bool& value) = 0;
   virtual void Visit(float& value) = 0;
   virtual void Visit(std::string& value) = 0;
-  void Visit(glm::vec3& value);
+  void Visit(Vec3& value);
 
   template <std::signed_integral T>
   void Visit(T& value) {
@@ -111,7 +105,7 @@ std::string ToJson(T record) {
 }
 
 /// A fresh record, overwritten with the fields that the text has; an empty text has none.
-/// Throws a RecordError that starts with `source`, the file or key that the text came from.
+/// Throws a DataError that starts with `source`, the file or key that the text came from.
 template <Record T>
 T FromJson(std::string_view json, std::string_view source = "record") {
   T record;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/util/parse.h"
+#include "engine/base/math.h"
 
 namespace peel {
 namespace {
@@ -68,10 +69,7 @@ double BigInteger::ToDouble() const {
   return std::strtod(ToString().c_str(), nullptr);
 }
 
-int BigInteger::ToInt() const {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<int64_t>(ToLong(), Limits::min(), Limits::max()));
-}
+int BigInteger::ToInt() const { return SaturateToInt(ToLong()); }
 
 int64_t BigInteger::ToLong() const {
   using Limits = std::numeric_limits<int64_t>;

@@ -1,0 +1,82 @@
+#include "core/save/remote_vars.h"
+
+#include <map>
+#include <set>
+
+#include "core/save/secure_prefs.h"
+#include "engine/base/log.h"
+
+namespace peel {
+namespace {
+
+constexpr std::string_view PrefsRemoteVarsPrefix = "RemoteVarsV2_";
+
+struct Registry {
+  std::map<std::string, std::string, std::less<>> varsDict;
+  std::set<std::string> lockSet;
+  std::set<std::string> ignoreLoadSet;
+};
+
+Registry registry;
+
+}  // namespace
+
+void RemoteVars::Add(std::string_view id, std::string_view defaultValue, bool lockToDefault,
+                     bool ignoreLoad) {
+  if (Has(id)) throw std::logic_error("RemoteVars " + std::string(id) + " is already registered.");
+
+  const std::string key = GetSecurePrefsKey(id);
+  const bool isKept = !lockToDefault && SecurePrefs::HasKey(key);
+  registry.varsDict.emplace(id, isKept ? SecurePrefs::GetString(key) : std::string(defaultValue));
+  if (lockToDefault) registry.lockSet.emplace(id);
+  if (ignoreLoad) registry.ignoreLoadSet.emplace(id);
+}
+
+void RemoteVars::Add(std::string_view id, int64_t defaultValue, bool lockToDefault,
+                     bool ignoreLoad) {
+  Add(id, std::to_string(defaultValue), lockToDefault, ignoreLoad);
+}
+
+void RemoteVars::ForceSet(std::string_view id, std::string_view value) {
+  std::string* text = FindOrLog(id);
+  if (!text) return;
+  *text = value;
+  SecurePrefs::SetString(GetSecurePrefsKey(id), *text);
+}
+
+void RemoteVars::ForceSet(std::string_view id, int64_t value) {
+  ForceSet(id, std::to_string(value));
+}
+
+bool RemoteVars::Has(std::string_view id) { return registry.varsDict.contains(id); }
+
+std::string RemoteVars::GetSecurePrefsKey(std::string_view id) {
+  return SaveKey(PrefsRemoteVarsPrefix, id).ToString();
+}
+
+void RemoteVars::Load(
+    const std::function<bool(const std::string& id)>& validation,
+    const std::function<std::string(const std::string& id, const std::string& current)>& read) {
+  if (!SecurePrefs::IsInitialized()) {
+    LogError("RemoteVars requires SecurePrefs to be initialized.");
+    return;
+  }
+  const auto snapshot = registry.varsDict;  // The callbacks may register more.
+  for (const auto& [id, text] : snapshot) {
+    if (registry.ignoreLoadSet.contains(id) || registry.lockSet.contains(id)) continue;
+    if (validation(id)) ForceSet(id, read(id, Get<std::string>(id)));
+  }
+}
+
+void RemoteVars::Clear() { registry.varsDict.clear(); }
+
+void RemoteVars::Reset() { registry = {}; }
+
+std::string* RemoteVars::FindOrLog(std::string_view id) {
+  const auto found = registry.varsDict.find(id);
+  if (found != registry.varsDict.end()) return &found->second;
+  LogError("RemoteVars {} does not exist.", id);
+  return nullptr;
+}
+
+}  // namespace peel
