@@ -13,10 +13,11 @@ TEST(RewardSOExtensionsTest, BundlesOpenOneLevelDeepUnderARunningIndex) {
   outer->rewards = {plain, inner};
 
   std::vector<const RewardSO*> visited;
-  RewardSOExtensions::ForEach({plain, outer, nullptr, plain}, [&](const RewardSO& reward, int index) {
-    EXPECT_EQ(index, std::ssize(visited));
-    visited.push_back(&reward);
-  });
+  RewardSOExtensions::ForEach({plain, outer, nullptr, plain},
+                              [&](const RewardSO& reward, int index) {
+                                EXPECT_EQ(index, std::ssize(visited));
+                                visited.push_back(&reward);
+                              });
   EXPECT_THAT(visited, testing::ElementsAre(plain.get(), plain.get(), inner.get(), plain.get()));
   EXPECT_TRUE(RewardSOExtensions::HasHourlyRemoveAdsReward({nullptr, inner}));
   EXPECT_FALSE(RewardSOExtensions::HasHourlyRemoveAdsReward({plain, outer}));

@@ -63,7 +63,8 @@ int Chapter::FindChapterIndex(const Chapter* chapter) const {
 
 int64_t Chapter::GetTotalLevelsBeforeChapter(int chapterIndex) const {
   if (chapterIndex >= ChapterCount()) {
-    LogError("There are only {} chapters, but you tried to access chapter {}", ChapterCount(), int64_t{chapterIndex} + 1);
+    LogError("There are only {} chapters, but you tried to access chapter {}", ChapterCount(),
+             int64_t{chapterIndex} + 1);
   }
   int64_t total = 0;
   const Chapter* link = this;
@@ -85,7 +86,8 @@ std::vector<const Chapter*> Chapter::GetAllChapters() const {
 }
 
 std::string Chapter::LevelFile(int64_t level, std::string_view variant) const {
-  return JoinPath(JoinPath("Levels", levelType), fmt::format("{}{}{}{}", levelPrefix, level, variant, levelPostfix));
+  return JoinPath(JoinPath("Levels", levelType),
+                  fmt::format("{}{}{}{}", levelPrefix, level, variant, levelPostfix));
 }
 
 std::string Chapter::GetLevel(int64_t level, std::string_view variant) const {

@@ -37,11 +37,17 @@ int64_t Level::GetSelected(std::string_view type) {
   return level != 0 ? level : SecurePrefs::AddLong(ProgressKey(type), 1);
 }
 
-int64_t Level::GetCompletedLevels(std::string_view type) { return SecurePrefs::GetLong(CompletedKey(type)); }
+int64_t Level::GetCompletedLevels(std::string_view type) {
+  return SecurePrefs::GetLong(CompletedKey(type));
+}
 
-float Level::GetScore(std::string_view type, int64_t level) { return SecurePrefs::GetFloat(ProgressKey(type, level)); }
+float Level::GetScore(std::string_view type, int64_t level) {
+  return SecurePrefs::GetFloat(ProgressKey(type, level));
+}
 
-float Level::GetScore(std::string_view type, std::string_view year, int64_t level) { return SecurePrefs::GetFloat(ProgressKey(type, year, level)); }
+float Level::GetScore(std::string_view type, std::string_view year, int64_t level) {
+  return SecurePrefs::GetFloat(ProgressKey(type, year, level));
+}
 
 void Level::Complete(std::string_view type, int64_t level, float score, float time) {
   const float previous = GetScore(type, level);
@@ -54,8 +60,10 @@ void Level::Complete(std::string_view type, int64_t level, float score, float ti
   OnComplete.Raise(type, level, score, time);
 }
 
-void Level::Complete(std::string_view type, std::string_view year, int64_t level, float score, float /*time*/) {
-  if (score > GetScore(type, year, level)) SecurePrefs::SetFloat(ProgressKey(type, year, level), score);
+void Level::Complete(std::string_view type, std::string_view year, int64_t level, float score,
+                     float /*time*/) {
+  if (score > GetScore(type, year, level))
+    SecurePrefs::SetFloat(ProgressKey(type, year, level), score);
   RaiseCompletedCounter(type, level);
 }
 
@@ -69,7 +77,8 @@ std::string Level::GetPrefsKey(std::string_view type, std::string_view subKey) {
   return (subKey.empty() ? ProgressKey(type) : ProgressKey(type, subKey)).ToString();
 }
 
-std::string Level::GetPrefsKeyWithYear(std::string_view type, std::string_view year, std::string_view subKey) {
+std::string Level::GetPrefsKeyWithYear(std::string_view type, std::string_view year,
+                                       std::string_view subKey) {
   return (subKey.empty() ? ProgressKey(type, year) : ProgressKey(type, year, subKey)).ToString();
 }
 

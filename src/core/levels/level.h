@@ -17,7 +17,9 @@ class Level {
   /// Raised in this order by `Complete`.
   static inline Signal<std::string_view /*type*/, float /*gain*/> OnGainScore;
   static inline Signal<std::string_view /*type*/, int64_t /*level*/> OnUnlockLevel;
-  static inline Signal<std::string_view /*type*/, int64_t /*level*/, float /*score*/, float /*time*/> OnComplete;
+  static inline Signal<std::string_view /*type*/, int64_t /*level*/, float /*score*/,
+                       float /*time*/>
+      OnComplete;
 
   /// Chooses the level that the game scene plays next.
   static void Select(std::string_view type, int64_t level);
@@ -36,13 +38,15 @@ class Level {
 
   static void Complete(std::string_view type, int64_t level, float score, float time);
   /// Completes one year's run of an event book. It raises no signal.
-  static void Complete(std::string_view type, std::string_view year, int64_t level, float score, float time);
+  static void Complete(std::string_view type, std::string_view year, int64_t level, float score,
+                       float time);
 
   /// Deletes a mode's scores. The selected and the highest completed level stay.
   static void Reset(std::string_view type);
 
   static std::string GetPrefsKey(std::string_view type, std::string_view subKey);
-  static std::string GetPrefsKeyWithYear(std::string_view type, std::string_view year, std::string_view subKey);
+  static std::string GetPrefsKeyWithYear(std::string_view type, std::string_view year,
+                                         std::string_view subKey);
 };
 
 }  // namespace peel

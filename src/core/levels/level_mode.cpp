@@ -11,7 +11,8 @@
 namespace peel {
 namespace {
 
-using MetadataKey = std::tuple<std::string_view /*mode*/, int64_t /*level*/, std::string /*variant*/>;
+using MetadataKey =
+    std::tuple<std::string_view /*mode*/, int64_t /*level*/, std::string /*variant*/>;
 
 std::map<std::string_view, Chapter> chapters;
 std::map<MetadataKey, std::optional<LevelMetadata>> loadedMetadata;
@@ -66,6 +67,8 @@ const LevelMetadata* LevelMode::LoadMetadata(int64_t level, std::string_view var
   return variant.empty() ? nullptr : LoadMetadata(level);
 }
 
-const LevelMode* LevelMetadata::LevelMode() const { return peel::LevelMode::FindById(levelMode.levelModeId); }
+const LevelMode* LevelMetadata::LevelMode() const {
+  return peel::LevelMode::FindById(levelMode.levelModeId);
+}
 
 }  // namespace peel

@@ -14,7 +14,9 @@ SaveKey MilestoneKey(std::string_view id) { return SaveKey("av_ms_checkpoint_", 
 
 }  // namespace
 
-AdventInfo AdventProgress::LoadAdventInfo() { return SecurePrefs::GetJson<AdventInfo>(PrefsAdventInfo); }
+AdventInfo AdventProgress::LoadAdventInfo() {
+  return SecurePrefs::GetJson<AdventInfo>(PrefsAdventInfo);
+}
 
 bool AdventProgress::HasAdventLevelOpened() { return LoadAdventInfo().hasAdventLevelOpened; }
 
@@ -37,12 +39,20 @@ void AdventProgress::AddClaimedAdventOrnament(int index, int64_t timeStamp) {
   if (isNew) onAdventOrnamentAdded.Raise();
 }
 
-std::vector<int> AdventProgress::GetClaimedAdventOrnaments() { return LoadAdventInfo().claimedAdventOrnaments; }
+std::vector<int> AdventProgress::GetClaimedAdventOrnaments() {
+  return LoadAdventInfo().claimedAdventOrnaments;
+}
 
-bool AdventProgress::IsAdventMilestoneCheckPointClaimed(std::string_view id) { return SecurePrefs::GetBool(MilestoneKey(id)); }
+bool AdventProgress::IsAdventMilestoneCheckPointClaimed(std::string_view id) {
+  return SecurePrefs::GetBool(MilestoneKey(id));
+}
 
-void AdventProgress::SetAdventMilestoneCheckPointClaimed(std::string_view id, bool isClaimed) { SecurePrefs::SetBool(MilestoneKey(id), isClaimed); }
+void AdventProgress::SetAdventMilestoneCheckPointClaimed(std::string_view id, bool isClaimed) {
+  SecurePrefs::SetBool(MilestoneKey(id), isClaimed);
+}
 
-bool AdventProgress::IsAllAdventMilestoneClaimed() { return std::ranges::all_of(Milestones, IsAdventMilestoneCheckPointClaimed); }
+bool AdventProgress::IsAllAdventMilestoneClaimed() {
+  return std::ranges::all_of(Milestones, IsAdventMilestoneCheckPointClaimed);
+}
 
 }  // namespace peel

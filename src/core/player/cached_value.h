@@ -16,7 +16,8 @@ class CachedValue {
   std::string_view Key() const { return key; }
 
   const T& Get() {
-    if (!isLoaded) Assume(SecurePrefs::HasKey(key) ? Parse<T>(SecurePrefs::GetString(key), key) : T());
+    if (!isLoaded)
+      Assume(SecurePrefs::HasKey(key) ? Parse<T>(SecurePrefs::GetString(key), key) : T());
     return value;
   }
 
@@ -32,7 +33,10 @@ class CachedValue {
   }
 
   /// Changes the value in memory only.
-  void Assume(const T& assumed) { value = assumed; isLoaded = true; }
+  void Assume(const T& assumed) {
+    value = assumed;
+    isLoaded = true;
+  }
   void Forget() { isLoaded = false; }
 
  private:

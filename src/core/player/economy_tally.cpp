@@ -53,13 +53,21 @@ VirtualCurrency MoneyCurrency(int amount) { return {"money", "money", amount}; }
 
 }  // namespace
 
-void EconomyTally::AddGachaCard(std::string_view displayName) { collected.gachaCards.Add(displayName, 1); }
+void EconomyTally::AddGachaCard(std::string_view displayName) {
+  collected.gachaCards.Add(displayName, 1);
+}
 
-void EconomyTally::ConsumeGachaCard(std::string_view displayName, int value) { consumed.gachaCards.Add(displayName, value); }
+void EconomyTally::ConsumeGachaCard(std::string_view displayName, int value) {
+  consumed.gachaCards.Add(displayName, value);
+}
 
-void EconomyTally::AddSpecialItem(std::string_view displayName) { collected.specialItems.Add(displayName, 1); }
+void EconomyTally::AddSpecialItem(std::string_view displayName) {
+  collected.specialItems.Add(displayName, 1);
+}
 
-void EconomyTally::ConsumeSpecialItem(std::string_view displayName, int value) { consumed.specialItems.Add(displayName, value); }
+void EconomyTally::ConsumeSpecialItem(std::string_view displayName, int value) {
+  consumed.specialItems.Add(displayName, value);
+}
 
 int EconomyTally::CollectedMoney() { return collected.money; }
 

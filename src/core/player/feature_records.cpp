@@ -14,25 +14,45 @@ constexpr std::string_view PrefsPerks = "perks_info";
 
 }  // namespace
 
-TLOProgressInfo FeatureRecords::LoadTLOProgressInfo() { return SecurePrefs::GetJson<TLOProgressInfo>(PrefsOfferProgress); }
+TLOProgressInfo FeatureRecords::LoadTLOProgressInfo() {
+  return SecurePrefs::GetJson<TLOProgressInfo>(PrefsOfferProgress);
+}
 
-void FeatureRecords::SetTLOProgressInfo(const TLOProgressInfo& info) { SecurePrefs::SetJson(PrefsOfferProgress, info); }
+void FeatureRecords::SetTLOProgressInfo(const TLOProgressInfo& info) {
+  SecurePrefs::SetJson(PrefsOfferProgress, info);
+}
 
-TLOProgressInfoWithMissionId FeatureRecords::LoadTLOProgressInfoWithMissionID() { return SecurePrefs::GetJson<TLOProgressInfoWithMissionId>(PrefsOfferMission); }
+TLOProgressInfoWithMissionId FeatureRecords::LoadTLOProgressInfoWithMissionID() {
+  return SecurePrefs::GetJson<TLOProgressInfoWithMissionId>(PrefsOfferMission);
+}
 
-void FeatureRecords::SetTLOProgressInfoWithMissionId(const TLOProgressInfoWithMissionId& info) { SecurePrefs::SetJson(PrefsOfferMission, info); }
+void FeatureRecords::SetTLOProgressInfoWithMissionId(const TLOProgressInfoWithMissionId& info) {
+  SecurePrefs::SetJson(PrefsOfferMission, info);
+}
 
-TLORewardReplacementInfo FeatureRecords::LoadTLORewardReplacementInfo() { return SecurePrefs::GetJson<TLORewardReplacementInfo>(PrefsOfferReplacement); }
+TLORewardReplacementInfo FeatureRecords::LoadTLORewardReplacementInfo() {
+  return SecurePrefs::GetJson<TLORewardReplacementInfo>(PrefsOfferReplacement);
+}
 
-void FeatureRecords::SetTLORewardReplacementInfo(const TLORewardReplacementInfo& info) { SecurePrefs::SetJson(PrefsOfferReplacement, info); }
+void FeatureRecords::SetTLORewardReplacementInfo(const TLORewardReplacementInfo& info) {
+  SecurePrefs::SetJson(PrefsOfferReplacement, info);
+}
 
-TLEProgressInfoWithMissionId FeatureRecords::LoadTLEProgressWithMissionId() { return SecurePrefs::GetJson<TLEProgressInfoWithMissionId>(PrefsEventMission); }
+TLEProgressInfoWithMissionId FeatureRecords::LoadTLEProgressWithMissionId() {
+  return SecurePrefs::GetJson<TLEProgressInfoWithMissionId>(PrefsEventMission);
+}
 
-void FeatureRecords::SetTLEProgressInfoWithMissionId(const TLEProgressInfoWithMissionId& info) { SecurePrefs::SetJson(PrefsEventMission, info); }
+void FeatureRecords::SetTLEProgressInfoWithMissionId(const TLEProgressInfoWithMissionId& info) {
+  SecurePrefs::SetJson(PrefsEventMission, info);
+}
 
-GachaInfo FeatureRecords::LoadGachaInfo() { return SecurePrefs::GetJson<GachaInfo>(PrefsCardCollection); }
+GachaInfo FeatureRecords::LoadGachaInfo() {
+  return SecurePrefs::GetJson<GachaInfo>(PrefsCardCollection);
+}
 
-void FeatureRecords::SetGachaInfo(const GachaInfo& info) { SecurePrefs::SetJson(PrefsCardCollection, info); }
+void FeatureRecords::SetGachaInfo(const GachaInfo& info) {
+  SecurePrefs::SetJson(PrefsCardCollection, info);
+}
 
 void FeatureRecords::DeleteGachaInfo() { SecurePrefs::DeleteKey(PrefsCardCollection); }
 

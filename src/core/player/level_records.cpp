@@ -25,7 +25,9 @@ SaveKey EventKey(const LevelMode& mode, int64_t level, std::string_view year) {
 }
 
 /// The first winter's boards were saved before keys had a year.
-std::string_view WinterKeyYear(std::string_view year) { return year == FirstWinterYear ? "" : year; }
+std::string_view WinterKeyYear(std::string_view year) {
+  return year == FirstWinterYear ? "" : year;
+}
 
 SaveKey VideoCountKey(const LevelMode& mode, int64_t level) {
   return SaveKey("premium_level_in_premium_page_rvcount_", BoardKey(mode, level));
@@ -47,17 +49,30 @@ int64_t CountOnMainPage(const std::vector<int>& placed, const LevelMetadata& met
 
 }  // namespace
 
-std::string LevelRecords::GetPrefsKey(const LevelMode& mode, int64_t level) { return BoardKey(mode, level).ToString(); }
+std::string LevelRecords::GetPrefsKey(const LevelMode& mode, int64_t level) {
+  return BoardKey(mode, level).ToString();
+}
 
-bool LevelRecords::HasLevelInfo(const LevelMode& mode, int64_t level) { return SecurePrefs::HasKey(BoardKey(mode, level)); }
+bool LevelRecords::HasLevelInfo(const LevelMode& mode, int64_t level) {
+  return SecurePrefs::HasKey(BoardKey(mode, level));
+}
 
-void LevelRecords::SaveLevel(const LevelMode& mode, int64_t level, const LevelInfo& info) { SecurePrefs::SetJson(BoardKey(mode, level), info); }
+void LevelRecords::SaveLevel(const LevelMode& mode, int64_t level, const LevelInfo& info) {
+  SecurePrefs::SetJson(BoardKey(mode, level), info);
+}
 
-void LevelRecords::ResetLevel(const LevelMode& mode, int64_t level) { SecurePrefs::DeleteKey(BoardKey(mode, level)); }
+void LevelRecords::ResetLevel(const LevelMode& mode, int64_t level) {
+  SecurePrefs::DeleteKey(BoardKey(mode, level));
+}
 
-bool LevelRecords::HasLevelEventInfo(const LevelMode& mode, int64_t level, std::string_view year) { return SecurePrefs::HasKey(EventKey(mode, level, year)); }
+bool LevelRecords::HasLevelEventInfo(const LevelMode& mode, int64_t level, std::string_view year) {
+  return SecurePrefs::HasKey(EventKey(mode, level, year));
+}
 
-LevelInfo LevelRecords::LoadLevelEvent(const LevelMode& mode, int64_t level, std::string_view year) { return SecurePrefs::GetJson<LevelInfo>(EventKey(mode, level, year)); }
+LevelInfo LevelRecords::LoadLevelEvent(const LevelMode& mode, int64_t level,
+                                       std::string_view year) {
+  return SecurePrefs::GetJson<LevelInfo>(EventKey(mode, level, year));
+}
 
 void LevelRecords::SaveLevelEvent(const LevelMode& mode, int64_t level, std::string_view year,
                                   std::vector<int> placedStickers,
@@ -71,29 +86,41 @@ void LevelRecords::SaveLevelEvent(const LevelMode& mode, int64_t level, std::str
   SecurePrefs::SetJson(EventKey(mode, level, year), info);
 }
 
-void LevelRecords::ResetLevelEvent(const LevelMode& mode, int64_t level, std::string_view year) { SecurePrefs::DeleteKey(EventKey(mode, level, year)); }
+void LevelRecords::ResetLevelEvent(const LevelMode& mode, int64_t level, std::string_view year) {
+  SecurePrefs::DeleteKey(EventKey(mode, level, year));
+}
 
-LevelInfo LevelRecords::LoadLevelWinter(std::string_view year) { return LoadLevelEvent(LevelMode::Custom, WinterLevel, WinterKeyYear(year)); }
+LevelInfo LevelRecords::LoadLevelWinter(std::string_view year) {
+  return LoadLevelEvent(LevelMode::Custom, WinterLevel, WinterKeyYear(year));
+}
 
 void LevelRecords::SaveLevelWinter(std::string_view year, std::vector<int> placedStickers,
                                    Vec3 camPosition, float orthoSize) {
-  SaveLevelEvent(LevelMode::Custom, WinterLevel, WinterKeyYear(year), std::move(placedStickers), {}, camPosition, orthoSize);
+  SaveLevelEvent(LevelMode::Custom, WinterLevel, WinterKeyYear(year), std::move(placedStickers), {},
+                 camPosition, orthoSize);
 }
 
-LevelTreeInfo LevelRecords::LoadLevelTree() { return LoadLevel<LevelTreeInfo>(LevelMode::Custom, AdventTreeLevel); }
+LevelTreeInfo LevelRecords::LoadLevelTree() {
+  return LoadLevel<LevelTreeInfo>(LevelMode::Custom, AdventTreeLevel);
+}
 
 void LevelRecords::SaveLevelTree(std::vector<int> placedStickers, std::vector<int> placedPositions,
                                  std::vector<int> bookmarkedStickers, Vec3 camPosition,
                                  float orthoSize) {
-  const LevelTreeInfo info{std::move(placedStickers), std::move(placedPositions), std::move(bookmarkedStickers), camPosition, orthoSize};
+  const LevelTreeInfo info{std::move(placedStickers), std::move(placedPositions),
+                           std::move(bookmarkedStickers), camPosition, orthoSize};
   SecurePrefs::SetJson(BoardKey(LevelMode::Custom, AdventTreeLevel), info);
 }
 
 bool LevelRecords::HasBuildingInfo() { return HasLevelInfo(LevelMode::Building, AnyCityLevel); }
 
-BuildingInfo LevelRecords::LoadBuildingInfo() { return LoadLevel<BuildingInfo>(LevelMode::Building, AnyCityLevel); }
+BuildingInfo LevelRecords::LoadBuildingInfo() {
+  return LoadLevel<BuildingInfo>(LevelMode::Building, AnyCityLevel);
+}
 
-void LevelRecords::SaveLevelBuilding(const BuildingInfo& info) { SecurePrefs::SetJson(BoardKey(LevelMode::Building, AnyCityLevel), info); }
+void LevelRecords::SaveLevelBuilding(const BuildingInfo& info) {
+  SecurePrefs::SetJson(BoardKey(LevelMode::Building, AnyCityLevel), info);
+}
 
 bool LevelRecords::IsLevelCompleted(const LevelMode& mode, int64_t level,
                                     std::optional<bool> isWeeklyLeaderboardEnabled,
@@ -103,10 +130,13 @@ bool LevelRecords::IsLevelCompleted(const LevelMode& mode, int64_t level,
   const std::vector<int> placed = LoadLevel(mode, level).placedStickers;
   const bool isNormal = mode == LevelMode::Normal;
   const bool isAlternative = isCatLevelEnabled && isNormal && level == 1;
-  const LevelMetadata* metadata = mode.LoadMetadata(level, isAlternative ? AlternativeLevelVariant : "");
-  if (!metadata) throw std::runtime_error(fmt::format("Level {} of {} does not exist", level, mode.id));
+  const LevelMetadata* metadata =
+      mode.LoadMetadata(level, isAlternative ? AlternativeLevelVariant : "");
+  if (!metadata)
+    throw std::runtime_error(fmt::format("Level {} of {} does not exist", level, mode.id));
 
-  if (isNormal && isWeeklyLeaderboardEnabled.value_or(UserDataHooks::Get().isWeeklyLeaderboardEnabled())) {
+  if (isNormal &&
+      isWeeklyLeaderboardEnabled.value_or(UserDataHooks::Get().isWeeklyLeaderboardEnabled())) {
     return CountOnMainPage(placed, *metadata) >= metadata->tournamentStickerCount;
   }
   return std::ssize(placed) >= metadata->stickerCount;
@@ -127,16 +157,29 @@ int64_t LevelRecords::TotalCompletedNormalLevel() {
   return total;
 }
 
-int LevelRecords::GetPremiumLevelInPremiumPageWatchRVCount(const LevelMode& mode, int64_t level) { return SecurePrefs::GetInt(VideoCountKey(mode, level)); }
+int LevelRecords::GetPremiumLevelInPremiumPageWatchRVCount(const LevelMode& mode, int64_t level) {
+  return SecurePrefs::GetInt(VideoCountKey(mode, level));
+}
 
-void LevelRecords::IncreasePremiumLevelInPremiumPageWatchRVCount(const LevelMode& mode, int64_t level) { SecurePrefs::AddInt(VideoCountKey(mode, level), 1); }
+void LevelRecords::IncreasePremiumLevelInPremiumPageWatchRVCount(const LevelMode& mode,
+                                                                 int64_t level) {
+  SecurePrefs::AddInt(VideoCountKey(mode, level), 1);
+}
 
-bool LevelRecords::IsLevelFTUECompleted(const LevelMode& mode, int64_t level) { return mode == LevelMode::Daily || SecurePrefs::GetBool(FtueCompletedKey(mode, level)); }
+bool LevelRecords::IsLevelFTUECompleted(const LevelMode& mode, int64_t level) {
+  return mode == LevelMode::Daily || SecurePrefs::GetBool(FtueCompletedKey(mode, level));
+}
 
-void LevelRecords::MarkLevelFTUECompleted(const LevelMode& mode, int64_t level) { SecurePrefs::SetBool(FtueCompletedKey(mode, level), true); }
+void LevelRecords::MarkLevelFTUECompleted(const LevelMode& mode, int64_t level) {
+  SecurePrefs::SetBool(FtueCompletedKey(mode, level), true);
+}
 
-int LevelRecords::GetLevelFTUERevealStep(const LevelMode& mode, int64_t level) { return SecurePrefs::GetInt(FtueStepKey(mode, level)); }
+int LevelRecords::GetLevelFTUERevealStep(const LevelMode& mode, int64_t level) {
+  return SecurePrefs::GetInt(FtueStepKey(mode, level));
+}
 
-void LevelRecords::SetLevelFTUERevealStep(const LevelMode& mode, int64_t level, int step) { SecurePrefs::SetInt(FtueStepKey(mode, level), step); }
+void LevelRecords::SetLevelFTUERevealStep(const LevelMode& mode, int64_t level, int step) {
+  SecurePrefs::SetInt(FtueStepKey(mode, level), step);
+}
 
 }  // namespace peel

@@ -41,8 +41,7 @@ class LevelRecords {
 
   static LevelTreeInfo LoadLevelTree();
   static void SaveLevelTree(std::vector<int> placedStickers, std::vector<int> placedPositions,
-                            std::vector<int> bookmarkedStickers, Vec3 camPosition,
-                            float orthoSize);
+                            std::vector<int> bookmarkedStickers, Vec3 camPosition, float orthoSize);
 
   static bool HasBuildingInfo();
   static BuildingInfo LoadBuildingInfo();

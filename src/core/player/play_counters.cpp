@@ -58,7 +58,9 @@ void PlayCounters::ResetOfferRemoveAdsCounter() { SecurePrefs::SetInt(PrefsOffer
 
 int PlayCounters::OfferSubscriptionCounter() { return SecurePrefs::GetInt(PrefsOfferSubscription); }
 
-void PlayCounters::IncrementOfferSubscriptionCounter() { SecurePrefs::AddInt(PrefsOfferSubscription, 1); }
+void PlayCounters::IncrementOfferSubscriptionCounter() {
+  SecurePrefs::AddInt(PrefsOfferSubscription, 1);
+}
 
 void PlayCounters::MigrateStars() {
   if (SecurePrefs::HasKey(PrefsStarsCounter)) return;

@@ -39,7 +39,8 @@ void PowerupStock::AddPowerup(PowerupType type, int amount) {
 
 int PowerupStock::TotalPowerup() {
   int total = 0;
-  for (PowerupType type : Stocked) total = SaturatingAdd(total, SecurePrefs::GetInt(StockKey(type)));
+  for (PowerupType type : Stocked)
+    total = SaturatingAdd(total, SecurePrefs::GetInt(StockKey(type)));
   return total;
 }
 
@@ -49,11 +50,15 @@ void PowerupStock::SetPowerupHintUsed(int count) { SecurePrefs::SetInt(PrefsHint
 
 int PowerupStock::PowerupCompassUsed() { return SecurePrefs::GetInt(PrefsCompassUsed); }
 
-void PowerupStock::SetPowerupCompassUsed(int count) { SecurePrefs::SetInt(PrefsCompassUsed, count); }
+void PowerupStock::SetPowerupCompassUsed(int count) {
+  SecurePrefs::SetInt(PrefsCompassUsed, count);
+}
 
 int PowerupStock::PowerupBookmarkUsed() { return SecurePrefs::GetInt(PrefsBookmarkUsed); }
 
-void PowerupStock::SetPowerupBookmarkUsed(int count) { SecurePrefs::SetInt(PrefsBookmarkUsed, count); }
+void PowerupStock::SetPowerupBookmarkUsed(int count) {
+  SecurePrefs::SetInt(PrefsBookmarkUsed, count);
+}
 
 void PowerupStock::LoadPowerups() {
   if (!powerups.empty()) return;

@@ -14,7 +14,8 @@ constexpr std::string_view PrefsWelcomeGiftEligible = "welcome_gift_eligible";
 constexpr std::string_view PrefsPlayedReverseMechanic = "first_play_daily";
 constexpr std::string_view PrefsFTUENewUser = "ftue_new_user";
 constexpr std::string_view PrefsUserWithNoAdsCanPlayOffline = "user_with_no_ads_can_play_offline";
-constexpr std::string_view PrefsUserAlreadyBoughtPrepaidNoAds = "user_already_bought_prepaid_no_ads";
+constexpr std::string_view PrefsUserAlreadyBoughtPrepaidNoAds =
+    "user_already_bought_prepaid_no_ads";
 constexpr std::string_view PrefsInitializedStartNoAds = "start_no_ads_initialized";
 constexpr std::string_view PrefsNoticedCollectionBook = "noticed_collection_book_";
 constexpr std::string_view PrefsOpenDailyChallenge = "open_dc_";
@@ -24,59 +25,108 @@ constexpr std::string_view PrefsAnimateNextLevel = "linear_ftue_flag_animate_nex
 
 bool ProgressFlags::HasNoticedPremiumTab() { return SecurePrefs::GetBool(PrefsNoticedPremiumTab); }
 
-void ProgressFlags::SetHasNoticedPremiumTab(bool value) { SecurePrefs::SetBool(PrefsNoticedPremiumTab, value); }
+void ProgressFlags::SetHasNoticedPremiumTab(bool value) {
+  SecurePrefs::SetBool(PrefsNoticedPremiumTab, value);
+}
 
-bool ProgressFlags::HasNoticedCollectionTab() { return SecurePrefs::GetBool(PrefsNoticedCollectionTab); }
+bool ProgressFlags::HasNoticedCollectionTab() {
+  return SecurePrefs::GetBool(PrefsNoticedCollectionTab);
+}
 
-void ProgressFlags::SetHasNoticedCollectionTab(bool value) { SecurePrefs::SetBool(PrefsNoticedCollectionTab, value); }
+void ProgressFlags::SetHasNoticedCollectionTab(bool value) {
+  SecurePrefs::SetBool(PrefsNoticedCollectionTab, value);
+}
 
-bool ProgressFlags::HasPremiumUnlockedNotification() { if (!SecurePrefs::HasKey(PrefsPremiumUnlockedNotification)) SetHasPremiumUnlockedNotification(true);
-return SecurePrefs::GetBool(PrefsPremiumUnlockedNotification); }
+bool ProgressFlags::HasPremiumUnlockedNotification() {
+  if (!SecurePrefs::HasKey(PrefsPremiumUnlockedNotification))
+    SetHasPremiumUnlockedNotification(true);
+  return SecurePrefs::GetBool(PrefsPremiumUnlockedNotification);
+}
 
-void ProgressFlags::SetHasPremiumUnlockedNotification(bool value) { SecurePrefs::SetBool(PrefsPremiumUnlockedNotification, value); }
+void ProgressFlags::SetHasPremiumUnlockedNotification(bool value) {
+  SecurePrefs::SetBool(PrefsPremiumUnlockedNotification, value);
+}
 
-bool ProgressFlags::HasAcceptDailyChallengePopUp() { return SecurePrefs::GetBool(PrefsAcceptDailyChallengePopUp); }
+bool ProgressFlags::HasAcceptDailyChallengePopUp() {
+  return SecurePrefs::GetBool(PrefsAcceptDailyChallengePopUp);
+}
 
-void ProgressFlags::SetHasAcceptDailyChallengePopUp(bool value) { SecurePrefs::SetBool(PrefsAcceptDailyChallengePopUp, value); }
+void ProgressFlags::SetHasAcceptDailyChallengePopUp(bool value) {
+  SecurePrefs::SetBool(PrefsAcceptDailyChallengePopUp, value);
+}
 
-bool ProgressFlags::IsStickerAnimationDisabled() { return SecurePrefs::GetBool(PrefsStickerAnimationDisabled); }
+bool ProgressFlags::IsStickerAnimationDisabled() {
+  return SecurePrefs::GetBool(PrefsStickerAnimationDisabled);
+}
 
-void ProgressFlags::SetIsStickerAnimationDisabled(bool value) { SecurePrefs::SetBool(PrefsStickerAnimationDisabled, value); }
+void ProgressFlags::SetIsStickerAnimationDisabled(bool value) {
+  SecurePrefs::SetBool(PrefsStickerAnimationDisabled, value);
+}
 
-bool ProgressFlags::IsWelcomeGiftEligible() { return SecurePrefs::GetBool(PrefsWelcomeGiftEligible); }
+bool ProgressFlags::IsWelcomeGiftEligible() {
+  return SecurePrefs::GetBool(PrefsWelcomeGiftEligible);
+}
 
-void ProgressFlags::SetIsWelcomeGiftEligible(bool value) { SecurePrefs::SetBool(PrefsWelcomeGiftEligible, value); }
+void ProgressFlags::SetIsWelcomeGiftEligible(bool value) {
+  SecurePrefs::SetBool(PrefsWelcomeGiftEligible, value);
+}
 
-bool ProgressFlags::HasPlayedReverseMechanic() { return SecurePrefs::GetBool(PrefsPlayedReverseMechanic); }
+bool ProgressFlags::HasPlayedReverseMechanic() {
+  return SecurePrefs::GetBool(PrefsPlayedReverseMechanic);
+}
 
-void ProgressFlags::SetHasPlayedReverseMechanic(bool value) { SecurePrefs::SetBool(PrefsPlayedReverseMechanic, value); }
+void ProgressFlags::SetHasPlayedReverseMechanic(bool value) {
+  SecurePrefs::SetBool(PrefsPlayedReverseMechanic, value);
+}
 
 bool ProgressFlags::IsFTUENewUser() { return SecurePrefs::GetBool(PrefsFTUENewUser); }
 
 void ProgressFlags::SetIsFTUENewUser(bool value) { SecurePrefs::SetBool(PrefsFTUENewUser, value); }
 
-bool ProgressFlags::IsUserWithNoAdsCanPlayOffline() { return SecurePrefs::GetBool(PrefsUserWithNoAdsCanPlayOffline); }
+bool ProgressFlags::IsUserWithNoAdsCanPlayOffline() {
+  return SecurePrefs::GetBool(PrefsUserWithNoAdsCanPlayOffline);
+}
 
-void ProgressFlags::SetIsUserWithNoAdsCanPlayOffline(bool value) { SecurePrefs::SetBool(PrefsUserWithNoAdsCanPlayOffline, value); }
+void ProgressFlags::SetIsUserWithNoAdsCanPlayOffline(bool value) {
+  SecurePrefs::SetBool(PrefsUserWithNoAdsCanPlayOffline, value);
+}
 
-bool ProgressFlags::IsUserAlreadyBoughtPrepaidNoAds() { return SecurePrefs::GetBool(PrefsUserAlreadyBoughtPrepaidNoAds); }
+bool ProgressFlags::IsUserAlreadyBoughtPrepaidNoAds() {
+  return SecurePrefs::GetBool(PrefsUserAlreadyBoughtPrepaidNoAds);
+}
 
-void ProgressFlags::SetIsUserAlreadyBoughtPrepaidNoAds(bool value) { SecurePrefs::SetBool(PrefsUserAlreadyBoughtPrepaidNoAds, value); }
+void ProgressFlags::SetIsUserAlreadyBoughtPrepaidNoAds(bool value) {
+  SecurePrefs::SetBool(PrefsUserAlreadyBoughtPrepaidNoAds, value);
+}
 
-bool ProgressFlags::HasInitializedStartNoAds() { return SecurePrefs::GetBool(PrefsInitializedStartNoAds); }
+bool ProgressFlags::HasInitializedStartNoAds() {
+  return SecurePrefs::GetBool(PrefsInitializedStartNoAds);
+}
 
-void ProgressFlags::SetHasInitializedStartNoAds(bool value) { SecurePrefs::SetBool(PrefsInitializedStartNoAds, value); }
+void ProgressFlags::SetHasInitializedStartNoAds(bool value) {
+  SecurePrefs::SetBool(PrefsInitializedStartNoAds, value);
+}
 
-bool ProgressFlags::HasNoticedCollectionBook(int64_t level) { return SecurePrefs::GetBool(SaveKey(PrefsNoticedCollectionBook, level)); }
+bool ProgressFlags::HasNoticedCollectionBook(int64_t level) {
+  return SecurePrefs::GetBool(SaveKey(PrefsNoticedCollectionBook, level));
+}
 
-void ProgressFlags::SetHasNoticedCollectionBook(int64_t level) { SecurePrefs::SetBool(SaveKey(PrefsNoticedCollectionBook, level), true); }
+void ProgressFlags::SetHasNoticedCollectionBook(int64_t level) {
+  SecurePrefs::SetBool(SaveKey(PrefsNoticedCollectionBook, level), true);
+}
 
-bool ProgressFlags::HasOpenDailyChallenge(int64_t level) { return SecurePrefs::GetBool(SaveKey(PrefsOpenDailyChallenge, level)); }
+bool ProgressFlags::HasOpenDailyChallenge(int64_t level) {
+  return SecurePrefs::GetBool(SaveKey(PrefsOpenDailyChallenge, level));
+}
 
-void ProgressFlags::SetHasOpenDailyChallenge(int64_t level, bool hasOpen) { SecurePrefs::SetBool(SaveKey(PrefsOpenDailyChallenge, level), hasOpen); }
+void ProgressFlags::SetHasOpenDailyChallenge(int64_t level, bool hasOpen) {
+  SecurePrefs::SetBool(SaveKey(PrefsOpenDailyChallenge, level), hasOpen);
+}
 
 int ProgressFlags::FlagAnimateNextLevel() { return SecurePrefs::GetInt(PrefsAnimateNextLevel); }
 
-void ProgressFlags::SetFlagAnimateNextLevel(int position) { SecurePrefs::SetInt(PrefsAnimateNextLevel, position); }
+void ProgressFlags::SetFlagAnimateNextLevel(int position) {
+  SecurePrefs::SetInt(PrefsAnimateNextLevel, position);
+}
 
 }  // namespace peel

@@ -17,17 +17,25 @@ SaveKey FrameKey(std::string_view id) { return SaveKey("unlocked_frame_", id); }
 
 }  // namespace
 
-bool Unlocks::IsPremiumLevelUnlocked(int64_t level) { return SecurePrefs::GetBool(PremiumKey(level)); }
+bool Unlocks::IsPremiumLevelUnlocked(int64_t level) {
+  return SecurePrefs::GetBool(PremiumKey(level));
+}
 
 void Unlocks::UnlockPremiumLevel(int64_t level) { SecurePrefs::SetBool(PremiumKey(level), true); }
 
 void Unlocks::LockPremiumLevel(int64_t level) { SecurePrefs::SetBool(PremiumKey(level), false); }
 
-bool Unlocks::IsPremiumLevelUnlocked_Subs(int64_t level) { return SecurePrefs::GetBool(SubscriptionKey(level)); }
+bool Unlocks::IsPremiumLevelUnlocked_Subs(int64_t level) {
+  return SecurePrefs::GetBool(SubscriptionKey(level));
+}
 
-void Unlocks::UnlockPremiumLevel_Subs(int64_t level, bool isSubs) { SecurePrefs::SetBool(SubscriptionKey(level), isSubs); }
+void Unlocks::UnlockPremiumLevel_Subs(int64_t level, bool isSubs) {
+  SecurePrefs::SetBool(SubscriptionKey(level), isSubs);
+}
 
-bool Unlocks::IsMemberOnlyLevelUnlocked(int64_t level) { return SecurePrefs::GetBool(MemberKey(level)); }
+bool Unlocks::IsMemberOnlyLevelUnlocked(int64_t level) {
+  return SecurePrefs::GetBool(MemberKey(level));
+}
 
 void Unlocks::UnlockMemberOnlyLevel(int64_t level, bool silent) {
   SecurePrefs::SetBool(MemberKey(level), true);
@@ -42,9 +50,13 @@ int Unlocks::GetVipWatchRvCount(int64_t level) { return SecurePrefs::GetInt(VipK
 
 void Unlocks::IncreaseVipWatchRvCount(int64_t level) { SecurePrefs::AddInt(VipKey(level), 1); }
 
-void Unlocks::UnlockVipLevel(int64_t level) { SecurePrefs::SetInt(VipKey(level), std::numeric_limits<int>::max()); }
+void Unlocks::UnlockVipLevel(int64_t level) {
+  SecurePrefs::SetInt(VipKey(level), std::numeric_limits<int>::max());
+}
 
-bool Unlocks::IsAvatarItemUnlocked(std::string_view id) { return SecurePrefs::GetBool(AvatarKey(id)); }
+bool Unlocks::IsAvatarItemUnlocked(std::string_view id) {
+  return SecurePrefs::GetBool(AvatarKey(id));
+}
 
 void Unlocks::UnlockAvatarItem(std::string_view id) { SecurePrefs::SetBool(AvatarKey(id), true); }
 

@@ -52,7 +52,8 @@ class UserData : public Wallet,
 
   /// After the store was replaced by a cloud copy: drops the balances held in memory.
   static void ClearCache();
-  /// After the store was emptied by account deletion: the same, and the starting keys are due again.
+  /// After the store was emptied by account deletion: the same, and the starting keys are due
+  /// again.
   static void Clear();
 
   /// Returns everything held in memory, hooks included, to its state at launch.

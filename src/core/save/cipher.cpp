@@ -86,9 +86,9 @@ void DecodeBase64(std::string_view text, std::string& bytes) {
   const size_t digits = std::min(text.find('='), text.size());
   const size_t padding = text.size() - digits;
   bytes.resize(text.size() / 4 * 3);
-  const bool isValid =
-      text.size() % 4 == 0 && padding <= 2 && text.find_first_not_of('=', digits) == text.npos &&
-      EVP_DecodeBlock(Data(bytes), Data(text), Size(text)) == Size(bytes);
+  const bool isValid = text.size() % 4 == 0 && padding <= 2 &&
+                       text.find_first_not_of('=', digits) == text.npos &&
+                       EVP_DecodeBlock(Data(bytes), Data(text), Size(text)) == Size(bytes);
   if (!isValid) throw SaveError("A save entry is not Base64");
   bytes.resize(bytes.size() - padding);
 }

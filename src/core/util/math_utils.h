@@ -24,7 +24,9 @@ inline double RoundHalfUp(double value) {
 }
 
 inline int RoundToInt(float value) { return TruncateToInt(RoundHalfUp(value)); }
-inline BigInteger RoundToBigInteger(double value) { return BigInteger::FromDouble(RoundHalfUp(value)); }
+inline BigInteger RoundToBigInteger(double value) {
+  return BigInteger::FromDouble(RoundHalfUp(value));
+}
 inline int CeilToInt(float value) { return peel::CeilToInt(value); }
 
 /// Rounds to steps of 1 / (10 x `decimalPoint`): tenths for 1, twentieths for 2.
@@ -68,7 +70,8 @@ struct Changes {
 };
 
 constexpr Color With(Color original, Changes changes) {
-  return {changes.r.value_or(original.r), changes.g.value_or(original.g), changes.b.value_or(original.b), changes.a.value_or(original.a)};
+  return {changes.r.value_or(original.r), changes.g.value_or(original.g),
+          changes.b.value_or(original.b), changes.a.value_or(original.a)};
 }
 
 }  // namespace ColorExtention

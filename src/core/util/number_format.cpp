@@ -24,15 +24,20 @@ std::string Suffix(size_t divisions) {
           static_cast<char>('a' + index % AlphabetSize)};
 }
 
-size_t CountDivisions(const BigInteger& number) { return (number.Abs().ToString().size() - 1) / GroupSize; }
+size_t CountDivisions(const BigInteger& number) {
+  return (number.Abs().ToString().size() - 1) / GroupSize;
+}
 
-BigInteger PowerOfTen(size_t exponent) { return BigInteger::Pow(10, static_cast<unsigned>(exponent)); }
+BigInteger PowerOfTen(size_t exponent) {
+  return BigInteger::Pow(10, static_cast<unsigned>(exponent));
+}
 
 /// The quotient as FormatUpToTwoDecimals writes it. Whole numbers keep it exact at any size.
 std::string FormatQuotient(const BigInteger& dividend, const BigInteger& divisor) {
   const BigInteger hundredths = (dividend.Abs() * 200 + divisor) / (divisor * 2);
   if (hundredths == 0) return "0";
-  std::string text = fmt::format("{}{}.{:02}", dividend < 0 ? "-" : "", (hundredths / 100).ToString(), (hundredths % 100).ToInt());
+  std::string text = fmt::format("{}{}.{:02}", dividend < 0 ? "-" : "",
+                                 (hundredths / 100).ToString(), (hundredths % 100).ToInt());
   text.erase(text.find_last_not_of('0') + 1);
   if (text.ends_with('.')) text.pop_back();
   return text;
@@ -61,7 +66,8 @@ std::string Utils::GetTextAmount(const BigInteger& amount, bool isUsingKMB) {
 
 std::string Utils::FormatRoundedNumber(const BigInteger& number) {
   std::string text = number.Abs().ToString();
-  for (size_t end = text.size(); end > GroupSize; end -= GroupSize) text.insert(end - GroupSize, ",");
+  for (size_t end = text.size(); end > GroupSize; end -= GroupSize)
+    text.insert(end - GroupSize, ",");
   return number < 0 ? "-" + text : text;
 }
 

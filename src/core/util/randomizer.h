@@ -57,8 +57,10 @@ class Randomizer {
 
 /// A power-up to give as a reward, each equally likely. The bookmark is available once it is
 /// switched on and its tutorial is completed.
-inline PowerupType GetRandomPowerupReward(bool isBookmarkAvailable, Random& random = Random::Shared()) {
-  constexpr PowerupType Rewards[] = {PowerupType::Hint, PowerupType::Compass, PowerupType::Bookmark};
+inline PowerupType GetRandomPowerupReward(bool isBookmarkAvailable,
+                                          Random& random = Random::Shared()) {
+  constexpr PowerupType Rewards[] = {PowerupType::Hint, PowerupType::Compass,
+                                     PowerupType::Bookmark};
   return Rewards[random.Range(0, isBookmarkAvailable ? 3 : 2)];
 }
 

@@ -10,7 +10,9 @@ namespace peel {
 
 namespace Utils {
 
-constexpr DateTime ConvertUnixTimeStampToDateTime(int64_t timeStamp) { return DateTime::FromUnixSeconds(timeStamp); }
+constexpr DateTime ConvertUnixTimeStampToDateTime(int64_t timeStamp) {
+  return DateTime::FromUnixSeconds(timeStamp);
+}
 constexpr int64_t ConvertDateTimeToUnixTimeStamp(DateTime utc) { return utc.UnixSeconds(); }
 /// The same for a time in the device's zone, or one that names no zone.
 int64_t ConvertLocalDateTimeToUnixTimeStamp(DateTime local);
@@ -24,11 +26,17 @@ namespace LongExtensions {
 int64_t DaysElapsedSince(int64_t currentTimeStamp, int64_t lastTimeStamp);
 int64_t WeeksElapsedSince(int64_t currentTimeStamp, int64_t lastTimeStamp);
 
-constexpr DateTime ToDateTimeStamp(int64_t unixTimeStamp) { return DateTime::FromUnixSeconds(unixTimeStamp); }
-constexpr DateTime ToDate(int64_t unixDays) { return DateTime::UnixEpoch().AddDays(static_cast<double>(unixDays)); }
+constexpr DateTime ToDateTimeStamp(int64_t unixTimeStamp) {
+  return DateTime::FromUnixSeconds(unixTimeStamp);
+}
+constexpr DateTime ToDate(int64_t unixDays) {
+  return DateTime::UnixEpoch().AddDays(static_cast<double>(unixDays));
+}
 
 /// The seconds from `timeStamp` until `startDate`; negative once that has passed.
-constexpr int64_t ToIncomingSeconds(DateTime timeStamp, DateTime startDate) { return (startDate - timeStamp).WholeSeconds(); }
+constexpr int64_t ToIncomingSeconds(DateTime timeStamp, DateTime startDate) {
+  return (startDate - timeStamp).WholeSeconds();
+}
 
 /// "01:01:01". Days are dropped, but exactly one is "24:00:00".
 std::string ToFormattedTime(int64_t seconds);

@@ -12,7 +12,9 @@ using testing::ElementsAre;
 /// A player whose content folder holds only what the test writes.
 class LevelsTest : public PlayerTest {
  protected:
-  void WriteContent(std::string_view name, std::string_view bytes) { content.Write(content.ContentPath(name), bytes); }
+  void WriteContent(std::string_view name, std::string_view bytes) {
+    content.Write(content.ContentPath(name), bytes);
+  }
 
   void WriteMetadata(const LevelMode& mode, int level, std::string_view variant, int stickerCount) {
     LevelMetadata metadata;
@@ -29,7 +31,8 @@ class LevelsTest : public PlayerTest {
   }
 
   static Chapter TwoLinks(bool repeatable) {
-    auto chapter = FromJson<Chapter>(R"({"levelType":"Main","levelCount":10,"next":{"levelCount":20}})");
+    auto chapter =
+        FromJson<Chapter>(R"({"levelType":"Main","levelCount":10,"next":{"levelCount":20}})");
     chapter.repeatable = repeatable;
     return chapter;
   }
@@ -70,7 +73,8 @@ TEST_F(LevelsTest, ARepeatableChainWrapsAndAnotherEnds) {
 TEST_F(LevelsTest, TheChapterTableLeadsToStageFiles) {
   ChapterTable table;
   EXPECT_THROW(table.AssignToModes(), DataError);
-  for (const LevelMode* mode : LevelMode::All) table.modes.push_back({mode->ToString(), TwoLinks(true)});
+  for (const LevelMode* mode : LevelMode::All)
+    table.modes.push_back({mode->ToString(), TwoLinks(true)});
   WriteContent(ChapterTable::File, ToJson(table));
   WriteContent("Levels/Main/level_1_b.txt", "variant");
   WriteContent("Levels/Main/level_2.txt", "plain");
@@ -84,8 +88,10 @@ TEST_F(LevelsTest, TheChapterTableLeadsToStageFiles) {
 
 TEST_F(LevelsTest, OnlyAFirstCompletionGainsAndUnlocks) {
   std::vector<std::string> raised;
-  Level::OnGainScore.Connect(&scene, [&](auto, float gain) { raised.push_back(fmt::format("gain {}", gain)); });
-  Level::OnUnlockLevel.Connect(&scene, [&](auto, int64_t level) { raised.push_back(fmt::format("unlock {}", level)); });
+  Level::OnGainScore.Connect(
+      &scene, [&](auto, float gain) { raised.push_back(fmt::format("gain {}", gain)); });
+  Level::OnUnlockLevel.Connect(
+      &scene, [&](auto, int64_t level) { raised.push_back(fmt::format("unlock {}", level)); });
   Level::OnComplete.Connect(&scene, [&](auto...) { raised.emplace_back("complete"); });
   Level::Complete("main", 5, 1, 0);
   Level::Complete("main", 5, 1, 0);
@@ -110,7 +116,9 @@ TEST_F(LevelsTest, BoardsAreSavedUnderTheirKeys) {
   SavePlaced(LevelMode::Building, 8, {5});
   SavePlaced(LevelMode::Member, 9, {6});
   int sticker = 0;
-  for (const char* key : {"custom_world_info_2", "custom_world_info_22024", "custom_world_info_32024", "custom_world_info_1", "building_world_info_", "member_only_world_info_9"}) {
+  for (const char* key :
+       {"custom_world_info_2", "custom_world_info_22024", "custom_world_info_32024",
+        "custom_world_info_1", "building_world_info_", "member_only_world_info_9"}) {
     EXPECT_THAT(SecurePrefs::GetJson<LevelInfo>(key).placedStickers, ElementsAre(++sticker)) << key;
   }
 }

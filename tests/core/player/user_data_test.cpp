@@ -81,7 +81,8 @@ TEST_F(UserDataTest, KeysSignalUnlessSilentAndSpendingFeedsTheCollectionEvent) {
   EXPECT_EQ(UserData::Keys(), -3);
   EXPECT_EQ(raises, 1);
   EXPECT_THAT(collected, ElementsAre(2));
-  EXPECT_THAT(UserData::GetAccumulatedConsumedKeys().virtualCurrencies, ElementsAre(VirtualCurrency{"key", "premium", 3}));
+  EXPECT_THAT(UserData::GetAccumulatedConsumedKeys().virtualCurrencies,
+              ElementsAre(VirtualCurrency{"key", "premium", 3}));
   EXPECT_EQ(UserData::GetAccumulatedConsumedKeys().virtualCurrencies.at(0).amount, 0);
 }
 
@@ -122,7 +123,8 @@ TEST_F(UserDataTest, ARestoreReloadsEveryBalanceAndMigratesStars) {
   UserData::AddBadges(1);
   UserData::IncrementInterstitialCount();
   SecurePrefs::Clear();
-  for (const char* key : {"currency_key", "currency_money", "currency_badge", "interstitialCount", "powerupsCompass", "sticker_counter"}) {
+  for (const char* key : {"currency_key", "currency_money", "currency_badge", "interstitialCount",
+                          "powerupsCompass", "sticker_counter"}) {
     SecurePrefs::SetInt(key, 9);
   }
   UserData::ClearCache();
@@ -164,7 +166,8 @@ TEST_F(UserDataTest, ANewPlayerGetsAProfileThatIsSentOnceAndKept) {
   EXPECT_EQ(raises, 2);
   const std::string name = sent[0].displayName;
   EXPECT_THAT(name, testing::MatchesRegex("Player[1-8][0-9]{3}"));
-  EXPECT_EQ(sent[0], (ProfileData{name, "avatar_basic_1", "frame_default", "Monday, June 1, 2026"}));
+  EXPECT_EQ(sent[0],
+            (ProfileData{name, "avatar_basic_1", "frame_default", "Monday, June 1, 2026"}));
 
   UserData::CacheProfileData({" ", "fox", "", "later"}, true);
   Relaunch();

@@ -75,7 +75,8 @@ TEST_F(SecurePrefsTest, DecodeRefusesDamageAndLeavesTheStoreAlone) {
   const std::string pair = Stored("a") + "\n" + Stored("1") + "\n";
 
   SecurePrefs::SetInt("progress", 7);
-  for (const std::string& blob : {std::string(), good.substr(0, 37), good.substr(0, 32), hitInTheMiddle, BlobOf(pair + pair)}) {
+  for (const std::string& blob : {std::string(), good.substr(0, 37), good.substr(0, 32),
+                                  hitInTheMiddle, BlobOf(pair + pair)}) {
     EXPECT_THROW(SecurePrefs::Decode(blob), SaveError) << blob.size();
     EXPECT_EQ(SecurePrefs::GetInt("progress"), 7);
   }

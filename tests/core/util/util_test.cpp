@@ -16,8 +16,10 @@ BigInteger Ten(unsigned exponent) { return BigInteger::Pow(10, exponent); }
 
 TEST(NumberFormatTest, ShortensAmounts) {
   const std::pair<BigInteger, std::string_view> cases[] = {
-      {0, "0"}, {100, "100"}, {999, "999"}, {1000, "1K"}, {-1500, "-1.5K"}, {1125, "1.13K"}, {1005, "1.01K"}, {12345, "12.35K"},
-      {999'999, "1000K"}, {Ten(6), "1M"}, {Ten(15) * 26, "26aa"}, {Ten(18), "1ab"}, {Ten(93), "1ba"}, {Ten(3 * 682), "1zb"}};
+      {0, "0"},           {100, "100"},         {999, "999"},           {1000, "1K"},
+      {-1500, "-1.5K"},   {1125, "1.13K"},      {1005, "1.01K"},        {12345, "12.35K"},
+      {999'999, "1000K"}, {Ten(6), "1M"},       {Ten(15) * 26, "26aa"}, {Ten(18), "1ab"},
+      {Ten(93), "1ba"},   {Ten(3 * 682), "1zb"}};
   for (const auto& [amount, text] : cases) EXPECT_EQ(Utils::GetTextAmount(amount, true), text);
 
   EXPECT_EQ(Utils::GetTextAmount(1999, true), "1K");
