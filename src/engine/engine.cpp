@@ -7,12 +7,16 @@
 #include "engine/base/faults.h"
 #include "engine/base/random.h"
 #include "engine/base/screen.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/canvases.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/pointer_events.h"
 
 namespace peel {
 
@@ -34,6 +38,10 @@ struct Engine::Systems {
   Templates templates;
   Audio audio;
   Physics physics;
+  Input input;
+  Canvases canvases;
+  Layouts layouts;
+  PointerEvents pointerEvents;
   World world;
   TweenSystem tweens;
 };
@@ -46,11 +54,13 @@ Engine::~Engine() { systems->world.UnloadAll(); }
 void Engine::RunFrame(double realSeconds) {
   Systems& s = *systems;
   s.clock.BeginFrame(realSeconds);
+  s.input.BeginFrame();
+  s.canvases.FitAll();
   s.world.UnloadRequestedScenes();
   s.dispatcher.RunDue();
   s.world.RunStarts();
 
-  // Input events.
+  s.pointerEvents.Dispatch();
   s.physics.SyncContacts();
 
   s.world.RunUpdates();
@@ -62,7 +72,8 @@ void Engine::RunFrame(double realSeconds) {
   s.world.RunLateUpdates();
   s.world.RunDestruction();
 
-  // Layout.
+  s.canvases.FitAll();  // Again, since a camera may have moved.
+  s.layouts.Flush();
   s.graphics.Update();
 
   s.routines.EndFrame();

@@ -78,6 +78,20 @@ void Graphics::Register(SortingGroup& group) {
 }
 void Graphics::Register(SpriteMask& mask) { masks.emplace_back(mask); }
 
+void Graphics::ListInDrawOrder(std::vector<Renderer*>& renderers) {
+  Sort();
+  renderers.clear();
+  const Ref<Camera> main = MainCamera();
+  for (const Entry& entry : entries) {
+    if (entry.isActive && !entry.isOverlay && main && entry.renderer->IsSeenBy(*main)) {
+      renderers.push_back(entry.renderer.Get());
+    }
+  }
+  for (const Entry& entry : entries) {
+    if (entry.isActive && entry.isOverlay) renderers.push_back(entry.renderer.Get());
+  }
+}
+
 void Graphics::BuildFrame() {
   DropDestroyed(cameras);
   DropDestroyed(masks);

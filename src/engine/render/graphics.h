@@ -34,6 +34,8 @@ class Graphics : public Ambient<Graphics> {
   int DrawCalls() const { return static_cast<int>(frame.calls.size()); }
 
   Ref<Camera> MainCamera() const;
+  /// Replaces `renderers` with those that draw to the screen as things stand now, back to front.
+  void ListInDrawOrder(std::vector<Renderer*>& renderers);
 
   /// Each of these calls it as it wakes.
   void Register(Renderer& renderer);

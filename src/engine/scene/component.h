@@ -60,6 +60,8 @@ class Component : public Object {
 
   /// The node's size or pivot changed.
   virtual void OnRectChanged() {}
+  /// A child's size or pivot changed.
+  virtual void OnChildResized(Node& /*child*/) {}
   /// A child was added, removed, reordered, activated or deactivated.
   virtual void OnChildrenChanged() {}
   /// The node or one of its ancestors was given another parent.

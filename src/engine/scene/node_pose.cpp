@@ -1,3 +1,4 @@
+#include "engine/base/faults.h"
 #include "engine/scene/node.h"
 
 namespace peel {
@@ -94,6 +95,10 @@ void Node::RefreshRect(bool hasPivotMoved) {
   if (std::exchange(size, newSize) == newSize && !hasPivotMoved) return;
   for (size_t i = 0; i < children.size(); ++i) children[i]->RefreshRect();
   Notify(&Component::OnRectChanged);
+  for (size_t i = 0; parent && i < parent->components.size(); ++i) {
+    Component& above = *parent->components[i];
+    if (above.IsAwake()) Guarded("a child's resize", [&] { above.OnChildResized(*this); });
+  }
 }
 
 void Node::MarkWorldStale() {

@@ -1,0 +1,116 @@
+#include "engine/ui/canvas_contents.h"
+
+#include <algorithm>
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+
+namespace peel {
+namespace {
+
+struct Painter {
+  DrawList& list;
+
+  static bool Enters(const CanvasState& state) {
+    return state.opacity > 0 && !(state.clip && state.clip->IsEmpty());
+  }
+
+  void Visit(Graphic& graphic, const CanvasState& state, bool /*takesTouches*/) const {
+    const Affine& transform = graphic.GetNode().WorldTransform();
+    if (!transform.IsInvertible()) return;
+    if (const std::optional<Rect> bounds = graphic.LocalBounds()) {
+      const Rect covered = transform.Apply(*bounds);
+      if (!covered.Overlaps(list.View()) || (state.clip && !covered.Overlaps(*state.clip))) return;
+    }
+    list.SetTransform(transform);
+    list.SetClip(state.clip);
+    list.SetOpacity(state.opacity);
+    graphic.Draw(list);
+  }
+};
+
+struct Prober {
+  Vec2 point;
+  std::vector<Ref<Graphic>>& hits;
+
+  bool Enters(const CanvasState& state) const {
+    return state.blocksRaycasts && (!state.clip || state.clip->Contains(point));
+  }
+
+  void Visit(Graphic& graphic, const CanvasState&, bool takesTouches) const {
+    const Node& node = graphic.GetNode();
+    if (!takesTouches || !graphic.IsRaycastTarget() || !node.WorldTransform().IsInvertible())
+      return;
+    const Rect area = graphic.TouchRect();
+    if (!area.IsEmpty() && area.Contains(node.ToLocal(point))) hits.emplace_back(graphic);
+  }
+};
+
+}  // namespace
+
+template <class Visitor>
+void CanvasContents::Walk(size_t begin, size_t end, const CanvasState& state, bool takesTouches,
+                          const Visitor& visitor) const {
+  if (!state.isShown || !visitor.Enters(state)) return;
+  for (size_t i = begin; i < end;) {
+    const Part& part = parts[i++];
+    if (part.graphic) {
+      if (part.graphic->IsActiveAndEnabled()) visitor.Visit(*part.graphic, state, takesTouches);
+      continue;
+    }
+    if (part.modifier) {
+      CanvasState modified = state;
+      if (part.modifier->IsEnabled()) part.modifier->Modify(modified);
+      Walk(i, part.end, modified, takesTouches, visitor);
+    } else if (part.nested->IsEnabled() && !part.nested->OverrideSorting()) {
+      Walk(i, part.end, state, part.nested->TakesTouches(), visitor);
+    }
+    i = part.end;
+  }
+}
+
+void CanvasContents::Draw(const Canvas& canvas, DrawList& list) {
+  const CanvasState state = Prepare(canvas);
+  Walk(0, parts.size(), state, false, Painter{list});
+}
+
+void CanvasContents::Raycast(const Canvas& canvas, Vec2 worldPoint,
+                             std::vector<Ref<Graphic>>& hits) {
+  const CanvasState state = Prepare(canvas);
+  const std::ptrdiff_t first = std::ssize(hits);
+  Walk(0, parts.size(), state, canvas.TakesTouches(), Prober{worldPoint, hits});
+  std::reverse(hits.begin() + first, hits.end());
+}
+
+CanvasState CanvasContents::Prepare(const Canvas& canvas) {
+  const uint64_t version = World::Get().StructureVersion();
+  if (std::exchange(structureVersion, version) != version) {
+    parts.clear();
+    Collect(canvas.GetNode(), /*isTop=*/true);
+  }
+  return CanvasState::At(canvas.GetNode());
+}
+
+void CanvasContents::Collect(const Node& node, bool isTop) {
+  const size_t firstScope = parts.size();
+  // The top node's canvas and modifiers are already in the state that the walk starts with.
+  if (!isTop) {
+    if (const Canvas* nested = node.Find<Canvas>()) parts.push_back({.nested = nested});
+    for (const auto& component : node.Components()) {
+      const auto* modifier = dynamic_cast<const CanvasModifier*>(component.get());
+      if (modifier) parts.push_back({.modifier = modifier});
+    }
+  }
+  const size_t scopesEnd = parts.size();
+  for (const auto& component : node.Components()) {
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
+      parts.push_back({.graphic = graphic});
+  }
+  for (const auto& child : node.Children()) {
+    if (child->IsActive()) Collect(*child, /*isTop=*/false);
+  }
+  for (size_t i = firstScope; i < scopesEnd; ++i) parts[i].end = parts.size();
+}
+
+}  // namespace peel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/ui/pointer.h"
+
+namespace peel {
+
+/// Turns the course of one finger into pointer events.
+class Gesture {
+ public:
+  /// Pixels that a finger must travel before its press becomes a drag.
+  static constexpr float DragThreshold = 10;
+
+  bool IsRunning() const { return isRunning; }
+  int64_t Finger() const { return event.finger; }
+
+  /// Sends the events of this frame.
+  void Follow(const Touch& touch);
+
+ private:
+  void Press(Node* hit);
+  void Move();
+  void BeginDrag();
+  void Release(const Ref<Node>& hit);
+  void Hover(Node* hit);
+
+  PointerEvent event;
+  Ref<Node> touched;  ///< That of the graphic that the finger came down on.
+  Ref<Node> pressed;
+  Ref<Node> dragged;
+  std::vector<Ref<Node>> hovered;  ///< Innermost first.
+  std::vector<Ref<Node>> hoveredBefore;
+  bool isRunning = false;
+  bool hasTravelled = false;
+};
+
+}  // namespace peel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/color.h"
+#include "engine/render/material.h"
+#include "engine/scene/node.h"
+
+namespace peel {
+
+class DrawList;
+
+/// Something that a canvas draws in its node's rectangle, in tree order, and that can take touches.
+class Graphic : public Component {
+ public:
+  /// Emits its geometry in its node's space; the clip and the groups' alpha are already set.
+  /// It must not change the scene.
+  virtual void Draw(DrawList& list) = 0;
+
+  /// A rectangle in its node's space that holds all it draws. It is skipped while that is out of
+  /// sight; with none it never is.
+  virtual std::optional<Rect> LocalBounds() const { return GetNode().LocalRect(); }
+
+  Color GetColor() const { return color; }
+  void SetColor(Color newColor) { color = newColor; }
+  float Alpha() const { return color.a; }
+  void SetAlpha(float alpha) { color.a = alpha; }
+
+  /// Null is the default material.
+  const MaterialPtr& GetMaterial() const { return material; }
+  void SetMaterial(MaterialPtr newMaterial) { material = std::move(newMaterial); }
+
+  /// Whether touches stop here. A transparent graphic stops them as well as any other.
+  bool IsRaycastTarget() const { return isRaycastTarget; }
+  void SetRaycastTarget(bool isTarget) { isRaycastTarget = isTarget; }
+  /// Takes touches this far beyond each side of its rectangle.
+  void SetTouchPadding(Vec2 padding) { touchPadding = padding; }
+  /// Takes touches over at least this size, however small its picture.
+  void SetMinTouchSize(Vec2 size) { minTouchSize = size; }
+
+  /// Where it takes touches, in its node's space.
+  Rect TouchRect() const {
+    const Rect padded = GetNode().LocalRect().Expanded(touchPadding);
+    return Rect::FromCenter(padded.Center(), Max(padded.Size(), minTouchSize));
+  }
+
+ private:
+  Color color;
+  MaterialPtr material;
+  Vec2 touchPadding{0};
+  Vec2 minTouchSize{0};
+  bool isRaycastTarget = true;
+};
+
+/// Draws nothing, but catches or blocks the touches over its rectangle.
+class Touchable : public Graphic {
+ public:
+  void Draw(DrawList&) override {}
+};
+
+}  // namespace peel
