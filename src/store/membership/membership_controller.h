@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/enums.h"
+#include "core/framework/scene_singleton.h"
+
+namespace peel {
+
+/// Knows which membership plan the player holds.
+// Not yet built: the plans' timers, renewals and member-only books.
+class MembershipController : public SceneSingleton<MembershipController> {
+ public:
+  /// The subscribed plan that was bought last.
+  SubscriptionMembership LatestSubscriptionMembership() const {
+    return SubscriptionMembership::NonMembership;
+  }
+  /// The best plan that is active.
+  SubscriptionMembership HighestSubscriptionMembership() const {
+    return SubscriptionMembership::NonMembership;
+  }
+
+  /// Whether the player holds any plan; false where there is no controller.
+  static bool HasMembership() {
+    const Ref<MembershipController> controller = Instance();
+    return controller &&
+           controller->HighestSubscriptionMembership() != SubscriptionMembership::NonMembership;
+  }
+
+  void OnDeleteAccount() {}
+};
+
+}  // namespace peel
