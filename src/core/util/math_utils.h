@@ -65,11 +65,14 @@ inline Vec3 DirectionTo(Vec3 original, Vec3 target) {
 namespace ColorExtention {
 
 /// The channels to replace: `With(color, {.a = 0.5f})`.
+template <class Channel>
 struct Changes {
-  std::optional<float> r{}, g{}, b{}, a{};
+  std::optional<Channel> r{}, g{}, b{}, a{};
 };
 
-constexpr Color With(Color original, Changes changes) {
+/// For a Color or a Color32.
+template <class AnyColor>
+constexpr AnyColor With(AnyColor original, Changes<decltype(AnyColor::r)> changes) {
   return {changes.r.value_or(original.r), changes.g.value_or(original.g),
           changes.b.value_or(original.b), changes.a.value_or(original.a)};
 }

@@ -1,6 +1,6 @@
-#include "core/player/play_counters.h"
+#include "core/player/balances/play_counters.h"
 
-#include "core/player/cached_value.h"
+#include "core/player/balances/cached_value.h"
 
 namespace peel {
 namespace {

@@ -1,8 +1,8 @@
-#include "core/player/powerup_stock.h"
+#include "core/player/balances/powerup_stock.h"
 
 #include <map>
 
-#include "core/player/economy_tally.h"
+#include "core/player/balances/economy_tally.h"
 #include "core/save/secure_prefs.h"
 #include "engine/base/math.h"
 #include "platform/orvo_analytics.h"

@@ -1,4 +1,4 @@
-#include "core/player/economy_tally.h"
+#include "core/player/balances/economy_tally.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "core/player/wallet.h"
+#include "core/player/balances/wallet.h"
 
-#include "core/player/cached_value.h"
-#include "core/player/economy_tally.h"
+#include "core/player/balances/cached_value.h"
+#include "core/player/balances/economy_tally.h"
 #include "core/player/player_profile.h"
 #include "core/player/user_data_hooks.h"
 #include "engine/base/math.h"
