@@ -4,15 +4,15 @@
 
 #include "core/player/advent_progress.h"
 #include "core/player/balances/economy_tally.h"
+#include "core/player/balances/play_counters.h"
+#include "core/player/balances/powerup_stock.h"
+#include "core/player/balances/wallet.h"
 #include "core/player/feature_records.h"
 #include "core/player/level_records.h"
-#include "core/player/balances/play_counters.h"
 #include "core/player/player_profile.h"
-#include "core/player/balances/powerup_stock.h"
 #include "core/player/progress_flags.h"
 #include "core/player/unlocks.h"
 #include "core/player/user_data_hooks.h"
-#include "core/player/balances/wallet.h"
 
 namespace peel {
 

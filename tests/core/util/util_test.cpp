@@ -63,6 +63,8 @@ TEST(MathUtilsTest, HalvesRoundUpAndNothingOverflows) {
   EXPECT_EQ(MathUtils::RoundToBigInteger(std::nan("")).ToString(), "0");
   EXPECT_EQ(MathUtils::Map(5, 3, 3, 0, 10), 0);
   EXPECT_THROW(Ten(2) / 0, std::domain_error);
+  EXPECT_EQ(ColorExtention::With(Color32{1, 2, 3, 4}, {.g = 9}), (Color32{1, 9, 3, 4}));
+  EXPECT_EQ(VectorUtils::With(Vec3(1, 2, 3), {.x = 0, .z = 5}), Vec3(0, 2, 5));
 }
 
 TEST(BitIteratorTest, VisitsSetBitsInOrder) {
