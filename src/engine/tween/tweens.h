@@ -13,7 +13,7 @@
 //   co_await TweenMove(coin, counter->WorldPosition(), 0.5f);
 //   MakeSequence(*this).Append(TweenLocalMoveY(lid, 150, 0.35f).Relative()).AppendCallback(...);
 //
-// Fades, colours and fills are in `tween_graphics.h`.
+// Fades, colours and fills are in `tween_graphics.h`, material values in `tween_material.h`.
 
 namespace peel {
 
