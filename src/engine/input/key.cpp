@@ -10,8 +10,6 @@ namespace {
 constexpr std::pair<std::string_view, Key> KeyNames[] = {
     {"a", Key::A},           {"escape", Key::Escape}, {"back", Key::Escape},
     {"enter", Key::Enter},   {"return", Key::Enter},  {"backspace", Key::Backspace},
-    {"delete", Key::Delete}, {"left", Key::Left},     {"right", Key::Right},
-    {"home", Key::Home},     {"end", Key::End},
 };
 
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }

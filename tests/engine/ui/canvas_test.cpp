@@ -1,0 +1,155 @@
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvases.h"
+#include "engine/ui/clip.h"
+#include "engine/ui/image.h"
+#include "engine/ui/safe_area.h"
+#include "support/ui_test.h"
+
+namespace peel {
+namespace {
+
+constexpr Color Red{1, 0, 0, 1}, Green{0, 1, 0, 1}, Blue{0, 0, 1, 1};
+constexpr Vec2 Middle{310, 552};
+
+class CanvasTest : public UiTest {
+ protected:
+  static Image& Block(Node& parent, Color color, Vec2 size = Vec2(400), Vec2 offset = Vec2(0)) {
+    return Box<Image>(parent, size, offset, nullptr, color);
+  }
+  static Color32 PixelAt(const Bitmap& shot, Vec2 point) {
+    return shot.At(static_cast<int>(point.x), shot.Height() - 1 - static_cast<int>(point.y));
+  }
+  /// Whether `image` is both what the player sees at the point and what a touch there meets.
+  bool IsOnTop(const Image& image, Vec2 point = Middle) {
+    RunFrames();
+    return Canvases::Get().TopmostAt(point) == &image &&
+           PixelAt(Graphics::Get().Screenshot(), point) == ToColor32(image.GetColor());
+  }
+};
+
+TEST_F(CanvasTest, ExpandsToTheScreenAndKeepsASafeAreaClearOfNotchAndBanner) {
+  Node& panel = root.AddChild("panel", Anchoring::Fill());
+  panel.Add<SafeArea>();
+  Screen::Get().Resize(621, 1400);
+  Screen::Get().SetInsets({.top = 40});
+  SafeArea::SetGlobalSafeAreaPadding({.y = 100, .height = -100});
+  RunFrames();
+  EXPECT_TRUE(IsNear(root.Size(), {1242, 2800}));
+  EXPECT_TRUE(IsNear(ScreenRectOf(panel).min, {0, 100}));
+  EXPECT_TRUE(IsNear(ScreenRectOf(panel).max, {621, 1360}));
+
+  Screen::Get().Resize(1600, 1104);
+  RunFrames();
+  EXPECT_TRUE(IsNear(root.Size(), {3200, 2208}));
+  EXPECT_TRUE(IsNear(ScreenRectOf(panel).max, {1600, 1064}));
+}
+
+TEST_F(CanvasTest, TouchesFollowTheDrawingOrderThroughLiftsLayersAndModes) {
+  scene.AddChild("camera").Add<Camera>();
+  Canvas& hud = Canvas::Create(scene, "hud", CanvasMode::Camera, 500);
+  hud.SetSortingLayer(SortingLayer::UI);
+  Image& button = Block(hud.GetNode(), Red);
+  Image& dimmer = Block(hud.GetNode(), Green);
+  EXPECT_TRUE(IsOnTop(dimmer));
+
+  Canvas::Lift(button.GetNode(), 501);
+  EXPECT_TRUE(IsOnTop(button));
+
+  Image& overlay = Block(root, Blue);
+  EXPECT_TRUE(IsOnTop(overlay));
+  canvas.SetEnabled(false);
+  EXPECT_TRUE(IsOnTop(button));
+
+  Canvas::Lower(button.GetNode());
+  EXPECT_TRUE(IsOnTop(dimmer));
+  dimmer.GetNode().SetAsFirstSibling();
+  EXPECT_TRUE(IsOnTop(button));
+  button.GetNode().Destroy();
+  EXPECT_TRUE(IsOnTop(dimmer));
+}
+
+TEST_F(CanvasTest, ACameraCanvasStaysOnTheScreenWhileAWorldCanvasMovesWithTheWorld) {
+  Camera& camera = scene.AddChild("camera").Add<Camera>(5);
+  Node& hud = Canvas::Create(scene, "hud", CanvasMode::Camera).GetNode();
+  Image& tray = Block(hud, Red, Vec2(200), {0, -1000});
+  tray.GetNode().SetLayer(Layer::Named("StickerBoard"));
+  Image& sign = Block(Canvas::Create(scene, "sign", CanvasMode::World).GetNode(), Blue, Vec2(1));
+  Block(root, Color::Clear(), Vec2(200), {0, -1000});
+  RunFrames();
+
+  camera.GetNode().SetLocalPosition({0, -10});
+  camera.SetOrthographicSize(20);
+  EXPECT_TRUE(Canvases::Get().IsOverLayer({310, 52}, Layer::Named("StickerBoard")));
+  EXPECT_FALSE(Canvases::Get().IsOverLayer({310, 110}, Layer::Named("StickerBoard")));
+  EXPECT_TRUE(IsOnTop(sign, {310, 828}));
+}
+
+TEST_F(CanvasTest, ClipsCutPictureAndTouchesUnlessTheNodeIsLifted) {
+  Image& back = Block(root, Blue, Vec2(1000));
+  Image& item = Block(Box<Clip>(root, Vec2(200)).GetNode(), Red, Vec2(600));
+  const Vec2 outside = Middle + Vec2(100, 0);
+  EXPECT_TRUE(IsOnTop(item));
+  EXPECT_TRUE(IsOnTop(back, outside));
+  EXPECT_TRUE(IsNear(VisibleRectOf(item.GetNode())->Size(), Vec2(100)));
+
+  Canvas::Lift(item.GetNode(), 1);
+  EXPECT_TRUE(IsOnTop(item, outside));
+}
+
+TEST_F(CanvasTest, GroupsMultiplyAlphaAndAFlatOrUnblockingOneLetsTouchesPass) {
+  CanvasGroup& outer = Box<CanvasGroup>(root, Vec2(0));
+  CanvasGroup& inner = Box<CanvasGroup>(outer.GetNode(), Vec2(0));
+  Image& image = Block(inner.GetNode(), Red);
+  Canvas::Lift(image.GetNode(), 5);
+  outer.SetAlpha(0.5f);
+  inner.SetAlpha(0.5f);
+  EXPECT_NEAR(PixelAt(Graphics::Get().Screenshot(), Middle).r, 64, 1);
+
+  outer.SetAlpha(0);
+  EXPECT_FALSE(IsVisibleOnScreen(image.GetNode()));
+  EXPECT_EQ(Canvases::Get().TopmostAt(Middle), &image);
+  outer.SetBlocksRaycasts(false);
+  EXPECT_EQ(Canvases::Get().TopmostAt(Middle), nullptr);
+  outer.SetBlocksRaycasts(true);
+  outer.GetNode().SetScale(0);
+  EXPECT_EQ(Canvases::Get().TopmostAt(Middle), nullptr);
+}
+
+TEST_F(CanvasTest, FillsCoverTheirShareFromTheRightSide) {
+  const struct {
+    FillMethod method;
+    float amount;
+    std::string quarters;  // Upper right, then clockwise.
+  } cases[] = {
+      {FillMethod::FromLeft, 0.5f, "..##"},      {FillMethod::FromRight, 0.5f, "##.."},
+      {FillMethod::FromBottom, 0.5f, ".##."},    {FillMethod::FromTop, 0.5f, "#..#"},
+      {FillMethod::Clockwise, 0.75f, "###."},    {FillMethod::Clockwise, 0.99f, "####"},
+      {FillMethod::Anticlockwise, 0.25f, "...#"}, {FillMethod::FromLeft, NAN, "...."},
+  };
+  Image& image = Block(root, Red);
+  for (const auto& each : cases) {
+    image.SetFillMethod(each.method);
+    image.SetFillAmount(each.amount);
+    const Bitmap shot = Graphics::Get().Screenshot();
+    std::string seen;
+    for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
+      seen += PixelAt(shot, Middle + corner * 90.0f).r > 0 ? '#' : '.';
+    }
+    EXPECT_EQ(seen, each.quarters);
+  }
+}
+
+TEST_F(CanvasTest, AnImageKeepsItsShapeOrTakesItsNativeSize) {
+  Node& node = Box<Clip>(root, Vec2(400)).GetNode().AddChild("icon", Anchoring::Fill());
+  Image& image = node.Add<Image>(Sprite::FromBitmap(Bitmap(40, 10), {.pixelsPerUnit = 50}));
+  image.SetPreserveAspect(true);
+  EXPECT_TRUE(IsNear(image.PictureRect().Size(), {400, 100}));
+  image.SetNativeSize();
+  EXPECT_TRUE(IsNear(node.Size(), {80, 20}));
+  EXPECT_TRUE(IsNear(node.LocalPosition(), {0, 0}));
+}
+
+}  // namespace
+}  // namespace peel
