@@ -8,8 +8,8 @@ namespace peel {
 namespace {
 
 constexpr std::pair<std::string_view, Key> KeyNames[] = {
-    {"a", Key::A},           {"escape", Key::Escape}, {"back", Key::Escape},
-    {"enter", Key::Enter},   {"return", Key::Enter},  {"backspace", Key::Backspace},
+    {"a", Key::A},         {"escape", Key::Escape}, {"back", Key::Escape},
+    {"enter", Key::Enter}, {"return", Key::Enter},  {"backspace", Key::Backspace},
 };
 
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }

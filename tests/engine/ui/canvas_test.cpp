@@ -123,9 +123,9 @@ TEST_F(CanvasTest, FillsCoverTheirShareFromTheRightSide) {
     float amount;
     std::string quarters;  // Upper right, then clockwise.
   } cases[] = {
-      {FillMethod::FromLeft, 0.5f, "..##"},      {FillMethod::FromRight, 0.5f, "##.."},
-      {FillMethod::FromBottom, 0.5f, ".##."},    {FillMethod::FromTop, 0.5f, "#..#"},
-      {FillMethod::Clockwise, 0.75f, "###."},    {FillMethod::Clockwise, 0.99f, "####"},
+      {FillMethod::FromLeft, 0.5f, "..##"},       {FillMethod::FromRight, 0.5f, "##.."},
+      {FillMethod::FromBottom, 0.5f, ".##."},     {FillMethod::FromTop, 0.5f, "#..#"},
+      {FillMethod::Clockwise, 0.75f, "###."},     {FillMethod::Clockwise, 0.99f, "####"},
       {FillMethod::Anticlockwise, 0.25f, "...#"}, {FillMethod::FromLeft, NAN, "...."},
   };
   Image& image = Block(root, Red);

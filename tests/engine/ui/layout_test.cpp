@@ -10,7 +10,9 @@ namespace {
 
 class LayoutTest : public UiTest {
  protected:
-  static Node& Plain(AnyNode parent, Vec2 size) { return parent->AddChild("plain", {.sizeDelta = size}); }
+  static Node& Plain(AnyNode parent, Vec2 size) {
+    return parent->AddChild("plain", {.sizeDelta = size});
+  }
   /// From the parent's top left corner to the node's, y down.
   static Vec2 CornerOf(AnyNode node) {
     const Rect parent = node->Parent()->LocalRect();

@@ -10,7 +10,12 @@ namespace peel {
 namespace {
 
 /// Writes down the events that reach it.
-struct Spy : Component, PressHandler, ClickHandler, DragHandler, HoverHandler, ColliderPressHandler {
+struct Spy : Component,
+             PressHandler,
+             ClickHandler,
+             DragHandler,
+             HoverHandler,
+             ColliderPressHandler {
   void OnPointerEnter(const PointerEvent&) override { log += "enter "; }
   void OnPointerExit(const PointerEvent&) override { log += "exit "; }
   void OnPointerDown(const PointerEvent&) override { log += "down "; }

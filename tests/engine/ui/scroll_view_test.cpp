@@ -17,8 +17,9 @@ class ScrollViewTest : public UiTest {
     content.Add<LinearLayout>(Vertical);
     content.Add<SizeFitter>(FitMode::Preferred, FitMode::Preferred);
     for (int i = 0; i < 10; ++i) {
-      Box<Touchable>(content, Vec2(400)).GetNode().Add<Button>().onClick.ConnectUnowned(
-          [this] { ++clicks; });
+      Box<Touchable>(content, Vec2(400)).GetNode().Add<Button>().onClick.ConnectUnowned([this] {
+        ++clicks;
+      });
     }
     RunFrames();
   }

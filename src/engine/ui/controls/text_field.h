@@ -9,8 +9,8 @@ namespace peel {
 
 class Text;
 
-/// One line of text that the player types. A tap starts the editing; Enter or a touch elsewhere ends
-/// it, and Escape ends it with the text as it was before.
+/// One line of text that the player types. A tap starts the editing; Enter or a touch elsewhere
+/// ends it, and Escape ends it with the text as it was before.
 class TextField : public Control, public ClickHandler {
  public:
   Signal<const std::string&> onValueChanged;
