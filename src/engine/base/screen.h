@@ -6,6 +6,8 @@
 
 namespace peel {
 
+enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
 /// The surface that the game draws on, in pixels from its bottom left corner.
 class Screen : public Ambient<Screen> {
  public:
@@ -16,6 +18,13 @@ class Screen : public Ambient<Screen> {
     bool operator==(const Insets&) const = default;
   };
 
+  /// Which ways up a device that rotates may show the game. A desktop window does not rotate.
+  struct Rotations {
+    bool portrait = true, landscape = true;
+
+    bool operator==(const Rotations&) const = default;
+  };
+
   Screen(int width, int height) : width(width), height(height) {}
 
   int Width() const { return width; }
@@ -23,6 +32,11 @@ class Screen : public Ambient<Screen> {
   Vec2 Size() const { return {width, height}; }
   float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
   bool IsPortrait() const { return height >= width; }
+  ScreenOrientation Orientation() const {
+    return IsPortrait() ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+  }
+  Rotations AllowedRotations() const { return allowedRotations; }
+  void AllowRotations(Rotations rotations) { allowedRotations = rotations; }
 
   Rect Area() const { return {Vec2(0), Size()}; }
   /// The part of the screen that nothing covers.
@@ -47,6 +61,7 @@ class Screen : public Ambient<Screen> {
   int width;
   int height;
   Insets insets;
+  Rotations allowedRotations;
 };
 
 }  // namespace peel
