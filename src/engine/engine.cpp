@@ -13,6 +13,7 @@
 #include "engine/routine/routines.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "engine/text/font.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/layout/layout.h"
@@ -34,6 +35,7 @@ struct Engine::Systems {
   Dispatcher dispatcher;
   Routines routines;
   Assets assets;
+  Font font;
   Graphics graphics;
   Templates templates;
   Audio audio;

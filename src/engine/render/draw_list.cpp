@@ -30,12 +30,10 @@ bool IsTransparent(const Surface& surface, Color color) {
 struct Slices {
   Slices(float from, float to, float pixels, float lowBorder, float highBorder,
          float unitsPerPixel) {
-    const float borders = (lowBorder + highBorder) * unitsPerPixel;
-    const float scale = unitsPerPixel * (borders > to - from ? (to - from) / borders : 1);
-    places = {from, from + lowBorder * scale, to - highBorder * scale, to};
+    const float low = from + lowBorder * unitsPerPixel;
+    // Borders that just meet must not cross by a rounding error, or a seam shows.
+    places = {from, low, std::max(low, to - highBorder * unitsPerPixel), to};
     points = {0, lowBorder / pixels, 1 - highBorder / pixels, 1};
-    // Borders that just meet must share their line exactly, or a seam shows.
-    if (borders >= to - from) places[2] = places[1];
   }
 
   std::array<float, 4> places;
@@ -101,6 +99,12 @@ void DrawList::AddSliced(const Surface& surface, const Rect& rect, Color color,
   const Sprite& sprite = *surface.sprite;
   const SliceBorder& border = sprite.Border();
   const Vec2 pixels = sprite.PixelSize();
+  // Where the borders lack room they shrink both ways alike, so that round corners stay round.
+  const Vec2 borders{border.left + border.right, border.bottom + border.top};
+  for (const int axis : {0, 1}) {
+    if (borders[axis] > 0)
+      unitsPerPixel = std::min(unitsPerPixel, rect.Size()[axis] / borders[axis]);
+  }
   const Slices across(rect.min.x, rect.max.x, pixels.x, border.left, border.right, unitsPerPixel);
   const Slices up(rect.min.y, rect.max.y, pixels.y, border.bottom, border.top, unitsPerPixel);
   const Color32 tint = ToColor32(color);

@@ -1,0 +1,27 @@
+#pragma once
+
+// Everything that a view is made of. "Adding a screen" in docs/architecture.md shows how.
+
+#include "core/kit/button_ex.h"
+#include "core/kit/buttons.h"
+#include "core/kit/containers.h"
+#include "core/kit/controls.h"
+#include "core/kit/labels.h"
+#include "core/kit/panels.h"
+#include "core/kit/parts/button_look.h"
+#include "core/kit/parts/chunk.h"
+#include "core/kit/parts/delayed_button.h"
+#include "core/kit/parts/spin.h"
+#include "core/kit/parts/tab_strip.h"
+#include "core/kit/pictures.h"
+#include "core/kit/popup.h"
+#include "core/theme/art.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/text_field.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
