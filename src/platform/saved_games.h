@@ -21,6 +21,16 @@ struct SavedGameHandle {
   std::string name;
 };
 
+struct SavedGameOpened {
+  SavedGameStatus status = SavedGameStatus::InternalError;
+  SavedGameHandle handle;
+};
+
+struct SavedGameRead {
+  SavedGameStatus status = SavedGameStatus::InternalError;
+  std::string bytes;
+};
+
 /// The platform's cloud storage for saves, which belongs to the player and survives a reinstall.
 class SavedGames : public Ambient<SavedGames> {
  public:
@@ -31,11 +41,10 @@ class SavedGames : public Ambient<SavedGames> {
   virtual void Authenticate(Callback<bool> onSignedIn) = 0;
 
   /// Opens a saved game, which need not exist yet. Of conflicting copies the latest is kept.
-  virtual void Open(std::string_view name, Callback<SavedGameStatus, SavedGameHandle> onOpened) = 0;
+  virtual void Open(std::string_view name, Callback<SavedGameOpened> onOpened) = 0;
 
   /// A saved game that was never committed reads as empty.
-  virtual void Read(const SavedGameHandle& handle,
-                    Callback<SavedGameStatus, std::string> onRead) = 0;
+  virtual void Read(const SavedGameHandle& handle, Callback<SavedGameRead> onRead) = 0;
   virtual void Commit(const SavedGameHandle& handle, std::string bytes,
                       Callback<SavedGameStatus> onCommitted) = 0;
   virtual void Delete(const SavedGameHandle& handle, Callback<SavedGameStatus> onDeleted) = 0;

@@ -146,6 +146,12 @@ std::vector<JsonReader> JsonReader::ItemsOrNone() const {
   return IsPresent() ? Items() : std::vector<JsonReader>{};
 }
 
+std::vector<std::string> JsonReader::TextsOrNone() const {
+  std::vector<std::string> texts;
+  for (const JsonReader& item : ItemsOrNone()) texts.push_back(item.Text());
+  return texts;
+}
+
 std::vector<std::pair<std::string, JsonReader>> JsonReader::Fields() const {
   if (!Raw().is_object()) Fail("must be an object");
   std::vector<std::pair<std::string, JsonReader>> fields;

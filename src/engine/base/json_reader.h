@@ -78,6 +78,8 @@ class JsonReader {
   std::vector<JsonReader> Items() const;
   /// Like Items, but an absent list is an empty one.
   std::vector<JsonReader> ItemsOrNone() const;
+  /// The same for a list of texts.
+  std::vector<std::string> TextsOrNone() const;
   /// The fields of this object, in the order written.
   std::vector<std::pair<std::string, JsonReader>> Fields() const;
 

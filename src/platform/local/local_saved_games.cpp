@@ -24,20 +24,18 @@ void LocalSavedGames::Authenticate(Callback<bool> onSignedIn) {
   Answer(std::move(onSignedIn), isSignedIn);
 }
 
-void LocalSavedGames::Open(std::string_view name,
-                           Callback<SavedGameStatus, SavedGameHandle> onOpened) {
+void LocalSavedGames::Open(std::string_view name, Callback<SavedGameOpened> onOpened) {
   const SavedGameStatus status = Serve("open", name, [](const std::string&) {});
-  Answer(std::move(onOpened), status, SavedGameHandle{std::string(name)});
+  Answer(std::move(onOpened), {status, {std::string(name)}});
 }
 
-void LocalSavedGames::Read(const SavedGameHandle& handle,
-                           Callback<SavedGameStatus, std::string> onRead) {
+void LocalSavedGames::Read(const SavedGameHandle& handle, Callback<SavedGameRead> onRead) {
   std::string bytes;
   const SavedGameStatus status = Serve("read", handle.name, [&](const std::string& path) {
     if (Mode() == "unreadable") throw FileError("The saved game cannot be read");
     if (Files::Get().Has(path)) bytes = Files::Get().Read(path);
   });
-  Answer(std::move(onRead), status, std::move(bytes));
+  Answer(std::move(onRead), {status, std::move(bytes)});
 }
 
 void LocalSavedGames::Commit(const SavedGameHandle& handle, std::string bytes,

@@ -18,8 +18,8 @@ class LocalSavedGames : public SavedGames, public StandIn {
 
   void Activate() override { isActive = true; }
   void Authenticate(Callback<bool> onSignedIn) override;
-  void Open(std::string_view name, Callback<SavedGameStatus, SavedGameHandle> onOpened) override;
-  void Read(const SavedGameHandle& handle, Callback<SavedGameStatus, std::string> onRead) override;
+  void Open(std::string_view name, Callback<SavedGameOpened> onOpened) override;
+  void Read(const SavedGameHandle& handle, Callback<SavedGameRead> onRead) override;
   void Commit(const SavedGameHandle& handle, std::string bytes,
               Callback<SavedGameStatus> onCommitted) override;
   void Delete(const SavedGameHandle& handle, Callback<SavedGameStatus> onDeleted) override;

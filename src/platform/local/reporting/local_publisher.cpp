@@ -10,12 +10,6 @@ constexpr size_t RecentCreativeCount = 5;
 constexpr double SecondsBetweenSaves = 60;
 constexpr const char* FileName = "publisher.json";
 
-std::vector<std::string> Texts(const JsonReader& list) {
-  std::vector<std::string> texts;
-  for (const JsonReader& item : list.Items()) texts.push_back(item.Text());
-  return texts;
-}
-
 std::vector<std::string>& Creatives(PublisherUserRecord& record, LocalContext::AdFormat format) {
   if (format == LocalContext::AdFormat::Banner) return record.bannerCreatives;
   if (format == LocalContext::AdFormat::Rewarded) return record.rewardedCreatives;
@@ -63,9 +57,9 @@ LocalPublisher::State LocalPublisher::Parse(const std::string& text) {
   State parsed{{.installDate = DateTime::FromUnixSeconds(json["installDate"].Int64()),
                 .playTimeSeconds = json["playTime"].Int64(),
                 .adRevenue = json["adRevenue"].Double(),
-                .rewardedCreatives = Texts(json["rewarded"]),
-                .interstitialCreatives = Texts(json["interstitials"]),
-                .bannerCreatives = Texts(json["banners"])}};
+                .rewardedCreatives = json["rewarded"].TextsOrNone(),
+                .interstitialCreatives = json["interstitials"].TextsOrNone(),
+                .bannerCreatives = json["banners"].TextsOrNone()}};
   for (const JsonReader& purchase : json["purchases"].Items()) {
     parsed.purchases.push_back({purchase["product"].Text(), purchase["price"].Double(),
                                 DateTime::FromUnixSeconds(purchase["time"].Int64())});

@@ -1,0 +1,103 @@
+#include "online/cloud/cloud_save.h"
+
+#include "core/player/user_data.h"
+#include "core/save/secure_prefs.h"
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+#include "platform/alerts.h"
+
+namespace peel {
+namespace {
+
+constexpr const char* UnexpectedError = "An unexpected error has occurred";
+
+void LogUnusable(const std::exception& error) {
+  LogError("Error parsing save file {}", error.what());
+}
+
+void Adopt(SaveEntries entries) {
+  SecurePrefs::Replace(std::move(entries));
+  UserData::ClearCache();
+  UserData::Initialize();
+  // Not yet built: re-applying the account.
+}
+
+void ReloadMenu() {
+  if (!World::Get().IsSceneLoaded("Menu")) return;
+  // Not yet built: reloading the menu.
+}
+
+}  // namespace
+
+Routine CloudSave::Save(Callback<bool> onComplete) {
+  if (!SecurePrefs::IsInitialized()) co_return;
+  // Not yet built: saving locally first.
+  const bool isSaved = co_await slot.Write();
+  const auto report = Callback<>::Unowned([onComplete, isSaved] { onComplete(isSaved); });
+  if (isSaved) {
+    Alerts::Get().Show("Save Successful", "Game saved successfully", report);
+  } else {
+    Alerts::Get().Show("Save Failed", UnexpectedError, report);
+  }
+}
+
+Routine CloudSave::Load(Callback<bool> onComplete) {
+  const std::string blob = co_await ReadUsableCopy();
+  if (blob.empty()) {
+    Alerts::Get().Show("Load Failed", "No saved data exists yet");
+  } else {
+    const Callback<> apply(this, [this, blob, onComplete] {
+      if (!Apply(blob)) return onComplete(false);
+      ReloadMenu();
+    });
+    Alerts::Get().Show("Load Successful", "Game loaded successfully", apply);
+  }
+  onComplete(!blob.empty());
+}
+
+Routine CloudSave::LoadSilently(Callback<bool, std::string> onComplete) {
+  const std::string blob = co_await ReadUsableCopy();
+  onComplete(!blob.empty(), blob);
+}
+
+Routine CloudSave::Delete(Callback<bool> onComplete) {
+  const bool isGone = co_await slot.Delete();
+  if (isGone) {
+    Alerts::Get().Show("Delete Successful", "Data has been successfully deleted");
+  } else {
+    Alerts::Get().Show("Delete Failed", UnexpectedError);
+  }
+  onComplete(isGone);
+}
+
+Routine CloudSave::Open(Callback<bool> onOpened) { onOpened(co_await slot.Open()); }
+
+Task<std::string> CloudSave::ReadUsableCopy() {
+  CloudSlot::Content content = co_await slot.Read();
+  try {
+    if (!content.bytes.empty()) SecurePrefs::Decode(content.bytes);
+  } catch (const std::runtime_error& error) {
+    LogUnusable(error);
+    content.bytes.clear();
+  }
+  co_return std::move(content.bytes);
+}
+
+bool CloudSave::Apply(const std::string& blob) {
+  std::optional<SaveEntries> previous;
+  try {
+    if (blob.empty()) throw std::runtime_error("the copy is empty");
+    SaveEntries restored = SecurePrefs::Decode(blob);
+    previous = SecurePrefs::Decode(SecurePrefs::Serialize().value());
+    Adopt(std::move(restored));
+  } catch (const std::runtime_error& error) {
+    // A copy can decrypt well and still hold a value that the player data cannot read.
+    LogUnusable(error);
+    if (previous) Adopt(std::move(*previous));
+    return false;
+  }
+  onApplied.Raise();
+  return true;
+}
+
+}  // namespace peel

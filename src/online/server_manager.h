@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/framework/scene_singleton.h"
+#include "core/player/records.h"
+#include "engine/base/callback.h"
+#include "engine/base/signal.h"
+#include "online/cloud/cloud_save.h"
+#include "platform/game_server.h"
+
+namespace peel {
+
+/// The online hub, in "Main". It keeps the player's profile and badge total in step with the game
+/// server, and is the way to the cloud copy of the save. Server errors are never shown.
+class ServerManager : public SceneSingleton<ServerManager> {
+ public:
+  /// Raised after a cloud copy has become the player's save.
+  Signal<> onLoadSucceed;
+
+  bool IsConnected() const;
+  std::optional<std::string> UserID() const;
+
+  /// Runs on every connection; whatever has been fetched once is not fetched again.
+  void FetchImportantData(bool forceFetch);
+
+  // ---- Profile
+
+  /// Keeps the newer of the local and the server's profile, on both sides.
+  void FetchProfileData(bool forceFetch);
+  /// The server's profile, while connected.
+  std::optional<ProfileData> GetProfileData() const;
+  /// `onComplete` runs whether or not the server could be told.
+  void UpdateProfile(const ProfileData& profile, Callback<> onComplete = {});
+
+  /// Blanks the server account and zeroes its badge records.
+  void DeleteAccount();
+
+  // ---- Badge tournaments
+
+  /// Empty until they have been fetched.
+  const std::string& LocalTournamentId() const { return localTournamentId; }
+  const std::string& GlobalTournamentId() const { return globalTournamentId; }
+  bool HasFetchedBadgeTournamentData() const { return !globalTournamentId.empty(); }
+
+  /// Answers whether this very call fetched the two ids.
+  Task<bool> FetchTournamentIds();
+  /// Submits the badge total again unless the server has a higher one, or none.
+  void FetchBadgeData();
+  void SubmitLeaderboardScore(int64_t badgeTotal);
+
+  // ---- Weekly tournaments
+
+  // Not yet built: settling the results of weekly tournaments.
+  void FetchWLResult() {}
+
+  // ---- The cloud copy; CloudSave says when each callback runs
+
+  void SaveCloud(Callback<bool> onComplete = {});
+  void LoadCloud(Callback<bool> onComplete = {});
+  /// Answers success only with a copy that is whole.
+  void LoadCloudWithoutMNPopupAndApply(Callback<bool, std::string> onComplete);
+  /// On an error the save stays as it was, and the answer is false.
+  bool ApplyLoadCloud(const std::string& blob) { return cloud.Apply(blob); }
+  void OpenSavedGame(Callback<bool> onLoaded);
+  void DeleteCloud(Callback<bool> onComplete = {});
+
+ private:
+  void OnWake() override;
+  void OnStart() override;
+  void OnConnectionStateChanged();
+
+  Routine CheckBadgeRecord(std::string userId);
+  Routine ClearAccount(std::string username);
+
+  std::optional<ServerSession> session;
+  std::optional<ServerAccount> account;
+  std::string localTournamentId;
+  std::string globalTournamentId;
+  bool hasFetchedProfileData = false;
+  bool hasFetchedBadgeData = false;
+  CloudSave cloud;
+};
+
+/// Adds the online hub to "Main".
+void AddOnline(Node& main);
+
+}  // namespace peel

@@ -1,0 +1,99 @@
+#include "platform/bundle.h"
+
+#include "platform/bundle_service.h"
+#include "support/services_test.h"
+
+namespace peel {
+namespace {
+
+Bundle SampleBundle() {
+  Bundle bundle;
+  bundle.Add("book.json", "{}");
+  bundle.Add("art/page 1.bin", std::string("\0\xFF", 2));
+  return bundle;
+}
+
+TEST(Bundle, RoundTripsAndRefusesEveryFlippedOrMissingByte) {
+  const std::string file = SampleBundle().Serialize();
+  EXPECT_EQ(Bundle::Parse(file).Entries(), SampleBundle().Entries());
+
+  for (size_t i = 0; i < file.size(); ++i) {
+    std::string flipped = file;
+    flipped[i] ^= 0x10;
+    EXPECT_THROW(Bundle::Parse(flipped), BundleError) << i;
+    EXPECT_THROW(Bundle::Parse(file.substr(0, i)), BundleError) << i;
+  }
+}
+
+TEST(Bundle, RefusesNamesThatCouldLeaveAFolder) {
+  for (const char* name : {"", "/etc/passwd", "../save.dat", "a/../../b", "a//b", "a\\b", "a/"}) {
+    EXPECT_THROW(Bundle().Add(name, ""), BundleError) << name;
+    EXPECT_THROW(BundleFileName(name), BundleError) << name;
+  }
+}
+
+class LocalBundlesTest : public ServicesTest {
+ protected:
+  LocalBundlesTest() {
+    files.Write(folder.Path("content/bundles/Items/farm.bundle"), SampleBundle().Serialize());
+  }
+
+  std::optional<uint64_t> Size(const std::string& address) {
+    return AnswerOf<std::optional<uint64_t>>(
+        [&](auto done) { BundleService::Get().GetDownloadSize(address, done); });
+  }
+  bool Download(Callback<float> onProgress = {}) {
+    return AnswerOf<bool>(
+        [&](auto done) { BundleService::Get().Download(Farm, onProgress, done); });
+  }
+
+  static constexpr const char* Farm = "Items/farm";
+  Files ownContent{{.content = folder.Path("content"), .data = folder.Path("device")}};
+};
+
+TEST_F(LocalBundlesTest, DownloadsIntoACacheThatWorksOfflineUntilCleared) {
+  EXPECT_EQ(Size(Farm), SampleBundle().Serialize().size());
+  EXPECT_EQ(Size("Items/none"), std::nullopt);
+  EXPECT_EQ(Size("../bundles/Items/farm"), std::nullopt);
+
+  std::vector<float> progress;
+  EXPECT_TRUE(Download(Callback<float>::Unowned([&](float p) { progress.push_back(p); })));
+  ASSERT_GT(progress.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_EQ(progress.back(), 1);
+
+  Relaunch();
+  services->SetMode("network", "fail");
+  EXPECT_EQ(Size(Farm), 0u);
+  EXPECT_EQ(BundleService::Get().Load(Farm).At("book.json"), "{}");
+
+  EXPECT_TRUE(AnswerOf<bool>([](auto done) { BundleService::Get().ClearCache(Farm, done); }));
+  EXPECT_EQ(Size(Farm), std::nullopt);
+  EXPECT_FALSE(Download());
+  EXPECT_THROW(BundleService::Get().Load(Farm), BundleError);
+}
+
+TEST_F(LocalBundlesTest, NeverUsesADamagedCopy) {
+  const std::string cached = folder.Path("device/bundles/Items/farm.bundle");
+  services->SetMode("bundles", "corrupt");
+  EXPECT_FALSE(Download());
+  EXPECT_FALSE(files.Has(cached));
+
+  services->SetMode("bundles", "ok");
+  files.Write(cached, "rot");
+  BundleService::Get().SetTemplateReader([](const std::string&, Bundle bundle) -> Template {
+    return [text = bundle.At("book.json")](Node& node) { node.SetTag(text); };
+  });
+  EXPECT_EQ(BundleService::Get().InstantiateNow(Farm, scene).Tag(), "{}");
+  EXPECT_EQ(files.Read(cached), SampleBundle().Serialize());
+
+  const auto instantiate = [&](const char* address) {
+    return AnswerOf<Ref<Node>>(
+        [&](auto done) { BundleService::Get().Instantiate(address, scene, done); });
+  };
+  EXPECT_EQ(instantiate(Farm)->Name(), "farm");
+  EXPECT_FALSE(instantiate("Items/none"));
+}
+
+}  // namespace
+}  // namespace peel

@@ -1,0 +1,146 @@
+#include "platform/local/local_services.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/attribution.h"
+#include "platform/connection_monitor.h"
+#include "platform/device_info.h"
+#include "platform/gallery.h"
+#include "platform/game_server.h"
+#include "platform/local/device/local_alerts.h"
+#include "platform/orvo_analytics.h"
+#include "platform/remote_config.h"
+#include "platform/stored_settings.h"
+#include "platform/word_filter.h"
+#include "support/services_test.h"
+
+namespace peel {
+namespace {
+
+using testing::ElementsAre;
+using LocalServicesTest = ServicesTest;
+
+TEST_F(LocalServicesTest, AlwaysAnswersLaterAndFollowsTheNetworksMode) {
+  const auto fetch = [&](const char* network) {
+    services->SetMode("network", network);
+    const double start = Clock::Get().RealTime();
+    const bool isFetched = AnswerOf<bool>([](auto done) { RemoteConfig::Get().Fetch(0, done); });
+    return std::pair(isFetched, Clock::Get().RealTime() - start);
+  };
+  using namespace testing;
+  EXPECT_THAT(fetch("ok"), Pair(true, AllOf(Gt(0), Lt(0.5))));
+  EXPECT_THAT(fetch("slow"), Pair(true, Gt(2)));
+  EXPECT_THAT(fetch("fail"), Pair(false, Gt(0)));
+
+  EXPECT_THROW(services->SetMode("netwrok", "ok"), std::invalid_argument);
+  EXPECT_THROW(services->SetMode("network", "corrupt"), std::invalid_argument);
+}
+
+TEST_F(LocalServicesTest, TheServerClockIgnoresTheDevices) {
+  const DateTime start = services->GetServerClock().UtcNow();
+  Clock::Get().ShiftDeviceClock(TimeSpan::FromDays(3));
+  services->GetServerClock().Shift(TimeSpan::FromHours(1));
+  EXPECT_EQ(services->GetServerClock().UtcNow(), start.AddHours(1));
+}
+
+TEST_F(LocalServicesTest, DamagedStateFilesGiveAFreshState) {
+  const char* const paths[] = {"remote/server.json", "remote/device.json", "device/settings.json",
+                               "device/publisher.json"};
+  for (const char* damage : {"{\"id\": tru", "[1]", "{\"scores\": 3}"}) {
+    for (const char* path : paths) files.Write(folder.Path(path), damage);
+    Relaunch();
+    RunSeconds(1);
+    EXPECT_EQ(GameServer::Get().State(), ConnectionState::Connected);
+    EXPECT_NE(DeviceInfo::Get().UniqueIdentifier(), "");
+  }
+  for (const char* path : paths) EXPECT_TRUE(HasLogged(std::string(path) + " is damaged")) << path;
+}
+
+TEST_F(LocalServicesTest, AReinstallKeepsTheDeviceIdAndLosesTheSettings) {
+  const std::string id = DeviceInfo::Get().UniqueIdentifier();
+  StoredSettings::Get().SetString("path", "a \"b\"");
+  RunSeconds(1);
+  Relaunch();
+  EXPECT_EQ(StoredSettings::Get().GetString("path"), "a \"b\"");
+
+  files.Remove(folder.Path("device"));
+  Relaunch();
+  EXPECT_EQ(StoredSettings::Get().GetString("path"), "");
+  EXPECT_EQ(DeviceInfo::Get().UniqueIdentifier(), id);
+}
+
+TEST_F(LocalServicesTest, TheJournalKeepsItsNewestWholeLines) {
+  constexpr uint64_t Limit = 1000;
+  Journal journal(folder.Path("journal.jsonl"), Limit);
+  for (int i = 0; i < 100; ++i) {
+    journal.Write("test", "count", {{"i", i}});
+    ASSERT_LE(files.SizeOf(folder.Path("journal.jsonl")), Limit);
+  }
+  const std::vector<JsonReader> lines = Journaled("test", "count");
+  ASSERT_GT(lines.size(), 5u);
+  EXPECT_EQ(lines.back()["i"].Int(), 99);
+  EXPECT_EQ(lines.front()["i"].Int(), 100 - static_cast<int>(lines.size()));
+}
+
+TEST_F(LocalServicesTest, AnalyticsReachTheJournalAsJsonAndKeysDoNot) {
+  OrvoAnalytics::MissionStep({.missionType = "live_ops",
+                              .missionName = "A \"B\"\n\xFF",
+                              .missionID = "1",
+                              .additionalData = {{"live_ops_data", EventData{{"step", 3}}}},
+                              .reward = AnalyticsReward{"gift", {{{"key", "hard", 5}}, {}}}});
+  const JsonReader step = Journaled("analytics", "mission_step").at(0);
+  EXPECT_THAT(step["mission_name"].Text(), testing::StartsWith("A \"B\"\n"));
+  EXPECT_FALSE(step["mission_attempt"].IsPresent());
+  EXPECT_EQ(step["additional_data"].Dump(), R"({"live_ops_data":{"step":3}})");
+  EXPECT_EQ(step["reward"]["products"].Dump(),
+            R"({"virtual_currencies":[{"name":"key","type":"hard","amount":5}],"items":[]})");
+
+  Attribution::Get().Start({.appToken = "secret-token"});
+  EXPECT_EQ(files.Read(folder.Path("journal.jsonl")).find("secret-token"), std::string::npos);
+}
+
+TEST_F(LocalServicesTest, TheMonitorReportsOnlyLastingChanges) {
+  std::string heard;
+  ConnectionMonitor& monitor = ConnectionMonitor::Get();
+  monitor.onConnectionLost.ConnectUnowned([&] { heard += "lost "; });
+  monitor.onConnectionRestored.ConnectUnowned([&] { heard += "restored "; });
+  monitor.Start({});
+  for (const auto& [mode, seconds] : {std::pair("fail", 1), {"ok", 5}, {"fail", 5}, {"ok", 5}}) {
+    services->SetMode("network", mode);
+    RunSeconds(seconds);
+  }
+  EXPECT_EQ(heard, "lost restored ");
+}
+
+TEST_F(LocalServicesTest, TheGalleryAsksAndKeepsPicturesInsideItsFolder) {
+  const auto save = [&](const char* name) {
+    return AnswerOf<bool>([&](auto done) { Gallery::Get().SaveImage("png", "..", name, done); });
+  };
+  const auto ask = [&](size_t button) {
+    services->SetMode("gallery", "ask");
+    return AnswerOf<GalleryPermission>([&](auto done) {
+      Gallery::Get().RequestPermission(done);
+      static_cast<LocalAlerts&>(Alerts::Get()).Choose(button);
+    });
+  };
+  EXPECT_EQ(ask(1), GalleryPermission::Denied);
+  EXPECT_FALSE(save("refused.png"));
+
+  EXPECT_EQ(ask(0), GalleryPermission::Granted);
+  EXPECT_TRUE(save("../../Cats/Dogs?.png"));
+  EXPECT_TRUE(save("../../Cats/Dogs?.png"));
+  EXPECT_THAT(files.List(folder.Path("device/gallery/_..")),
+              ElementsAre("_.._.._Cats_Dogs_ (2).png", "_.._.._Cats_Dogs_.png"));
+}
+
+TEST_F(LocalServicesTest, TheWordFilterSparesHarmlessNames) {
+  for (const char* name : {"Cassandra", "Scunthorpe", "Player4551", "Player455", "Peacock", ""}) {
+    EXPECT_THAT(WordFilter::Get().FindProfanities(name), ElementsAre()) << name;
+  }
+  for (const char* name : {"BigAss", "sh1t happens", "F_U_C_K", "crap99"}) {
+    EXPECT_FALSE(WordFilter::Get().FindProfanities(name).empty()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace peel
