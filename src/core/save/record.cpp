@@ -84,6 +84,12 @@ class RecordReader final : public RecordFields {
 
 }  // namespace
 
+void RecordFields::Visit(Vec2& value) {
+  BeginRecord(true);
+  (*this)("x", value.x);
+  (*this)("y", value.y);
+}
+
 void RecordFields::Visit(Vec3& value) {
   BeginRecord(true);
   (*this)("x", value.x);

@@ -59,6 +59,7 @@ class RecordFields {
   virtual void Visit(bool& value) = 0;
   virtual void Visit(float& value) = 0;
   virtual void Visit(std::string& value) = 0;
+  void Visit(Vec2& value);
   void Visit(Vec3& value);
 
   template <std::signed_integral T>

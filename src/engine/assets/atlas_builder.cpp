@@ -35,10 +35,10 @@ class ShelfPacker {
 
   explicit ShelfPacker(int pageSide) : pageSide(pageSide) {}
 
-  Place Add(const Bitmap& picture) {
+  Place Add(const Bitmap& picture, bool isAlone) {
     const int width = CellSide(picture.Width());
     const int height = CellSide(picture.Height());
-    if (width > pageSide || height > pageSide) {
+    if (isAlone || width > pageSide || height > pageSide) {
       pages.push_back({picture.Width(), picture.Height(), /*isShared=*/false});
       return {pages.size() - 1, {0, 0, picture.Width(), picture.Height()}, 0};
     }
@@ -86,7 +86,9 @@ void Stamp(Bitmap& page, const Bitmap& picture, const ShelfPacker::Place& place)
     const int row = std::clamp(y - place.padding, 0, picture.Height() - 1);
     for (int x = 0; x < place.cell.width; ++x) {
       const int column = std::clamp(x - place.padding, 0, picture.Width() - 1);
-      page.At(place.cell.x + x, place.cell.y + y) = Premultiplied(picture.At(column, row));
+      const Color32 color = picture.At(column, row);
+      if (color.a == 0) continue;
+      page.At(place.cell.x + x, place.cell.y + y) = color.a == 255 ? color : Premultiplied(color);
     }
   }
 }
@@ -123,6 +125,11 @@ void AtlasBuilder::Add(std::string name, Bitmap picture, SpriteSettings settings
                   Entry{static_cast<std::size_t>(stored - pictures.begin()), settings});
 }
 
+void AtlasBuilder::AddAlone(std::string name, Bitmap picture, SpriteSettings settings) {
+  Add(name, std::move(picture), settings);
+  lonePictures.insert(entries.at(name).picture);
+}
+
 std::string AtlasBuilder::Build() const {
   std::vector<std::size_t> tallestFirst(pictures.size());
   std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
@@ -130,7 +137,8 @@ std::string AtlasBuilder::Build() const {
                            [&](std::size_t i) { return pictures[i].Height(); });
   ShelfPacker packer(pageSide);
   std::vector<ShelfPacker::Place> places(pictures.size());
-  for (const std::size_t i : tallestFirst) places[i] = packer.Add(pictures[i]);
+  for (const std::size_t i : tallestFirst)
+    places[i] = packer.Add(pictures[i], lonePictures.contains(i));
 
   std::string body;
   for (std::size_t index = 0; index < packer.PageCount(); ++index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/assets/sprite.h"
@@ -15,6 +16,8 @@ class AtlasBuilder {
 
   /// Throws when the name is taken or the picture is empty. Equal pictures are stored once.
   void Add(std::string name, Bitmap picture, SpriteSettings settings = {});
+  /// The same, for a picture that must be a whole texture or be unpacked without the others.
+  void AddAlone(std::string name, Bitmap picture, SpriteSettings settings = {});
   bool Contains(const std::string& name) const { return entries.contains(name); }
 
   /// The bytes of the file. The same pictures always give the same bytes.
@@ -28,6 +31,7 @@ class AtlasBuilder {
 
   int pageSide;
   std::vector<Bitmap> pictures;
+  std::set<std::size_t> lonePictures;
   std::map<std::string, Entry> entries;
 };
 

@@ -17,6 +17,7 @@ struct Rect {
   constexpr Vec2 Size() const { return max - min; }
   constexpr float Width() const { return max.x - min.x; }
   constexpr float Height() const { return max.y - min.y; }
+  constexpr float Area() const { return Width() * Height(); }
   constexpr Vec2 Center() const { return (min + max) * 0.5f; }
   constexpr bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
 
@@ -26,6 +27,9 @@ struct Rect {
   /// Edges count as inside, here and in Overlaps.
   constexpr bool Contains(Vec2 point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+  }
+  constexpr bool Contains(const Rect& other) const {
+    return Contains(other.min) && Contains(other.max);
   }
   constexpr bool Overlaps(const Rect& other) const {
     return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
@@ -39,6 +43,7 @@ struct Rect {
   constexpr Rect Union(const Rect& other) const {
     return {Min(min, other.min), Max(max, other.max)};
   }
+  constexpr Rect Moved(Vec2 offset) const { return {min + offset, max + offset}; }
   /// Grown by `margin` on every side.
   constexpr Rect Expanded(Vec2 margin) const { return {min - margin, max + margin}; }
 

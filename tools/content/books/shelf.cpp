@@ -1,0 +1,128 @@
+#include "content/books/shelf.h"
+
+#include <algorithm>
+
+#include "content/bake/content_error.h"
+#include "content/bake/parallel.h"
+#include "content/books/book_rules.h"
+#include "content/books/cover_baker.h"
+#include "content/books/item_baker.h"
+#include "engine/scene/world.h"
+#include "puzzle/stage/stage.h"
+
+namespace peel::content {
+namespace {
+
+// Raise this when the same book would bake differently, the template's format included.
+constexpr int BookVersion = 1;
+
+// The daily calendar deals the books round in a cycle of this many days.
+constexpr int DailyCycle = 90;
+constexpr size_t PhotosPerCollection = 4;
+
+BakedFiles BakeBook(const BookSource& book, const ArtLibrary& art) {
+  const std::vector<Edition> editions = Edition::AllOf(book);
+  if (book.pages.empty()) return BakeEmblemCovers(editions[0], art);
+
+  const DrawnBook drawn(book, art);
+  Refuse(drawn.Faults());
+  std::vector<BakedFiles> parts(editions.size());
+  ParallelFor(editions.size(), [&](size_t index) {
+    parts[index] = BakeItem(editions[index], drawn, art);
+    parts[index].merge(BakeCovers(editions[index], drawn));
+  });
+  BakedFiles files;
+  for (BakedFiles& part : parts) files.merge(part);
+  return files;
+}
+
+std::string StageFileOf(const Edition& edition) {
+  Routines routines;
+  World world;
+  Node& node = world.Survivors().AddChild("Stage");
+  node.AddChild(edition.ItemName()).Add<Item>();
+  return node.Add<Stage>().Serialize();
+}
+
+}  // namespace
+
+Shelf::Shelf(const Path& booksFolder) {
+  std::vector<std::string> faults;
+  for (const Path& file : FindFiles(booksFolder, ".book")) {
+    try {
+      books.push_back(BookSource::Read(file));
+      Refuse(FindFaults(books.back()));
+    } catch (const ContentError& error) {
+      faults.emplace_back(error.what());
+    }
+  }
+  Refuse(faults);
+  Refuse(FindShelfFaults(books));
+}
+
+int Shelf::LevelCount(const LevelMode& mode) const {
+  const LevelMode* written = mode == LevelMode::Hard ? &LevelMode::Normal : &mode;
+  int count = 0;
+  while (std::ranges::any_of(books, [&](const BookSource& book) {
+    return book.mode == written && book.metadata.levelNumber == count + 1;
+  })) {
+    ++count;
+  }
+  while (mode == LevelMode::Daily && count > 0 && DailyCycle % count != 0) --count;
+  return count;
+}
+
+std::vector<std::string> Shelf::Remarks() const {
+  std::vector<std::string> remarks;
+  size_t photos = 0;
+  for (const BookSource& book : books) {
+    if (book.metadata.levelNumber <= LevelCount(*book.mode)) {
+      photos += book.photos.size();
+      continue;
+    }
+    remarks.push_back(fmt::format("{} is not offered: its mode ends at book {}", book.file.string(),
+                                  LevelCount(*book.mode)));
+  }
+  if (const size_t needed = LevelCount(LevelMode::Collection) * PhotosPerCollection;
+      photos != needed) {
+    remarks.push_back(fmt::format(
+        "the Collection books need {} photos, and the Normal books hold {}", needed, photos));
+  }
+  return remarks;
+}
+
+void Shelf::AddJobs(Oven& oven, const ArtLibrary& art) const {
+  oven.AddFiles("catalogue", Catalogue());
+  // The largest first, so that no core is left alone with a long book at the end.
+  std::vector<const BookSource*> queue;
+  for (const BookSource& book : books) queue.push_back(&book);
+  std::ranges::stable_sort(queue, std::greater(), [](auto* book) { return book->stickers.size(); });
+  for (const BookSource* book : queue) {
+    Fingerprint inputs;
+    art.AddInputs(book->text, inputs.Add(BookVersion).Add(book->metadata.levelNumber));
+    oven.Add({"books/" + Edition::AllOf(*book)[0].ItemName(), inputs,
+              [book, &art] { return BakeBook(*book, art); }});
+  }
+}
+
+BakedFiles Shelf::Catalogue() const {
+  const auto chapterOf = [&](const LevelMode& mode) {
+    return Chapter{.levelType = LevelTypeOf(mode), .levelCount = LevelCount(mode)};
+  };
+  ChapterTable chapters;
+  for (const LevelMode* mode : LevelMode::All)
+    chapters.modes.push_back({mode->ToString(), chapterOf(*mode)});
+  BakedFiles files{{std::string(ChapterTable::File), ToJson(chapters)}};
+
+  for (const BookSource& book : books) {
+    const int number = book.metadata.levelNumber;
+    for (const Edition& edition : Edition::AllOf(book)) {
+      files[edition.mode.MetadataFile(number)] = ToJson(edition.Metadata());
+      if (!book.pages.empty())
+        files[chapterOf(edition.mode).LevelFile(number)] = StageFileOf(edition);
+    }
+  }
+  return files;
+}
+
+}  // namespace peel::content

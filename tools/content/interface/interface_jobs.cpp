@@ -1,0 +1,114 @@
+#include "content/interface/interface_jobs.h"
+
+#include <algorithm>
+
+#include "content/art/to_bitmap.h"
+#include "content/bake/content_error.h"
+#include "content/bake/parallel.h"
+#include "engine/assets/atlas.h"
+#include "engine/assets/atlas_builder.h"
+
+namespace peel::content {
+namespace {
+
+// Raise this when the same inputs would bake differently.
+constexpr int InterfaceVersion = 1;
+
+// With the packer's padding, 64 icons fill a page exactly.
+constexpr int IconPixels = 240;
+// The art set leaves this much of its square empty; props get the same room.
+constexpr float IconFill = 0.9f;
+
+struct Picture {
+  std::string name;
+  std::string origin;  // Where a designer would look to mend it.
+  std::string svg;
+};
+
+using PictureList = std::vector<Picture>;
+
+struct BakedSprite {
+  Bitmap bitmap;
+  SpriteSettings settings;
+};
+
+SliceBorder SliceOf(const Drawing& drawing) {
+  const auto slice = drawing.rootAttributes.find("data-slice");
+  if (slice == drawing.rootAttributes.end()) return {};
+  std::vector<float> sides = ParseNumbers(slice->second);
+  if (sides.size() == 1) sides.assign(4, float{sides[0]});
+  const Vec2 size = drawing.viewBox.Size();
+  if (sides.size() != 4 || std::ranges::min(sides) < 0 || sides[0] + sides[2] > size.x ||
+      sides[1] + sides[3] > size.y) {
+    throw ContentError("data-slice is one number or \"left top right bottom\", within the picture");
+  }
+  return {.left = sides[0], .bottom = sides[3], .right = sides[2], .top = sides[1]};
+}
+
+BakedSprite DrawPart(const Picture& picture, const ArtLibrary& art) {
+  const Drawing drawing = Drawing::Parse(picture.svg);
+  Surface surface = Surface::Covering(drawing.viewBox, 1);
+  art.Draw(drawing.markup, surface);
+  return {ToBitmap(surface), {.border = SliceOf(drawing)}};
+}
+
+BakedSprite DrawIcon(const Picture& picture, const ArtLibrary& art) {
+  const Drawing* drawing = art.Set().Find(picture.name);
+  const Figure prop{.art = picture.name, .size = IconFill};
+  const Rect view =
+      drawing ? drawing->viewBox : Rect::FromCenter(art.Bounds(prop).Center(), {1, 1});
+  Surface surface(view, glm::ivec2(IconPixels));
+  drawing ? surface.DrawSvg(drawing->markup) : art.Draw(prop, surface);
+  return {ToBitmap(surface), {}};
+}
+
+void AddAtlasJob(Oven& oven, const std::string& atlasName, PictureList pictures,
+                 const ArtLibrary& art, BakedSprite (*draw)(const Picture&, const ArtLibrary&)) {
+  std::string sources;
+  for (const Picture& picture : pictures) sources += picture.name + "\n" + picture.svg + "\n";
+  Fingerprint inputs;
+  art.AddInputs(sources, inputs.Add(InterfaceVersion));
+
+  oven.Add({atlasName, inputs, [atlasName, pictures = std::move(pictures), &art, draw] {
+              std::vector<BakedSprite> sprites(pictures.size());
+              ParallelFor(pictures.size(), [&](size_t i) {
+                sprites[i] = Blaming(pictures[i].origin, [&] { return draw(pictures[i], art); });
+              });
+              AtlasBuilder atlas;
+              for (size_t i = 0; i < pictures.size(); ++i) {
+                atlas.Add(pictures[i].name, std::move(sprites[i].bitmap), sprites[i].settings);
+              }
+              return BakedFiles{{atlasName + std::string(Atlas::Extension), atlas.Build()}};
+            }});
+}
+
+// In list order, so that a feature's icons share a page and pages that nobody draws stay packed.
+PictureList ListedIcons(const Path& folder) {
+  std::vector<Path> lists = FindFiles(folder, ".txt");
+  std::ranges::stable_partition(lists, [](const Path& list) { return list.stem() == "common"; });
+  PictureList icons;
+  for (const Path& list : lists) {
+    for (const SourceLine& line : MeaningfulLines(ReadFile(list))) {
+      if (std::ranges::count(icons, line.text, &Picture::name) > 0) continue;
+      icons.push_back({line.text, fmt::format("{}:{}", list.string(), line.number), ""});
+    }
+  }
+  return icons;
+}
+
+}  // namespace
+
+void AddInterfaceJobs(Oven& oven, const Path& contentFolder, const ArtLibrary& art) {
+  AddAtlasJob(oven, "icons", ListedIcons(contentFolder / "ui/icons"), art, DrawIcon);
+
+  std::map<std::string, PictureList> partsByFolder;
+  for (const Path& file : FindFiles(contentFolder / "ui", ".svg")) {
+    partsByFolder[file.parent_path().lexically_relative(contentFolder)].push_back(
+        {file.stem(), file.string(), ReadFile(file)});
+  }
+  for (auto& [folder, parts] : partsByFolder) {
+    AddAtlasJob(oven, folder, std::move(parts), art, DrawPart);
+  }
+}
+
+}  // namespace peel::content
