@@ -62,8 +62,9 @@ AtlasPtr Atlas::Parse(std::string bytes) {
   for (std::uint32_t i = 0; i < header.spriteCount; ++i) {
     const auto sprite = Take<SpriteRecord>(rest);
     if (sprite.page >= atlas->pages.size()) FailDamaged();
+    const SpriteSettings settings{sprite.pixelsPerUnit, {sprite.pivotX, sprite.pivotY}, sprite.border};
     atlas->sprites.emplace_back(std::string(TakeBytes(rest, sprite.nameLength)),
-                                atlas->pages[sprite.page], sprite.region, sprite.settings);
+                                atlas->pages[sprite.page], sprite.region, settings);
   }
   if (!rest.empty() || !std::ranges::is_sorted(atlas->sprites, {}, &Sprite::Name)) FailDamaged();
   return atlas;

@@ -152,7 +152,8 @@ std::string AtlasBuilder::Build() const {
     const auto& [page, cell, padding] = places[entry.picture];
     const Bitmap& picture = pictures[entry.picture];
     const PixelRegion region{cell.x + padding, cell.y + padding, picture.Width(), picture.Height()};
-    Append(body, SpriteRecord{static_cast<std::uint32_t>(page), region, entry.settings,
+    const auto& [pixelsPerUnit, pivot, border] = entry.settings;
+    Append(body, SpriteRecord{static_cast<std::uint32_t>(page), region, pixelsPerUnit, pivot.x, pivot.y, border,
                               static_cast<std::uint32_t>(name.size())});
     body += name;
   }

@@ -34,7 +34,10 @@ struct PageRecord {
 struct SpriteRecord {
   std::uint32_t page = 0;
   PixelRegion region;
-  SpriteSettings settings;
+  float pixelsPerUnit = 0;
+  float pivotX = 0;
+  float pivotY = 0;
+  SliceBorder border;
   std::uint32_t nameLength = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/base/screen.h"
 #include "engine/render/gpu/gpu_device.h"
 
 namespace peel {
@@ -53,7 +54,9 @@ GlContext::~GlContext() {
 
 GlContext& GlContext::Require() {
   // Never destroyed: at exit the GL driver may already have gone.
-  return current ? *current : *new GlContext("", 1, 1, /*isHeadless=*/true);
+  if (!current) new GlContext("", Screen::Get().Width(), Screen::Get().Height(), /*isHeadless=*/true);
+  SDL_GL_MakeCurrent(current->window, current->context);
+  return *current;
 }
 
 void GlContext::Swap() { SDL_GL_SwapWindow(window); }

@@ -1,0 +1,124 @@
+#include "engine/assets/assets.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/atlas_builder.h"
+#include "engine/base/files.h"
+#include "support/test_paths.h"
+
+namespace peel {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// No two pixels of it, nor of another seed's, are alike.
+Bitmap Pattern(int width, int height, uint8_t seed) {
+  Bitmap bitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) bitmap.At(x, y) = {uint8_t(x), uint8_t(y), seed, 255};
+  }
+  return bitmap;
+}
+
+std::string SmallAtlas() {
+  AtlasBuilder builder;
+  builder.Add("button", Pattern(8, 4, 1), {2, {0, 1}, {1, 2, 3, 0}});
+  builder.Add("icons/star", Pattern(5, 5, 2));
+  return builder.Build();
+}
+
+TEST(BitmapTest, SurvivesPngWithOrWithoutAlpha) {
+  Bitmap bitmap = Pattern(7, 3, 9);
+  bitmap.At(2, 1).a = 40;
+  EXPECT_THAT(Bitmap::Decode(bitmap.EncodePng()).Pixels(), ElementsAreArray(bitmap.Pixels()));
+  EXPECT_EQ(Bitmap::Decode(bitmap.EncodePng(false)).At(2, 1), (Color32{2, 1, 9, 255}));
+  EXPECT_THROW(Bitmap::Decode("not a picture"), std::runtime_error);
+  EXPECT_THROW(Bitmap::Decode(""), std::runtime_error);
+}
+
+TEST(BitmapTest, CropsPastItsEdgesAndTurns) {
+  const Bitmap part = Pattern(4, 3, 0).Cropped(-1, 2, 3, 2);
+  EXPECT_EQ(part.At(0, 0).a, 0);
+  EXPECT_EQ(part.At(2, 0), (Color32{1, 2, 0, 255}));
+  EXPECT_EQ(part.At(2, 1).a, 0);
+
+  const Bitmap turned = Pattern(4, 3, 0).TurnedLeft();
+  EXPECT_EQ(turned.Width(), 3);
+  EXPECT_EQ(turned.At(0, 0), (Color32{3, 0, 0, 255})) << "top right comes to top left";
+}
+
+TEST(AtlasTest, GivesBackEveryPictureAcrossPages) {
+  AtlasBuilder builder(128);
+  std::map<std::string, Bitmap> pictures;
+  for (int i = 0; i < 30; ++i) pictures[std::to_string(i)] = Pattern(3 + i * 7 % 60, 1 + i * 13 % 50, i);
+  pictures["oversized"] = Pattern(200, 20, 99);
+  pictures["twin"] = pictures["7"];
+  for (const auto& [name, picture] : pictures) builder.Add(name, picture);
+  EXPECT_THROW(builder.Add("7", Pattern(1, 1, 0)), std::invalid_argument);
+
+  const AtlasPtr atlas = Atlas::Parse(builder.Build());
+  EXPECT_GT(atlas->Pages().size(), 2u);
+  for (const auto& [name, picture] : pictures) {
+    EXPECT_THAT(atlas->Get(name)->ReadPixels().Pixels(), ElementsAreArray(picture.Pixels())) << name;
+  }
+  EXPECT_EQ(atlas->Get("twin")->Uv().bottomLeft, atlas->Get("7")->Uv().bottomLeft);
+  EXPECT_EQ(atlas->Find("absent"), nullptr);
+}
+
+TEST(AtlasTest, RefusesAnyTruncationOrChangedByte) {
+  const std::string file = SmallAtlas();
+  for (size_t i = 0; i < file.size(); ++i) {
+    std::string changed = file;
+    changed[i] ^= 0x41;
+    EXPECT_ANY_THROW(Atlas::Parse(changed)) << i;
+    EXPECT_ANY_THROW(Atlas::Parse(file.substr(0, i))) << i;
+  }
+}
+
+class AssetsTest : public testing::Test {
+ protected:
+  AssetsTest() { files.Write(files.ContentPath("art/ui.atlas"), SmallAtlas()); }
+
+  TemporaryFolder folder;
+  Files files{{.content = folder.Path("content"), .data = folder.Path("device")}};
+  Assets assets;
+};
+
+TEST_F(AssetsTest, FindsSpritesByPath) {
+  const SpritePtr button = assets.LoadSprite("art/ui/button");
+  EXPECT_EQ(button->Bounds(), (Rect{{0, -2}, {4, 0}}));
+  EXPECT_EQ(button->Border(), (SliceBorder{1, 2, 3, 0}));
+  EXPECT_EQ(assets.LoadSprite("art/ui/icons/star")->GetTexture(), button->GetTexture());
+  EXPECT_EQ(assets.FindSprite("art/ui/absent"), nullptr);
+  EXPECT_THROW(assets.LoadSprite("absent/button"), FileError);
+}
+
+TEST_F(AssetsTest, ReleasesOnlyWhatNobodyHolds) {
+  const size_t bytesBefore = Texture::TotalBytes();
+  SpritePtr button = assets.LoadSprite("art/ui/button");
+  const std::weak_ptr<const Atlas> atlas = assets.LoadAtlas("art/ui");
+  assets.ReleaseUnused();
+  EXPECT_EQ(assets.LoadSprite("art/ui/button"), button);
+
+  button = nullptr;
+  EXPECT_FALSE(atlas.expired());
+  assets.ReleaseUnused();
+  EXPECT_TRUE(atlas.expired());
+  EXPECT_EQ(Texture::TotalBytes(), bytesBefore);
+}
+
+TEST_F(AssetsTest, NamesDamagedFilesAndStaysInsideTheContent) {
+  files.Write(files.ContentPath("bad.atlas"), "rubbish");
+  EXPECT_THAT([&] { assets.LoadAtlas("bad"); }, ThrowsMessage<FileError>(HasSubstr("bad.atlas")));
+
+  files.Write(files.DataPath("save.dat"), "secret");
+  for (const std::string& path : {std::string("art/../../device/save.dat"), files.DataPath("save.dat")}) {
+    EXPECT_FALSE(assets.Has(path));
+    EXPECT_THROW(assets.Read(path), FileError);
+  }
+}
+
+}  // namespace
+}  // namespace peel

@@ -1,0 +1,135 @@
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_mask.h"
+#include "render_test.h"
+
+namespace peel {
+namespace {
+
+using GraphicsTest = RenderTest;
+
+TEST_F(GraphicsTest, DrawsUprightThroughAMovedCamera) {
+  Put(Halves(Red, Blue), {20, 0});
+  camera.GetNode().SetLocalPosition({22, 0});
+  const Bitmap shot = Graphics::Get().Screenshot();
+  EXPECT_THAT(shot.At(30, 40), Shows(Red));
+  EXPECT_THAT(shot.At(30, 60), Shows(Blue));
+  EXPECT_THAT(shot.At(55, 40), Shows(Black));
+  EXPECT_LT(Distance(camera.ScreenToWorld({30, 60}), {20, 1}), 1e-4f);
+}
+
+TEST_F(GraphicsTest, SortsByLayerOrderDepthAndAge) {
+  SpriteRenderer& red = Put(Solid(Red));
+  SpriteRenderer& blue = Put(Solid(Blue));
+  EXPECT_THAT(At({0, 0}), Shows(Blue));
+  blue.GetNode().SetDepth(1);
+  EXPECT_THAT(At({0, 0}), Shows(Red));
+  blue.SetSortingOrder(1);
+  EXPECT_THAT(At({0, 0}), Shows(Blue));
+  red.SetSortingLayer(SortingLayer::NestedBook);
+  EXPECT_THAT(At({0, 0}), Shows(Red));
+
+  SortingGroup& group = blue.GetNode().Add<SortingGroup>();
+  group.SetSortingLayer(SortingLayer::UI);
+  EXPECT_THAT(At({0, 0}), Shows(Blue));
+  Put(Solid(Green), {0, 0}, 2).GetNode().SetParent(group.GetNode());
+  EXPECT_THAT(At({0, 0}), Shows(Green));
+
+  auto& overlay = scene.Add<Custom>(
+      [](DrawList& list) { list.AddSprite({}, {{45, 45}, {55, 55}}, Color::White()); });
+  overlay.isOverlay = true;
+  overlay.SetSortingOrder(-100);
+  EXPECT_THAT(At({0, 0}), Shows(White));
+  EXPECT_THAT(At({1, 0}), Shows(Green));
+}
+
+TEST_F(GraphicsTest, CameraDrawsItsLayersIntoATarget) {
+  const Layer hidden = Layer::Named("Hidden");
+  camera.SetCullingMask(LayerMask::AllBut(hidden));
+  Put(Halves(Red, {0, 0, 255, 128})).GetNode().SetLayer(hidden);
+  Put(Solid(Green), {-3, 0});
+
+  const TexturePtr target = Texture::MakeTarget(40, 20);
+  Camera& second = scene.AddChild("second").Add<Camera>(2);
+  second.SetTarget(target);
+  second.SetCullingMask(hidden);
+  second.SetBackgroundColor(Color::Clear());
+  EXPECT_EQ(Camera::Main(), &camera);
+
+  const Bitmap picture = Graphics::Get().ReadPixels(*target);
+  EXPECT_THAT(picture.At(20, 4), Shows(Red));
+  EXPECT_THAT(picture.At(20, 15), Shows(Color32{0, 0, 255, 128}));
+  EXPECT_EQ(picture.At(4, 10).a, 0);
+
+  Put(Sprite::FromTexture(target, {10}), {0, 4});
+  EXPECT_THAT(At({0, 4.5f}), Shows(Red));
+  EXPECT_THAT(At({0, 1}), Shows(Black));
+}
+
+TEST_F(GraphicsTest, MasksShowTheInsideOrTheOutside) {
+  scene.Add<SpriteMask>(Halves(White, {}));
+  SpriteRenderer& red = Put(Solid(Red, 8));
+  red.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+  EXPECT_THAT(At({0, 1}), Shows(Red));
+  EXPECT_THAT(At({0, -1}), Shows(Black));
+  red.SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+  EXPECT_THAT(At({0, 1}), Shows(Black));
+  EXPECT_THAT(At({0, -1}), Shows(Red));
+}
+
+TEST_F(GraphicsTest, ClipCutsWithoutSqueezingThePicture) {
+  const SpritePtr sprite = Halves(Red, Blue, 8);
+  scene.Add<Custom>([&](DrawList& list) {
+    list.SetClip(Rect{{-1, -1}, {2, 5}});
+    list.AddSprite({sprite.get()}, sprite->Bounds(), Color::White());
+  });
+  EXPECT_THAT(At({0, 0.5f}), Shows(Red));
+  EXPECT_THAT(At({1.8f, -0.5f}), Shows(Blue));
+  for (const Vec2& outside : {Vec2(0, -1.2f), Vec2(-1.2f, 1), Vec2(2.2f, 1)}) {
+    EXPECT_THAT(At(outside), Shows(Black));
+  }
+}
+
+TEST_F(GraphicsTest, SlicedSpriteKeepsItsBorder) {
+  Bitmap framed(30, 30, Red);
+  for (int i = 0; i < 100; ++i) framed.At(10 + i % 10, 10 + i / 10) = Green;
+  SpriteRenderer& frame = Put(Sprite::FromBitmap(framed, {10, Vec2(0.5f), {10, 10, 10, 10}}));
+  frame.SetSize(Vec2(9, 4));
+  EXPECT_THAT(At({3.6f, 0}), Shows(Red));
+  EXPECT_THAT(At({3, 0}), Shows(Green));
+  frame.SetSize(Vec2(1, 4));
+  EXPECT_THAT(At({0.3f, 0}), Shows(Red));
+  EXPECT_THAT(At({0.6f, 0}), Shows(Black));
+}
+
+TEST_F(GraphicsTest, TellsWhenARendererEntersAndLeavesTheView) {
+  SpriteRenderer& sprite = Put(Solid(Red), {7.5f, 0});
+  std::string events;
+  sprite.onBecameVisible.ConnectUnowned([&] { events += "+"; });
+  sprite.onBecameInvisible.ConnectUnowned([&] {
+    events += "-";
+    sprite.GetNode().DestroyNow();
+  });
+  RunFrames(2);
+  EXPECT_EQ(Graphics::Get().DrawCalls(), 0);
+  sprite.GetNode().SetLocalPosition({6.5f, 0});
+  Graphics::Get().Screenshot();
+  RunFrames(2);
+  EXPECT_EQ(events, "+");
+  camera.SetOrthographicSize(2);
+  RunFrames(2);
+  EXPECT_EQ(events, "+-");
+}
+
+TEST_F(GraphicsTest, UnsoundPosesAndAThrowingRendererSpareTheRest) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  Put(Solid(Red), {nan, 0}).GetNode().SetDepth(nan);
+  Put(Solid(Red)).GetNode().SetScale(0);
+  scene.Add<Custom>([](DrawList&) { throw std::runtime_error("broken"); });
+  Put(Solid(Green, 1e30f));
+  EXPECT_NO_THROW(RunFrames());
+  EXPECT_EQ(Graphics::Get().DrawCalls(), 1);
+  EXPECT_EQ(TakeFaults().size(), 1u);
+}
+
+}  // namespace
+}  // namespace peel
