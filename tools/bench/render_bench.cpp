@@ -33,7 +33,8 @@ Bitmap Picture(int side, int index) {
   const float radius = static_cast<float>(side) / 2;
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
-      bitmap.At(x, y) = ToColor32(color.WithAlpha(radius - Distance(Vec2(x, y) + 0.5f, Vec2(radius))));
+      bitmap.At(x, y) =
+          ToColor32(color.WithAlpha(radius - Distance(Vec2(x, y) + 0.5f, Vec2(radius))));
     }
   }
   return bitmap;
@@ -57,7 +58,8 @@ struct Swarm {
 
   Vec2 Move(int i) {
     Vec2& position = positions[i] += velocities[i];
-    position -= Vec2(Width * std::floor(position.x / Width), Height * std::floor(position.y / Height));
+    position -=
+        Vec2(Width * std::floor(position.x / Width), Height * std::floor(position.y / Height));
     return position;
   }
 
@@ -114,8 +116,8 @@ void MovingSpritesWithSdl(benchmark::State& state) {
 
   const AtlasPtr atlas = Atlas::Parse(AtlasFile(PictureCount, SpriteSide, 1));
   const Bitmap page = Sprite::FromTexture(atlas->Pages()[0])->ReadPixels();
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           page.Width(), page.Height());
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, page.Width(), page.Height());
   SDL_UpdateTexture(texture, nullptr, page.Pixels().data(), page.Width() * int{sizeof(Color32)});
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 
@@ -152,10 +154,11 @@ class Number : public Renderer {
   TexturePtr field;
 };
 
-/// A page of 250 overlapping stickers from a four-page atlas, each followed by its number, and
+/// A page of 250 overlapping stickers from one atlas, each followed by its number, and
 /// every `paintedEvery`th one on the paint material.
 void LayOutPage(Node& root, const Atlas& atlas, int paintedEvery) {
-  const SpritePtr background = Sprite::FromBitmap(Bitmap(Width, Height, {255, 255, 255, 255}), {1, {0, 0}});
+  const SpritePtr background =
+      Sprite::FromBitmap(Bitmap(Width, Height, {255, 255, 255, 255}), {1, {0, 0}});
   root.Add<SpriteRenderer>(background, -1);
   const TexturePtr field = Texture::MakeField(512, 512);
   const MaterialPtr paint = Material::Make(Shader::Paint);

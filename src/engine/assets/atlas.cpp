@@ -31,11 +31,17 @@ Record Take(std::string_view& rest) {
   return record;
 }
 
-std::vector<Color32> Unpack(PageRecord page, std::string_view packed) {
-  std::vector<Color32> pixels(static_cast<std::size_t>(page.width) * page.height);
-  const std::size_t size = pixels.size() * sizeof(Color32);
-  if (ZSTD_decompress(pixels.data(), size, packed.data(), packed.size()) != size) FailDamaged();
-  return pixels;
+Texture::Reader Unpacker(std::string_view packed) {
+  const std::shared_ptr<ZSTD_DStream> stream(ZSTD_createDStream(), ZSTD_freeDStream);
+  ZSTD_inBuffer input{packed.data(), packed.size(), 0};
+  return [stream, input](std::span<Color32> pixels) mutable {
+    ZSTD_outBuffer output{pixels.data(), pixels.size_bytes(), 0};
+    while (output.pos < output.size) {
+      const std::size_t before = input.pos + output.pos;
+      const std::size_t result = ZSTD_decompressStream(stream.get(), &output, &input);
+      if (ZSTD_isError(result) || input.pos + output.pos == before) FailDamaged();
+    }
+  };
 }
 
 }  // namespace
@@ -56,13 +62,14 @@ AtlasPtr Atlas::Parse(std::string bytes) {
   for (std::uint32_t i = 0; i < header.pageCount; ++i) {
     const auto page = Take<PageRecord>(rest);
     const std::string_view packed = TakeBytes(rest, page.packedSize);
-    atlas->pages.push_back(Texture::FromDecoder(
-        page.width, page.height, [file, page, packed] { return Unpack(page, packed); }));
+    atlas->pages.push_back(
+        Texture::FromDecoder(page.width, page.height, [file, packed] { return Unpacker(packed); }));
   }
   for (std::uint32_t i = 0; i < header.spriteCount; ++i) {
     const auto sprite = Take<SpriteRecord>(rest);
     if (sprite.page >= atlas->pages.size()) FailDamaged();
-    const SpriteSettings settings{sprite.pixelsPerUnit, {sprite.pivotX, sprite.pivotY}, sprite.border};
+    const SpriteSettings settings{
+        sprite.pixelsPerUnit, {sprite.pivotX, sprite.pivotY}, sprite.border};
     atlas->sprites.emplace_back(std::string(TakeBytes(rest, sprite.nameLength)),
                                 atlas->pages[sprite.page], sprite.region, settings);
   }

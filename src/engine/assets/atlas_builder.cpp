@@ -153,8 +153,8 @@ std::string AtlasBuilder::Build() const {
     const Bitmap& picture = pictures[entry.picture];
     const PixelRegion region{cell.x + padding, cell.y + padding, picture.Width(), picture.Height()};
     const auto& [pixelsPerUnit, pivot, border] = entry.settings;
-    Append(body, SpriteRecord{static_cast<std::uint32_t>(page), region, pixelsPerUnit, pivot.x, pivot.y, border,
-                              static_cast<std::uint32_t>(name.size())});
+    Append(body, SpriteRecord{static_cast<std::uint32_t>(page), region, pixelsPerUnit, pivot.x,
+                              pivot.y, border, static_cast<std::uint32_t>(name.size())});
     body += name;
   }
 

@@ -12,7 +12,8 @@ namespace peel {
 class AtlasBuilder {
  public:
   /// Pages are trimmed to what they hold. A picture too large to share a page gets its own.
-  explicit AtlasBuilder(int pageSide = 2048) : pageSide(pageSide) {}
+  /// What is drawn together is drawn fastest from a single page.
+  explicit AtlasBuilder(int pageSide = 4096) : pageSide(pageSide) {}
 
   /// Throws when the name is taken or the picture is empty. Equal pictures are stored once.
   void Add(std::string name, Bitmap picture, SpriteSettings settings = {});

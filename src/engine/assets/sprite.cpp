@@ -48,11 +48,14 @@ SpritePtr Sprite::FromBitmap(Bitmap bitmap, SpriteSettings settings) {
 }
 
 Bitmap Sprite::ReadPixels() const {
-  const std::vector<Color32> page = texture->Decode();
+  const Texture::Reader read = texture->OpenReader();
+  std::vector<Color32> row(texture->Width());
   Bitmap bitmap(region.width, region.height);
-  for (int y = 0; y < region.height; ++y) {
-    const auto row = page.begin() + (region.y + y) * texture->Width() + region.x;
-    std::transform(row, row + region.width, &bitmap.At(0, y), Unpremultiplied);
+  for (int y = -region.y; y < region.height; ++y) {
+    read(row);
+    if (y < 0) continue;
+    std::ranges::transform(std::span(row).subspan(region.x, region.width), &bitmap.At(0, y),
+                           Unpremultiplied);
   }
   return bitmap;
 }

@@ -72,7 +72,7 @@ class Sprite {
   /// Its rectangle in world units, around the pivot.
   const Rect& Bounds() const { return bounds; }
 
-  /// A copy of its pixels. Slow: it decodes the whole texture.
+  /// A copy of its pixels. Slow: it decodes the texture down to its last row.
   Bitmap ReadPixels() const;
 
  private:

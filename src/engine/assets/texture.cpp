@@ -30,9 +30,10 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap) {
   const int width = bitmap.Width();
   const int height = bitmap.Height();
   return FromDecoder(width, height, [bitmap = std::move(bitmap)] {
-    std::vector<Color32> pixels(bitmap.Pixels().size());
-    std::ranges::transform(bitmap.Pixels(), pixels.begin(), Premultiplied);
-    return pixels;
+    return [rest = bitmap.Pixels()](std::span<Color32> pixels) mutable {
+      std::ranges::transform(rest.first(pixels.size()), pixels.begin(), Premultiplied);
+      rest = rest.subspan(pixels.size());
+    };
   });
 }
 
@@ -65,13 +66,9 @@ int Texture::Levels() const {
   return std::min<int>(MaxLevels, std::bit_width(shortSide));
 }
 
-std::vector<Color32> Texture::Decode() const {
+Texture::Reader Texture::OpenReader() const {
   if (kind != Kind::Picture) throw std::logic_error("Only a picture texture can be decoded");
-  std::vector<Color32> pixels = decoder();
-  if (pixels.size() != static_cast<std::size_t>(width) * height) {
-    throw std::runtime_error("A texture's pixels do not match its size");
-  }
-  return pixels;
+  return decoder();
 }
 
 void Texture::Write(int left, int top, int columns, int rows,

@@ -23,8 +23,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
     Field,    ///< One byte a pixel, written piece by piece: the glyphs' distance fields.
     Target,   ///< Drawn into by a camera.
   };
-  /// Gives a picture's premultiplied pixels, rows from the top.
-  using Decoder = std::function<std::vector<Color32>()>;
+  /// Fills the span with a picture's next premultiplied pixels, rows from the top. Taking a large
+  /// picture in bands spares a buffer of its size. Throws when the data is damaged.
+  using Reader = std::function<void(std::span<Color32>)>;
+  /// Gives a reader that stands at the first pixel.
+  using Decoder = std::function<Reader()>;
 
   /// What the GPU holds for a texture; it goes when the texture does.
   struct Resident {
@@ -52,8 +55,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// How many mipmap levels it has, the full-size one included.
   int Levels() const;
 
-  /// A picture's premultiplied pixels, decoded anew. Throws when its data is damaged.
-  std::vector<Color32> Decode() const;
+  /// Starts decoding a picture.
+  Reader OpenReader() const;
 
   /// Overwrites a rectangle of a field with tightly packed rows.
   void Write(int left, int top, int columns, int rows, std::span<const std::uint8_t> values);

@@ -25,6 +25,16 @@ bool IsTransparent(const Surface& surface, Color color) {
   return color.a <= 0 && surface.GetShader() != Shader::Paint;
 }
 
+/// Whether a quad is drawn so small that its texture's mipmaps come into play.
+bool IsShrunk(std::span<const GpuVertex> quad, const Texture& texture, Vec2 viewPixels) {
+  const auto isShrunkTowards = [&](const GpuVertex& corner) {
+    const Vec2 texels = (corner.uv - quad[0].uv) * Vec2(texture.Width(), texture.Height());
+    const Vec2 limit = (corner.position - quad[0].position) * viewPixels * (FirstMipmapShrink / 2);
+    return Dot(texels, texels) > Dot(limit, limit);
+  };
+  return isShrunkTowards(quad[1]) || isShrunkTowards(quad[3]);
+}
+
 /// The four lines that cut one axis of a sliced sprite: where they are drawn, and where they lie in
 /// the picture (0 to 1).
 struct Slices {
@@ -180,6 +190,9 @@ void DrawList::Add(const Shading& shading, std::span<const Vertex> vertices,
 
   BatchKey key = shading.Key();
   key.stencil = stencil;
+  if (key.program == Program::Plain && vertices.size() == 4) {
+    key.needsMipmaps = IsShrunk(std::span(frame.vertices).subspan(first), *key.first, viewPixels);
+  }
   if (stencil == StencilUse::Write) key.program = Program::Stencil;
   batcher.Add(key, bounds, static_cast<std::uint32_t>(first),
               static_cast<std::uint32_t>(frame.vertices.size() - first), indices);
@@ -189,7 +202,8 @@ void DrawList::BeginPass(TexturePtr target, std::optional<Color> clearColor) {
   frame.passes.push_back({std::move(target), clearColor, frame.calls.size()});
 }
 
-void DrawList::SetView(const Affine& worldToClip) {
+void DrawList::SetView(const Affine& worldToClip, Vec2 pixels) {
+  viewPixels = pixels;
   worldToClipSpace = worldToClip;
   view = worldToClip.Inverse().Apply(ClipSpace);
 }

@@ -48,7 +48,7 @@ class DrawList {
   // For Graphics.
 
   void BeginPass(TexturePtr target, std::optional<Color> clearColor);
-  void SetView(const Affine& worldToClip);
+  void SetView(const Affine& worldToClip, Vec2 pixels);
   void ResetState();
   void EndPass();
 
@@ -64,6 +64,7 @@ class DrawList {
   Affine worldToClipSpace;
   Affine toClipSpace;
   Rect view;
+  Vec2 viewPixels{1};
   std::optional<Rect> clip;  ///< In clip space.
   float opacity = 1;
   StencilUse stencil = StencilUse::None;

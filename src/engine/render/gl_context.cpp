@@ -54,7 +54,8 @@ GlContext::~GlContext() {
 
 GlContext& GlContext::Require() {
   // Never destroyed: at exit the GL driver may already have gone.
-  if (!current) new GlContext("", Screen::Get().Width(), Screen::Get().Height(), /*isHeadless=*/true);
+  if (!current)
+    new GlContext("", Screen::Get().Width(), Screen::Get().Height(), /*isHeadless=*/true);
   SDL_GL_MakeCurrent(current->window, current->context);
   return *current;
 }

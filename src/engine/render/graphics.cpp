@@ -150,7 +150,8 @@ const Graphics::SortKey* Graphics::GroupKeyOf(const Node& node) const {
 }
 
 void Graphics::DrawCamera(const Camera& camera) {
-  list.SetView(camera.Target() ? UpsideDown * camera.WorldToClip() : camera.WorldToClip());
+  list.SetView(camera.Target() ? UpsideDown * camera.WorldToClip() : camera.WorldToClip(),
+               camera.PixelSize());
   bool hasMasks = false;
   for (Entry& entry : entries) {
     if (!entry.isActive || entry.isOverlay) continue;
@@ -180,7 +181,7 @@ void Graphics::DrawMasks(const Camera& camera) {
 }
 
 void Graphics::DrawOverlays() {
-  list.SetView(Affine::From(Vec2(-1), 0, 2.0f / Screen::Get().Size()));
+  list.SetView(Affine::From(Vec2(-1), 0, 2.0f / Screen::Get().Size()), Screen::Get().Size());
   for (Entry& entry : entries) {
     if (entry.isActive && entry.isOverlay) DrawEntry(entry);
   }

@@ -33,7 +33,7 @@ class PageCurl {
 
  private:
   float turn = 0;
-  float fullTurn = 100;
+  float fullTurn = 115;
   float angle = 0;
   Color backColor = Color::Hex(0xFFF8EC);
 

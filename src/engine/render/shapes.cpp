@@ -7,9 +7,9 @@ namespace peel {
 namespace {
 
 constexpr int Count = static_cast<int>(Shape::Square) + 1;
-constexpr int Side = 128;
+constexpr int Side = 80;
+// The clear margin is what smooths a shape's edge when it is drawn small and turned.
 constexpr int Cell = Side + 16;
-constexpr int Margin = (Cell - Side) / 2;
 
 /// Full inside, fading out over the last pixel.
 float Edge(float inside) { return Clamp01(inside * Side / 2); }
@@ -35,25 +35,24 @@ float AlphaOf(Shape shape, Vec2 point) {
   return 0;
 }
 
-std::vector<Color32> DrawShapes() {
-  std::vector<Color32> pixels;
-  for (int y = 0; y < Cell; ++y) {
-    for (int x = 0; x < Cell * Count; ++x) {
+Bitmap DrawShapes() {
+  Bitmap sheet(Cell * Count, Cell);
+  for (int y = 0; y < sheet.Height(); ++y) {
+    for (int x = 0; x < sheet.Width(); ++x) {
       const Vec2 point = (Vec2(x % Cell, y) + 0.5f - Cell / 2.0f) / (Side / 2.0f);
-      const std::uint8_t alpha = ToByte(255 * AlphaOf(static_cast<Shape>(x / Cell), point));
-      pixels.push_back({alpha, alpha, alpha, alpha});
+      sheet.At(x, y) =
+          ToColor32(Color::White().WithAlpha(AlphaOf(static_cast<Shape>(x / Cell), point)));
     }
   }
-  return pixels;
+  return sheet;
 }
 
 std::array<SpritePtr, Count> MakeSprites() {
-  const TexturePtr texture = Texture::FromDecoder(Cell * Count, Cell, DrawShapes);
+  const TexturePtr texture = Texture::FromBitmap(DrawShapes());
   std::array<SpritePtr, Count> sprites;
   for (int i = 0; i < Count; ++i) {
-    sprites[i] =
-        std::make_shared<Sprite>("", texture, PixelRegion{i * Cell + Margin, Margin, Side, Side},
-                                 SpriteSettings{.pixelsPerUnit = Side});
+    sprites[i] = std::make_shared<Sprite>("", texture, PixelRegion{i * Cell, 0, Cell, Cell},
+                                          SpriteSettings{.pixelsPerUnit = Side});
   }
   return sprites;
 }

@@ -52,7 +52,8 @@ TEST(BitmapTest, CropsPastItsEdgesAndTurns) {
 TEST(AtlasTest, GivesBackEveryPictureAcrossPages) {
   AtlasBuilder builder(128);
   std::map<std::string, Bitmap> pictures;
-  for (int i = 0; i < 30; ++i) pictures[std::to_string(i)] = Pattern(3 + i * 7 % 60, 1 + i * 13 % 50, i);
+  for (int i = 0; i < 30; ++i)
+    pictures[std::to_string(i)] = Pattern(3 + i * 7 % 60, 1 + i * 13 % 50, i);
   pictures["oversized"] = Pattern(200, 20, 99);
   pictures["twin"] = pictures["7"];
   for (const auto& [name, picture] : pictures) builder.Add(name, picture);
@@ -61,7 +62,8 @@ TEST(AtlasTest, GivesBackEveryPictureAcrossPages) {
   const AtlasPtr atlas = Atlas::Parse(builder.Build());
   EXPECT_GT(atlas->Pages().size(), 2u);
   for (const auto& [name, picture] : pictures) {
-    EXPECT_THAT(atlas->Get(name)->ReadPixels().Pixels(), ElementsAreArray(picture.Pixels())) << name;
+    EXPECT_THAT(atlas->Get(name)->ReadPixels().Pixels(), ElementsAreArray(picture.Pixels()))
+        << name;
   }
   EXPECT_EQ(atlas->Get("twin")->Uv().bottomLeft, atlas->Get("7")->Uv().bottomLeft);
   EXPECT_EQ(atlas->Find("absent"), nullptr);
@@ -114,7 +116,8 @@ TEST_F(AssetsTest, NamesDamagedFilesAndStaysInsideTheContent) {
   EXPECT_THAT([&] { assets.LoadAtlas("bad"); }, ThrowsMessage<FileError>(HasSubstr("bad.atlas")));
 
   files.Write(files.DataPath("save.dat"), "secret");
-  for (const std::string& path : {std::string("art/../../device/save.dat"), files.DataPath("save.dat")}) {
+  for (const std::string& path :
+       {std::string("art/../../device/save.dat"), files.DataPath("save.dat")}) {
     EXPECT_FALSE(assets.Has(path));
     EXPECT_THROW(assets.Read(path), FileError);
   }

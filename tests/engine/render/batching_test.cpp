@@ -62,7 +62,8 @@ TEST_F(BatchingTest, AHeapIsDrawnInOrderWithinTheBudget) {
       const Vec2 point = camera.ScreenToWorld(Vec2(x, 99 - y) + 0.5f);
       const auto top = std::find_if(squares.rbegin(), squares.rend(),
                                     [&](const Square& each) { return each.rect.Contains(point); });
-      ASSERT_THAT(shot.At(x, y), Shows(top == squares.rend() ? Black : top->color)) << x << ", " << y;
+      ASSERT_THAT(shot.At(x, y), Shows(top == squares.rend() ? Black : top->color))
+          << x << ", " << y;
     }
   }
 }

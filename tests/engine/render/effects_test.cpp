@@ -2,6 +2,9 @@
 #include "engine/base/random.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/page_image.h"
+#include "engine/ui/ui_particles.h"
 #include "render_test.h"
 
 namespace peel {
@@ -18,7 +21,7 @@ TEST_F(PageCurlTest, LiftsTheChosenEdgeAndShowsThePaperBack) {
   EXPECT_THAT(At({3.8f, 2.8f}), Shows(Red));
   EXPECT_THAT(At({3.8f, -2.8f}), Shows(Blue));
 
-  page.SetTurn(40);
+  page.SetTurn(46);
   EXPECT_THAT(At({3.5f, -1}), Shows(Black));
   EXPECT_THAT(At({-3.5f, 2}), Shows(Red));
   const Color32 back = At({0, 0});
@@ -80,6 +83,18 @@ TEST_F(ParticleTest, ParticlesFollowTheirNodeUnlessTheyStayInTheWorld) {
   system.Settings().staysInWorld = true;
   EXPECT_THAT(At({3, 0}), Shows(Black));
   EXPECT_THAT(At({-3, 0}), Shows(Red));
+}
+
+TEST_F(ParticleTest, UiParticlesAreDrawnInSiblingOrder) {
+  Node& canvas = Canvas::Create(scene, "canvas").GetNode();
+  Node& sparkles = canvas.AddChild("sparkles", Anchoring::Fill());
+  UiParticles::AddTo(sparkles, {.sprites = {Solid(Red)}, .burst = 1, .size = 400});
+  auto& page = canvas.AddChild("page", Anchoring::Fill()).Add<PageImage>(Solid(Blue));
+  RunFrames();
+  EXPECT_THAT(At({0, 0}), Shows(Blue));
+  page.SetTurn(0.9f * page.FullTurn());
+  EXPECT_THAT(At({0, 0}), Shows(Red));
+  EXPECT_THAT(At({3, 0}), Shows(Black));
 }
 
 }  // namespace

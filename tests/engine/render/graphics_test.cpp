@@ -1,3 +1,5 @@
+#include "engine/assets/atlas.h"
+#include "engine/assets/atlas_builder.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "render_test.h"
@@ -34,8 +36,9 @@ TEST_F(GraphicsTest, SortsByLayerOrderDepthAndAge) {
   Put(Solid(Green), {0, 0}, 2).GetNode().SetParent(group.GetNode());
   EXPECT_THAT(At({0, 0}), Shows(Green));
 
-  auto& overlay = scene.Add<Custom>(
-      [](DrawList& list) { list.AddSprite({}, {{45, 45}, {55, 55}}, Color::White()); });
+  auto& overlay = scene.Add<Custom>([](DrawList& list) {
+    list.AddSprite({}, {{45, 45}, {55, 55}}, Color::White());
+  });
   overlay.isOverlay = true;
   overlay.SetSortingOrder(-100);
   EXPECT_THAT(At({0, 0}), Shows(White));
@@ -99,6 +102,22 @@ TEST_F(GraphicsTest, SlicedSpriteKeepsItsBorder) {
   frame.SetSize(Vec2(1, 4));
   EXPECT_THAT(At({0.3f, 0}), Shows(Red));
   EXPECT_THAT(At({0.6f, 0}), Shows(Black));
+}
+
+TEST_F(GraphicsTest, AShrunkPictureIsAveragedAndNeverBleedsItsNeighbours) {
+  Bitmap stripes(160, 160, White);
+  for (int i = 0; i < 160 * 160; ++i) {
+    if (i % 8 != 0) stripes.Pixels()[i] = Black;
+  }
+  AtlasBuilder builder;
+  builder.Add("before", Bitmap(161, 161, Red));
+  builder.Add("stripes", stripes, {80});
+  builder.Add("after", Bitmap(155, 155, Red));
+  Put(Atlas::Parse(builder.Build())->Get("stripes"), {0.03f, 0.03f});
+
+  EXPECT_THAT(At({0, 0}), Shows(Color32{32, 32, 32, 255}));
+  const Bitmap shot = Graphics::Get().Screenshot();
+  EXPECT_TRUE(std::ranges::all_of(shot.Pixels(), [](Color32 pixel) { return pixel.r == pixel.g; }));
 }
 
 TEST_F(GraphicsTest, TellsWhenARendererEntersAndLeavesTheView) {

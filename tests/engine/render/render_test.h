@@ -18,7 +18,8 @@ inline void PrintTo(Color32 c, std::ostream* out) {
 }
 
 inline bool AreClose(Color32 a, Color32 b) {
-  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) <= 3;
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b),
+                   std::abs(a.a - b.a)}) <= 3;
 }
 
 MATCHER_P(Shows, color, testing::PrintToString(color)) { return AreClose(arg, color); }

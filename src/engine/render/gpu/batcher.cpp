@@ -1,7 +1,6 @@
 #include "engine/render/gpu/batcher.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 
 namespace peel {
@@ -20,6 +19,7 @@ void Batcher::Add(const BatchKey& key, const Rect& bounds, std::uint32_t firstVe
   const auto indexCount = static_cast<std::uint32_t>(pieceIndices.size());
   const std::uint32_t batch = Place(key, bounds);
   batches[batch].indexCount += indexCount;
+  batches[batch].key.needsMipmaps |= key.needsMipmaps;
   pieces.push_back(
       {batch, firstVertex, vertexCount, static_cast<std::uint32_t>(indices.size()), indexCount});
   indices.insert(indices.end(), pieceIndices.begin(), pieceIndices.end());
@@ -39,7 +39,7 @@ std::uint32_t Batcher::Place(const BatchKey& key, const Rect& bounds) {
   for (int y = bottom; y <= top; ++y) {
     for (int x = left; x <= right; ++x) batch = std::max(batch, lastBatch[y * GridSide + x]);
   }
-  while (batch < batches.size() && batches[batch].key != key) ++batch;
+  while (batch < batches.size() && !batches[batch].key.Matches(key)) ++batch;
   if (batch == batches.size()) batches.push_back({key});
   for (int y = bottom; y <= top; ++y) {
     for (int x = left; x <= right; ++x) lastBatch[y * GridSide + x] = batch;
@@ -94,6 +94,7 @@ void Batcher::WriteCalls(Frame& frame) {
     call.program = run.key.program;
     call.stencil = run.key.stencil;
     call.slots = run.Slots();
+    call.needsMipmaps = run.key.needsMipmaps;
     call.mask = Held(run.key.mask);
     std::ranges::transform(run.textures, call.textures.begin(), Held);
     if (call.slots == 0) call.textures[1] = Held(run.key.second);
@@ -141,6 +142,7 @@ bool Batcher::Run::Absorb(const Run& next) {
   }
   key.program = std::max({key.program, next.key.program, Program::Effects});
   if (!key.mask) key.mask = next.key.mask;
+  key.needsMipmaps = true;
   batchCount += next.batchCount;
   area += next.area;
   return true;
@@ -155,7 +157,7 @@ std::uint8_t Batcher::Run::SlotOf(const Texture* texture) const {
 int Batcher::Run::Slots() const {
   if (batchCount == 1 || (textureCount == 1 && key.program != Program::Paint)) return 0;
   // Few sizes mean few programs to compile.
-  return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(textureCount, 2))));
+  return textureCount <= 4 ? textureCount : textureCount + textureCount % 2;
 }
 
 float Batcher::Run::Price() const {

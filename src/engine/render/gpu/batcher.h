@@ -16,8 +16,13 @@ struct BatchKey {
   const Texture* first = nullptr;
   const Texture* second = nullptr;  ///< Paint only.
   const Texture* mask = nullptr;    ///< Paint only.
+  bool needsMipmaps = true;
 
-  bool operator==(const BatchKey&) const = default;
+  /// Mipmaps never keep things apart: a batch uses them if any of its pieces needs them.
+  bool Matches(const BatchKey& other) const {
+    return first == other.first && program == other.program && stencil == other.stencil &&
+           second == other.second && mask == other.mask;
+  }
 };
 
 /// Turns geometry, given back to front, into few draw calls that paint the same picture.

@@ -12,6 +12,11 @@
 
 namespace peel {
 
+/// Leans to the sharper mipmap, so that a picture is never drawn from a level much too small.
+constexpr float MipmapBias = -0.35f;
+/// With that bias, a picture shrunk by less than this is drawn from its full-size level.
+constexpr float FirstMipmapShrink = 1.8f;
+
 /// The fragment programs. Each of the first three can draw all that the ones before it can, at a
 /// higher price for each pixel.
 enum class Program : std::uint8_t { Plain, Effects, Paint, Stencil };
@@ -56,6 +61,7 @@ struct DrawCall {
   StencilUse stencil = StencilUse::None;
   /// How many textures each vertex chooses from; 0 when all use the first (and paint the second).
   int slots = 0;
+  bool needsMipmaps = true;
   std::array<std::shared_ptr<const Texture>, MaxTextures> textures;
   std::shared_ptr<const Texture> mask;
   std::uint32_t firstIndex = 0;

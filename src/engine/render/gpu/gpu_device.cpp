@@ -48,6 +48,11 @@ GpuDevice::GpuDevice() {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
   DescribeVertexLayout();
 
+  glGenSamplers(1, &samplerWithoutMipmaps);
+  glSamplerParameteri(samplerWithoutMipmaps, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(samplerWithoutMipmaps, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(samplerWithoutMipmaps, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
   glDisable(GL_DITHER);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -119,6 +124,7 @@ void GpuDevice::Draw(const DrawCall& call) {
   if (program == 0) program = CompileProgram(call.program, call.slots);
   glUseProgram(program);
   UseStencil(call.stencil);
+  glBindSampler(0, call.needsMipmaps ? 0 : samplerWithoutMipmaps);
 
   // Every unit that the program reads gets a texture: a stale one might be the very target being
   // drawn into.

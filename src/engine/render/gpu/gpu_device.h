@@ -28,6 +28,8 @@ class GpuDevice {
   void Draw(const DrawCall& call);
 
   GpuTextures textures;
+  /// Choosing a mipmap adds a quarter to the price of a pixel on a software rasteriser.
+  unsigned samplerWithoutMipmaps = 0;
   std::map<std::pair<Program, int>, unsigned> programs;
 };
 

@@ -1,7 +1,9 @@
 #include "engine/render/gpu/gpu_textures.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
@@ -9,40 +11,46 @@
 namespace peel {
 namespace {
 
-/// Averages four pixels, two channels at a time.
-Color32 Average(Color32 a, Color32 b, Color32 c, Color32 d) {
-  constexpr std::uint32_t EveryOtherChannel = 0x00FF00FF;
-  constexpr std::uint32_t Rounding = 0x00020002;
-  const auto average = [&](int shift) {
-    const auto part = [&](Color32 pixel) {
-      return std::bit_cast<std::uint32_t>(pixel) >> shift & EveryOtherChannel;
-    };
-    return ((part(a) + part(b) + part(c) + part(d) + Rounding) >> 2 & EveryOtherChannel) << shift;
-  };
-  return std::bit_cast<Color32>(average(0) | average(8));
-}
-
 /// Overwrites the start of `pixels` with the next mipmap. A software rasteriser takes several times
 /// as long to make it.
 void Halve(std::vector<Color32>& pixels, int width, int height) {
+  // The four channels of two neighbours are summed side by side, in 16-bit lanes.
+  constexpr std::uint64_t Lanes = 0x00FF00FF00FF00FF;
+  constexpr std::uint32_t Rounding = 0x00020002;
+  const auto pairAt = [](const Color32* left) {
+    std::uint64_t pair = 0;
+    std::memcpy(&pair, left, sizeof pair);
+    return pair;
+  };
+  const auto average = [](std::uint64_t upper, std::uint64_t lower) {
+    const std::uint64_t columns = (upper & Lanes) + (lower & Lanes);
+    return static_cast<std::uint32_t>((columns + (columns >> 32) + Rounding) >> 2 & Lanes);
+  };
   Color32* out = pixels.data();
   for (int y = 0; y + 1 < height; y += 2) {
-    const Color32* upper = pixels.data() + static_cast<std::size_t>(y) * width;
-    const Color32* lower = upper + width;
+    const Color32* row = pixels.data() + static_cast<std::size_t>(y) * width;
     for (int x = 0; x + 1 < width; x += 2) {
-      *out++ = Average(upper[x], upper[x + 1], lower[x], lower[x + 1]);
+      const std::uint64_t upper = pairAt(row + x);
+      const std::uint64_t lower = pairAt(row + width + x);
+      *out++ = std::bit_cast<Color32>(average(upper, lower) | average(upper >> 8, lower >> 8) << 8);
     }
   }
 }
 
 void UploadPicture(const Texture& texture) {
-  std::vector<Color32> pixels = texture.Decode();
-  for (int level = 0; level < texture.Levels(); ++level) {
-    const int width = texture.Width() >> level;
-    const int height = texture.Height() >> level;
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
-    if (level + 1 < texture.Levels()) Halve(pixels, width, height);
+  // A whole number of rows at every mipmap level, and small enough to stay in the cache.
+  constexpr int BandRows = 32;
+  const Texture::Reader read = texture.OpenReader();
+  std::vector<Color32> band(static_cast<std::size_t>(texture.Width()) * BandRows);
+  for (int top = 0; top < texture.Height(); top += BandRows) {
+    const int rows = std::min(BandRows, texture.Height() - top);
+    read(std::span(band).first(static_cast<std::size_t>(texture.Width()) * rows));
+    for (int level = 0; level < texture.Levels(); ++level) {
+      const int width = texture.Width() >> level;
+      glTexSubImage2D(GL_TEXTURE_2D, level, 0, top >> level, width, rows >> level, GL_RGBA,
+                      GL_UNSIGNED_BYTE, band.data());
+      Halve(band, width, rows >> level);
+    }
   }
 }
 
@@ -63,7 +71,8 @@ void Allocate(const Texture& texture) {
   const GLenum format = texture.GetKind() == Texture::Kind::Field ? GL_R8 : GL_RGBA8;
   glTexStorage2D(GL_TEXTURE_2D, texture.Levels(), format, texture.Width(), texture.Height());
   // Blending two mipmaps would make every pixel half as dear again on a software rasteriser.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  texture.Levels() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

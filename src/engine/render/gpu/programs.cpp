@@ -50,15 +50,13 @@ void main() {
 )";
 
 constexpr const char* FragmentMain = R"(
-// Leans to the sharper mipmap, so that a picture is never drawn from a level much too small.
-const float MipmapBias = -0.35;
 const float ShineStrength = 0.65;
 
 uniform sampler2D textures[8];
 uniform sampler2D mask;
 out vec4 result;
 
-#define SAMPLE(slot, at) texture(textures[slot], at, MipmapBias)
+#define SAMPLE(slot, at) texture(textures[slot], at, MIPMAP_BIAS)
 
 #if SLOTS == 0
 #define SAMPLE_FIRST(at) SAMPLE(0, at)
@@ -68,17 +66,8 @@ out vec4 result;
 #define SAMPLE_SECOND(at) SampleSlot(choice.y, at)
 
 vec4 SampleSlot(uint slot, vec2 at) {
-#if SLOTS > 4
-  if (slot == 7u) return SAMPLE(7, at);
-  if (slot == 6u) return SAMPLE(6, at);
-  if (slot == 5u) return SAMPLE(5, at);
-  if (slot == 4u) return SAMPLE(4, at);
-#endif
-#if SLOTS > 2
-  if (slot == 3u) return SAMPLE(3, at);
-  if (slot == 2u) return SAMPLE(2, at);
-#endif
-  if (slot == 1u) return SAMPLE(1, at);
+#define TRY_SLOT(n) if (SLOTS > n && slot == uint(n)) return SAMPLE(n, at);
+  TRY_SLOT(1) TRY_SLOT(2) TRY_SLOT(3) TRY_SLOT(4) TRY_SLOT(5) TRY_SLOT(6) TRY_SLOT(7)
   return SAMPLE(0, at);
 }
 #endif
@@ -138,6 +127,7 @@ std::string Prelude(GLenum stage, Program program, int slots) {
   };
   define("VARYING", stage == GL_VERTEX_SHADER ? "out" : "in");
   define("SLOTS", slots);
+  define("MIPMAP_BIAS", MipmapBias);
   define("EFFECTS", int{program == Program::Effects || program == Program::Paint});
   define("PAINT", int{program == Program::Paint});
   define("STENCIL", int{program == Program::Stencil});
