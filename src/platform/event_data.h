@@ -20,6 +20,7 @@ class EventValue {
   EventValue(bool value) : json(value ? "true" : "false") {}
   template <std::integral T>
   EventValue(T value) : json(std::to_string(value)) {}
+  EventValue(std::nullptr_t) : json("null") {}
   EventValue(float value);
   EventValue(double value);
   EventValue(std::string_view text);

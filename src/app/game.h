@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/json_reader.h"
+#include "engine/engine.h"
+#include "platform/local/local_services.h"
+
+namespace peel {
+
+/// The whole game put together: the engine, the outside services and the scenes. The window and the
+/// test driver each make one, and run its engine's frames. Needs a `Files`.
+class Game {
+ public:
+  /// Checks all of the configuration, and throws on a bad value before the save is touched.
+  Game(const Engine::Options& engineOptions, LocalOptions serviceOptions, const JsonReader& config);
+  ~Game();
+
+  /// Loads the first scene, which loads the save.
+  void Launch();
+
+  Engine& GetEngine() { return engine; }
+  LocalServices& Services() { return services; }
+
+ private:
+  Engine engine;
+  LocalServices services;
+};
+
+}  // namespace peel

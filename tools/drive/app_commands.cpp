@@ -1,0 +1,103 @@
+#include "core/save/secure_prefs.h"
+#include "drive/commands.h"
+#include "drive/game_state.h"
+#include "engine/assets/texture.h"
+#include "engine/base/faults.h"
+#include "engine/base/screen.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_system.h"
+
+namespace peel {
+namespace {
+
+constexpr double ReadyLimitSeconds = 60;
+
+EventData Step(Driver& driver, Arguments& arguments) {
+  const double seconds = arguments.Number();
+  if (seconds < 0) throw CommandError("Time only runs forward; use clock to turn it back");
+  driver.RunSeconds(seconds);
+  return {};
+}
+
+EventData Ready(Driver& driver, Arguments&) {
+  const double seconds = driver.RunUntil(&IsGameReady, ReadyLimitSeconds, "a scene to be ready");
+  return {{"scene", CurrentScene()}, {"seconds", seconds}};
+}
+
+EventData Get(Driver&, Arguments& arguments) {
+  const std::string key = arguments.Rest();
+  if (!SecurePrefs::IsInitialized() || !SecurePrefs::HasKey(key)) return {{"value", nullptr}};
+  return {{"value", SecurePrefs::GetString(key)}};
+}
+
+template <bool IsPaused>
+EventData SetPaused(Driver&, Arguments&) {
+  Engine::Get().SetPaused(IsPaused);
+  return {};
+}
+
+EventData MoveClock(Driver& driver, Arguments& arguments) {
+  const bool isDeviceOnly = arguments.TakeIf("device");
+  const bool isServerOnly = !isDeviceOnly && arguments.TakeIf("server");
+  const TimeSpan shift = TimeSpan::FromSeconds(arguments.Number());
+  driver.ShiftClocks(isServerOnly ? TimeSpan() : shift, isDeviceOnly ? TimeSpan() : shift);
+  return {};
+}
+
+EventData SwitchService(Driver& driver, Arguments& arguments) {
+  const std::string service = arguments.Word();
+  driver.SetServiceMode(service, arguments.Word());
+  return {};
+}
+
+EventData Resize(Driver& driver, Arguments& arguments) {
+  const int width = arguments.Int();
+  const int height = arguments.Int();
+  if (std::min(width, height) < 1 || std::max(width, height) > Driver::LargestSide) {
+    throw CommandError("No screen has that size");
+  }
+  Screen::Get().Resize(width, height);
+  driver.RunFrames();
+  return {};
+}
+
+EventData Shot(Driver&, Arguments& arguments) {
+  const std::string path = arguments.Rest();
+  Files::Get().Write(path, Graphics::Get().Screenshot().EncodePng(/*keepAlpha=*/false));
+  return {};
+}
+
+EventData Stats(Driver& driver, Arguments&) {
+  static int reportedErrors = 0;
+  const int errors = Faults::Get().Count();
+  const FrameMeter::Figures figures = driver.Meter().Take();
+  return {{"frames", figures.frames},
+          {"cpuMsMedian", figures.cpuMsMedian},
+          {"cpuMsP99", figures.cpuMsP99},
+          {"cpuMsMax", figures.cpuMsMax},
+          {"drawCalls", Graphics::Get().DrawCalls()},
+          {"allocations", figures.allocations},
+          {"objects", World::Get().NodeCount()},
+          {"tweens", TweenSystem::Get().Count()},
+          {"routines", Routines::Get().Count()},
+          {"textureBytes", Texture::TotalBytes()},
+          {"errors", errors - std::exchange(reportedErrors, errors)}};
+}
+
+}  // namespace
+
+CommandTable AppCommands() {
+  return {{"step", Step},
+          {"ready", Ready},
+          {"get", Get},
+          {"pause", SetPaused<true>},
+          {"resume", SetPaused<false>},
+          {"clock", MoveClock},
+          {"service", SwitchService},
+          {"resize", Resize},
+          {"shot", Shot},
+          {"stats", Stats}};
+}
+
+}  // namespace peel

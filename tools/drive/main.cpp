@@ -1,0 +1,66 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "drive/commands.h"
+#include "engine/base/faults.h"
+
+namespace peel {
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+// A fixed date, so that a run without --now repeats too: 1 June 2026, noon.
+constexpr int64_t DefaultNow = 1'780'315'200;
+
+void AddPairs(CLI::App& app, const char* flag, const char* form, Pairs& pairs, const char* help) {
+  const auto split = [flag, form, &pairs](const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+      const size_t equals = text.find('=');
+      if (equals == text.npos) throw CLI::ValidationError(flag, std::string("expected ") + form);
+      pairs.emplace_back(text.substr(0, equals), text.substr(equals + 1));
+    }
+  };
+  app.add_option_function<std::vector<std::string>>(flag, split, help)->type_name(form);
+}
+
+// Nothing is saved at the end of input: to the game, it is a kill.
+int Drive(const Driver::Options& options) {
+  Driver driver(options);
+  for (std::string line; std::getline(std::cin, line);) {
+    if (!Arguments(line).IsEmpty()) std::cout << Execute(driver, line) << std::endl;
+  }
+  return Faults::Get().Count() == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace peel
+
+int main(int argc, char** argv) {
+  using namespace peel;
+  Driver::Options options;
+  std::array size{options.engine.screenWidth, options.engine.screenHeight};
+  int64_t now = DefaultNow;
+
+  CLI::App app("Plays Peelpage with no window: one command a line in, one line of JSON out.");
+  app.add_option("--data", options.dataFolder, "The phone and the services' state")->required();
+  app.add_option("--config", options.configFiles, "A JSON patch over config/default.json");
+  AddPairs(app, "--var", "ID=VALUE", options.variables, "A remote variable's value");
+  AddPairs(app, "--service", "NAME=MODE", options.serviceModes, "A stand-in's mode");
+  app.add_option("--size", size, "The screen, as WIDTHxHEIGHT")
+      ->delimiter('x')
+      ->check(CLI::Range(1, Driver::LargestSide));
+  app.add_option("--seed", options.engine.seed, "The seed of every random draw");
+  app.add_option("--now", now, "Where the clocks start, in Unix seconds");
+  CLI11_PARSE(app, argc, argv);
+
+  options.engine.screenWidth = size[0];
+  options.engine.screenHeight = size[1];
+  options.engine.virtualStart = DateTime::FromUnixSeconds(now);
+  try {
+    return Drive(options);
+  } catch (const std::exception& error) {
+    std::cerr << "peelpage-drive: " << error.what() << '\n';
+    return 2;
+  }
+}
