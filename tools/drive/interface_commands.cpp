@@ -105,8 +105,9 @@ EventData Type(Driver& driver, Arguments& arguments) {
 }  // namespace
 
 CommandTable InterfaceCommands() {
-  return {{"ui", ListWidgets},  {"await", Await}, {"tap", Tap},      {"press", Press}, {"move", Move},
-          {"release", Release}, {"pinch", Pinch}, {"key", PressKey}, {"type", Type}};
+  return {{"ui", ListWidgets}, {"await", Await},  {"tap", Tap},
+          {"press", Press},    {"move", Move},    {"release", Release},
+          {"pinch", Pinch},    {"key", PressKey}, {"type", Type}};
 }
 
 }  // namespace peel

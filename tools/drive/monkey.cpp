@@ -30,8 +30,9 @@ class Monkey {
       (this->*action.perform)();
       driver.RunFrames(dice.Range(1, 30));
       if (Faults::Get().Count() != faultsBefore) {
-        throw CommandError(fmt::format("Action {} ({}) led to an exception in {}; the last tap was {}",
-                                       i, action.name, CurrentScene(), lastTapped));
+        throw CommandError(
+            fmt::format("Action {} ({}) led to an exception in {}; the last tap was {}", i,
+                        action.name, CurrentScene(), lastTapped));
       }
     }
     MendServices();
@@ -48,11 +49,11 @@ class Monkey {
 
   const Action& ChooseAction() {
     static constexpr Action Actions[] = {
-        {"tap", 46, &Monkey::TapWidget},       {"double tap", 8, &Monkey::DoubleTap},
+        {"tap", 46, &Monkey::TapWidget},        {"double tap", 8, &Monkey::DoubleTap},
         {"stray tap", 8, &Monkey::TapAnywhere}, {"drag", 20, &Monkey::Drag},
-        {"pinch", 3, &Monkey::Pinch},          {"wait", 5, &Monkey::Wait},
-        {"pause", 3, &Monkey::Pause},          {"clock jump", 2, &Monkey::JumpClock},
-        {"fault", 2, &Monkey::BreakService},   {"mend", 3, &Monkey::MendServices}};
+        {"pinch", 3, &Monkey::Pinch},           {"wait", 5, &Monkey::Wait},
+        {"pause", 3, &Monkey::Pause},           {"clock jump", 2, &Monkey::JumpClock},
+        {"fault", 2, &Monkey::BreakService},    {"mend", 3, &Monkey::MendServices}};
     int total = 0;
     for (const Action& action : Actions) total += action.weight;
     const Action* action = Actions;
@@ -134,7 +135,8 @@ class Monkey {
   }
 
   void MendServices() {
-    for (const std::string& service : std::exchange(broken, {})) driver.SetServiceMode(service, "ok");
+    for (const std::string& service : std::exchange(broken, {}))
+      driver.SetServiceMode(service, "ok");
   }
 
   Driver& driver;

@@ -90,7 +90,9 @@ bool Overflows(const Node& widget) {
   // The words themselves, rather than their box, must be on the screen.
   const Rect box = widget.LocalRect();
   const Rect onScreen = ScreenRectOf(widget);
-  const auto toScreen = [&](Vec2 point) { return onScreen.PointAt((point - box.min) / box.Size()); };
+  const auto toScreen = [&](Vec2 point) {
+    return onScreen.PointAt((point - box.min) / box.Size());
+  };
   const Rect words = text->Typeset().bounds;
   const Rect screen = Screen::Get().Area().Expanded(Vec2(1));
   return !screen.Contains(toScreen(words.min)) || !screen.Contains(toScreen(words.max));
