@@ -2,6 +2,7 @@
 
 #include "content/books/shelf.h"
 #include "content/interface/interface_jobs.h"
+#include "content/sounds/sound_jobs.h"
 
 namespace peel::content {
 namespace {
@@ -25,6 +26,7 @@ BakeReport BakeAll(const Path& contentFolder, const Path& outputFolder) {
   const Shelf shelf(contentFolder / "books");
   Oven oven(outputFolder);
   AddInterfaceJobs(oven, contentFolder, art);
+  AddSoundJobs(oven, contentFolder);
   AddDataFiles(oven, contentFolder);
   shelf.AddJobs(oven, art);
 
