@@ -1,16 +1,16 @@
 #pragma once
 
+#include "drive/allocation_counter.h"
+
 namespace peel {
 
 /// Counts this thread's heap allocations from its own construction on.
 class AllocationCounter {
  public:
-  AllocationCounter();
-
-  long Count() const;
+  long Count() const { return static_cast<long>(AllocationCount() - start); }
 
  private:
-  long start;
+  uint64_t start = AllocationCount();
 };
 
 }  // namespace peel

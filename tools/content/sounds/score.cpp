@@ -47,7 +47,8 @@ Voice ReadVoice(const Instrument& instrument, std::istream& words) {
     for (std::string tone; std::getline(chord, tone, '+');) {
       const size_t slide = tone.find('>');
       voice.notes.push_back({&instrument, static_cast<double>(voice.steps), 0,
-                             PitchOf(tone.substr(0, slide)), PitchOf(tone.substr(slide + 1)), gain});
+                             PitchOf(tone.substr(0, slide)), PitchOf(tone.substr(slide + 1)),
+                             gain});
     }
     for (size_t i = firstHeld; i < voice.notes.size(); ++i) ++voice.notes[i].length;
     ++voice.steps;

@@ -10,9 +10,9 @@ struct Instrument;
 
 struct Note {
   const Instrument* instrument = nullptr;
-  double start = 0;   ///< Seconds.
-  double length = 0;  ///< For how long it is held; it rings on after that.
-  double pitch = 0;   ///< Hertz at its start,
+  double start = 0;     ///< Seconds.
+  double length = 0;    ///< For how long it is held; it rings on after that.
+  double pitch = 0;     ///< Hertz at its start,
   double endPitch = 0;  ///< and at its end.
   double gain = 1;
 };

@@ -13,9 +13,10 @@ constexpr int SoundVersion = 1;
 void AddSoundJobs(Oven& oven, const Path& contentFolder) {
   for (const Path& file : FindFiles(contentFolder / "sounds", ".score")) {
     for (const Score& score : ParseScores(ReadFile(file), file)) {
-      oven.Add({"sound " + score.name, Fingerprint().Add(SoundVersion).Add(score.source), [score] {
-                  return BakedFiles{{"sounds/" + score.name + ".wav", EncodeWav(Synthesize(score))}};
-                }});
+      oven.Add(
+          {"sound " + score.name, Fingerprint().Add(SoundVersion).Add(score.source), [score] {
+             return BakedFiles{{"sounds/" + score.name + ".wav", EncodeWav(Synthesize(score))}};
+           }});
     }
   }
 }

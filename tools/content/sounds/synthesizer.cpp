@@ -13,7 +13,9 @@ constexpr double VibratoHertz = 5;
 constexpr double EchoSeconds = 0.19;
 constexpr int EchoCount = 4;
 
-size_t SampleCount(double seconds) { return static_cast<size_t>(std::lround(seconds * SampleRate)); }
+size_t SampleCount(double seconds) {
+  return static_cast<size_t>(std::lround(seconds * SampleRate));
+}
 
 // White noise through a resonant band-pass filter.
 class BandNoise {
