@@ -25,7 +25,9 @@ constexpr Vec2 TabsSize{940, 136};
 constexpr Vec2 SwitchSize{184, 100};
 constexpr Vec2 FieldSize{760, 132};
 constexpr float KnobSize = 84;
-constexpr float OptionListHeight = 560;
+constexpr float OptionListHeight = 4.5f * TouchTarget;
+/// With the gap of a panel, the rows' touch targets just meet.
+constexpr float SettingHeight = TouchTarget - space::Small;
 
 /// A control of that size, which a finger can hit however small it looks.
 Element Operable(std::string name, Vec2 size, Elements parts) {
@@ -136,7 +138,7 @@ Element CheckBox(std::string name, bool isOn) {
 }
 
 Element SliderBar(std::string name, float value) {
-  const Element track = Shape(palette::Edge, radius::Pill)
+  const Element track = Shape(tone::Paper.lip, radius::Pill)
                             .Fill({KnobSize / 2, KnobSize / 3})
                             .With(Shape(palette::Sky, radius::Pill).Name("fill").Fill());
   const Element knob = Knob(tone::Sky.lip).With(Shape(palette::White, radius::Pill).Fill(Rim * 2));
@@ -166,7 +168,7 @@ Element Picker(std::string name, std::vector<std::string> options) {
       Tappable("option", Body("").Verbatim().AlignLeft().Fill({space::Medium, 0}));
   const Element list =
       Stack{Well(radius::Medium),
-            ScrollList("options", Column{option.Height(FieldSize.y).Stretch().Hidden()}.Gap(0))
+            ScrollList("options", Column{option.Height(TouchTarget).Stretch().Hidden()}.Gap(0))
                 .Fill(Rim)}
           .Name("list")
           .Height(OptionListHeight)
@@ -186,7 +188,7 @@ Element Picker(std::string name, std::vector<std::string> options) {
 }
 
 Element Setting(std::string label, Element control) {
-  return Row{Body(std::move(label)).AlignLeft().Grow(), std::move(control)}.Stretch();
+  return Row{Body(std::move(label)).AlignLeft().Grow(), std::move(control)}.Height(SettingHeight).Stretch();
 }
 
 }  // namespace peel::ui

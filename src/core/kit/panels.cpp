@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec2 RibbonTailSize{160, 180};
 /// How far a tail sticks out at the side, and how far it hangs below the middle.
-constexpr Vec2 RibbonTailReach{90, 30};
+constexpr Vec2 RibbonTailReach{90, 26};
 constexpr Vec2 BubbleTailSize{70, 42};
 constexpr float FrameBorder = 30;
 constexpr float FrameCaptionHeight = 96;
@@ -56,7 +56,7 @@ Element Bubble(Elements children, Vec2 tailSide) {
   // The tail reaches a little way in, so that no seam shows.
   const Element tail = Picture(ArtSprite("bubble-tail"), BubbleTailSize)
                            .Name("tail")
-                           .CenteredAt(tailSide, {0, outward * (BubbleTailSize.y / 2 - 3)})
+                           .CenteredAt(tailSide, {0, outward * (BubbleTailSize.y / 2 - 5)})
                            .Rotate(outward > 0 ? 180 : 0);
   return Panel(std::move(children), palette::White)
       .Name("bubble")
@@ -70,7 +70,10 @@ Element Ribbon(std::string title, const Tone& tone) {
         .Name("lip")
         .At(side, RibbonTailReach * Vec2(outward, -1));
   };
-  return Stack{tail("ribbon-tail-left", anchor::Left, -1),
+  const float drop = RibbonTailReach.y - (RibbonSize.y - RibbonTailSize.y) / 2;
+  const Element band =
+      Picture(nullptr, {0, RibbonTailSize.y / 2}).Name("lip").Along(anchor::Bottom, {0, -drop});
+  return Stack{band, tail("ribbon-tail-left", anchor::Left, -1),
                tail("ribbon-tail-right", anchor::Right, 1)}
       .With(ChunkLayers(radius::Large, Finish::Glossy))
       .With(Line(std::move(title), style::Display.On(tone))
