@@ -1,6 +1,7 @@
 #include "content/bake_all.h"
 
 #include "content/books/shelf.h"
+#include "content/font/font_job.h"
 #include "content/interface/interface_jobs.h"
 #include "content/sounds/sound_jobs.h"
 
@@ -27,6 +28,7 @@ BakeReport BakeAll(const Path& contentFolder, const Path& outputFolder) {
   Oven oven(outputFolder);
   AddInterfaceJobs(oven, contentFolder, art);
   AddSoundJobs(oven, contentFolder);
+  AddFontJob(oven, contentFolder);
   AddDataFiles(oven, contentFolder);
   shelf.AddJobs(oven, art);
 

@@ -188,7 +188,9 @@ Element Picker(std::string name, std::vector<std::string> options) {
 }
 
 Element Setting(std::string label, Element control) {
-  return Row{Body(std::move(label)).AlignLeft().Grow(), std::move(control)}.Height(SettingHeight).Stretch();
+  return Row{Body(std::move(label)).AlignLeft().Grow(), std::move(control)}
+      .Height(SettingHeight)
+      .Stretch();
 }
 
 }  // namespace peel::ui

@@ -100,6 +100,7 @@ Element Controls() {
                                            })))
               .Height(RewardCellSize.y),
       }
+           .Gap(space::Small)
            .Width(1100)});
 }
 

@@ -11,7 +11,7 @@ struct FT_FaceRec_;
 
 namespace peel::content {
 
-// A glyph with its distance field, rows from the top. Its place in the texture is not yet known.
+/// A glyph with its distance field, rows from the top. Its place in the texture is not yet known.
 struct GlyphPicture {
   Glyph glyph;
   int width = 0;
@@ -19,7 +19,7 @@ struct GlyphPicture {
   std::string field;
 };
 
-// A font file, opened for drawing distance fields. Only one thread may use it.
+/// A font file, opened for drawing distance fields. Only one thread may use it.
 class Typeface {
  public:
   Typeface(const Path& file, int pixelsPerEm);
@@ -35,7 +35,7 @@ class Typeface {
   Path file;
   float pixelsPerEm;
   std::unique_ptr<FT_LibraryRec_, Closer> library;
-  // Belongs to the library.
+  /// Belongs to the library.
   FT_FaceRec_* face = nullptr;
 };
 
