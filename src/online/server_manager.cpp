@@ -18,6 +18,9 @@ Routine Unawaited(Task<T> task) {
   co_await task;
 }
 
+/// Asked for afresh, so that sending the profile cannot undo a change of name.
+std::string CurrentUsername() { return GameServer::Get().Account().value().user.username; }
+
 void ConnectToUserData(Ref<ServerManager> hub) {
   UserDataHooks& hooks = UserData::Hooks();
   hooks.serverUserId = [hub] { return hub ? hub->UserID() : std::nullopt; };
@@ -99,13 +102,13 @@ std::optional<ProfileData> ServerManager::GetProfileData() const {
 
 void ServerManager::UpdateProfile(const ProfileData& profile, Callback<> onComplete) {
   if (!IsConnected() || !account) return onComplete();
-  GameServer::Get().UpdateAccount({account->user.username, profile.displayName,
+  GameServer::Get().UpdateAccount({CurrentUsername(), profile.displayName,
                                    ComposeAvaFrameUrl(profile.avatarId, profile.frameId)},
                                   {this, [onComplete](bool) { onComplete(); }});
 }
 
 void ServerManager::DeleteAccount() {
-  if (IsConnected() && account) StartRoutine(ClearAccount(account->user.username));
+  if (IsConnected() && account) StartRoutine(ClearAccount(CurrentUsername()));
 }
 
 Routine ServerManager::ClearAccount(std::string username) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/text.h"
 #include "online/leaderboards/leaderboards_followed_user_manager.h"
 #include "online/leaderboards/leaderboards_manager.h"
 #include "online/leaderboards/tournament_choice.h"
+#include "online/leaderboards/tournament_countdown.h"
 #include "online/leaderboards/tournaments_manager.h"
 #include "support/online_test.h"
 
@@ -163,6 +165,16 @@ TEST_F(LeaderboardsTest, AWeeklyTournamentEndsWithANoticeAndCrownsToClaimOnce) {
               testing::HasSubstr(R"("rewards":[{"rewardId":"crowns","value":25}])"));
   EXPECT_TRUE(Await(Tournaments::ClaimPreviousTournamentReward(id)));
   EXPECT_FALSE(Await(Tournaments::ClaimPreviousTournamentReward(id)));
+}
+
+TEST_F(LeaderboardsTest, TheCountdownRunsOnTheServersClock) {
+  TournamentData tournament;
+  tournament.endActive = StartUnixSeconds + 24 * 3600 + 5 * 60 + 2;
+  Text& text = scene.AddChild("text").Add<Text>();
+  scene.AddChild("countdown").Add<TournamentCountdown>(text).SetTournamentData(tournament);
+  Clock::Get().ShiftDeviceClock(TimeSpan::FromHours(5));
+  RunSeconds(1);
+  EXPECT_EQ(text.GetText(), "Tournament Ends In: \n1 Days 5 Minutes ");
 }
 
 TEST_F(LeaderboardsTest, TheHallOfFameAddsUpCrowns) {

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/kit/element.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "engine/ui/inspection.h"
 #include "platform/attribution.h"
 #include "platform/connection_monitor.h"
 #include "platform/device_info.h"
@@ -110,6 +114,25 @@ TEST_F(LocalServicesTest, TheMonitorReportsOnlyLastingChanges) {
     RunSeconds(seconds);
   }
   EXPECT_EQ(heard, "lost restored ");
+}
+
+TEST_F(LocalServicesTest, AlertsQueueAndCloseOnATap) {
+  std::string chosen;
+  const auto choose = [&](const char* name) {
+    return Callback<>::Unowned([&chosen, name] { chosen += name; });
+  };
+  Alerts::Get().Present({"Oops", "Pick", {{"Settings", choose("a")}, {"No, thanks", choose("b")}}});
+  Alerts::Get().Show("Purchase", "Thank you", choose("c"));
+
+  Node& top = World::Get().Survivors();
+  for (const char* button : {"buttonNothanks", "buttonOk"}) {
+    RunSeconds(0.5);
+    Input::Get().QueuePress(TapPointOf(ui::PartOf(top, button)).value());
+    Input::Get().QueueRelease();
+    RunSeconds(0.1);
+  }
+  EXPECT_EQ(chosen, "bc");
+  EXPECT_FALSE(top.FindChild("Alert"));
 }
 
 TEST_F(LocalServicesTest, TheGalleryAsksAndKeepsPicturesInsideItsFolder) {

@@ -1,6 +1,7 @@
 #include "platform/local/device/local_alerts.h"
 
 #include "engine/scene/world.h"
+#include "platform/local/device/alert_view.h"
 
 namespace peel {
 
@@ -28,6 +29,8 @@ void LocalAlerts::Choose(size_t actionIndex) {
 
 void LocalAlerts::ShowCurrent() {
   if (view) view->DestroyNow();
+  if (waiting.empty()) return;
+  view = ShowAlertView(World::Get().Survivors(), waiting.front(), {this, &LocalAlerts::Choose});
 }
 
 }  // namespace peel

@@ -41,7 +41,6 @@ LocalGameServer::LocalGameServer(LocalContext& context)
       world{.bundleId = DeviceInfo::Get().ApplicationIdentifier(),
             .countryCode = homeLocation.countryCode,
             .userId = "player-" + DeviceInfo::Get().UniqueIdentifier(),
-            .username = DeviceInfo::Get().UniqueIdentifier().substr(0, UsernameLength),
             .state = file.Load(ServerState::Parse)},
       savedText(world.state.Serialize()) {
   onModeChanged.Connect(this, &LocalGameServer::FollowMode);
@@ -61,7 +60,10 @@ void LocalGameServer::FollowMode() {
 
 void LocalGameServer::FinishConnecting() {
   if (IsFailing()) return SetState(ConnectionState::Failed);
-  if (world.state.updateTime == 0) world.state.updateTime = Now();
+  if (world.state.updateTime == 0) {
+    world.state.username = DeviceInfo::Get().UniqueIdentifier().substr(0, UsernameLength);
+    world.state.updateTime = Now();
+  }
   SaveIfChanged();
   if (Location().countryCode != homeLocation.countryCode) StoreLocation(homeLocation);
   SetState(ConnectionState::Connected);
@@ -97,7 +99,7 @@ void LocalGameServer::SaveIfChanged() {
 }
 
 ServerUser LocalGameServer::OwnUser() const {
-  return {world.userId, world.username, world.state.displayName, world.state.avatarUrl};
+  return {world.userId, world.state.username, world.state.displayName, world.state.avatarUrl};
 }
 
 std::optional<ServerSession> LocalGameServer::Session() const {
@@ -114,8 +116,12 @@ std::optional<ServerAccount> LocalGameServer::Account() const {
 void LocalGameServer::UpdateAccount(const AccountUpdate& update, Callback<bool> onUpdated) {
   Record("update_account",
          {{"display_name", update.displayName}, {"avatar_url", update.avatarUrl}});
-  const bool isAccepted = Admit() && update.username == world.username;
+  const bool isTaken = std::any_of(Rivals().begin(), Rivals().end(), [&](const ServerUser& rival) {
+    return rival.username == update.username;
+  });
+  const bool isAccepted = Admit() && !update.username.empty() && !isTaken;
   if (isAccepted) {
+    world.state.username = update.username;
     world.state.displayName = update.displayName;
     world.state.avatarUrl = update.avatarUrl;
     world.state.updateTime = Now();

@@ -185,7 +185,7 @@ Json RemoveReward(const Rpc& rpc) {
 Json PreviousResults(const Rpc& rpc) {
   const StoredResult* result = rpc.Result();
   if (!result) return {{"success", false}};
-  const BoardRow own{rpc.world.userId, rpc.world.username, result->score, result->rank};
+  const BoardRow own{rpc.world.userId, rpc.world.state.username, result->score, result->rank};
   return {{"success", true},
           {"endTime", result->endTime},
           {"records", Json::array({DescribeRow(own).dump()})},

@@ -9,8 +9,8 @@ namespace peel {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StoredScore, score, windowStart)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StoredResult, rank, score, endTime, crowns)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ServerState, displayName, avatarUrl, updateTime, followedUsers,
-                                   scores, results)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ServerState, username, displayName, avatarUrl, updateTime,
+                                   followedUsers, scores, results)
 
 ServerState ServerState::Parse(std::string_view text) {
   return nlohmann::json::parse(text).get<ServerState>();
@@ -33,7 +33,7 @@ std::string ServerWorld::LongId(std::string_view shortId) const {
 std::vector<BoardRow> ServerWorld::Rows(const BoardRules& board, int64_t now) const {
   std::optional<BoardRow> player;
   if (const auto found = state.scores.find(board.id); found != state.scores.end()) {
-    player = BoardRow{userId, username, found->second.score};
+    player = BoardRow{userId, state.username, found->second.score};
   }
   return RankBoard(board, WindowAt(now).start, player);
 }

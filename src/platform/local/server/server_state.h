@@ -28,6 +28,7 @@ struct StoredResult {
 
 /// All that the stand-in server remembers: its one real player's account and scores.
 struct ServerState {
+  std::string username;
   std::string displayName;
   std::string avatarUrl;
   /// Unix seconds; 0 until the account is created.
@@ -47,7 +48,6 @@ struct ServerWorld {
   std::string bundleId;
   std::string countryCode;
   std::string userId;
-  std::string username;
   ServerState state;
 
   /// The board with a short or prefixed id.
