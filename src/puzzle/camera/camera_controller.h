@@ -1,0 +1,128 @@
+#pragma once
+
+#include "core/framework/scene_singleton.h"
+#include "engine/base/callback.h"
+#include "engine/tween/tween.h"
+#include "puzzle/camera/camera_limits.h"
+
+namespace peel {
+
+class Background;
+class Camera;
+class CameraHost;
+class PolygonCollider;
+struct CameraData;
+
+/// Looks at the page for the player, who pans with one finger and zooms with two or the wheel, and
+/// for the game, which glides and zooms to what matters. The view stays on the page, but for the
+/// room that the interface takes. It shares its node with the Camera.
+class CameraController : public SceneSingleton<CameraController> {
+ public:
+  static constexpr float DefaultZoomOutMin = 3;
+  static constexpr float DefaultZoomOutMax = 15;
+  /// The size at which things that keep their size on screen have scale 1.
+  static constexpr float RealOrthoSize = 12;
+
+  /// `sidePadding` is how far the view may pass the page's sides. Until it has a host and a
+  /// boundary, the camera keeps the limits that it has.
+  explicit CameraController(float sidePadding) : sidePadding(sidePadding) {}
+  void SetHost(Ref<CameraHost> newHost) { host = newHost; }
+
+  // ---- The view
+
+  Vec2 Position() const { return GetNode().WorldPosition(); }
+  /// The position as saved records hold it.
+  Vec3 SavedPosition() const;
+  float OrthoSize() const;
+  float ZoomOutMin() const { return DefaultZoomOutMin; }
+  float ZoomOutMax() const { return zoomOutMax; }
+  float GetDifferentCameraSizeToScale() const { return OrthoSize() / RealOrthoSize; }
+
+  void SetInitialCameraPositionAndZoom(const CameraData& cameraData);
+  void LoadCameraSettings(Vec2 camPosition, float orthoSize);
+
+  // ---- Its limits
+
+  void SetBoundaryCollider(PolygonCollider& collider);
+  Ref<PolygonCollider> Boundary() const { return boundary; }
+  /// Works out the farthest size and the range of positions, and keeps the size within them.
+  void UpdateBoundary();
+  void UpdateBoundaryAndClampPosition();
+  /// The same next frame, when the interface has been laid out.
+  void UpdateBoundaryAfterDelay();
+  Vec2 GetClampedPosition(Vec2 position) const { return CameraLimits::ClampInto(range, position); }
+  void ClampPosition();
+
+  // ---- The player's fingers, in screen pixels
+
+  bool IsInputEnabled() const { return isInputEnabled; }
+  void SetInputEnabled(bool value);
+  bool IsDragging() const { return isDragging; }
+  /// From a pinch until every finger has lifted.
+  bool IsZooming() const { return isZooming; }
+
+  void OnCameraClicked(Vec2 position);
+  void OnCameraDragged(Vec2 position);
+  void OnCameraReleased(Vec2 /*position*/) { isDragging = false; }
+  /// Zooms in by `increment`.
+  void UpdateZoom(float increment);
+
+  // ---- Scripted moves
+
+  /// Input is off for the length of the glide.
+  void MoveCameraToTarget(Vec2 target, float duration, Ease ease, Callback<> onComplete,
+                          bool isTargetClamped);
+  void TryMoveCameraToWorldCenter(float duration);
+  void TryMoveCameraToCenter(float duration);
+  void ZoomToTarget(float orthoSize, float duration);
+  void ZoomOut(float duration) { ZoomToTarget(zoomOutMax, duration); }
+  void SetZoomBasedOnStickerSize(Vec2 stickerSize);
+
+  /// These two frame one picture of the page, and leave input off for the caller to turn on.
+  void SetFinishedCameraBasedOnBackground(const Background& background);
+  void SetCustomFinishedCameraBasedOnBackground(const Background& background, float orthoSize,
+                                                float duration);
+
+  // ---- The end of a level. Each first sends the interface away.
+
+  void SetFinishedCamera(float duration, bool onlyHideBoard);
+  void ZoomOutEffect(float duration, bool onlyHideBoard);
+  void ZoomInEffect(float duration, bool onlyHideBoard);
+  void KillZoomOutTween() { zoomOutTween.Kill(); }
+
+ private:
+  void OnWake() override;
+  void LateUpdate() override;
+
+  bool HasLimits() const { return host && boundary; }
+  CameraLimits::Margins UnsafeMargins() const;
+  Rect PaddedPage() const;
+  void UpdateBounds();
+  float ClampSize(float size) const { return Clamp(size, ZoomOutMin(), zoomOutMax); }
+  void SetOrthoSize(float size);
+  void MoveCamera();
+
+  Tween Glide(Vec2 target, float duration, Ease ease = Ease::OutExpo);
+  Tween Zoom(float size, float duration, Ease ease);
+  void ZoomToFarthest(float duration, Ease ease);
+  void HideInterface(bool onlyHideBoard);
+  void GiveUpInterfaceRoom(float duration);
+
+  float sidePadding;
+  Ref<Camera> cam;
+  Ref<CameraHost> host;
+  Ref<PolygonCollider> boundary;
+  Rect range;
+  float zoomOutMax = DefaultZoomOutMax;
+  /// How much of the interface's room has been given up, from 0 to 1.
+  float finishedCameraEasing = 0;
+  Tween zoomOutTween;
+
+  Vec2 initialScreenPosition{0};
+  Vec2 initialWorldPosition{0};
+  bool isInputEnabled = true;
+  bool isDragging = false;
+  bool isZooming = false;
+};
+
+}  // namespace peel
