@@ -37,7 +37,6 @@ struct Product {
 
 /// The current period of a subscription, in unix seconds.
 struct SubscriptionInfo {
-  std::string productId;
   int64_t purchaseDate = 0;
   int64_t expireDate = 0;
   bool isSubscribed = false;

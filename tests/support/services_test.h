@@ -24,6 +24,8 @@ class ServicesTest : public EngineTest {
   /// configuration.
   void Relaunch(std::string_view configPatch = "{}") {
     services.reset();
+    // The stand-ins read their data as they start, also in a test with content of its own.
+    const Files baked({.content = BuildPath("content"), .data = folder.Path("device")});
     services = std::make_unique<LocalServices>(
         LocalOptions{.deviceFolder = folder.Path("device"),
                      .remoteFolder = folder.Path("remote"),

@@ -3,11 +3,13 @@
 #include "core/save/remote_vars.h"
 #include "core/save/secure_prefs.h"
 #include "engine/base/files.h"
+#include "platform/local/live_ops/local_live_ops.h"
 
 namespace peel {
 
 void PresetVariable(const JsonReader& config, const std::string& id, const std::string& value) {
-  // Not yet built: delivery by the live-ops stand-in.
+  if (dynamic_cast<LocalLiveOps&>(LiveOps::Get()).OverrideVariable(id, value)) return;
+
   const JsonReader hub = config["hub"];
   Files& files = Files::Get();
   const std::string path = files.DataPath(hub["securePrefsFilename"].TextOr("save.dat"));

@@ -28,6 +28,7 @@ void Dispatcher::RunDue() {
     std::erase_if(waiting, isDue);
   }
   for (const Work& work : due) Guarded("a service callback", work);
+  Guarded("a service's frame", [this] { onFrame.Raise(); });
 }
 
 }  // namespace peel

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/ambient.h"
+#include "engine/base/signal.h"
 
 namespace peel {
 
@@ -22,6 +23,9 @@ class Dispatcher : public Ambient<Dispatcher> {
 
   /// Runs what is due, in the order it was posted.
   void RunDue();
+
+  /// Raised each frame after the due work, for a service that watches a clock.
+  Signal<> onFrame;
 
  private:
   struct Entry {

@@ -5,6 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "platform/local/ads/local_ad_mediation.h"
+#include "platform/local/ads/local_audio_ads.h"
+#include "platform/local/ads/local_header_bidding.h"
+#include "platform/local/live_ops/local_live_ops.h"
+#include "platform/local/store/local_store.h"
 #include "platform/local/curl_http_client.h"
 #include "platform/local/device/local_alerts.h"
 #include "platform/local/device/local_device.h"
@@ -43,6 +48,12 @@ struct LocalServices::StandIns {
   LocalSocial social{context};
   LocalAppReview review{context};
   LocalSupport support{context};
+
+  LocalHeaderBidding headerBidding{context};
+  LocalAdMediation adMediation{context};
+  LocalAudioAds audioAds{context};
+  LocalStore store{context};
+  LocalLiveOps liveOps{context};
 
   LocalGameServer gameServer{context};
   LocalSavedGames savedGames{context};

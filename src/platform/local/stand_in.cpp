@@ -28,6 +28,10 @@ void StandIn::After(double realSeconds, std::function<void()> work) {
   Dispatcher::Get().PostAfter(realSeconds, Callback<>(this, std::move(work)));
 }
 
+void StandIn::EachFrame(std::function<void()> work) {
+  Dispatcher::Get().onFrame.Connect(this, std::move(work));
+}
+
 bool StandIn::IsAffectedBy(std::string_view someMode) const {
   if (mode == someMode) return true;
   return reach == Reach::Network && context.network && context.network->Mode() == someMode;

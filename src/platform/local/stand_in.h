@@ -48,6 +48,8 @@ class StandIn : public Object {
   /// Runs `work` on a later frame, unless this stand-in has gone by then.
   void After(double realSeconds, std::function<void()> work);
   void Later(std::function<void()> work) { After(Latency(), std::move(work)); }
+  /// Runs `work` at the start of every frame from now on.
+  void EachFrame(std::function<void()> work);
 
   /// Calls back with these values after the latency.
   template <class... Args>
