@@ -123,7 +123,8 @@ TEST_F(LocalAdsTest, AnAudioAdCountsDownUnlessPausedAndEndsOnce) {
 
   EXPECT_THAT(requests, ElementsAre(AudioAdRequestResult::Finished, AudioAdRequestResult::Finished,
                                     AudioAdRequestResult::NoAdAvailable));
-  EXPECT_THAT(playbacks, ElementsAre(AudioAdPlaybackResult::Finished, AudioAdPlaybackResult::Skipped));
+  EXPECT_THAT(playbacks,
+              ElementsAre(AudioAdPlaybackResult::Finished, AudioAdPlaybackResult::Skipped));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ class LocalLiveOpsTest : public ServicesTest {
   static OfferGroupInfo Offer() { return Service().ActiveOfferGroups().at(0); }
 
   void Start() {
-    Service().Initialize({.launchLimitSeconds = 15}, LiveOpsAnswer::Unowned([this](const auto& error) {
+    Service().Initialize({.launchLimitSeconds = 15},
+                         LiveOpsAnswer::Unowned([this](const auto& error) {
                            answers.push_back(error ? error->code : "ready");
                          }));
     RunSeconds(0.2);
@@ -60,8 +61,9 @@ TEST_F(LocalLiveOpsTest, TheRecordFollowsTheConfigurationAndOverrides) {
   EXPECT_EQ(Value("linearFtue"), 0);
 
   for (const std::string field : {"linearFtue", "noSuchField"}) {
-    EXPECT_THAT([&] { Relaunch(R"({"liveOps": {"gameConfiguration": {")" + field + R"(": "x"}}})"); },
-                ThrowsMessage<DataError>(HasSubstr("liveOps.gameConfiguration." + field)));
+    EXPECT_THAT(
+        [&] { Relaunch(R"({"liveOps": {"gameConfiguration": {")" + field + R"(": "x"}}})"); },
+        ThrowsMessage<DataError>(HasSubstr("liveOps.gameConfiguration." + field)));
   }
 }
 
@@ -114,7 +116,8 @@ TEST_F(LocalLiveOpsTest, ANewsItemHoldsFromItsAnnouncementToItsEnd) {
   EXPECT_THAT(heard, IsEmpty());
   PassHours(2);
   PassHours(172);
-  EXPECT_THAT(heard, ElementsAre(testing::Pair("play:space", true), testing::Pair("play:space", false)));
+  EXPECT_THAT(heard,
+              ElementsAre(testing::Pair("play:space", true), testing::Pair("play:space", false)));
 }
 
 TEST_F(LocalLiveOpsTest, EveryPictureOfTheContentLoads) {

@@ -8,19 +8,19 @@
 #include "platform/local/ads/local_ad_mediation.h"
 #include "platform/local/ads/local_audio_ads.h"
 #include "platform/local/ads/local_header_bidding.h"
-#include "platform/local/live_ops/local_live_ops.h"
-#include "platform/local/store/local_store.h"
 #include "platform/local/curl_http_client.h"
 #include "platform/local/device/local_alerts.h"
 #include "platform/local/device/local_device.h"
 #include "platform/local/device/local_gallery.h"
 #include "platform/local/device/local_network.h"
 #include "platform/local/device/local_word_filter.h"
+#include "platform/local/live_ops/local_live_ops.h"
 #include "platform/local/local_bundles.h"
 #include "platform/local/local_saved_games.h"
 #include "platform/local/reporting/journal_services.h"
 #include "platform/local/reporting/local_publisher.h"
 #include "platform/local/server/local_game_server.h"
+#include "platform/local/store/local_store.h"
 
 namespace peel {
 

@@ -19,16 +19,18 @@ void OverlayView::Open(std::string name, int sortingOrder, ui::Elements content)
 void OverlayView::OpenSheet(std::string name, std::string title, ui::Elements content) {
   constexpr float ShadeOpacity = 0.7f;
   constexpr float FootRoom = 110;
-  content.insert(content.begin(), ui::Pill({ui::LightLabel(std::move(title), ui::style::Body)},
-                                           ui::palette::Plum));
-  const ui::Element sheet = ui::Column(std::move(content))
-                                .Name("sheet")
-                                .Gap(ui::space::Medium)
-                                .Padding({ui::space::Large, ui::space::Large, ui::space::Large, FootRoom})
-                                .Width(Canvas::ReferenceSize.x)
-                                .Behind(ui::Sheet(ui::palette::Paper).Fill())
-                                .At(ui::anchor::Bottom);
-  Open(std::move(name), DialogOrder, {ui::Backdrop(ui::palette::Ink.WithAlpha(ShadeOpacity)), sheet});
+  content.insert(content.begin(),
+                 ui::Pill({ui::LightLabel(std::move(title), ui::style::Body)}, ui::palette::Plum));
+  const ui::Element sheet =
+      ui::Column(std::move(content))
+          .Name("sheet")
+          .Gap(ui::space::Medium)
+          .Padding({ui::space::Large, ui::space::Large, ui::space::Large, FootRoom})
+          .Width(Canvas::ReferenceSize.x)
+          .Behind(ui::Sheet(ui::palette::Paper).Fill())
+          .At(ui::anchor::Bottom);
+  Open(std::move(name), DialogOrder,
+       {ui::Backdrop(ui::palette::Ink.WithAlpha(ShadeOpacity)), sheet});
 }
 
 void OverlayView::Close() {

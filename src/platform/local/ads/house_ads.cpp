@@ -30,12 +30,12 @@ ui::Element TestAdLabel() {
 ui::Elements VideoAdView::Describe(const HouseAd& ad, Callback<> onClicked, Callback<> onClosed) {
   constexpr float Width = 940;
   constexpr float RaysSize = 1700;
-  const ui::Element card = ui::Card({ui::Icon(ad.icon, ui::IconSize::Hero), ui::Title(ad.headline),
-                                     ui::Body(ad.line)},
-                                    ui::tone::Paper)
-                               .Gap(ui::space::Medium)
-                               .Padding(ui::space::Large)
-                               .Width(Width);
+  const ui::Element card =
+      ui::Card({ui::Icon(ad.icon, ui::IconSize::Hero), ui::Title(ad.headline), ui::Body(ad.line)},
+               ui::tone::Paper)
+          .Gap(ui::space::Medium)
+          .Padding(ui::space::Large)
+          .Width(Width);
   const ui::Element content = ui::Column{
       TestAdLabel(),
       OnTap(ui::Tappable("buttonAd", card), std::move(onClicked)),

@@ -30,9 +30,12 @@ struct FormatTraits {
 
 FormatTraits TraitsOf(LocalContext::AdFormat format) {
   switch (format) {
-    case LocalContext::AdFormat::Banner: return {"BANNER", 0.0002};
-    case LocalContext::AdFormat::Rewarded: return {"REWARDED", 0.012};
-    case LocalContext::AdFormat::Interstitial: break;
+    case LocalContext::AdFormat::Banner:
+      return {"BANNER", 0.0002};
+    case LocalContext::AdFormat::Rewarded:
+      return {"REWARDED", 0.012};
+    case LocalContext::AdFormat::Interstitial:
+      break;
   }
   return {"INTER", 0.008};
 }
@@ -130,7 +133,8 @@ void LocalAdMediation::ShowVideo(const std::string& unitId, const std::string& p
   }
 
   // The ad covers the game at once, so that the tap that asked for it cannot be repeated.
-  video = Video{.info = info, .isRewarded = unit.format == Format::Rewarded, .ad = &houseAds.Next()};
+  video =
+      Video{.info = info, .isRewarded = unit.format == Format::Rewarded, .ad = &houseAds.Next()};
   const auto click = [this, info] {
     Record("clicked", Describe(info));
     onClicked.Raise(info);
@@ -190,7 +194,8 @@ void LocalAdMediation::SetBannerWanted(bool isWanted) {
 
 void LocalAdMediation::DrawBanner() {
   if (!banner.isWanted || !banner.ad) return bannerView.Close();
-  const Vec2 edge = banner.position == BannerPosition::TopCenter ? ui::anchor::Top : ui::anchor::Bottom;
+  const Vec2 edge =
+      banner.position == BannerPosition::TopCenter ? ui::anchor::Top : ui::anchor::Bottom;
   const ui::Element headline =
       ui::Line(banner.ad->headline, ui::style::Body.Colored(ui::palette::Paper));
   bannerView.Open("HouseBanner", OverlayView::BannerOrder,

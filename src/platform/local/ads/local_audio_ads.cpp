@@ -45,7 +45,8 @@ void LocalAudioAds::Play(const AudioAd& ad) {
   const Callback<> skip(this, [this] { End(AudioAdPlaybackResult::Skipped); });
   const ui::Element end =
       ad.format == AudioAdFormat::Skippable
-          ? OnTap(ui::ColorButton("buttonSkip", "Skip", ui::tone::Sky).Size(ui::ButtonSize::Small), skip)
+          ? OnTap(ui::ColorButton("buttonSkip", "Skip", ui::tone::Sky).Size(ui::ButtonSize::Small),
+                  skip)
           : TestAdLabel();
   const ui::Element status =
       ui::Line("", ui::style::Body.Colored(ui::palette::Paper)).Name("textStatus").Into(textStatus);

@@ -70,10 +70,14 @@ bool LiveOpsAccount::CanPurchase(const OfferGroupInfo& offer, const StoreItem& i
 
   const auto wasPurchased = [&](const StoreItem& each) { return WasPurchased(offer, each); };
   switch (offer.group->type) {
-    case OfferGroupType::Default: return true;
-    case OfferGroupType::OnePurchase: return boughtItemIds.empty();
-    case OfferGroupType::OnceForEach: return !wasPurchased(item);
-    case OfferGroupType::ChainDeals: return position == std::ranges::find_if_not(items, wasPurchased);
+    case OfferGroupType::Default:
+      return true;
+    case OfferGroupType::OnePurchase:
+      return boughtItemIds.empty();
+    case OfferGroupType::OnceForEach:
+      return !wasPurchased(item);
+    case OfferGroupType::ChainDeals:
+      return position == std::ranges::find_if_not(items, wasPurchased);
   }
   return false;
 }

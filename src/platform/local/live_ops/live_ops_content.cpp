@@ -26,7 +26,8 @@ Price ReadPrice(const JsonReader& data) {
   data.AllowOnly({"product", "items", "ads"});
   if (data.Fields().size() != 1) data.Fail("must have one of: product, items, ads");
   if (data["product"].IsPresent()) return {.productId = data["product"].Text()};
-  if (data["ads"].IsPresent()) return {.type = PriceType::Ads, .ads = data["ads"].Int(1, INT32_MAX)};
+  if (data["ads"].IsPresent())
+    return {.type = PriceType::Ads, .ads = data["ads"].Int(1, INT32_MAX)};
   return {.type = PriceType::Soft, .items = ReadItems(data["items"])};
 }
 
@@ -129,15 +130,15 @@ NewsDefinition ReadNews(const JsonReader& data) {
 }
 
 AbTestDefinition ReadAbTest(const JsonReader& data) {
-  AbTestDefinition test{
-      .name = data["name"].Text(),
-      .status = data["status"].OneOf<AbTestStatus>(
-          {{"Inactive", AbTestStatus::Inactive},
-           {"Active", AbTestStatus::Active},
-           {"Finished", AbTestStatus::Finished},
-           {"FinishedWithoutChange", AbTestStatus::FinishedWithoutChange},
-           {"Collect", AbTestStatus::Collect}})};
-  for (const JsonReader& variant : data["variants"].Items()) test.variants.push_back(variant.Text());
+  AbTestDefinition test{.name = data["name"].Text(),
+                        .status = data["status"].OneOf<AbTestStatus>(
+                            {{"Inactive", AbTestStatus::Inactive},
+                             {"Active", AbTestStatus::Active},
+                             {"Finished", AbTestStatus::Finished},
+                             {"FinishedWithoutChange", AbTestStatus::FinishedWithoutChange},
+                             {"Collect", AbTestStatus::Collect}})};
+  for (const JsonReader& variant : data["variants"].Items())
+    test.variants.push_back(variant.Text());
   if (test.variants.empty()) data["variants"].Fail("must hold at least one variant");
   return test;
 }
@@ -166,7 +167,8 @@ GameConfigurations ReadGameConfigurations(const JsonReader& config) {
   GameConfigurations record;
   for (const GameConfigurationField& field : GameConfigurationFields()) {
     const JsonReader inHub = config["hub"][field.id];
-    const JsonReader value = !own[field.id].IsPresent() && inHub.IsPresent() ? inHub : own[field.id];
+    const JsonReader value =
+        !own[field.id].IsPresent() && inHub.IsPresent() ? inHub : own[field.id];
     if (field.isText) {
       record.emplace(field.id, value.Text());
     } else {

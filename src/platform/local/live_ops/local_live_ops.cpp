@@ -191,7 +191,8 @@ void LocalLiveOps::RecordPayment(const PaymentInfo& payment) const {
                      {"platform", static_cast<int>(payment.platform)}});
 }
 
-void LocalLiveOps::TrackAdRevenue(LiveOpsAdType type, double revenue, const std::string& placement) {
+void LocalLiveOps::TrackAdRevenue(LiveOpsAdType type, double revenue,
+                                  const std::string& placement) {
   Record("ad_revenue",
          {{"type", static_cast<int>(type)}, {"revenue", revenue}, {"placement", placement}});
 }

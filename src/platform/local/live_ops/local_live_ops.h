@@ -53,7 +53,9 @@ class LocalLiveOps : public LiveOps, public StandIn {
 
   const std::vector<NewsFeedData>& NewsItems() const override { return news; }
   void SubscribeCondition(const NewsFeedData& item, Callback<bool> listener) override;
-  void UnsubscribeCondition(const NewsFeedData& item) override { SubscribeCondition(item, nullptr); }
+  void UnsubscribeCondition(const NewsFeedData& item) override {
+    SubscribeCondition(item, nullptr);
+  }
 
   void LoadPicture(const PictureRef& picture, Callback<SpritePtr> onLoaded) override;
 

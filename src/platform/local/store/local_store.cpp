@@ -19,10 +19,10 @@ const PurchaseFailure Unreachable{PurchaseFailureReason::PurchasingUnavailable,
                                   "The store cannot be reached"};
 
 std::string ReceiptOf(const StoreTransaction& transaction) {
-  const EventData payload{{"productId", transaction.productId}, {"purchaseTime", transaction.paidAt}};
-  return EventData{{"Store", ReceiptStoreName},
-                   {"TransactionID", transaction.id},
-                   {"Payload", payload.ToJson()}}
+  const EventData payload{{"productId", transaction.productId},
+                          {"purchaseTime", transaction.paidAt}};
+  return EventData{
+      {"Store", ReceiptStoreName}, {"TransactionID", transaction.id}, {"Payload", payload.ToJson()}}
       .ToJson();
 }
 
@@ -172,8 +172,9 @@ void LocalStore::OpenSheet(const Product& product) {
       {ui::Icon("shopping-bags", ui::IconSize::Large), ui::Title(entry.title).Name("textProduct"),
        ui::Heading(price).Name("textPrice"),
        ui::Caption("This is only a test. No real money is charged."),
-       ui::Row{OnTap(ui::ColorButton("buttonCancel", "Cancel", ui::tone::Orange), {this, cancel}),
-               OnTap(ui::ColorButton("buttonBuy", "Buy", ui::tone::Green), {this, &LocalStore::Pay})}
+       ui::Row{
+           OnTap(ui::ColorButton("buttonCancel", "Cancel", ui::tone::Orange), {this, cancel}),
+           OnTap(ui::ColorButton("buttonBuy", "Buy", ui::tone::Green), {this, &LocalStore::Pay})}
            .Gap(ui::space::Medium)});
 }
 

@@ -1,8 +1,7 @@
 #include "platform/local/store/price_list.h"
 
-#include <fnmatch.h>
-
 #include <fmt/core.h>
+#include <fnmatch.h>
 
 namespace peel {
 namespace {

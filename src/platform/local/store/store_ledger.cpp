@@ -14,7 +14,8 @@ constexpr int LongestMonthDays = 31;
 
 // Always counted from the start, so that a plan bought on the 31st returns to it after February.
 DateTime AfterPeriods(DateTime start, BillingPeriod period, int count) {
-  return period == BillingPeriod::Week ? start.AddDays(count * DaysPerWeek) : start.AddMonths(count);
+  return period == BillingPeriod::Week ? start.AddDays(count * DaysPerWeek)
+                                       : start.AddMonths(count);
 }
 
 int WholePeriodsBetween(DateTime start, DateTime end, BillingPeriod period) {
@@ -70,11 +71,12 @@ const StoreTransaction* StoreLedger::Find(std::string_view productId) const {
 StoreTransaction& StoreLedger::Add(const std::string& productId, ProductType type, int64_t paidAt) {
   Remove(productId);
   lastOrder = SaturatingAdd(lastOrder, 1);
-  return transactions.emplace_back(StoreTransaction{.id = fmt::format("TEST.{}.{}", paidAt, lastOrder),
-                                                    .productId = productId,
-                                                    .type = type,
-                                                    .paidAt = paidAt,
-                                                    .billedFrom = paidAt});
+  return transactions.emplace_back(
+      StoreTransaction{.id = fmt::format("TEST.{}.{}", paidAt, lastOrder),
+                       .productId = productId,
+                       .type = type,
+                       .paidAt = paidAt,
+                       .billedFrom = paidAt});
 }
 
 void StoreLedger::Remove(const std::string& productId) {
