@@ -1,12 +1,48 @@
 #include "app/scenes.h"
 
+#include "core/framework/scene_singleton.h"
+#include "core/kit/kit.h"
 #include "engine/scene/world.h"
+#include "online/server_manager.h"
+#include "puzzle/downloads/download_controller.h"
+#include "shell/scene_names.h"
+#include "shell/shell_scene.h"
+#include "store/store_scene.h"
 
+// Each feature adds its objects to a scene through one function. They wake in the order listed.
 namespace peel {
+namespace {
 
-void DefineScenes(const JsonReader&) {
-  // Not yet built: the application shell.
-  World::Get().DefineScene("Main", [](Node&) {});
+void BuildMain(Node& root, const JsonReader& config) {
+  AddShellToMain(root, config);
+  AddStoreToMain(root, config);
+  AddOnline(root);
+  AddDownloads(root);
+  SceneSingletonBase::RegisterAllIn(root);
+}
+
+void AddPlaceholder(Node& root) {
+  ui::ScreenCanvas("Placeholder", 0, {ui::Backdrop(ui::palette::Mist), ui::Title(root.Name())})
+      .Build(root);
+}
+
+void BuildMenu(Node& root) {
+  // Not yet built: the menu.
+  AddPlaceholder(root);
+}
+
+void BuildGame(Node& root) {
+  // Not yet built: the level.
+  AddPlaceholder(root);
+}
+
+}  // namespace
+
+void DefineScenes(const JsonReader& config) {
+  World& world = World::Get();
+  world.DefineScene(scenes::Main, [config](Node& root) { BuildMain(root, config); });
+  world.DefineScene(scenes::Menu, BuildMenu);
+  world.DefineScene(scenes::Game, BuildGame);
 }
 
 }  // namespace peel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ class AdMediation : public Ambient<AdMediation> {
   virtual std::string PlatformName() const = 0;
   /// How the attribution service knows this one as a source of revenue.
   virtual std::string AttributionSource() const = 0;
+
+  virtual std::string Version() const = 0;
+  /// The version of each mediated network's adapter, by its name.
+  virtual std::map<std::string, std::string> AdapterVersions() const = 0;
 
   virtual void SetSdkKey(const std::string& key) = 0;
   virtual void SetUserId(const std::string& userId) = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,9 @@
 
 namespace peel {
 
+class Spawner;
 class SplashScreen;
+class TibController;
 
 /// The application as the features see it: flags, options, ads, purchases and the account, each a
 /// base class of its own. This one runs the application's half of start-up.
@@ -38,6 +41,7 @@ class AppController : public SceneSingleton<AppController>,
   static constexpr int MinLevelToPlayHard = 10;
 
   AppController(const JsonReader& app, Ref<SplashScreen> splashScreen);
+  ~AppController() override;
 
   /// Starts since the save was created or the account deleted: 1 during the first.
   static int64_t SessionCount();
@@ -77,21 +81,24 @@ class AppController : public SceneSingleton<AppController>,
   void StartUp();
 
   /// Binds the handlers to the hub's signals. The scene calls it before either controller wakes.
-  void ListenTo(class TibController& hub);
+  void ListenTo(TibController& hub);
 
  protected:
   void OnWake() override;
   void OnStart() override;
 
  private:
+  static constexpr int LevelsOpenAtFirst = 2;
+
   void LateUpdate() override { UpdateAudioAd(); }
   void OnRemoteVarsUpdate();
   void OnPreloaded();
 
   ChapterTable chapters;
   Ref<SplashScreen> splashScreen;
+  std::unique_ptr<Spawner> defaultSpawner;
   SpawnMode spawnMode = SpawnMode::Normal;
-  int levelsUnlocked = 2;
+  int levelsUnlocked = LevelsOpenAtFirst;
   std::map<int, int> ftueCountDict;
   std::map<int, std::vector<int>> ftueRevealDict;
   bool isEditMode = false;

@@ -57,7 +57,7 @@ class SoundController : public SceneSingleton<SoundController> {
   // ---- The jingles of a finished level, on a source of their own so that they can be cut short
 
   void PlayCompleteSFX() { PlayJingle("complete"); }
-  void PlayComplete2xSFX() { PlayJingle("complete_2x"); }
+  void PlayComplete2xSFX() { PlayJingle("complete2x"); }
   void PlayCompleteAdventSFX() { PlayJingle("complete_advent"); }
   void PlayCompleteLunarSFX() { PlayJingle("complete_lunar"); }
   void PlayCompleteEasterSFX() { PlayJingle("complete_easter"); }

@@ -1,3 +1,5 @@
+#include "core/levels/level.h"
+#include "core/levels/level_mode.h"
 #include "core/save/secure_prefs.h"
 #include "drive/commands.h"
 #include "drive/game_state.h"
@@ -7,6 +9,9 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_system.h"
+#include "shell/loading/loading_controller.h"
+#include "shell/scene_names.h"
+#include "shell/tib_controller.h"
 
 namespace peel {
 namespace {
@@ -23,6 +28,24 @@ EventData Step(Driver& driver, Arguments& arguments) {
 EventData Ready(Driver& driver, Arguments&) {
   const double seconds = driver.RunUntil(&IsGameReady, ReadyLimitSeconds, "a scene to be ready");
   return {{"scene", CurrentScene()}, {"seconds", seconds}};
+}
+
+EventData Open(Driver& driver, Arguments& arguments) {
+  const std::string modeId = arguments.Word();
+  const int number = arguments.Int();
+  const LevelMode* mode = LevelMode::FindById(modeId);
+  if (!mode) throw CommandError("There is no level mode " + modeId);
+  if (number < 1 || !mode->LoadMetadata(number)) throw CommandError("That mode has no such level");
+
+  driver.RunUntil(&IsSceneShowing, ReadyLimitSeconds, "a scene to leave");
+  // Selecting under the cover keeps an open level from saving itself as the new one.
+  const auto select = Callback<>::Unowned([mode, number] {
+    TibController::Instance()->SaveProgress();
+    Level::Select(*mode, number);
+  });
+  // Not yet built: the scenes of the events' own books.
+  LoadingController::Instance()->SceneTransition(CurrentScene(), scenes::Game, true, select);
+  return {};
 }
 
 EventData Get(Driver&, Arguments& arguments) {
@@ -90,6 +113,7 @@ EventData Stats(Driver& driver, Arguments&) {
 CommandTable AppCommands() {
   return {{"step", Step},
           {"ready", Ready},
+          {"open", Open},
           {"get", Get},
           {"pause", SetPaused<true>},
           {"resume", SetPaused<false>},

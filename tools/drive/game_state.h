@@ -7,7 +7,9 @@ namespace peel {
 /// The newest loaded scene's name.
 std::string CurrentScene();
 
-/// Whether a scene is up, with no loading cover over it and input on.
+/// Whether a scene is up, with no loading cover over it.
+bool IsSceneShowing();
+/// The same, and input is on.
 bool IsGameReady();
 
 }  // namespace peel

@@ -33,7 +33,12 @@ Node& World::LoadScene(const std::string& name) {
   ++structureVersion;
   {
     Batch batch;
-    builder->second(root);
+    try {
+      builder->second(root);
+    } catch (...) {
+      UnloadNow(root);  // Half a scene must not wake.
+      throw;
+    }
   }
   onSceneLoaded.Raise(name);
   return root;

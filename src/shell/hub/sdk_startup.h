@@ -12,6 +12,9 @@ class SdkStartup : public Component {
  public:
   explicit SdkStartup(const JsonReader& hub);
 
+  /// The two that name the experiment which the player is part of.
+  static void RegisterRemoteVars();
+
   /// Called by the hub once the save is loaded.
   void Launch();
 

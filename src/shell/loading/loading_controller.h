@@ -4,11 +4,12 @@
 #include <string>
 
 #include "core/framework/scene_singleton.h"
+#include "engine/base/json_reader.h"
 #include "engine/base/signal.h"
+#include "engine/tween/animation_curve.h"
 
 namespace peel {
 
-class CloudRestore;
 class LoadingPage;
 class LoadingStatus;
 
@@ -18,6 +19,8 @@ class LoadingController : public SceneSingleton<LoadingController> {
  public:
   /// The information line for the scenes of seasonal events.
   static constexpr const char* LongWaitText = "Please wait, this takes longer than usual";
+
+  explicit LoadingController(const JsonReader& loading);
 
   /// Whether the page is on screen.
   bool IsLoading() const;
@@ -43,13 +46,31 @@ class LoadingController : public SceneSingleton<LoadingController> {
   /// Has the preloader load this scene instead.
   void SetNewNextScene(std::string scene) { newNextScene = std::move(scene); }
 
-  void LockAndSetupLoadingScreenOrientation();
-  static void UnlockLoadingScreenOrientation();
-
   /// Raised when a scene has been loaded, before the page turns away.
   Signal<> onSceneTransitionComplete;
 
+ protected:
+  void OnWake() override;
+
  private:
+  /// Puts the page on screen as it is, in place of any turning away.
+  void BeginCover();
+  Routine ShowRoutine(Callback<> action, std::string informationText);
+  Routine HideRoutine(float hideDelay, int hideDelayFrames);
+  Routine TransitionRoutine(std::string currentScene, std::string nextScene, bool unloadAssets,
+                            Callback<> additionalAction, float hideDelay,
+                            std::string informationText);
+  Routine ResumeRoutine(float loadingTime);
+  Routine PreloaderRoutine(std::string nextScene, std::function<bool()> splashScreenUpdate,
+                           std::function<bool()> isCompleted, Callback<> postCompleteCallback);
+  void LoadAndUncover(const std::string& scene, float hideDelay);
+
+  AnimationCurve preloaderProgressCurve;
+  Ref<LoadingPage> page;
+  Ref<LoadingStatus> status;
+  RoutineHandle transition;
+  RoutineHandle hiding;
+  Callback<> onHidden;
   std::string newNextScene;
   bool isHidingResume = false;
 };

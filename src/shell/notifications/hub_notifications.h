@@ -4,7 +4,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/json_reader.h"
-#include "engine/routine/task.h"
+#include "engine/routine/routines.h"
 
 namespace peel {
 
@@ -32,7 +32,7 @@ class HubNotifications {
 
   bool enablePushNotification;
   std::string notificationEventToken;
-  bool isChecking = false;
+  RoutineHandle check;
 };
 
 }  // namespace peel

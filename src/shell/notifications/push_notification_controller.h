@@ -37,7 +37,6 @@ class PushNotificationController : public SceneSingleton<PushNotificationControl
   ScheduleTiming scheduleTiming;
   int intervalInHours;
   Pool regularNotifications;
-  Pool adventNotifications;
   std::map<LevelEventType, Pool> eventNotifications;
   DateTime launchTime;
 };

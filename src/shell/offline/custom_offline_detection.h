@@ -2,6 +2,7 @@
 
 #include "core/framework/scene_singleton.h"
 #include "engine/base/signal.h"
+#include "shell/offline/offline_wall_view.h"
 
 namespace peel {
 
@@ -22,6 +23,27 @@ class CustomOfflineDetection : public SceneSingleton<CustomOfflineDetection> {
 
   static inline Signal<> onOfflinePopupOpened;
   static inline Signal<> onOfflinePopupClosed;
+
+ protected:
+  void OnWake() override;
+  void OnStart() override;
+
+ private:
+  Routine StartMonitoringRoutine();
+  Routine SetupRoutine();
+  Routine ShowRoutine();
+  void ListenToRights();
+  static void OnRemoveAdsRightChanged();
+  void ShowPopup();
+  void HidePopup();
+
+  OfflineWallView view;
+  RoutineHandle showing;
+  bool isConnectionMonitorInitialized = false;
+  bool isStartMonitoring = false;
+  bool hasInitializedListeners = false;
+  bool isInterrupted = false;
+  bool popupShown = false;
 };
 
 }  // namespace peel

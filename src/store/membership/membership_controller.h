@@ -2,6 +2,7 @@
 
 #include "core/enums.h"
 #include "core/framework/scene_singleton.h"
+#include "engine/base/signal.h"
 
 namespace peel {
 
@@ -26,6 +27,8 @@ class MembershipController : public SceneSingleton<MembershipController> {
   }
 
   void OnDeleteAccount() {}
+
+  Signal<> onSubscriptionExpired;
 };
 
 }  // namespace peel

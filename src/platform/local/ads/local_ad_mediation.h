@@ -22,6 +22,8 @@ class LocalAdMediation : public AdMediation, public StandIn {
   explicit LocalAdMediation(LocalContext& context);
 
   std::string PlatformName() const override { return "HouseMediation"; }
+  std::string Version() const override { return "local"; }
+  std::map<std::string, std::string> AdapterVersions() const override { return {}; }
   std::string AttributionSource() const override { return "house_mediation"; }
 
   // House ads are the same for everyone.

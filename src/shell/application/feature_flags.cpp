@@ -1,0 +1,64 @@
+#include "shell/application/feature_flags.h"
+
+#include <algorithm>
+
+#include "core/save/remote_vars.h"
+#include "shell/application/app_remote_vars.h"
+#include "store/membership/membership_controller.h"
+
+namespace peel {
+
+using Ids = AppRemoteVars;
+
+bool FeatureFlags::IsSubscriptionEnabled() {
+  if (RemoteVars::IsOn(Ids::RemoteVarsSubscriptionEnabled)) return true;
+  const Ref<MembershipController> memberships = MembershipController::Instance();
+  return memberships &&
+         memberships->LatestSubscriptionMembership() != SubscriptionMembership::NonMembership;
+}
+
+bool FeatureFlags::IsLinearFTUEEnabled() {
+  return !IsSubscriptionEnabled() && RemoteVars::IsOn(Ids::RemoteVarsLinearFtue);
+}
+
+bool FeatureFlags::IsBoosterPricingEnabled() {
+  return RemoteVars::IsOn(Ids::RemoteVarsBoosterPricing) && !IsLinearFTUEEnabled();
+}
+
+bool FeatureFlags::IsNoAdsBundleEnabled() {
+  // Not yet built: it is also on while the permanent no-ads controller's IsEnabledOnStart is.
+  return RemoteVars::IsOn(Ids::RemoteVarsNoAdsBundle);
+}
+
+bool FeatureFlags::IsBookmarkEnabled() { return RemoteVars::IsOn(Ids::RemoteVarsBookmarkEnabled); }
+
+bool FeatureFlags::IsInternetPopupEnabled() {
+  return RemoteVars::IsOn(Ids::RemoteVarsInternetPopupEnabled);
+}
+
+bool FeatureFlags::IsPermanentNoAdsEnabled() {
+  return RemoteVars::IsOn(Ids::RemoteVarsPermanentNoAdsEnabled);
+}
+
+bool FeatureFlags::IsPremiumEnabled() { return RemoteVars::IsOn(Ids::RemoteVarsPremiumEnabled); }
+
+bool FeatureFlags::IsPremiumRVCashEnabled() {
+  return RemoteVars::IsOn(Ids::RemoteVarsPremiumRVCashEnabled);
+}
+
+MetaIntroMode FeatureFlags::GetMetaIntroMode() {
+  return std::clamp(static_cast<MetaIntroMode>(RemoteVars::Get<int>(Ids::RemoteVarsMetaIntroMode)),
+                    MetaIntroMode::Control, MetaIntroMode::CityEarly);
+}
+
+bool FeatureFlags::IsCityEnabled() {
+  // Not yet built: it is also on when BuildingController has any progression.
+  return GetMetaIntroMode() != MetaIntroMode::GachaEarly;
+}
+
+bool FeatureFlags::IsUseLinerLevelProgressionGacha() {
+  // Not yet built: while MainMenuUIController exists, its MetaIntroModeOnStart decides.
+  return GetMetaIntroMode() == MetaIntroMode::GachaEarly;
+}
+
+}  // namespace peel

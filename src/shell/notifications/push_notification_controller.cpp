@@ -1,0 +1,88 @@
+#include "shell/notifications/push_notification_controller.h"
+
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "platform/device_info.h"
+#include "shell/tib_controller.h"
+
+namespace peel {
+namespace {
+
+constexpr int RemindersPerBatch = 7;
+constexpr int LongestIntervalInHours = 24 * 365;
+
+PushNotificationController::Pool ReadPool(const JsonReader& texts) {
+  PushNotificationController::Pool pool;
+  for (const JsonReader& text : texts.Items()) pool.push_back(text.Text());
+  return pool;
+}
+
+LevelEventType ReadEventType(const JsonReader& name) {
+  using enum LevelEventType;
+  return name.OneOf<LevelEventType>({{"Advent", Advent},
+                                     {"Winter", Winter},
+                                     {"Lunar", Lunar},
+                                     {"Easter", Easter},
+                                     {"Earth", Earth},
+                                     {"Summer", Summer},
+                                     {"Space", Space},
+                                     {"Olympics", Olympics},
+                                     {"Firework", Firework},
+                                     {"Autumn", Autumn},
+                                     {"Halloween", Halloween},
+                                     {"Thanksgiving", Thanksgiving},
+                                     {"WinterV2", WinterV2},
+                                     {"Valentine", Valentine}});
+}
+
+/// The enabled events whose windows hold `time`, ends excluded: the advent calendar first, then the
+/// seasonal ones in the registry's order.
+std::vector<LevelEventType> EventsRunningAt(DateTime /*time*/) {
+  // Not yet built: AdventController's and the seasonal events' windows.
+  return {};
+}
+
+}  // namespace
+
+PushNotificationController::PushNotificationController(const JsonReader& notifications)
+    : scheduleTiming(notifications["scheduleTiming"].OneOf<ScheduleTiming>(
+          {{"OnLaunch", ScheduleTiming::OnLaunch}, {"OnClose", ScheduleTiming::OnClose}})),
+      intervalInHours(notifications["intervalInHours"].Int(1, LongestIntervalInHours)) {
+  const JsonReader texts = JsonReader::LoadContent("data/shell/notifications.json");
+  regularNotifications = ReadPool(texts["regular"]);
+  for (const JsonReader& event : texts["events"].Items()) {
+    eventNotifications.emplace(ReadEventType(event["event"]), ReadPool(event["texts"]));
+  }
+}
+
+void PushNotificationController::OnStart() { launchTime = Clock::Get().LocalNow(); }
+
+void PushNotificationController::OnApplicationPause(bool isPaused) {
+  const Ref<TibController> hub = TibController::Instance();
+  if (!isPaused || !hub) return;
+  if (scheduleTiming == ScheduleTiming::OnClose) launchTime = Clock::Get().LocalNow();
+  for (int i = 1; i <= RemindersPerBatch; ++i) {
+    const DateTime time = launchTime.AddHours(i * intervalInHours);
+    std::string text = GetRandomNotification(GetScheduledEventNotifications(time));
+    if (text.empty()) return;
+    hub->ScheduleNotification(time, DeviceInfo::Get().ProductName(), std::move(text));
+  }
+  onScheduleCustomNotification.Raise();
+}
+
+const PushNotificationController::Pool& PushNotificationController::GetScheduledEventNotifications(
+    DateTime time) const {
+  const Pool* pool = &regularNotifications;
+  for (const LevelEventType event : EventsRunningAt(time)) {
+    const auto found = eventNotifications.find(event);
+    if (found != eventNotifications.end()) pool = &found->second;
+  }
+  return *pool;
+}
+
+std::string PushNotificationController::GetRandomNotification(const Pool& pool) {
+  if (pool.empty()) return {};
+  return pool[static_cast<size_t>(Random::Shared().Range(0, static_cast<int>(pool.size())))];
+}
+
+}  // namespace peel

@@ -1,0 +1,29 @@
+#include "shell/offline/offline_wall_view.h"
+
+#include "core/kit/kit.h"
+#include "shell/sorting_orders.h"
+
+namespace peel {
+
+OfflineWallView BuildOfflineWallView(Node& parent) {
+  using namespace ui;
+  OfflineWallView view;
+  view.warningPopup =
+      Popup(parent, "OfflineWall",
+            {.title = "No internet", .tone = tone::Sky, .sortingOrder = sorting::OfflineWall},
+            Column{
+                Icon("satellite-antenna", IconSize::Hero),
+                Heading("You are offline"),
+                Body("Check your connection to carry on sticking.")
+                    .Name("goNoAdsOfflinePlayInactive")
+                    .Into(view.goNoAdsOfflinePlayInactive),
+                Panel({Symbol("no-ads", IconSize::Large),
+                       Body("Reconnect to carry on. With No Ads you can play offline, anywhere!")})
+                    .Stretch()
+                    .Name("goNoAdsOfflinePlayActive")
+                    .Into(view.goNoAdsOfflinePlayActive),
+            });
+  return view;
+}
+
+}  // namespace peel
