@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
+#include <malloc.h>
 
 #include "content/bake/content_error.h"
 #include "content/bake_all.h"
@@ -96,9 +97,12 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace peel::content
 
-// The rasteriser's thread pool and type tables are never freed, which is no leak of ours.
-extern "C" const char* __asan_default_options() {
-  return "detect_leaks=0:quarantine_size_mb=0:malloc_context_size=0:poison_heap=0";
+int main(int argc, char** argv) {
+  // Left alone, the allocator hands every large picture back to the system, and half of a bake
+  // goes on fetching that memory again.
+  constexpr int Megabyte = 1 << 20;
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, 1024 * Megabyte);
+  mallopt(M_TOP_PAD, 64 * Megabyte);
+  return peel::content::Main(argc, argv);
 }
-
-int main(int argc, char** argv) { return peel::content::Main(argc, argv); }

@@ -62,6 +62,8 @@ AtlasPtr Atlas::Parse(std::string bytes) {
   for (std::uint32_t i = 0; i < header.pageCount; ++i) {
     const auto page = Take<PageRecord>(rest);
     const std::string_view packed = TakeBytes(rest, page.packedSize);
+    const auto pixelBytes = static_cast<std::uint64_t>(page.width) * page.height * sizeof(Color32);
+    if (ZSTD_getFrameContentSize(packed.data(), packed.size()) != pixelBytes) FailDamaged();
     atlas->pages.push_back(
         Texture::FromDecoder(page.width, page.height, [file, packed] { return Unpacker(packed); }));
   }

@@ -19,7 +19,7 @@ bool Component::IsActiveInHierarchy() const { return node->IsActiveInHierarchy()
 void Component::DestroyComponent() { World::Get().doomedComponents.emplace_back(this); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  if (stage == Stage::Destroyed || !IsActiveInHierarchy()) {
+  if (stage == LifeStage::Destroyed || !IsActiveInHierarchy()) {
     LogWarning("{} cannot start a routine: {} is inactive", TypeName(typeid(*this)), node->Path());
     return {};
   }
@@ -48,11 +48,11 @@ void Component::Run(void (Component::*step)()) {
 }
 
 void Component::Synchronize() {
-  if (stage == Stage::Asleep && IsActiveInHierarchy()) {
-    stage = Stage::Waking;
+  if (stage == LifeStage::Asleep && IsActiveInHierarchy()) {
+    stage = LifeStage::Waking;
     Run(&Component::BeforeWake);
     Run(&Component::OnWake);
-    if (stage == Stage::Waking) stage = Stage::Awake;
+    if (stage == LifeStage::Waking) stage = LifeStage::Awake;
   }
   if (!IsActiveInHierarchy()) StopAllRoutines();
 
@@ -63,9 +63,9 @@ void Component::Synchronize() {
 }
 
 void Component::Finish() {
-  const Stage before = std::exchange(stage, Stage::Destroyed);
+  const LifeStage before = std::exchange(stage, LifeStage::Destroyed);
   StopAllRoutines();
-  if (before == Stage::Asleep || before == Stage::Destroyed) return;
+  if (before == LifeStage::Asleep || before == LifeStage::Destroyed) return;
   if (std::exchange(isRunning, false)) Run(&Component::OnDisable);
   Run(&Component::OnDestroy);
   Run(&Component::AfterDestroy);

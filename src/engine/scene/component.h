@@ -28,7 +28,7 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   /// Between OnEnable and OnDisable.
   bool IsActiveAndEnabled() const { return isRunning; }
-  bool IsAwake() const { return stage == Stage::Awake; }
+  bool IsAwake() const { return stage == LifeStage::Awake; }
 
   /// Shorthands for the node's own.
   void SetActive(bool active);
@@ -76,7 +76,7 @@ class Component : public Object {
   friend class Node;
   friend class World;
   using Copier = std::unique_ptr<Component> (*)(const Component&);
-  enum class Stage : uint8_t { Asleep, Waking, Awake, Destroyed };
+  enum class LifeStage : uint8_t { Asleep, Waking, Awake, Destroyed };
 
   // Override these freely. The defaults take the component off the frame's list, so that one
   // with nothing to do costs nothing.
@@ -92,7 +92,7 @@ class Component : public Object {
 
   Node* node = nullptr;
   Copier copier = nullptr;
-  Stage stage = Stage::Asleep;
+  LifeStage stage = LifeStage::Asleep;
   bool isEnabled = true;
   bool isRunning = false;
   bool hasStarted = false;

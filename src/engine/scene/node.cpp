@@ -91,7 +91,7 @@ void Node::DestroyNow() {
     ForSubtree([&](Node& node) {
       node.isBeingDestroyed = true;
       for (const auto& each : node.components) {
-        if (each->stage != Component::Stage::Destroyed) unfinished.push_back(each.get());
+        if (each->stage != Component::LifeStage::Destroyed) unfinished.push_back(each.get());
       }
     });
     if (unfinished.empty()) break;

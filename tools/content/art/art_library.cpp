@@ -13,10 +13,10 @@ namespace peel::content {
 namespace {
 
 // Raise this when the same art would be drawn differently.
-constexpr int DrawingVersion = 1;
+constexpr int DrawingVersion = 2;
 
 constexpr int DeepestNesting = 6;
-constexpr int MeasuringPixels = 384;
+constexpr int MeasuringPixels = 256;
 constexpr int MostScattered = 2000;
 constexpr int ScatterCandidates = 6;
 
@@ -207,7 +207,7 @@ std::string ArtLibrary::Expand(std::string_view markup, int nesting) const {
 void ArtLibrary::DrawExpanded(std::string markup, Surface& surface) const {
   // Last, so that a drawing's own paint of the same name wins.
   if (markup.find("url(#") != std::string::npos) markup += "<defs>" + paints + "</defs>";
-  surface.DrawSvg(markup);
+  surface.DrawSvg(WithOpacityInPaint(markup));
 }
 
 }  // namespace peel::content

@@ -1,6 +1,7 @@
 #include "content/art/svg_text.h"
 
 #include <algorithm>
+#include <array>
 
 #include "content/bake/content_error.h"
 #include "content/bake/source_files.h"
@@ -50,6 +51,14 @@ bool IsStyling(std::string_view attribute) {
          attribute != "color" && !attribute.starts_with("xmlns") && !attribute.starts_with("data-");
 }
 
+bool HasOnePaint(std::string_view tag) {
+  const auto has = [&](std::string_view text) { return tag.find(text) != None; };
+  const bool isShape =
+      std::ranges::any_of(std::array{"<path", "<rect", "<circle", "<ellipse", "<poly", "<line "},
+                          [&](const char* shape) { return tag.starts_with(shape); });
+  return isShape && !has("-opacity") && (!has("stroke=") || has(R"(fill="none")"));
+}
+
 }  // namespace
 
 std::string SvgElement::Text(const std::string& name, std::string_view fallback) const {
@@ -92,6 +101,23 @@ std::vector<float> ParseNumbers(std::string_view text) {
     numbers.push_back(*number);
   }
   return numbers;
+}
+
+std::string WithOpacityInPaint(std::string_view markup) {
+  constexpr std::string_view Attribute = " opacity=\"";
+  std::string result;
+  size_t done = 0;
+  for (size_t at = markup.find(Attribute); at != None; at = markup.find(Attribute, at + 1)) {
+    const size_t open = markup.rfind('<', at);
+    const size_t start = at + Attribute.size();
+    const size_t end = markup.find('"', start);
+    if (open == None || end == None || at < done) continue;
+    if (!HasOnePaint(markup.substr(open, markup.find('>', at) - open))) continue;
+    result += fmt::format(R"({0} fill-opacity="{1}" stroke-opacity="{1}")",
+                          markup.substr(done, at - done), markup.substr(start, end - start));
+    done = end + 1;
+  }
+  return result += markup.substr(done);
 }
 
 std::string ReplaceElements(std::string_view markup, std::string_view tag,

@@ -35,6 +35,10 @@ struct Drawing {
 /// The numbers of a list like "10 20, 30". Throws a ContentError on anything else.
 std::vector<float> ParseNumbers(std::string_view text);
 
+/// Moves the `opacity` of each shape that has only a fill or only a stroke into that paint. It
+/// looks the same, and spares the rasteriser a page-sized layer for every such shape.
+std::string WithOpacityInPaint(std::string_view markup);
+
 /// Replaces every element called `tag`, which must not nest, keeping the text's line numbers.
 std::string ReplaceElements(std::string_view markup, std::string_view tag,
                             const std::function<std::string(const SvgElement&)>& replace);

@@ -124,8 +124,10 @@ void DistanceField::FillHoles() {
     const int index = pixel.y * size.x + pixel.x;
     if (isOutside[index] || values[index] < 0) continue;
     isOutside[index] = true;
-    pending.insert(pending.end(), {pixel + glm::ivec2(1, 0), pixel - glm::ivec2(1, 0),
-                                   pixel + glm::ivec2(0, 1), pixel - glm::ivec2(0, 1)});
+    for (const int step : {-1, 1}) {
+      pending.emplace_back(pixel.x, pixel.y + step);
+      pending.emplace_back(pixel.x + step, pixel.y);
+    }
   }
   for (size_t i = 0; i < values.size(); ++i) {
     if (!isOutside[i] && values[i] >= 0) values[i] = -Step();

@@ -1,0 +1,71 @@
+// Feeds arbitrary bytes to every reader that a book passes through. Each may refuse its input,
+// but none may crash, or allocate by a length that it has not checked.
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/assets/atlas.h"
+#include "engine/assets/atlas_format.h"
+#include "platform/bundle.h"
+#include "puzzle/board/book_template.h"
+#include "puzzle/stage/stage_file.h"
+
+namespace peel {
+namespace {
+
+void ReadStageFile(std::string_view bytes) {
+  while (!bytes.empty()) {
+    std::string written;
+    StageRecord::Take(bytes).AppendTo(written);
+    std::string_view again = written;
+    StageRecord::Take(again);
+    if (!again.empty()) std::abort();
+  }
+}
+
+void ReadTemplate(std::string_view bytes) {
+  const BookTemplate book = BookTemplate::Parse(bytes, "fuzz");
+  for (const StickerTemplate& sticker : book.stickers) {
+    if (book.pages[sticker.page].backgrounds.empty()) std::abort();
+    if (book.pages[sticker.nestedBook].backgrounds.empty()) std::abort();
+    for (const int revealed : sticker.stickersToReveal) {
+      if (book.stickers[revealed].collider.empty()) std::abort();
+    }
+  }
+}
+
+// The next two mend the checksum first, as an attacker would: it would stop every mutation.
+
+void ReadAtlas(std::string_view bytes) {
+  atlas_format::Header header;
+  if (bytes.size() < sizeof header) return;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  header.checksum = atlas_format::Checksum(bytes.substr(sizeof header));
+  std::string sealed(bytes);
+  std::memcpy(sealed.data(), &header, sizeof header);
+  const AtlasPtr atlas = Atlas::Parse(std::move(sealed));
+  for (const Sprite& sprite : atlas->Sprites()) sprite.ReadPixels();
+}
+
+void ReadBundle(std::string_view bytes) {
+  const uint32_t checksum = atlas_format::Checksum(bytes);
+  Bundle::Parse(
+      std::string(bytes).append(reinterpret_cast<const char*>(&checksum), sizeof checksum));
+}
+
+}  // namespace
+}  // namespace peel
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  for (const auto read :
+       {peel::ReadStageFile, peel::ReadTemplate, peel::ReadAtlas, peel::ReadBundle}) {
+    try {
+      read(bytes);
+    } catch (const std::runtime_error&) {
+    } catch (const std::invalid_argument&) {
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,104 @@
+#include "core/levels/level_mode.h"
+#include "engine/assets/atlas.h"
+#include "platform/bundle.h"
+#include "puzzle/board/book_template.h"
+#include "tools/content_folder.h"
+
+namespace peel::content {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(BakeTest, BakesOnlyWhatChangedAndDeletesWhatIsGone) {
+  const ContentFolder content;
+  content.WriteDrawing("props/blob.svg", 10, 10, R"(<circle cx="5" cy="5" r="5"/>)");
+  content.WriteBook("member/1_a", "title: A\nblob 300 300 200");
+  content.WriteBook("member/2_b", "title: B\ncow 300 300 200");
+  ASSERT_THAT(content.Bake().errors, IsEmpty());
+  EXPECT_EQ(content.Bake().baked, 0);
+
+  content.WriteDrawing("props/blob.svg", 10, 10, R"(<rect width="10" height="8"/>)");
+  EXPECT_EQ(content.Bake().baked, 1);
+
+  const std::string bundle = "bundles/Items/Member_B.bundle";
+  const std::string first = content.Baked(bundle);
+  remove(content.Output() / bundle);
+  EXPECT_EQ(content.Bake().baked, 1);
+  EXPECT_TRUE(content.Baked(bundle) == first) << "A bake must be reproducible";
+
+  remove(content.Source() / "books/member/2_b.book");
+  content.Bake();
+  EXPECT_FALSE(content.HasBaked(bundle));
+  EXPECT_FALSE(content.HasBaked(LevelMode::Member.MetadataFile(2)));
+}
+
+TEST(BakeTest, PublishesEveryExtraOfABookAndDerivesItsHardBook) {
+  const ContentFolder content;
+  content.WriteBook("normal/1_a", R"(title: Odd Farm
+      photo: 300 300 400
+      red-square  250 400  200  gift reveals=duck moves=650,400
+      hut         200 1100 200  opens=room final=house
+      [nested room]
+      cat         250 350  200
+      [nested cellar]
+      mouse       250 350  200
+      [main]
+      duck        450 700  200  anim=bob
+      + droplet   550 500  50   anim=pulse
+      castle      700 1100 200  build opens=cellar)");
+  content.WriteDrawing("books/normal/1_a.room.svg", 500, 500);
+  content.WriteDrawing("books/normal/1_a.cellar.svg", 500, 500);
+  ASSERT_THAT(content.Bake().errors, IsEmpty());
+
+  const auto metadata = FromJson<LevelMetadata>(content.Baked(LevelMode::Normal.MetadataFile(1)));
+  EXPECT_EQ(metadata.stickerCount, 5);
+  EXPECT_THAT(metadata.secretGifts, ElementsAre(1));
+  EXPECT_THAT(metadata.nestedStickers, ElementsAre(2));
+  EXPECT_THAT(metadata.collectibles, ElementsAre("Covers/Odd_Farm/photo_1"));
+  EXPECT_EQ(metadata.remoteTemplateName, "");
+
+  const BookTemplate book = BookTemplate::Parse(content.Baked("Items/Odd_Farm.json"), "");
+  const StickerTemplate& square = book.stickers[0];
+  EXPECT_LT(Distance(square.position, {-2, 3}), 0.02f);
+  EXPECT_LT(Distance(square.movingTargetPosition, {2, 3}), 0.02f);
+  EXPECT_THAT(square.stickersToReveal, ElementsAre(4));
+  for (const Vec2& point : square.collider) {
+    EXPECT_NEAR(std::max(std::abs(point.x), std::abs(point.y)), 1.08f, 0.08f);
+  }
+  EXPECT_LT(square.sortingOrder, book.stickers[4].sortingOrder);
+  EXPECT_EQ(book.stickers[1].nestedBook, book.stickers[2].page);
+  EXPECT_EQ(book.stickers[5].nestedBook, book.stickers[3].page);
+  EXPECT_EQ(book.stickers[4].animation, StickerAnimation::None);
+  EXPECT_EQ(book.stickers[4].rig.at(0).animation, StickerAnimation::Bob);
+
+  const auto hard = FromJson<LevelMetadata>(content.Baked(LevelMode::Hard.MetadataFile(1)));
+  EXPECT_THAT(hard.collectibles, IsEmpty());
+  const std::string address = "Items/" + hard.remoteTemplateName;
+  const Bundle bundle = Bundle::Parse(content.Baked("bundles/" + BundleFileName(address)));
+  // The square's number is in its middle.
+  const auto isMarked = [&](std::string atlas) {
+    const Bitmap slot = Atlas::Parse(std::move(atlas))->Get(square.white)->ReadPixels();
+    const Bitmap middle = slot.Cropped(slot.Width() / 2 - 20, slot.Height() / 2 - 20, 40, 40);
+    return std::ranges::any_of(middle.Pixels(), [](Color32 pixel) { return pixel.r < 128; });
+  };
+  EXPECT_TRUE(isMarked(content.Baked("Items/Odd_Farm.atlas")));
+  EXPECT_FALSE(isMarked(bundle.At(address + ".atlas")));
+}
+
+TEST(BakeTest, AChapterEndsAtTheFirstMissingBook) {
+  const ContentFolder content;
+  for (const int number : {1, 2, 4}) {
+    content.Write(fmt::format("books/custom/{}_a.book", number),
+                  fmt::format("title: Event {}\nemblem: star #fff", number));
+  }
+  const BakeReport report = content.Bake();
+  EXPECT_THAT(report.remarks, ElementsAre(testing::HasSubstr("4_a.book is not offered")));
+  for (const auto& row :
+       FromJson<ChapterTable>(content.Baked(std::string(ChapterTable::File))).modes) {
+    EXPECT_EQ(row.chapter.levelCount, row.levelModeId == "custom" ? 2 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace peel::content
