@@ -35,6 +35,7 @@ Command FindCommand(const std::string& name) {
              AppCommands(),
              InterfaceCommands(),
              MonkeyCommands(),
+             OnlineCommands(),
          }) {
       all.merge(table);
     }

@@ -37,6 +37,7 @@ using CommandTable = std::map<std::string, Command, std::less<>>;
 CommandTable AppCommands();
 CommandTable InterfaceCommands();
 CommandTable MonkeyCommands();
+CommandTable OnlineCommands();
 
 /// Carries out one line of input and gives its one line of JSON.
 std::string Execute(Driver& driver, std::string_view line);

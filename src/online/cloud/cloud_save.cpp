@@ -5,6 +5,10 @@
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "platform/alerts.h"
+#include "shell/app_controller.h"
+#include "shell/loading/loading_controller.h"
+#include "shell/scene_names.h"
+#include "shell/tib_controller.h"
 
 namespace peel {
 namespace {
@@ -19,19 +23,19 @@ void Adopt(SaveEntries entries) {
   SecurePrefs::Replace(std::move(entries));
   UserData::ClearCache();
   UserData::Initialize();
-  // Not yet built: re-applying the account.
+  if (AppController::Instance()) AppController::LoadAccount();
 }
 
 void ReloadMenu() {
-  if (!World::Get().IsSceneLoaded("Menu")) return;
-  // Not yet built: reloading the menu.
+  if (!World::Get().IsSceneLoaded(scenes::Menu)) return;
+  LoadingController::Instance()->SceneTransition(scenes::Menu, scenes::Menu);
 }
 
 }  // namespace
 
 Routine CloudSave::Save(Callback<bool> onComplete) {
   if (!SecurePrefs::IsInitialized()) co_return;
-  // Not yet built: saving locally first.
+  if (const Ref<TibController> hub = TibController::Instance()) hub->SaveProgress();
   const bool isSaved = co_await slot.Write();
   const auto report = Callback<>::Unowned([onComplete, isSaved] { onComplete(isSaved); });
   if (isSaved) {

@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "collections/collection_controller.h"
+#include "menus/books/normal_levels_unlocker.h"
+#include "menus/linear/linear_ftue_books_controller.h"
 #include "puzzle/downloads/download_plan.h"
+#include "shell/app_controller.h"
+#include "shell/tib_controller.h"
 
 namespace peel {
 namespace {
@@ -12,11 +17,51 @@ constexpr int FramesBeforeCustomDownload = 4;
 constexpr double SecondsBetweenRounds = 10;
 constexpr double SecondsBetweenRetries = 5;
 
-// Not yet built: what the other controllers have to say.
-bool IsRemoteConfigReady() { return true; }
-std::vector<int> LevelsToTry(const LevelMode& mode) { return LevelsInWindow(mode, 2); }
+bool IsRemoteConfigReady() { return TibController::Instance()->IsRemoteConfigReady(); }
+
+void Append(std::vector<int>& levels, const std::vector<int>& more) {
+  levels.insert(levels.end(), more.begin(), more.end());
+}
+
+LinearOrder CurrentLinearOrder() {
+  using Chain = LinearFtueBooksController;
+  LinearOrder order{.completed = Chain::TotalCompletedLinearLevels(),
+                    .hardPositions = Chain::HardLevels(),
+                    .positionOfNormalLevel = [](int level) {
+                      return Chain::GetLinearLevel(LevelMode::Normal, level);
+                    }};
+  for (const InstantiatedPremiumLevel& book : Chain::InstantiatedPremiumLevels()) {
+    order.premiumBooks.push_back({book.metadata->levelNumber, book.atLevel});
+  }
+  return order;
+}
+
+std::vector<int> DailyLevels() {
+  // Not yet built: LevelsOfCalendar, with the calendar of DailyChallengesController.
+  return {};
+}
+
+std::vector<int> LevelsToTry(const LevelMode& mode) {
+  if (mode == LevelMode::Daily) return DailyLevels();
+  const bool isLinear = DownloadController::IsLinearFtueEnabled();
+  const bool isChained = isLinear && LinearFtueBooksController::IsLinearFtueLevelMode(mode);
+  if (isLinear && LinearFtueBooksController::IsExcludedFromLinearFtue(mode)) return {};
+
+  std::vector<int> levels;
+  if (!isChained) levels = LevelsInWindow(mode, DownloadController::GetHighestPlayableLevel(mode));
+  if (mode == LevelMode::Normal && NormalLevelsUnlocker::Instance()) {
+    Append(levels, NormalLevelsUnlocker::Instance()->LevelsUnlockedViaRV());
+  }
+  if (isChained) Append(levels, LevelsInLinearOrder(mode, CurrentLinearOrder()));
+  return levels;
+}
+
 bool IsUnlocked(const LevelMode& mode, int level) {
-  return IsEntitledToDownload(mode, level, false);
+  if (mode != LevelMode::Collection) {
+    return IsEntitledToDownload(mode, level, DownloadController::IsLinearFtueEnabled());
+  }
+  const Ref<CollectionController> collections = CollectionController::Instance();
+  return collections && collections->IsCompleted(level);
 }
 
 }  // namespace
@@ -28,13 +73,18 @@ std::string DownloadController::GetCustomLevelKey(const LevelMode& mode, int lev
 }
 
 int DownloadController::GetHighestPlayableLevel(const LevelMode& mode) {
-  return FirstUnfinishedLevel(mode);
+  const bool followsMainLine = mode == LevelMode::Normal || mode == LevelMode::Hard;
+  return followsMainLine ? AppController::Instance()->LevelsUnlocked() : FirstUnfinishedLevel(mode);
 }
 
-bool DownloadController::IsLinearFtueEnabled() { return false; }
+bool DownloadController::IsLinearFtueEnabled() {
+  // Not yet built: while a menu exists, MainMenuUIController::IsLinearFTUEEnabledOnStart decides.
+  return AppController::IsLinearFTUEEnabled();
+}
 
 bool DownloadController::HasBeenCached(const LevelMode& mode, int level) const {
-  return level < mode.MinLevelToDownload() || bundles.IsCompleted(mode, level);
+  return !AppController::DownloadEnabled() || level < mode.MinLevelToDownload() ||
+         bundles.IsCompleted(mode, level);
 }
 
 bool DownloadController::IsDownloading(const LevelMode& mode, int level) const {
@@ -67,7 +117,8 @@ void DownloadController::OnStart() { StartRoutine(MainLoop()); }
 
 Routine DownloadController::MainLoop() {
   co_await WaitFrames(FramesBeforeFirstPass);
-  // Not yet built: bringing the unlocked levels and the day up to date.
+  // Not yet built: waiting for DailyChallengesController, and its ActualizeElapsedDay.
+  AppController::Instance()->CalculateLevelsUnlock();
   while (true) {
     co_await WaitUntil(IsRemoteConfigReady);
     // Each pass is a routine of its own, so that a fault in one does not end all downloading.
@@ -107,6 +158,7 @@ Routine DownloadController::DeleteAndDownload(const LevelMode* mode, int level) 
 }
 
 RoutineHandle DownloadController::TryDownload(const LevelMode& mode, int level) {
+  if (!AppController::DownloadEnabled()) return {};
   if (!bundles.NeedsDownload(mode, level) || !IsUnlocked(mode, level)) return {};
   return StartRoutine(bundles.Download(&mode, level));
 }

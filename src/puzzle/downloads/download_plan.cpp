@@ -61,11 +61,6 @@ std::vector<int> PremiumLevels(const LinearOrder& order) {
 
 }  // namespace
 
-bool IsSteeredByLinearOrder(const LevelMode& mode) {
-  return mode == LevelMode::Normal || mode == LevelMode::Premium || mode == LevelMode::Hard ||
-         mode == LevelMode::Collection || mode == LevelMode::Vip;
-}
-
 std::vector<int> LevelsInWindow(const LevelMode& mode, int highestPlayable) {
   const int last =
       std::min(SaturatingAdd(highestPlayable, mode.DownloadDistance()), mode.Chapter().levelCount);

@@ -33,9 +33,6 @@ struct DailyCalendar {
   std::function<int(DateTime day)> levelOfDay;
 };
 
-/// Whether the linear first-time order decides for a mode in place of the window below.
-bool IsSteeredByLinearOrder(const LevelMode& mode);
-
 /// From the mode's first downloadable level to a little beyond the highest playable one.
 std::vector<int> LevelsInWindow(const LevelMode& mode, int highestPlayable);
 

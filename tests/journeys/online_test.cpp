@@ -1,0 +1,61 @@
+#include "journeys/journey.h"
+
+namespace peel {
+namespace {
+
+class CloudJourney : public Journey {
+ protected:
+  void SaveFirstLaunchToTheCloud() {
+    Launch();
+    Do({"ready", "cloud save", "await \"Save Successful\"", "step 0.5", "tap \"Ok\""});
+  }
+
+  void Reinstall() {
+    Kill();
+    files.Remove(DevicePath());
+  }
+
+  const std::string cloudFile = folder.Path("remote/savedata");
+};
+
+TEST_F(CloudJourney, AReinstallRestoresTheCopyAndOpensTheMenu) {
+  SaveFirstLaunchToTheCloud();
+  EXPECT_EQ(files.Read(cloudFile), files.Read(DevicePath("save.dat")));
+  const auto firstSession = Get("VUX_FirstSessionTime");
+
+  Reinstall();
+  Launch({"--now", "1790000000"});
+  EXPECT_EQ(Do("ready")["scene"].Text(), "Menu");
+  EXPECT_EQ(Get("VUX_FirstSessionTime"), firstSession);
+  EXPECT_EQ(Get("currency_key"), "25");
+}
+
+TEST_F(CloudJourney, LoadingReplacesTheSaveAndReloadsTheMenu) {
+  SaveFirstLaunchToTheCloud();
+  Launch();
+  Do({"ready", "cloud load", "await \"Load Successful\"", "step 0.5"});
+  EXPECT_EQ(Get("SessionCount"), "2");
+  Do("tap \"Ok\"");
+  const JsonReader reloaded = Do("ready");
+  EXPECT_EQ(reloaded["scene"].Text(), "Menu");
+  EXPECT_GT(reloaded["seconds"].Float(), 0.5f);
+  EXPECT_EQ(Get("SessionCount"), "1");
+}
+
+TEST_F(CloudJourney, ADamagedCopyIsNeitherLoadedNorRestored) {
+  SaveFirstLaunchToTheCloud();
+  files.Write(cloudFile, files.Read(cloudFile).substr(0, 100));
+  Launch();
+  Do({"ready", "cloud load", "await \"Load Failed\"", "step 0.5", "tap \"Ok\"", "pause"});
+  Launch();
+  Do("ready");
+  EXPECT_EQ(Get("SessionCount"), "3");
+
+  Reinstall();
+  Launch();
+  EXPECT_EQ(Do("ready")["scene"].Text(), "Game");
+  EXPECT_EQ(Get("currency_key"), "25");
+}
+
+}  // namespace
+}  // namespace peel
