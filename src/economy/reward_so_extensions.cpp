@@ -1,5 +1,7 @@
 #include "economy/reward_so_extensions.h"
 
+#include "economy/reward_library.h"
+
 namespace peel::RewardSOExtensions {
 
 void ForEach(const RewardBundleSO& bundle, const RewardAction& action) {
@@ -26,6 +28,11 @@ bool HasHourlyRemoveAdsReward(const RewardList& rewards) {
     if (dynamic_cast<const RewardHourlyNoAdsSO*>(&reward)) isFound = true;
   });
   return isFound;
+}
+
+RewardPtr GetRewardSOFromPowerupType(PowerupType type) {
+  if (type == PowerupType::None) return nullptr;
+  return RewardLibrary::Get().Named("reward" + std::string(ToString(type)));
 }
 
 }  // namespace peel::RewardSOExtensions

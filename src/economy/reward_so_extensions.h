@@ -5,7 +5,6 @@
 #include "economy/reward_so.h"
 
 /// Walks lists of rewards. Null entries are skipped.
-// Not yet built: GetRewardSOFromPowerupType, which answers the application's power-up rewards.
 namespace peel::RewardSOExtensions {
 
 /// Takes a reward and the number of calls made before this one.
@@ -17,5 +16,8 @@ void ForEach(const RewardBundleSO& bundle, const RewardAction& action);
 void ForEach(const RewardList& rewards, const RewardAction& action);
 
 bool HasHourlyRemoveAdsReward(const RewardList& rewards);
+
+/// The shared reward of one such power-up; null for None.
+RewardPtr GetRewardSOFromPowerupType(PowerupType type);
 
 }  // namespace peel::RewardSOExtensions

@@ -6,7 +6,7 @@ namespace peel {
 namespace {
 
 TEST(RewardSOExtensionsTest, BundlesOpenOneLevelDeepUnderARunningIndex) {
-  const auto plain = std::make_shared<RewardSO>();
+  const auto plain = std::make_shared<RewardKeySO>();
   const auto inner = std::make_shared<RewardBundleSO>();
   const auto outer = std::make_shared<RewardBundleSO>();
   inner->rewards = {std::make_shared<RewardHourlyNoAdsSO>()};

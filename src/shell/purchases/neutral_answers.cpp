@@ -12,7 +12,9 @@ bool HubPurchases::HasPermanentRemoveAds() { return false; }
 bool HubPurchases::HasRemoveAds() const { return false; }
 void StoreCatalogue::InitializeIAP() {}
 void StoreCatalogue::UpdateRemoveAdsIds() {}
+void HubPurchases::ApplyRemoveAdsEffect() {}
 void NoAdsClaims::ClaimRemoveAdsReward() {}
+void NoAdsClaims::ClaimHourlyRemoveAds(int) {}
 void PurchaseGrants::AttachPurchaseHooks() {}
 void PurchaseGrants::AutoRestorePurchase() const {}
 
