@@ -31,8 +31,12 @@ class ServicesTest : public EngineTest {
                      .remoteFolder = folder.Path("remote"),
                      .journalFile = folder.Path("journal.jsonl"),
                      .galleryFolder = folder.Path("device/gallery")},
-        JsonReader::Load(SourcePath("config/default.json"))
-            .Patched(JsonReader::Parse(configPatch, "patch")));
+        ConfigWith(configPatch));
+  }
+
+  static JsonReader ConfigWith(std::string_view patch) {
+    return JsonReader::Load(SourcePath("config/default.json"))
+        .Patched(JsonReader::Parse(patch, "patch"));
   }
 
   /// Makes a request and runs frames until it is answered. Throws if that takes a minute.

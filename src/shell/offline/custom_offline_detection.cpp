@@ -1,6 +1,5 @@
 #include "shell/offline/custom_offline_detection.h"
 
-#include "core/kit/popup.h"
 #include "core/player/user_data.h"
 #include "core/save/remote_vars.h"
 #include "engine/routine/waits.h"
@@ -118,7 +117,7 @@ Routine CustomOfflineDetection::ShowRoutine() {
   if (IsOnline() || isInterrupted) co_return;
   view.goNoAdsOfflinePlayActive->SetActive(IsOfflinePlayOffered());
   view.goNoAdsOfflinePlayInactive->SetActive(!IsOfflinePlayOffered());
-  view.warningPopup->Show();
+  view.Show();
   OrvoAnalytics::DebugEvent("offline_wall_shown");
   popupShown = true;
   onOfflinePopupOpened.Raise();
@@ -128,7 +127,7 @@ void CustomOfflineDetection::HidePopup() {
   if (!isStartMonitoring) return;
   OrvoAnalytics::DebugEvent("connection_restored");
   if (!popupShown) return;
-  view.warningPopup->Hide({this, OfferOfflinePlay});
+  view.Hide({this, OfferOfflinePlay});
   OrvoAnalytics::DebugEvent("offline_wall_hidden");
   popupShown = false;
   onOfflinePopupClosed.Raise();

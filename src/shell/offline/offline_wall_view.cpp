@@ -1,9 +1,28 @@
 #include "shell/offline/offline_wall_view.h"
 
+#include "core/animation/tween_shortcuts.h"
 #include "core/kit/kit.h"
 #include "shell/sorting_orders.h"
 
 namespace peel {
+namespace {
+
+constexpr float DimSeconds = 0.15f;
+constexpr float ScaleSeconds = 0.25f;
+
+}  // namespace
+
+void OfflineWallView::Show() const {
+  warningPopup->overlay->SetActive(true);
+  TweenShortcuts::FadeIn(warningPopup->overlay, ui::DimmerOpacity, DimSeconds);
+  TweenShortcuts::ScaleIn(warningPopup->window, ScaleSeconds);
+}
+
+void OfflineWallView::Hide(Callback<> onHidden) const {
+  TweenShortcuts::FadeOutDeactivate(warningPopup->overlay, DimSeconds);
+  TweenShortcuts::ScaleOutDeactivate(warningPopup->window, ScaleSeconds)
+      .OnComplete(std::move(onHidden));
+}
 
 OfflineWallView BuildOfflineWallView(Node& parent) {
   using namespace ui;

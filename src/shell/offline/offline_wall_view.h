@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/callback.h"
 #include "engine/scene/node.h"
 
 namespace peel {
@@ -10,6 +11,9 @@ class PopupFrame;
 
 /// The offline wall's popup. It has no button: only a connection closes it.
 struct OfflineWallView {
+  void Show() const;
+  void Hide(Callback<> onHidden) const;
+
   Ref<ui::PopupFrame> warningPopup;
   Ref<Node> goNoAdsOfflinePlayActive;
   Ref<Node> goNoAdsOfflinePlayInactive;

@@ -1,0 +1,123 @@
+#include "shell/app_controller.h"
+
+#include <gmock/gmock.h>
+
+#include "core/audio/audio_manager.h"
+#include "core/levels/level.h"
+#include "core/save/remote_vars.h"
+#include "core/save/secure_prefs.h"
+#include "shell/application/first_run.h"
+#include "shell/tib_controller.h"
+#include "support/game_test.h"
+
+namespace peel {
+namespace {
+
+using App = GameTest;
+
+TEST_F(App, FlagsFollowTheRemoteVariablesAndOneAnother) {
+  Launch();
+  EXPECT_EQ(AppController::Instance()->GetSpawnMode(), SpawnMode::Immediate);
+  EXPECT_FALSE(AppController::IsCityEnabled());
+  RemoteVars::ForceSet("boosterPricing", 1);
+  EXPECT_TRUE(AppController::IsLinearFTUEEnabled());
+  EXPECT_FALSE(AppController::IsBoosterPricingEnabled());
+
+  RemoteVars::ForceSet("subscriptionEnabled", 1);
+  EXPECT_FALSE(AppController::IsLinearFTUEEnabled());
+  EXPECT_TRUE(AppController::IsBoosterPricingEnabled());
+
+  RemoteVars::ForceSet("metaIntroMode", 7);
+  EXPECT_EQ(AppController::GetMetaIntroMode(), MetaIntroMode::CityEarly);
+  RemoteVars::ForceSet("metaIntroMode", -3);
+  EXPECT_EQ(AppController::GetMetaIntroMode(), MetaIntroMode::Control);
+  EXPECT_TRUE(AppController::IsCityEnabled());
+}
+
+TEST_F(App, ABadSubscriptionOfferListFallsBackToItsDefault) {
+  using enum SubscriptionMembership;
+  Launch();
+  const struct {
+    const char* counts;
+    const char* plans;
+    std::vector<int> parsedCounts;
+    std::vector<SubscriptionMembership> parsedPlans;
+  } cases[] = {
+      {"2, 5", "gold,tin,weekly", {2, 5}, {Gold, Weekly}},
+      {"2,5,x", "Gold", {1, 1000}, {Weekly}},
+      {"2,", "", {1, 1000}, {Weekly}},
+  };
+  for (const auto& each : cases) {
+    RemoteVars::ForceSet("subscriptionDisplayAfterAD", each.counts);
+    RemoteVars::ForceSet("subscriptionDisplayAfterADType", each.plans);
+    SubscriptionOfferPlan plan;
+    plan.ParseSubscriptionOfferRemoteVars();
+    EXPECT_EQ(plan.ParsedSubscriptionDisplayAfterAd(), each.parsedCounts) << each.counts;
+    EXPECT_EQ(plan.ParsedSubscriptionDisplayAfterAdType(), each.parsedPlans) << each.plans;
+  }
+}
+
+TEST_F(App, EachFinishedBookOpensMoreUpToFive) {
+  Launch();
+  Chapter chapter;
+  chapter.levelCount = 10;
+  LevelMode::Normal.AssignChapter(chapter);
+  for (const int level : {1, 2, 3, 4, 7}) Level::Complete(LevelMode::Normal, level, 1, 0);
+  AppController::Instance()->CalculateLevelsUnlock();
+  EXPECT_EQ(AppController::Instance()->LevelsUnlocked(), 21);
+}
+
+TEST_F(App, OnlyANewPlayerIsTaughtThePowerUpsAndWelcomed) {
+  Boot();
+  EXPECT_EQ(SecurePrefs::GetString("powerup_hint_used"), "0");
+  EXPECT_TRUE(UserData::IsWelcomeGiftEligible());
+
+  for (const char* key : {"powerup_hint_used", "welcome_gift_eligible"}) SecurePrefs::DeleteKey(key);
+  WriteFirstRunFlags(2);
+  EXPECT_EQ(UserData::PowerupHintUsed(), 1);
+  EXPECT_EQ(UserData::PowerupCompassUsed(), 0);
+  EXPECT_FALSE(UserData::IsWelcomeGiftEligible());
+}
+
+class Deletion : public GameTest {
+ protected:
+  /// A player in their fifth session, muted, with a cloud copy.
+  Deletion() {
+    Boot();
+    AppController::SetSessionCount(5);
+    SecurePrefs::SetInt("old_progress", 1);
+    TibController::ToggleMuteMusic();
+    TibController::Instance()->SaveProgress();
+    files.Write(folder.Path("remote/savedata"), files.Read(files.DataPath("save.dat")));
+  }
+
+  void Delete() {
+    AppController::DeleteAccount();
+    RunSeconds(2);
+  }
+
+  std::map<std::string, std::string> OnDisk() {
+    return SecurePrefs::DeserializeToDictionary(files.Read(files.DataPath("save.dat")));
+  }
+};
+
+TEST_F(Deletion, StartsAfreshAndIsOnDiskAtOnce) {
+  Delete();
+  EXPECT_FALSE(OnDisk().contains("old_progress"));
+  EXPECT_EQ(OnDisk().at("SessionCount"), "1");
+  EXPECT_FALSE(AudioManager::Instance()->IsMusicMuted());
+  EXPECT_EQ(RunUntilUncovered(), "Game");
+  EXPECT_EQ(World::Get().SceneCount(), 2);
+  EXPECT_EQ(SecurePrefs::GetString("currency_key"), "25");
+}
+
+TEST_F(Deletion, ChangesNothingWhenTheCloudCopySurvives) {
+  services->SetMode("cloud", "unreadable");
+  Delete();
+  EXPECT_FALSE(AppController::IsDeleteAccount());
+  EXPECT_TRUE(SecurePrefs::HasKey("old_progress"));
+  EXPECT_FALSE(LoadingController::Instance()->IsLoading());
+}
+
+}  // namespace
+}  // namespace peel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/scenes.h"
+#include "core/player/user_data.h"
+#include "engine/scene/world.h"
+#include "shell/loading/loading_controller.h"
+#include "support/services_test.h"
+
+namespace peel {
+
+/// A test that runs the whole game in its own process, so that it can call the controllers. The
+/// empty `scene` of an EngineTest is gone once the game has been launched.
+class GameTest : public ServicesTest {
+ protected:
+  ~GameTest() override { ResetSavedState(); }
+
+  /// Wakes "Main", with a JSON merge patch over the configuration. No frame has run yet.
+  void Launch(std::string_view configPatch = "{}") {
+    World& world = World::Get();
+    while (world.SceneCount() > 0) {
+      world.UnloadScene(world.ActiveScene().Name());
+      RunFrames();
+    }
+    ResetSavedState();
+    Relaunch(configPatch);
+    DefineScenes(ConfigWith(configPatch));
+    world.LoadScene("Main");
+  }
+
+  /// Runs frames until the loading page has gone, and answers the scene that it uncovered.
+  std::string RunUntilUncovered() {
+    RunFrames();
+    for (double waited = 0; LoadingController::Instance()->IsLoading(); waited += FrameSeconds) {
+      if (waited > 60) throw std::runtime_error("The loading page never went");
+      RunFrames();
+    }
+    return World::Get().ActiveScene().Name();
+  }
+
+  /// Launches, and runs until the first scene shows.
+  void Boot(std::string_view configPatch = "{}") {
+    Launch(configPatch);
+    RunUntilUncovered();
+  }
+};
+
+}  // namespace peel
