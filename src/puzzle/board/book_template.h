@@ -17,7 +17,7 @@ enum class StickerAnimation {
   Pulse = 4,    ///< Swells and shrinks.
   Spin = 5,     ///< Turns slowly about its centre.
   Drift = 6,    ///< Glides a little to the left and to the right.
-  Twinkle = 7,  ///< Fades out and in.
+  Twinkle = 7,  ///< Shrinks and flares up.
 };
 
 /// One picture of a page, in its line version and in colour. Each fills a texture of its own.

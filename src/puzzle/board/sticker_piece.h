@@ -13,7 +13,6 @@ class NestedArrow;
 class ParticleSystem;
 class PeelEffect;
 class ShineSweep;
-class StickerOutline;
 
 /// A sticker once it has left the tray: in the hand, and then in its slot. Its collider and its tag
 /// are on its own node; the flat picture and the sheet that peels are children.
@@ -91,9 +90,7 @@ class StickerPiece : public Component {
   Ref<MeshRenderer> meshRenderer;
   Ref<PolygonCollider> collider;
   Ref<ShineSweep> shine;
-  /// Only a piece with a nested book has these.
-  Ref<ParticleSystem> sparkle;
-  Ref<StickerOutline> stickerOutline;
+  Ref<ParticleSystem> sparkle;  ///< Only with a nested book.
   bool hasTransformedToFinalSprite = false;
 };
 

@@ -5,6 +5,7 @@
 #include "core/framework/scene_singleton.h"
 #include "puzzle/reveal/paint.h"
 #include "puzzle/reveal/paint_camera.h"
+#include "puzzle/reveal/sprite_uv_projector.h"
 
 namespace peel {
 
@@ -20,6 +21,9 @@ class PaintController : public SceneSingleton<PaintController> {
   const MaterialPtr& MaterialPaintNested() const { return materialPaint; }
   const TexturePtr& MaskRenderTexture() const { return main.camera->Mask(); }
   const TexturePtr& NestedMaskRenderTexture() const { return nested.camera->Mask(); }
+  /// Joins a picture to the main mask, which covers `target`.
+  void Project(SpriteRenderer& renderer, const SpriteRenderer& target, const PaintLook& start,
+               const PaintLook& finish) const;
 
   // ---- The brush, which leaves blobs wherever it moves fast enough
 

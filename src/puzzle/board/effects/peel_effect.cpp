@@ -1,0 +1,65 @@
+#include "puzzle/board/effects/peel_effect.h"
+
+#include "engine/base/clock.h"
+#include "engine/tween/tweens.h"
+
+namespace peel {
+namespace {
+
+constexpr float MaxTurn = 40;
+constexpr float MaxPeelTurn = 60;
+/// Where the sheet has rolled right off its place, so that a take-out all but ends there.
+constexpr float FullTurn = 62;
+
+/// Wider than this for its height, a sticker counts as wide.
+constexpr float HorizontalThreshold = 1;
+constexpr int FromLeft = 180;
+constexpr int FromFoot = -90;
+
+}  // namespace
+
+struct PeelEffect::Motion {
+  float fromTurn;
+  float toTurn;
+  Ease ease;
+  float cueShare;  ///< How far through it calls back for the first time.
+};
+
+PeelEffect::PeelEffect(MeshRenderer& pageFlip) : pageFlip(pageFlip) {
+  pageFlip.SetFullTurn(FullTurn);
+}
+
+void PeelEffect::ChoosePeelAngle(Vec2 stickerSize) {
+  SetPeelAngle(stickerSize.x > stickerSize.y * HorizontalThreshold ? FromLeft : FromFoot);
+}
+
+void PeelEffect::AnimatePut(std::function<void()> onComplete,
+                            std::function<void()> onAlmostComplete) {
+  Animate({MaxTurn, 0, Ease::OutQuart, 0.98f}, std::move(onComplete), std::move(onAlmostComplete));
+}
+
+void PeelEffect::AnimateTakeOut(std::function<void()> onComplete,
+                                std::function<void()> onAlreadyStarted) {
+  Animate({0, MaxPeelTurn, Ease::InQuart, 0.02f}, std::move(onComplete),
+          std::move(onAlreadyStarted));
+}
+
+// The curl runs on game time and the end comes on real time, so that a pause never holds a
+// placement half done.
+void PeelEffect::Animate(const Motion& motion, std::function<void()> onComplete,
+                         std::function<void()> onCue) {
+  SetActive(true);
+  pageFlip->SetTurn(motion.fromTurn);
+  auto curl = [this, onCue, untilCue = motion.cueShare * Duration](float turn) mutable {
+    pageFlip->SetTurn(turn);
+    untilCue -= Clock::Get().DeltaTime();
+    if (untilCue <= 0 && onCue) std::exchange(onCue, nullptr)();
+  };
+  TweenValue(this, motion.fromTurn, motion.toTurn, Duration, std::move(curl)).Ease(motion.ease);
+
+  sequenceEffect.Kill();
+  sequenceEffect =
+      MakeSequence(this).Unscaled().AppendInterval(Duration).OnComplete(std::move(onComplete));
+}
+
+}  // namespace peel

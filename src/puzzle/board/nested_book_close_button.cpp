@@ -1,0 +1,42 @@
+#include "puzzle/board/nested_book_close_button.h"
+
+#include "engine/tween/tweens.h"
+#include "puzzle/board/board_host.h"
+#include "shell/tib_controller.h"
+
+namespace peel {
+namespace {
+
+constexpr float RestScale = 1.3f;
+constexpr float PressedScale = 1.4f;
+constexpr float ScaleSeconds = 0.2f;
+
+}  // namespace
+
+void NestedBookCloseButton::OnStart() { GetNode().SetScale(RestScale); }
+
+void NestedBookCloseButton::OnColliderPressed() {
+  if (!interactable) return;
+  isMouseInside = true;
+  TibController::PlayClickSound();
+  KillTweens(*this);
+  TweenScale(*this, PressedScale, ScaleSeconds).Ease(Ease::OutBack);
+}
+
+void NestedBookCloseButton::OnColliderReleased() {
+  if (!isMouseInside) return;
+  Relax();
+  if (interactable) BoardHost::Get().CloseNestedBook();
+}
+
+void NestedBookCloseButton::OnColliderExited() {
+  if (isMouseInside) Relax();
+}
+
+void NestedBookCloseButton::Relax() {
+  isMouseInside = false;
+  KillTweens(*this);
+  TweenScale(*this, RestScale, ScaleSeconds).Ease(Ease::InBack);
+}
+
+}  // namespace peel
