@@ -40,7 +40,7 @@ void AddBoardToLevel(Node& root) {
 
   root.AddChild("PaintController").Add<PaintController>();
   root.AddChild("CompleteEffectSFXController").Add<CompleteEffectSFXController>();
-  WhiteFadeUIController::AddTo(root);
+  root.AddChild("WhiteFadeUIController").Add<WhiteFadeUIController>();
 }
 
 Item& InstantiateBook(const std::string& templateName, Node& parent) {

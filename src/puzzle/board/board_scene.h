@@ -6,8 +6,8 @@
 
 namespace peel {
 
-/// Gives a level scene what its page needs: the book templates, the PaintController
-/// and the CompleteEffectSFXController.
+/// Gives a level scene what its page needs: the book templates, the paint, the white flash
+/// and the sound of a completed sticker.
 void AddBoardToLevel(Node& root);
 
 /// Builds the book "Items/" + `templateName` below `parent`, from the game's own content or else

@@ -86,8 +86,10 @@ void ComicStripController::UpdateComicStripForFirstTime() {
 void ComicStripController::SetupComplete() {
   const BoardHost& host = BoardHost::Get();
   const bool isLevelFull = host.PlacedStickersCount() >= host.MaxPlacedStickersCount();
-  placedStickersCount = static_cast<int>(std::ranges::count_if(
-      stickerSlotsDict, [&](const auto& entry) { return isLevelFull || entry.second->IsFilled(); }));
+  placedStickersCount =
+      static_cast<int>(std::ranges::count_if(stickerSlotsDict, [&](const auto& entry) {
+        return isLevelFull || entry.second->IsFilled();
+      }));
   if (IsComplete()) InstantCompleteComicStrip();
 }
 
@@ -157,7 +159,9 @@ void ComicStripController::InstantCompleteComicStrip() {
   ShowAll(stripCompleteBackgrounds, 1);
 }
 
-void ComicStripController::InstantResetCompleteComicStrip() { ShowAll(stripCompleteBackgrounds, 0); }
+void ComicStripController::InstantResetCompleteComicStrip() {
+  ShowAll(stripCompleteBackgrounds, 0);
+}
 
 // ---- Paint
 

@@ -16,7 +16,9 @@ constexpr float FlashSeconds = 1;
 
 Book& MainBook() { return *BoardHost::Get().MainBook(); }
 
-const StickerSet& SetOf(const StickerPiece& piece) { return MainBook().SetAt(piece.StickerIndex()); }
+const StickerSet& SetOf(const StickerPiece& piece) {
+  return MainBook().SetAt(piece.StickerIndex());
+}
 
 PieceList MainPagePieces() {
   PieceList pieces;

@@ -55,8 +55,9 @@ Routine RevealController::AnimateFill(MaskInteraction maskInteraction, float dur
 ParticleSystem& RevealController::AddSparkles(MaskInteraction maskInteraction, float shapeScaleX) {
   const float fullWidth = backgrounds.at(0)->GetSpriteRenderer().Size().x;
   const float width = shapeScaleX == FullWidth ? fullWidth : std::min(shapeScaleX, fullWidth);
-  auto& sparkles = GetNode().AddChild("sweepSparkles").Add<ParticleSystem>(
-      SweepSparkles(width), BoardOrder::SweepSparkles);
+  auto& sparkles = GetNode()
+                       .AddChild("sweepSparkles")
+                       .Add<ParticleSystem>(SweepSparkles(width), BoardOrder::SweepSparkles);
   sparkles.SetSortingLayer(SortingLayer::NestedBook);
   sparkles.SetMaskInteraction(maskInteraction);
   return sparkles;
@@ -64,7 +65,8 @@ ParticleSystem& RevealController::AddSparkles(MaskInteraction maskInteraction, f
 
 // Every background is coloured up to the same line, wherever it lies and however tall it is.
 void RevealController::ShowSweep(Node& sparkles) {
-  const Vec2 line = backgrounds.front()->GetSpriteRenderer().Bounds().PointAt({0.5f, bgRevealAmount});
+  const Vec2 line =
+      backgrounds.front()->GetSpriteRenderer().Bounds().PointAt({0.5f, bgRevealAmount});
   sparkles.SetWorldPosition(line);
   if (IsAllBackgroundRevealed()) return InstantFill();
   for (const Ref<Background>& background : backgrounds) {

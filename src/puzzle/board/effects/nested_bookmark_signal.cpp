@@ -15,8 +15,9 @@ NestedBookmarkSignal::NestedBookmarkSignal(Ref<Book> nestedBook, StickerOutline&
 void NestedBookmarkSignal::SetArrow(NestedArrow& newArrow) { arrow = newArrow; }
 
 void NestedBookmarkSignal::Update() {
-  const bool hasBookmark = std::ranges::any_of(
-      nestedBook->stickerSets, [](const StickerSet& set) { return set.stickerSlot->IsBookmarked(); });
+  const bool hasBookmark = std::ranges::any_of(nestedBook->stickerSets, [](const StickerSet& set) {
+    return set.stickerSlot->IsBookmarked();
+  });
   outline->SetVisible(hasBookmark);
   if (arrow) hasBookmark ? arrow->SetBookmarkArrow() : arrow->SetNormalArrow();
 }

@@ -40,8 +40,9 @@ Tracks Hop(Vec2 size, float period) {
   const float sink = -Squash * size.y / 2;
   const float height = 0.16f * size.y;
   const auto pulse = [&](Channel channel, float rest, float low, float high) {
-    return Keys(channel,
-                {{0, rest}, {Crouched, low}, {Top, high}, {Landed, low}, {Settled, rest}, {period, rest}});
+    return Keys(
+        channel,
+        {{0, rest}, {Crouched, low}, {Top, high}, {Landed, low}, {Settled, rest}, {period, rest}});
   };
   return {pulse(Channel::MoveY, 0, sink, height),
           pulse(Channel::ScaleY, 1, 1 - Squash, 1 + Squash / 2),
