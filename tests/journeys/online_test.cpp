@@ -57,5 +57,26 @@ TEST_F(CloudJourney, ADamagedCopyIsNeitherLoadedNorRestored) {
   EXPECT_EQ(Get("currency_key"), "25");
 }
 
+using DownloadJourney = Journey;
+
+TEST_F(DownloadJourney, ABookArrivesOnceTheHostIsBackAndThenStaysOffline) {
+  Launch({"--service", "bundles=fail"});
+  Do({"ready", "download hard 1 fetch", "step 12"});
+  EXPECT_FALSE(Do("download hard 1")["cached"].Bool());
+  EXPECT_TRUE(Do({"service bundles ok", "step 10", "download hard 1"})["cached"].Bool());
+
+  EXPECT_FALSE(Do("download hard 1 delete")["cached"].Bool());
+  const JsonReader midway =
+      Do({"service bundles slow", "download hard 1 fetch", "step 9", "download hard 1"});
+  EXPECT_TRUE(midway["downloading"].Bool());
+  EXPECT_GT(midway["progress"].Float(), 0);
+  EXPECT_LT(midway["progress"].Float(), 1);
+  EXPECT_TRUE(Do({"step 15", "download hard 1"})["cached"].Bool());
+
+  Do("pause");
+  Launch({"--service", "bundles=fail"});
+  EXPECT_TRUE(Do({"ready", "download hard 1 fetch", "step 1", "download hard 1"})["cached"].Bool());
+}
+
 }  // namespace
 }  // namespace peel
