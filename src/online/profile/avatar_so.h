@@ -29,12 +29,12 @@ struct AvatarSO {
   std::vector<AvatarPackSO> avatarPacks;
 };
 
-struct Frame {
-  std::string id;
-};
-
 /// The frames that can surround an avatar.
 struct FrameSO {
+  struct Frame {
+    std::string id;
+  };
+
   static const FrameSO& Get();
 
   /// Gives the player the frame with this id, if there is one.
