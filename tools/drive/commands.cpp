@@ -36,6 +36,7 @@ Command FindCommand(const std::string& name) {
              InterfaceCommands(),
              MonkeyCommands(),
              OnlineCommands(),
+             StoreCommands(),
          }) {
       all.merge(table);
     }

@@ -38,6 +38,7 @@ CommandTable AppCommands();
 CommandTable InterfaceCommands();
 CommandTable MonkeyCommands();
 CommandTable OnlineCommands();
+CommandTable StoreCommands();
 
 /// Carries out one line of input and gives its one line of JSON.
 std::string Execute(Driver& driver, std::string_view line);

@@ -24,6 +24,7 @@ class NoAdsClaims {
 
   /// Adds to the free time of a new game.
   static void ClaimStartNoAds(int hours);
+  static uint64_t StartNoAdsTimeLeft();
 
   /// Whether paid time, free time or a membership keeps ads away now.
   static bool HasTimedRemoveAds();

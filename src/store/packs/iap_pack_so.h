@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/sprite.h"
 #include "engine/base/color.h"
@@ -26,14 +27,14 @@ struct IAPPackSO {
   /// The application's identifier, a point and `id`.
   std::string ProductId() const;
   /// The picture and the goods that apply now, which depend on the feature flags.
-  const SpritePtr& IconItem() const;
+  SpritePtr IconItem() const;
   const Bundle& RewardBundle() const;
 
   std::string id;
   std::string name;
   IAPTagPackSO tag;
-  SpritePtr iconItem;
-  SpritePtr iconItemLinearFTUE;
+  std::string iconItem;  ///< Both are sprite paths.
+  std::string iconItemLinearFTUE;
   bool isSparkling = false;
   Bundle rewardBundle;
   /// Any of these three may be null.

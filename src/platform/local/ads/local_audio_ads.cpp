@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/audio/audio_manager.h"
 #include "core/kit/buttons.h"
 #include "core/kit/labels.h"
 #include "engine/ui/text.h"
@@ -51,12 +52,17 @@ void LocalAudioAds::Play(const AudioAd& ad) {
   const ui::Element status =
       ui::Line("", ui::style::Body.Colored(ui::palette::Paper)).Name("textStatus").Into(textStatus);
   strip.Open("HouseAudioAd", OverlayView::BannerOrder + 1,
-             {DescribeAdStrip("radio", status, end, ui::anchor::Bottom)});
+             {DescribeAdStrip("radio", status, end, ui::anchor::Bottom).Add<AudioSource>().Into(jingle)});
   ShowTimeLeft();
+  UpdateMute();
+  jingle->SetLoop(true);
+  jingle->Play("house_audio_ad");
 }
 
 void LocalAudioAds::Tick() {
-  if (!playback || playback->isPaused) return;
+  if (!playback) return;
+  UpdateMute();
+  if (playback->isPaused) return;
   playback->secondsLeft -= Clock::Get().RealDeltaTime();
   if (playback->secondsLeft <= 0) return End(AudioAdPlaybackResult::Finished);
   if (Mode() == "skip" && AdSeconds - playback->secondsLeft >= SkipAfterSeconds) {
@@ -74,6 +80,10 @@ void LocalAudioAds::ShowTimeLeft() {
   textStatus->SetText(playback->isPaused
                           ? "Test audio ad: paused"
                           : fmt::format("Test audio ad: {} s", playback->secondsShown));
+}
+
+void LocalAudioAds::UpdateMute() {
+  jingle->SetMuted(playback->isPaused || AudioManager::Instance()->IsMusicMuted());
 }
 
 void LocalAudioAds::End(AudioAdPlaybackResult result) {

@@ -9,6 +9,7 @@
 
 namespace peel {
 
+class AudioSource;
 class Text;
 
 /// Plays a house audio ad, with a strip that counts it down. It follows the modes of the video ads.
@@ -46,12 +47,14 @@ class LocalAudioAds : public AudioAds, public StandIn {
   void Tick();
   void SetPaused(bool isPaused);
   void ShowTimeLeft();
+  void UpdateMute();
   void End(AudioAdPlaybackResult result);
 
   bool forceTestAds = false;
   std::optional<Playback> playback;
   OverlayView strip;
   Ref<Text> textStatus;
+  Ref<AudioSource> jingle;
 };
 
 }  // namespace peel

@@ -1,0 +1,186 @@
+#include "shell/purchases/purchase_grants.h"
+
+#include <algorithm>
+
+#include "core/levels/level_mode.h"
+#include "core/player/user_data.h"
+#include "economy/reward_so.h"
+#include "shell/app_controller.h"
+#include "shell/tib_controller.h"
+#include "store/live_ops/balancy_manager.h"
+#include "store/membership/membership_controller.h"
+#include "store/packs/store_packs.h"
+
+namespace peel {
+namespace {
+
+bool Contains(const std::vector<std::string>& ids, const std::string& id) {
+  return std::ranges::find(ids, id) != ids.end();
+}
+
+const IAPPackSO* FindPack(const StorePacks::Packs& packs, const std::string& productId) {
+  const auto found = std::ranges::find(packs, productId, &IAPPackSO::ProductId);
+  return found == packs.end() ? nullptr : *found;
+}
+
+int BookNumberIn(std::string_view productId) {
+  return Parse<int>(productId.substr(productId.rfind('.') + 1), productId);
+}
+
+bool IsShownMonthAlreadyOpen() {
+  // Not yet built: while DailyChallengeUIController shows the previous month, whether that month is
+  // completed; otherwise whether DailyChallengesController has this month unlocked.
+  return false;
+}
+
+bool IsAdventAlreadyOpen() {
+  // Not yet built: AdventController's IsAdventAllOrnamentsUnlocked.
+  return false;
+}
+
+// The bundle's money is a base amount, which grows with the player's city.
+void ClaimNoAdsBundle(const IAPPackSO& pack) {
+  for (const RewardPtr& reward : pack.RewardBundle()->rewards) {
+    if (!reward->As<RewardMoneySO>()) {
+      reward->Claim();
+      continue;
+    }
+    // Not yet built: BuildingMoneyController's GetShopMoneyCalculatedFromNewBaseAmount of this.
+    RewardMoneySO(reward->Amount()).Claim();
+    // Not yet built: in a level, MoneyCurrencyUIController's ForceUpdateUI.
+  }
+  // Not yet built: PrepaidNoAdsBundleController's SetHasPurchasedNoAdsBundle, the menu's
+  // InitializeNoAdsBundleEnabledOnStart, then the former's TriggerNoAdsBundlePurchasedEvent.
+}
+
+void ClaimPack(const IAPPackSO& pack) {
+  const bool isVariantB = pack.isUsingBoosterRemoteVars && pack.rewardBundleVariantB &&
+                          AppController::IsBoosterPricingEnabled();
+  (isVariantB ? pack.rewardBundleVariantB : pack.RewardBundle())->Claim();
+  // Not yet built: for each reward of RewardBundle(), whichever variant was claimed: keys and money
+  // fly to their counters from the screen's origin, and no-ads hours of at least
+  // prepaidNoAdsHours30D call PrepaidNoAdsController's TriggerNoAds30DPurchasedEvent.
+}
+
+void ReportToLiveOps(const Product& product) {
+  if (Contains(StorePacks::Get().balancyConsumableIapIds, product.id)) {
+    return TibController::VerboseLog("Live-ops pays and tracks its own offer " + product.id);
+  }
+  BalancyManager::Instance()->PurchaseService().TrackNonBalancyIAP(
+      product.id, product.isoCurrencyCode, static_cast<float>(product.localizedPrice));
+  TibController::VerboseLog("Reported to live-ops: " + product.id);
+}
+
+}  // namespace
+
+void PurchaseGrants::AttachPurchaseHooks() {
+  const AppController* app = &*AppController::Instance();
+  IAPManager::Instance()->onReceiptValidated.Connect(
+      app, [this](const Product& product, const std::string&) { OnInAppPurchaseValidated(product); });
+  TibController::Instance()->customHasRemoveAds = &HasTimedRemoveAds;
+  onSubscriptionPurchased.Connect(app, [](const IAPPackSO&) {
+    if (MembershipController::HasMembership()) TibController::Instance()->HideBanner("default");
+  });
+}
+
+void PurchaseGrants::OnInAppPurchaseValidated(const Product& product) {
+  GrantBook(product.id);
+  if (GrantGoods(product.id, AnnouncePack(product.id))) ReportToLiveOps(product);
+}
+
+void PurchaseGrants::GrantBook(const std::string& productId) {
+  if (Contains(booksPremiumIAPId, productId)) {
+    UnlockPremiumLevelIAP(productId);
+  } else if (Contains(booksTLEIAPId, productId)) {
+    UnlockTLELevelIAP(productId);
+  } else {
+    return;
+  }
+  onNonConsumablePurchased.Raise(nullptr, productId);
+}
+
+const IAPPackSO* PurchaseGrants::AnnouncePack(const std::string& productId) {
+  const StorePacks& packs = StorePacks::Get();
+  if (const IAPPackSO* pack = FindPack(packs.nonConsumableIapPacks, productId)) {
+    onNonConsumablePurchased.Raise(pack, pack->id);
+    return pack;
+  }
+  if (const IAPPackSO* pack = FindPack(packs.subscriptionPacks, productId)) {
+    onSubscriptionPurchased.Raise(*pack);
+    return pack;
+  }
+  return FindPack(packs.iapPacks, productId);
+}
+
+bool PurchaseGrants::GrantGoods(const std::string& productId, const IAPPackSO* pack) {
+  if (IsRemoveAdsId(productId)) {
+    ClaimRemoveAdsReward();
+    BalancyManager::Instance()->EditProfile(
+        [](Profile& profile) { profile.payments.isNoAdsPurchased = true; });
+  } else if (IsUnlockAllDailyId(productId)) {
+    if (IsShownMonthAlreadyOpen()) return false;
+    ClaimUnlockAllDaily();
+  } else if (IsUnlockAdventId(productId)) {
+    if (IsAdventAlreadyOpen()) return false;
+    ClaimUnlockAdvent();
+  } else if (pack && (IsPrepaidNoAdsBundleId(productId) || IsNoAds7DaysBundleId(productId))) {
+    ClaimNoAdsBundle(*pack);
+  } else if (pack) {
+    ClaimPack(*pack);
+  }
+  return true;
+}
+
+void PurchaseGrants::ClaimUnlockAllDaily() {
+  StorePacks::Get().unlockDailyPack->RewardBundle()->Claim();
+  // Not yet built: DailyChallengesController's UnlockAll.
+  // Not yet built: DailyChallengeUIController's DisableUnlockAllDailyPack and RebuildLayout.
+  TibController::Instance()->SaveProgress();
+}
+
+void PurchaseGrants::ClaimUnlockAdvent() {
+  StorePacks::Get().unlockAdventPack->RewardBundle()->Claim();
+  // Not yet built: AdventController's UnlockAllAdvent.
+  TibController::Instance()->SaveProgress();
+}
+
+void PurchaseGrants::UnlockPremiumLevelIAP(std::string_view productId) {
+  UserData::UnlockPremiumLevel(BookNumberIn(productId));
+}
+
+void PurchaseGrants::UnlockTLELevelIAP(std::string_view productId) {
+  const std::vector<EventBook> books = EventBooksOnSale();
+  const auto book = std::ranges::find(books, productId, &EventBook::storeId);
+  if (book != books.end()) UserData::UnlockEventLevel(book->levelNumber);
+}
+
+void PurchaseGrants::UnlockVIPLevelIAP(std::string_view productId) {
+  const int64_t number = BookNumberIn(productId);
+  const int64_t vipBooks = LevelMode::Vip.Chapter().LevelCount();
+  if (number > vipBooks) {
+    UserData::UnlockMemberOnlyLevel(number - vipBooks);
+  } else {
+    UserData::UnlockVipLevel(number);
+  }
+}
+
+void PurchaseGrants::AutoRestorePurchase() const {
+  const IAPManager& store = *IAPManager::Instance();
+  for (const std::string& id : booksPremiumIAPId) {
+    if (store.IsProductHasReceipt(id)) UnlockPremiumLevelIAP(id);
+  }
+  for (const std::string& id : booksTLEIAPId) {
+    if (store.IsProductHasReceipt(id)) UnlockTLELevelIAP(id);
+  }
+  for (const IAPPackSO* pack : StorePacks::Get().nonConsumableIapPacks) {
+    if (store.IsProductHasReceipt(pack->ProductId())) pack->RewardBundle()->Claim();
+  }
+}
+
+bool PurchaseGrants::HavePurchasedTLEIAP() {
+  return std::ranges::any_of(EventBooksOnSale(), [](const EventBook& book) {
+    return UserData::IsEventLevelUnlocked(book.levelNumber);
+  });
+}
+
+}  // namespace peel

@@ -1,0 +1,162 @@
+#include "store/live_ops/balancy_manager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/player/user_data.h"
+#include "economy/reward_library.h"
+#include "engine/assets/assets.h"
+#include "engine/routine/waits.h"
+#include "platform/alerts.h"
+#include "platform/orvo_analytics.h"
+#include "shell/tib_controller.h"
+#include "store/live_ops/balancy_profile.h"
+#include "store/live_ops/live_ops_setup.h"
+#include "store/news/news_feed_controller.h"
+#include "store/packs/iap_pack_so.h"
+
+namespace peel {
+namespace {
+
+constexpr float LaunchLimitSeconds = 15;
+constexpr int DefaultUpdatePeriod = 600;
+
+void TrackABTestData(const AbTestData& test) {
+  if (test.status != AbTestStatus::Active) return;
+  OrvoAnalytics::ClearAbCohort(test.name);
+  OrvoAnalytics::AbCohort(test.name, test.variantName);
+  TibController::VerboseLog("[Balancy] AB Cohort: " + test.name + ", " + test.variantName);
+}
+
+void SendErrorEvent(std::string_view title, const LiveOpsError& error) {
+  std::string code = error.code;
+  for (char& letter : code) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  OrvoAnalytics::ErrorEvent(ErrorEventType::Error, title, {{"code", code}, {"message", error.message}});
+}
+
+void AddToCollectionEvent(int64_t keys) {
+  BalancyProfile::SetCollectionEventBalance(
+      SaturateToInt(SaturatingAdd(keys, BalancyProfile::GetCollectionEventBalance())));
+}
+
+}  // namespace
+
+void BalancyManager::Configure(const JsonReader& liveOpsConfig) {
+  appConfig = {.gameId = liveOpsConfig["gameId"].Text(),
+               .publicKey = liveOpsConfig["publicKey"].Text(),
+               .environment = LiveOpsEnvironment::Production,
+               .updatePeriodSeconds = liveOpsConfig["updatePeriod"].IntOr(DefaultUpdatePeriod),
+               .launchLimitSeconds = LaunchLimitSeconds};
+
+  const JsonReader rewards = JsonReader::LoadContent("live_ops/rewards.json");
+  for (const JsonReader& item : rewards["items"].Items()) {
+    rewardUnnyIds.push_back({item["id"].Int(), item["name"].Text(), Assets::Get().LoadSprite(item["sprite"].Text()),
+                             item["hideAmountPanel"].BoolOr(false)});
+  }
+  hourlyNoAdsReplacement = RewardLibrary::Get().ReadBundle(rewards["hourlyNoAdsReplacement"]);
+}
+
+void BalancyManager::OnStart() {
+  if (!appConfig) return;
+  LogInfo("[Balancy] Production");
+  UserData::Hooks().addToCollectionEvent = &AddToCollectionEvent;
+
+  LiveOps& service = LiveOps::Get();
+  service.onSmartObjectsInitialized.Connect(this, &BalancyManager::UpdateProfiles);
+  service.onOfferGroupActivated.Connect(this, [this](const OfferGroupInfo&) { UpdateOfferGroups(); });
+  service.onOfferGroupDeactivated.Connect(this, [this](const OfferGroupInfo&) { UpdateOfferGroups(); });
+  service.onAbTestStarted.Connect(this, [this](const AbTestData& test) {
+    if (isProfileReady) TrackABTestData(test);
+  });
+  service.onProgress.Connect(this, [this](LiveOpsProgress progress) {
+    if (progress == LiveOpsProgress::Finished) OnInitialized();
+  });
+  service.Initialize(*appConfig, {this, &BalancyManager::OnReady});
+  // Not yet built: saving the collection event's progress before each save.
+}
+
+void BalancyManager::OnReady(const std::optional<LiveOpsError>& error) {
+  if (!error) return;
+  SendErrorEvent("balancy_init_error", *error);
+  isTimedOut = true;
+}
+
+void BalancyManager::OnInitialized() {
+  UpdateOfferGroups();
+  ApplyGameConfiguration(LiveOps::Get().Configuration());
+  InitializeStartNoAds();
+  SetUpConfiguredFeatures();
+  hasInitialized = true;
+}
+
+void BalancyManager::UpdateOfferGroups() {
+  offerGroupService.UpdateOffers(LiveOps::Get().ActiveOfferGroups());
+  // Not yet built: tracking the current group as a mission.
+}
+
+const Profile* BalancyManager::GetProfile() const {
+  return isProfileReady ? &LiveOps::Get().GetProfile() : nullptr;
+}
+
+void BalancyManager::EditProfile(const std::function<void(Profile&)>& edit) {
+  if (!isProfileReady) return;
+  Profile profile = *GetProfile();
+  edit(profile);
+  LiveOps::Get().SetProfile(profile);
+}
+
+void BalancyManager::UpdateProfiles() {
+  LiveOps::Get().LoadProfile({this, &BalancyManager::OnProfileLoaded});
+}
+
+void BalancyManager::OnProfileLoaded() {
+  isProfileReady = true;
+  for (const AbTestData& test : LiveOps::Get().AbTests()) TrackABTestData(test);
+  StartRoutine(ReportNoAdsRoutine());
+}
+
+// Catches up on a right that was bought while the profile was out of reach.
+Routine BalancyManager::ReportNoAdsRoutine() {
+  co_await WaitUntil([] { return IAPManager::Instance()->IsInitialized(); });
+  if (GetProfile()->payments.isNoAdsPurchased || !TibController::HasPermanentRemoveAds()) co_return;
+
+  EditProfile([](Profile& profile) { profile.payments.isNoAdsPurchased = true; });
+  const std::string id = ProductIdOf("bundle.remove.ads");
+  const IAPManager& store = *IAPManager::Instance();
+  purchaseService.TrackNonBalancyIAP(id, store.GetProductIsoCurrency(id),
+                                     static_cast<float>(store.GetProductLocalizedPrice(id)));
+}
+
+void BalancyManager::ResetProfile(Callback<> onComplete) {
+  hasInitialized = false;
+  DeleteHasForceStartNoAds();
+  LiveOps::Get().RestartProfile({this, [this, onComplete] {
+                                   OnInitialized();
+                                   onComplete();
+                                   if (const auto news = NewsFeedController::Instance()) {
+                                     news->RefreshCondition();
+                                   }
+                                 }});
+  offerGroupService.UpdateOffers({});
+  Alerts::Get().Show("Reset Profile", "Balancy profile has been reset!");
+}
+
+const BalancyManager::RewardUnny* BalancyManager::GetRewardUnnyById(int id) const {
+  const auto found = std::ranges::find(rewardUnnyIds, id, &RewardUnny::unnyId);
+  return found == rewardUnnyIds.end() ? nullptr : &*found;
+}
+
+void BalancyManager::InitializeStartNoAds() {
+  // Not yet built: StartNoAdsController's SecondInitializeViaBalancy when the flag is set, and
+  // otherwise its FirstInitializeViaBalancy.
+  if (HasForceSetStartNoAds()) return;
+  SecurePrefs::SetBool(PrefsHasForceSetStartNoAds, true);
+}
+
+bool BalancyManager::HasForceSetStartNoAds() const {
+  return SecurePrefs::GetBool(PrefsHasForceSetStartNoAds);
+}
+
+void BalancyManager::DeleteHasForceStartNoAds() { SecurePrefs::DeleteKey(PrefsHasForceSetStartNoAds); }
+
+}  // namespace peel

@@ -1,0 +1,40 @@
+#include "store/live_ops/live_ops_setup.h"
+
+#include "core/save/remote_vars.h"
+#include "engine/base/log.h"
+#include "shell/app_controller.h"
+#include "shell/offline/custom_offline_detection.h"
+#include "shell/tib_controller.h"
+
+namespace peel {
+
+void ApplyGameConfiguration(const GameConfigurations* record) {
+  for (const GameConfigurationField& field : GameConfigurationFields()) {
+    if (!record || !field.isCopied) continue;
+    const auto value = record->find(field.id);
+    if (value == record->end()) continue;
+    std::visit([&](const auto& held) { RemoteVars::ForceSet(field.id, held); }, value->second);
+  }
+  RemoteVars::ForceSet(AppController::RemoteVarsFloorInterEnabled, 0);
+  LogInfo("[TIB] #1 Android platform, revert floorInterEnabled to 0");
+}
+
+void SetUpConfiguredFeatures() {
+  TibController& hub = *TibController::Instance();
+  AppController& app = *AppController::Instance();
+
+  AppController::SetCityEnabled(AppController::GetMetaIntroMode() != MetaIntroMode::GachaEarly);
+  hub.UpdateInterstitialStartTimer();
+  hub.ApplyDefaultAdProviderSettings();
+  // Not yet built: AdBreakController's ResetAdBreak.
+  CustomOfflineDetection::Instance()->SetupInternetPopupEnabled();
+  // Not yet built: switching the advent off, and setting the seasonal events' windows.
+  app.ParseSubscriptionOfferRemoteVars();
+  app.UpdatePrepaidNoAdsIds();
+  // Not yet built: PermanentNoAdsController's SetupPermanentNoAdsEnabled.
+  // Not yet built: PrepaidNoAdsBundleController's SetupNoAdsBundleEnabled.
+  // Not yet built: IdleInterstitialAdController's Run, when there is one.
+  // Not yet built: OfflineEventController's Initialize.
+}
+
+}  // namespace peel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/framework/scene_singleton.h"
+
+namespace peel {
+
+/// The shop: a page of the menu, and an overlay in a level.
+// Not yet built: the shop. No scene holds one.
+class ShopUIController : public SceneSingleton<ShopUIController> {
+ public:
+  void HandlePermanentRemoveAdsPurchased() {}
+};
+
+}  // namespace peel

@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "platform/audio_ads.h"
+#include "shell/app_controller.h"
+#include "shell/tib_controller.h"
+#include "store/live_ops/balancy_manager.h"
+#include "support/purchase_test.h"
+
+namespace peel {
+namespace {
+
+class PurchaseGrantsTest : public PurchaseTest {
+ protected:
+  static AppController& App() { return *AppController::Instance(); }
+  static bool HasRemoveAds() { return TibController::Instance()->HasRemoveAds(); }
+};
+
+TEST_F(PurchaseGrantsTest, ABookIsUnlockedAnnouncedAndReported) {
+  Boot();
+  std::vector<std::string> announced;
+  App().onNonConsumablePurchased.ConnectUnowned([&](const IAPPackSO* pack, const std::string& id) {
+    announced.push_back((pack ? "pack " : "book ") + id);
+  });
+  ASSERT_FALSE(UserData::IsPremiumLevelUnlocked(1));
+  Buy("premium.1");
+  Buy("frame.rainbow");
+  EXPECT_TRUE(UserData::IsPremiumLevelUnlocked(1));
+  EXPECT_THAT(announced, testing::ElementsAre("book " + ProductIdOf("premium.1"), "pack frame.rainbow"));
+  EXPECT_EQ(Journaled("liveops", "payment").size(), 2u);
+
+  SecurePrefs::Clear();
+  App().AutoRestorePurchase();
+  EXPECT_TRUE(UserData::IsPremiumLevelUnlocked(1));
+}
+
+TEST_F(PurchaseGrantsTest, EitherRemoveAdsPackGrantsTheRightOnceAndStopsAnAudioAd) {
+  Boot();
+  int claims = 0;
+  App().onClaimRemoveAds.ConnectUnowned([&] { ++claims; });
+  AudioAds::Get().RequestAndPlay(AudioAdFormat::Skippable);
+  RunSeconds(0.5);
+  EXPECT_FALSE(HasRemoveAds());
+
+  Buy("bundle.remove.ads.b");
+  EXPECT_TRUE(HasRemoveAds());
+  EXPECT_FALSE(AudioAds::Get().HasAdBegunPlaying());
+  EXPECT_TRUE(BalancyManager::Instance()->GetProfile()->payments.isNoAdsPurchased);
+  Buy("bundle.remove.ads");
+  EXPECT_EQ(claims, 1);
+}
+
+TEST_F(PurchaseGrantsTest, PaidHoursAddUpAndRunOutOnTheServersClock) {
+  constexpr int Hour = 3600;
+  Boot();
+  App().ClaimHourlyRemoveAds(10);
+  EXPECT_FALSE(UserData::IsUserAlreadyBoughtPrepaidNoAds());
+  Buy("noads.bundle.30d");
+  EXPECT_NEAR(static_cast<double>(App().HourlyRemoveAdsTimeLeft()), 730 * Hour, 5);
+  EXPECT_TRUE(UserData::IsUserAlreadyBoughtPrepaidNoAds());
+  EXPECT_EQ(UserData::Keys(), 225);
+
+  Clock::Get().ShiftDeviceClock(TimeSpan::FromHours(800));
+  EXPECT_TRUE(HasRemoveAds());
+  services->GetServerClock().Shift(TimeSpan::FromHours(800));
+  EXPECT_FALSE(HasRemoveAds());
+
+  App().ClaimStartNoAds(2);
+  EXPECT_EQ(App().StartNoAdsTimeLeft(), 2u * Hour);
+  EXPECT_TRUE(HasRemoveAds());
+}
+
+TEST_F(PurchaseGrantsTest, BoosterPricingGrantsVariantBOfThePacksThatTakePart) {
+  Boot(Delivering(R"("linearFtue": 0, "boosterPricing": 1)"));
+  const int64_t keys = UserData::Keys();
+  Buy("bundle.starter");
+  EXPECT_EQ(UserData::Keys(), keys + 50);
+  Buy("keys.small");
+  EXPECT_EQ(UserData::Keys(), keys + 150);
+}
+
+}  // namespace
+}  // namespace peel
