@@ -35,7 +35,8 @@ TEST_F(PurchaseJourney, APackIsNeitherLostNorDoubledWhereverItsSaveIsCutOff) {
   EXPECT_EQ(KeysAfterRelaunch(), std::to_string(keys)) << "killed before the store had answered";
 
   std::vector<std::string> troubles{"fail"};
-  for (int step = 1; step <= StepsOfASave; ++step) troubles.push_back("kill:" + std::to_string(step));
+  for (int step = 1; step <= StepsOfASave; ++step)
+    troubles.push_back("kill:" + std::to_string(step));
   for (const std::string& trouble : troubles) {
     Pay("keys.small");
     Do("service disk " + trouble);

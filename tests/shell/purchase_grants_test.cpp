@@ -25,7 +25,8 @@ TEST_F(PurchaseGrantsTest, ABookIsUnlockedAnnouncedAndReported) {
   Buy("premium.1");
   Buy("frame.rainbow");
   EXPECT_TRUE(UserData::IsPremiumLevelUnlocked(1));
-  EXPECT_THAT(announced, testing::ElementsAre("book " + ProductIdOf("premium.1"), "pack frame.rainbow"));
+  EXPECT_THAT(announced,
+              testing::ElementsAre("book " + ProductIdOf("premium.1"), "pack frame.rainbow"));
   EXPECT_EQ(Journaled("liveops", "payment").size(), 2u);
 
   SecurePrefs::Clear();

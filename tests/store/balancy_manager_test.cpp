@@ -28,10 +28,12 @@ TEST_F(BalancyManagerTest, TheDefaultRecordChangesNoRemoteVariable) {
 }
 
 TEST_F(BalancyManagerTest, TheRecordIsTakenOverAndTheFeaturesFollow) {
-  Boot(Delivering(R"("noAdsPricing": 1, "floorInterEnabled": 1, "subscriptionDisplayAfterAD": "2,5")"));
+  Boot(Delivering(
+      R"("noAdsPricing": 1, "floorInterEnabled": 1, "subscriptionDisplayAfterAD": "2,5")"));
   EXPECT_EQ(RemoteVars::Get<int>("floorInterEnabled"), 0);
   EXPECT_EQ(AppController::Instance()->PrepaidNoAdsId(), ProductIdOf("noads.30d.b"));
-  EXPECT_THAT(AppController::Instance()->ParsedSubscriptionDisplayAfterAd(), testing::ElementsAre(2, 5));
+  EXPECT_THAT(AppController::Instance()->ParsedSubscriptionDisplayAfterAd(),
+              testing::ElementsAre(2, 5));
   EXPECT_TRUE(Manager().HasForceSetStartNoAds());
 
   const std::vector<JsonReader> cohorts = Journaled("analytics", "ab_cohort");
@@ -45,8 +47,9 @@ TEST_F(BalancyManagerTest, AFailedStartIsReportedAndALateOneStillCounts) {
   RunUntilUncovered();
   EXPECT_TRUE(Manager().IsTimedOut());
   EXPECT_FALSE(Manager().HasInitialized());
-  EXPECT_THAT(Journaled("analytics", "error").at(0).Dump(),
-              testing::AllOf(testing::HasSubstr("balancy_init_error"), testing::HasSubstr("timeout")));
+  EXPECT_THAT(
+      Journaled("analytics", "error").at(0).Dump(),
+      testing::AllOf(testing::HasSubstr("balancy_init_error"), testing::HasSubstr("timeout")));
 
   Buy("bundle.remove.ads.b");
   services->SetMode("liveops", "ok");

@@ -28,9 +28,8 @@ TEST_F(IAPManagerTest, APurchaseIsGrantedAnsweredAndSavedBeforeItIsConfirmed) {
   Boot();
   Manager().onPurchaseStarted.ConnectUnowned([this](auto&) { heard.push_back("started"); });
   Manager().onReceiptValidated.ConnectUnowned([this](auto&, auto& from) { heard.push_back(from); });
-  TibController::Instance()->onBeforeSaveProgress.ConnectUnowned([this] {
-    heard.push_back(Journaled("store", "confirmed").empty() ? "saving" : "too late");
-  });
+  TibController::Instance()->onBeforeSaveProgress.ConnectUnowned(
+      [this] { heard.push_back(Journaled("store", "confirmed").empty() ? "saving" : "too late"); });
   Buy("keys.small", Noting("buyer"));
   EXPECT_THAT(heard, ElementsAre("started", "test", "buyer paid", "saving"));
   EXPECT_EQ(Journaled("store", "confirmed").size(), 1u);

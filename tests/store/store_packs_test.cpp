@@ -49,7 +49,8 @@ TEST_F(StorePacksTest, DataThatWouldBeGrantedWronglyIsRefused) {
   for (const auto& [patch, field] : cases) {
     const JsonReader data =
         JsonReader::LoadContent("store/packs.json").Patched(JsonReader::Parse(patch, "patch"));
-    EXPECT_THAT([&] { StorePacks{data}; }, testing::ThrowsMessage<DataError>(testing::HasSubstr(field)));
+    EXPECT_THAT([&] { StorePacks{data}; },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr(field)));
   }
 }
 

@@ -36,7 +36,8 @@ void HubPurchases::ApplyRemoveAdsEffect() {
 
 void HubPurchases::PurchaseRemoveAds(std::string purchaseLocation,
                                      IAPManager::PurchaseCallback callback) {
-  IAPManager::Instance()->Purchase(IAPRemoveAds(), std::move(purchaseLocation), std::move(callback));
+  IAPManager::Instance()->Purchase(IAPRemoveAds(), std::move(purchaseLocation),
+                                   std::move(callback));
 }
 
 std::optional<std::string> HubPurchases::RemoveAdsPrice() {
@@ -46,13 +47,15 @@ std::optional<std::string> HubPurchases::RemoveAdsPrice() {
 IAPLauncher HubPurchases::CreateIAPLauncher() {
   TibController* hub = &*TibController::Instance();
   IAPManager& store = *IAPManager::Instance();
-  store.onInitialized.Connect(hub, [this](bool success) { onInAppPurchaseInitialized.Raise(success); });
+  store.onInitialized.Connect(hub,
+                              [this](bool success) { onInAppPurchaseInitialized.Raise(success); });
   store.onReceiptValidated.Connect(
       hub, [this](const Product& product, const std::string&) { OnPurchaseCompleted(product); });
   store.onPurchaseStarted.Connect(hub, [this](const std::string&) { isInIAPTransaction = true; });
-  store.onPurchaseFailed.Connect(hub, [this](const Product&, bool cancelled, const std::string& reason) {
-    OnPurchaseFailed(cancelled, reason);
-  });
+  store.onPurchaseFailed.Connect(hub,
+                                 [this](const Product&, bool cancelled, const std::string& reason) {
+                                   OnPurchaseFailed(cancelled, reason);
+                                 });
 
   // Paid goods are always in one of two places: in the save file, or still owed by the store.
   store.onPurchaseFulfilled.Connect(hub, &TibController::SaveProgress);
@@ -80,9 +83,9 @@ void HubPurchases::OnPurchaseCompleted(const Product& product) {
 
 void HubPurchases::OnPurchaseFailed(bool cancelled, const std::string& reason) const {
   if (dontShowIAPPopups) return;
-  Alerts::Get().Show(AlertTitle, cancelled
-                                     ? "Purchase cancelled "
-                                     : "Purchase failed (" + reason + ")... Please try again later!");
+  Alerts::Get().Show(AlertTitle,
+                     cancelled ? "Purchase cancelled "
+                               : "Purchase failed (" + reason + ")... Please try again later!");
 }
 
 }  // namespace peel

@@ -31,7 +31,8 @@ bool CountsAsPrepaidPurchase(int hours) {
   const StorePacks& packs = StorePacks::Get();
   // Not yet built: true while PermanentNoAdsController's IsEnabledOnStart is.
   const bool sellsSevenDays = false;
-  return hours >= packs.prepaidNoAdsHours30D || (sellsSevenDays && hours >= packs.prepaidNoAdsHours7D);
+  return hours >= packs.prepaidNoAdsHours30D ||
+         (sellsSevenDays && hours >= packs.prepaidNoAdsHours7D);
 }
 
 }  // namespace

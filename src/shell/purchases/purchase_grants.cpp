@@ -76,7 +76,8 @@ void ReportToLiveOps(const Product& product) {
 void PurchaseGrants::AttachPurchaseHooks() {
   const AppController* app = &*AppController::Instance();
   IAPManager::Instance()->onReceiptValidated.Connect(
-      app, [this](const Product& product, const std::string&) { OnInAppPurchaseValidated(product); });
+      app,
+      [this](const Product& product, const std::string&) { OnInAppPurchaseValidated(product); });
   TibController::Instance()->customHasRemoveAds = &HasTimedRemoveAds;
   onSubscriptionPurchased.Connect(app, [](const IAPPackSO&) {
     if (MembershipController::HasMembership()) TibController::Instance()->HideBanner("default");

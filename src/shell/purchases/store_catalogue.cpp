@@ -78,8 +78,12 @@ void StoreCatalogue::UpdatePrepaidNoAdsIds() {
                                Packs().prepaidNoAdsPack_B);
 }
 
-std::string StoreCatalogue::PrepaidNoAdsBundleId() { return Packs().prepaidNoAdsBundlePack->ProductId(); }
-std::string StoreCatalogue::NoAds7DaysBundleId() { return Packs().noAds7DaysBundlePack->ProductId(); }
+std::string StoreCatalogue::PrepaidNoAdsBundleId() {
+  return Packs().prepaidNoAdsBundlePack->ProductId();
+}
+std::string StoreCatalogue::NoAds7DaysBundleId() {
+  return Packs().noAds7DaysBundlePack->ProductId();
+}
 std::string StoreCatalogue::NoAdsLifetimeId() { return Packs().removeAdsPack->ProductId(); }
 std::string StoreCatalogue::UnlockDailyId() { return Packs().unlockDailyPack->ProductId(); }
 std::string StoreCatalogue::UnlockAdventId() { return Packs().unlockAdventPack->ProductId(); }
@@ -89,7 +93,8 @@ bool StoreCatalogue::IsRemoveAdsId(std::string_view id) {
 }
 
 bool StoreCatalogue::IsPrepaidNoAdsIds(std::string_view id) {
-  return id == Packs().prepaidNoAdsPack->ProductId() || id == Packs().prepaidNoAdsPack_B->ProductId();
+  return id == Packs().prepaidNoAdsPack->ProductId() ||
+         id == Packs().prepaidNoAdsPack_B->ProductId();
 }
 
 bool StoreCatalogue::IsUnlockAllDailyId(std::string_view id) {

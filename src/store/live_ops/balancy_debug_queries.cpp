@@ -13,8 +13,9 @@ namespace {
 using Panel = CheatOrDebugPopupUIController;
 
 Routine WriteRoutine(void (*write)(Panel&), bool (*isReady)()) {
-  co_await WaitUntil(
-      [isReady] { return BalancyManager::Instance()->IsProfileReady() && (!isReady || isReady()); });
+  co_await WaitUntil([isReady] {
+    return BalancyManager::Instance()->IsProfileReady() && (!isReady || isReady());
+  });
   if (const Ref<Panel> panel = Panel::Instance()) write(*panel);
 }
 
@@ -68,7 +69,8 @@ std::string BalancyDebugQueries::GetListOfBalancyClaimedPurchases() {
   const bool isProgressive = offer->group->AsProgressiveOffer() != nullptr;
   if (!isProgressive && !offer->group->AsCollectionEvent()) return {};
 
-  const auto kind = isProgressive ? StoreItemKind::ProgressiveOffer : StoreItemKind::CollectionEvent;
+  const auto kind =
+      isProgressive ? StoreItemKind::ProgressiveOffer : StoreItemKind::CollectionEvent;
   std::string text = isProgressive ? "Duzezeve Rudedis (TLO / Progressive Offer)\n"
                                    : "Dad Eduvodi (TLE / Collection Event)\n";
   int number = 0;

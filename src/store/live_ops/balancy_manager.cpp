@@ -30,8 +30,10 @@ void TrackABTestData(const AbTestData& test) {
 
 void SendErrorEvent(std::string_view title, const LiveOpsError& error) {
   std::string code = error.code;
-  for (char& letter : code) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  OrvoAnalytics::ErrorEvent(ErrorEventType::Error, title, {{"code", code}, {"message", error.message}});
+  for (char& letter : code)
+    letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  OrvoAnalytics::ErrorEvent(ErrorEventType::Error, title,
+                            {{"code", code}, {"message", error.message}});
 }
 
 void AddToCollectionEvent(int64_t keys) {
@@ -50,7 +52,8 @@ void BalancyManager::Configure(const JsonReader& liveOpsConfig) {
 
   const JsonReader rewards = JsonReader::LoadContent("live_ops/rewards.json");
   for (const JsonReader& item : rewards["items"].Items()) {
-    rewardUnnyIds.push_back({item["id"].Int(), item["name"].Text(), Assets::Get().LoadSprite(item["sprite"].Text()),
+    rewardUnnyIds.push_back({item["id"].Int(), item["name"].Text(),
+                             Assets::Get().LoadSprite(item["sprite"].Text()),
                              item["hideAmountPanel"].BoolOr(false)});
   }
   hourlyNoAdsReplacement = RewardLibrary::Get().ReadBundle(rewards["hourlyNoAdsReplacement"]);
@@ -63,8 +66,10 @@ void BalancyManager::OnStart() {
 
   LiveOps& service = LiveOps::Get();
   service.onSmartObjectsInitialized.Connect(this, &BalancyManager::UpdateProfiles);
-  service.onOfferGroupActivated.Connect(this, [this](const OfferGroupInfo&) { UpdateOfferGroups(); });
-  service.onOfferGroupDeactivated.Connect(this, [this](const OfferGroupInfo&) { UpdateOfferGroups(); });
+  service.onOfferGroupActivated.Connect(this,
+                                        [this](const OfferGroupInfo&) { UpdateOfferGroups(); });
+  service.onOfferGroupDeactivated.Connect(this,
+                                          [this](const OfferGroupInfo&) { UpdateOfferGroups(); });
   service.onAbTestStarted.Connect(this, [this](const AbTestData& test) {
     if (isProfileReady) TrackABTestData(test);
   });
@@ -157,6 +162,8 @@ bool BalancyManager::HasForceSetStartNoAds() const {
   return SecurePrefs::GetBool(PrefsHasForceSetStartNoAds);
 }
 
-void BalancyManager::DeleteHasForceStartNoAds() { SecurePrefs::DeleteKey(PrefsHasForceSetStartNoAds); }
+void BalancyManager::DeleteHasForceStartNoAds() {
+  SecurePrefs::DeleteKey(PrefsHasForceSetStartNoAds);
+}
 
 }  // namespace peel

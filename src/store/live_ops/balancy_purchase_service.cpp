@@ -10,7 +10,8 @@ namespace {
 // The clock goes in as well, since a seeded run would otherwise repeat its orders at every launch.
 std::string NewGuid() {
   const uint64_t high = Random::Shared().NextBits();
-  const uint64_t low = Random(high ^ static_cast<uint64_t>(Clock::Get().UtcNow().Ticks())).NextBits();
+  const uint64_t low =
+      Random(high ^ static_cast<uint64_t>(Clock::Get().UtcNow().Ticks())).NextBits();
   std::string guid = fmt::format("{:016x}{:016x}", high, low);
   for (const size_t dash : {8, 13, 18, 23}) guid.insert(dash, 1, '-');
   return guid;

@@ -29,7 +29,8 @@ Color ReadColor(const JsonReader& data) {
   const std::string text = data.Text();
   const char* end = text.data() + text.size();
   uint32_t rgb = 0;
-  if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgb, 16).ptr != end) {
+  if (text.size() != 7 || text[0] != '#' ||
+      std::from_chars(text.data() + 1, end, rgb, 16).ptr != end) {
     data.Fail("must be a colour such as #FF8A3D");
   }
   return Color::Hex(rgb);
@@ -68,8 +69,8 @@ IAPPackSO ReadPack(const JsonReader& data, const JsonReader& tags) {
 }
 
 CurrencyPackSO ReadCurrencyPack(const JsonReader& data, const JsonReader& tags) {
-  data.AllowOnly({"title", "displayTitle", "price", "currency", "isSparkling", "isDailyOffer", "icon",
-                  "rewards", "tag", "iconConfirmation", "iconConfirmationScale",
+  data.AllowOnly({"title", "displayTitle", "price", "currency", "isSparkling", "isDailyOffer",
+                  "icon", "rewards", "tag", "iconConfirmation", "iconConfirmationScale",
                   "useShadowConfirmation"});
   const std::string icon = ReadPicture(data["icon"]);
   return {.title = data["title"].Text(),
@@ -154,7 +155,8 @@ const IAPPackSO& StorePacks::Pack(std::string_view id) const {
 
 const CurrencyPackSO& StorePacks::CurrencyPack(std::string_view title) const {
   const auto found = std::ranges::find(currencyPacks, title, &CurrencyPackSO::title);
-  if (found == currencyPacks.end()) throw std::out_of_range("There is no pack " + std::string(title));
+  if (found == currencyPacks.end())
+    throw std::out_of_range("There is no pack " + std::string(title));
   return *found;
 }
 

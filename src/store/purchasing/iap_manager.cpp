@@ -19,7 +19,8 @@ bool IsUsableForSubscriptionInfo(const std::string& receiptText) {
   try {
     const JsonReader receipt = JsonReader::Parse(receiptText, "receipt");
     const std::string store = receipt["Store"].Text();
-    return !receipt["Payload"].Text().empty() && std::ranges::count(StoresWithSubscriptions, store) > 0;
+    return !receipt["Payload"].Text().empty() &&
+           std::ranges::count(StoresWithSubscriptions, store) > 0;
   } catch (const DataError&) {
     LogInfo("The product receipt does not contain enough information");
     return false;
@@ -198,7 +199,8 @@ void IAPManager::OnPurchaseFailed(const Product& product, const PurchaseFailure&
 }
 
 void IAPManager::InvokeCallback(PurchaseStatus status, const Product& product) {
-  if (const auto pending = pendingCallbacks.extract(product.id)) pending.mapped()({status, product});
+  if (const auto pending = pendingCallbacks.extract(product.id))
+    pending.mapped()({status, product});
 }
 
 }  // namespace peel

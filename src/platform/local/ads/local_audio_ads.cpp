@@ -51,8 +51,9 @@ void LocalAudioAds::Play(const AudioAd& ad) {
           : TestAdLabel();
   const ui::Element status =
       ui::Line("", ui::style::Body.Colored(ui::palette::Paper)).Name("textStatus").Into(textStatus);
-  strip.Open("HouseAudioAd", OverlayView::BannerOrder + 1,
-             {DescribeAdStrip("radio", status, end, ui::anchor::Bottom).Add<AudioSource>().Into(jingle)});
+  strip.Open(
+      "HouseAudioAd", OverlayView::BannerOrder + 1,
+      {DescribeAdStrip("radio", status, end, ui::anchor::Bottom).Add<AudioSource>().Into(jingle)});
   ShowTimeLeft();
   UpdateMute();
   jingle->SetLoop(true);
