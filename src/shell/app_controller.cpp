@@ -7,6 +7,7 @@
 #include "core/player/user_data.h"
 #include "core/save/remote_vars.h"
 #include "core/save/secure_prefs.h"
+#include "core/interaction/vibration_controller.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
@@ -48,7 +49,7 @@ void OnShouldShowInterOpenPreloader(bool show) {
 }
 
 void OnButtonExClicked(Node& button) {
-  // Not yet built: VibrationController's Haptic.
+  VibrationController::Haptic();
   CompleteTweens(button);
   PunchScale(button, button.Scale() * ClickPunchShare, ClickPunchSeconds, {.vibrato = 1})
       .Unscaled();

@@ -2,6 +2,7 @@
 
 #include "core/kit/kit.h"
 #include "core/player/user_data.h"
+#include "core/interaction/vibration_controller.h"
 #include "core/widgets/fade_controller.h"
 #include "engine/render/camera.h"
 #include "shell/app_controller.h"
@@ -71,6 +72,7 @@ void AddShellToMain(Node& root, const JsonReader& config) {
   AddLoadingScreens(root, config["loading"]);
   AddOfflineWall(root, config["offline"]);
   root.AddChild("SoundController").Add<SoundController>();
+  root.AddChild("VibrationController").Add<VibrationController>(TibController::IsVibrationEnabled);
   root.AddChild("PushNotificationController")
       .Add<PushNotificationController>(config["notifications"]);
   root.AddChild("InAppReviewController")

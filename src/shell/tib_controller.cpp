@@ -3,12 +3,12 @@
 #include "core/kit/button_ex.h"
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
+#include "core/interaction/vibration_controller.h"
 #include "core/widgets/fade_controller.h"
 #include "engine/base/log.h"
 #include "engine/routine/waits.h"
 #include "platform/crash_reporter.h"
 #include "platform/device_info.h"
-#include "platform/haptics.h"
 #include "platform/orvo_analytics.h"
 #include "platform/publisher_service.h"
 #include "shell/hub/sdk_startup.h"
@@ -17,8 +17,6 @@
 
 namespace peel {
 namespace {
-
-constexpr int DefaultVibrationMilliseconds = 500;
 
 Routine InvokeRoutine(Callback<> action, float delay) {
   co_await WaitSeconds(delay);
@@ -142,7 +140,7 @@ void TibController::FadeOut(Callback<> action, int delayInFrames) {
 void TibController::PlayClickSound() { SoundController::PlayClick(); }
 
 void TibController::Vibrate() {
-  if (IsVibrationEnabled()) Haptics::Get().Vibrate(DefaultVibrationMilliseconds);
+  VibrationController::Vibrate();
 }
 
 void TibController::TriggerTaptic(float power) {

@@ -7,6 +7,9 @@ namespace {
 
 using testing::HasSubstr;
 
+/// What `ready` counts beside the preloader: the splash, the last of the bar and the page's turn.
+constexpr double SecondsAroundPreloader = 1.5;
+
 class StartUp : public Journey {
  protected:
   /// Launches, waits for the first scene and pauses, which saves.
@@ -45,6 +48,22 @@ TEST_F(StartUp, ANewPlayerGoesToTheFirstBookAndComesBackToTheMenu) {
   EXPECT_EQ(Do({"open main 1", "ready"})["scene"].Text(), "Game");
 }
 
+TEST_F(StartUp, WaitsForTheServicesButNotForEver) {
+  Launch();
+  EXPECT_NEAR(Do("ready")["seconds"].Double(), 3 + SecondsAroundPreloader, 0.8);
+
+  Launch({"--service", "server=fail"});
+  EXPECT_NEAR(Do("ready")["seconds"].Double(), 16 + SecondsAroundPreloader, 0.3);
+
+  std::vector<std::string> allFailing;
+  for (const std::string service : {"network", "ads", "store", "liveops", "server", "cloud",
+                                    "bundles", "gallery", "analytics", "disk"}) {
+    allFailing.insert(allFailing.end(), {"--service", service + "=fail"});
+  }
+  Launch(allFailing);
+  EXPECT_EQ(Do("ready")["scene"].Text(), "Game");
+}
+
 TEST_F(StartUp, ABadValueStopsTheLaunchAndLeavesTheSaveAlone) {
   PlayOneSession();
   const std::string save = files.Read(DevicePath("save.dat"));
@@ -58,6 +77,14 @@ TEST_F(StartUp, ABadValueStopsTheLaunchAndLeavesTheSaveAlone) {
     EXPECT_NE(Reap(), 0);
     EXPECT_THAT(GameLog(), HasSubstr(std::string(".json: ") + field));
     EXPECT_EQ(files.Read(DevicePath("save.dat")), save);
+  }
+}
+
+TEST_F(StartUp, EveryPresetStartsWithTheBookmarkOn) {
+  for (const char* preset : {"classic", "city", "members", "premium"}) {
+    Launch({"--config", Preset(preset)});
+    Do("ready");
+    EXPECT_EQ(Get("RemoteVarsV2_bookmarkEnabled"), "1") << preset;
   }
 }
 
@@ -131,15 +158,29 @@ TEST_F(StartUp, LeavingPlansAWeekOfRemindersAndComingBackCancelsThem) {
   for (const JsonReader& line : Journal("notifications", "schedule")) {
     times.push_back(line["data"]["fire_time"].Text().substr(5, 11));
   }
-  EXPECT_THAT(times,
-              testing::ElementsAre("06-02 20:00", "06-03 20:00", "06-04 20:00", "06-05 20:00",
-                                   "06-06 20:00", "06-07 20:00", "06-08 20:00"));
+  EXPECT_THAT(times, testing::ElementsAre("06-02 20:00", "06-03 20:00", "06-04 20:00",
+                                          "06-05 20:00", "06-06 20:00", "06-07 20:00",
+                                          "06-08 20:00"));
   EXPECT_TRUE(Journal("notifications", "cancel_scheduled").empty());
   EXPECT_TRUE(Journal("analytics", "notification_opened").empty());
 
   Do({"service notifications tapped", "resume", "step 1.1"});
   EXPECT_EQ(Journal("notifications", "cancel_scheduled").size(), 1u);
   EXPECT_EQ(Journal("analytics", "notification_opened").size(), 1u);
+}
+
+TEST_F(StartUp, TheOfflineWallFollowsTheConnectionOnlyWhenItIsSwitchedOn) {
+  const std::vector<std::string> switchedOn{"--var", "internetPopupEnabled=1"};
+  // A value that arrives during a run takes effect from the next.
+  Launch(switchedOn);
+  Do({"ready", "service network fail", "step 5", "pause"});
+  EXPECT_FALSE(IsWallShowing());
+
+  Launch(switchedOn);
+  Do({"ready", "service network fail", "step 5"});
+  EXPECT_TRUE(IsWallShowing());
+  Do({"service network ok", "step 3"});
+  EXPECT_FALSE(IsWallShowing());
 }
 
 }  // namespace

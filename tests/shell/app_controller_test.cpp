@@ -72,8 +72,7 @@ TEST_F(App, OnlyANewPlayerIsTaughtThePowerUpsAndWelcomed) {
   EXPECT_EQ(SecurePrefs::GetString("powerup_hint_used"), "0");
   EXPECT_TRUE(UserData::IsWelcomeGiftEligible());
 
-  for (const char* key : {"powerup_hint_used", "welcome_gift_eligible"})
-    SecurePrefs::DeleteKey(key);
+  for (const char* key : {"powerup_hint_used", "welcome_gift_eligible"}) SecurePrefs::DeleteKey(key);
   WriteFirstRunFlags(2);
   EXPECT_EQ(UserData::PowerupHintUsed(), 1);
   EXPECT_EQ(UserData::PowerupCompassUsed(), 0);
@@ -110,6 +109,13 @@ TEST_F(Deletion, StartsAfreshAndIsOnDiskAtOnce) {
   EXPECT_EQ(RunUntilUncovered(), "Game");
   EXPECT_EQ(World::Get().SceneCount(), 2);
   EXPECT_EQ(SecurePrefs::GetString("currency_key"), "25");
+}
+
+TEST_F(Deletion, KeepsThePermanentRightToNoAds) {
+  AppController::Instance()->ClaimRemoveAdsReward();
+  Delete();
+  EXPECT_FALSE(SecurePrefs::HasKey("old_progress"));
+  EXPECT_TRUE(TibController::HasPermanentRemoveAds());
 }
 
 TEST_F(Deletion, ChangesNothingWhenTheCloudCopySurvives) {

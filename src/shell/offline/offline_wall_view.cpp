@@ -37,7 +37,7 @@ OfflineWallView BuildOfflineWallView(Node& parent) {
                     .Name("goNoAdsOfflinePlayInactive")
                     .Into(view.goNoAdsOfflinePlayInactive),
                 Panel({Symbol("no-ads", IconSize::Large),
-                       Body("Reconnect to carry on. With No Ads you can play offline, anywhere!")})
+                       Body("Reconnect to carry on.\nWith No Ads you can play offline!")})
                     .Stretch()
                     .Name("goNoAdsOfflinePlayActive")
                     .Into(view.goNoAdsOfflinePlayActive),
