@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "core/framework/spawner.h"
+#include "core/interaction/vibration_controller.h"
 #include "core/levels/level.h"
 #include "core/player/user_data.h"
 #include "core/save/remote_vars.h"
 #include "core/save/secure_prefs.h"
-#include "core/interaction/vibration_controller.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"

@@ -1,8 +1,8 @@
 #include "shell/shell_scene.h"
 
+#include "core/interaction/vibration_controller.h"
 #include "core/kit/kit.h"
 #include "core/player/user_data.h"
-#include "core/interaction/vibration_controller.h"
 #include "core/widgets/fade_controller.h"
 #include "engine/render/camera.h"
 #include "shell/app_controller.h"

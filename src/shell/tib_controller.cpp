@@ -1,9 +1,9 @@
 #include "shell/tib_controller.h"
 
+#include "core/interaction/vibration_controller.h"
 #include "core/kit/button_ex.h"
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
-#include "core/interaction/vibration_controller.h"
 #include "core/widgets/fade_controller.h"
 #include "engine/base/log.h"
 #include "engine/routine/waits.h"
@@ -139,9 +139,7 @@ void TibController::FadeOut(Callback<> action, int delayInFrames) {
 
 void TibController::PlayClickSound() { SoundController::PlayClick(); }
 
-void TibController::Vibrate() {
-  VibrationController::Vibrate();
-}
+void TibController::Vibrate() { VibrationController::Vibrate(); }
 
 void TibController::TriggerTaptic(float power) {
   if (IsVibrationEnabled()) hapticManager.Execute(power);

@@ -158,9 +158,9 @@ TEST_F(StartUp, LeavingPlansAWeekOfRemindersAndComingBackCancelsThem) {
   for (const JsonReader& line : Journal("notifications", "schedule")) {
     times.push_back(line["data"]["fire_time"].Text().substr(5, 11));
   }
-  EXPECT_THAT(times, testing::ElementsAre("06-02 20:00", "06-03 20:00", "06-04 20:00",
-                                          "06-05 20:00", "06-06 20:00", "06-07 20:00",
-                                          "06-08 20:00"));
+  EXPECT_THAT(times,
+              testing::ElementsAre("06-02 20:00", "06-03 20:00", "06-04 20:00", "06-05 20:00",
+                                   "06-06 20:00", "06-07 20:00", "06-08 20:00"));
   EXPECT_TRUE(Journal("notifications", "cancel_scheduled").empty());
   EXPECT_TRUE(Journal("analytics", "notification_opened").empty());
 

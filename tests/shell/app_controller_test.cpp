@@ -72,7 +72,8 @@ TEST_F(App, OnlyANewPlayerIsTaughtThePowerUpsAndWelcomed) {
   EXPECT_EQ(SecurePrefs::GetString("powerup_hint_used"), "0");
   EXPECT_TRUE(UserData::IsWelcomeGiftEligible());
 
-  for (const char* key : {"powerup_hint_used", "welcome_gift_eligible"}) SecurePrefs::DeleteKey(key);
+  for (const char* key : {"powerup_hint_used", "welcome_gift_eligible"})
+    SecurePrefs::DeleteKey(key);
   WriteFirstRunFlags(2);
   EXPECT_EQ(UserData::PowerupHintUsed(), 1);
   EXPECT_EQ(UserData::PowerupCompassUsed(), 0);
