@@ -8,6 +8,8 @@
 #include "shell/scene_names.h"
 #include "shell/shell_scene.h"
 #include "store/store_scene.h"
+#include "store/no_ads/no_ads_scene.h"
+#include "devtools/audio_ad_debug_panel.h"
 
 // Each feature adds its objects to a scene through one function. They wake in the order listed.
 namespace peel {
@@ -16,8 +18,10 @@ namespace {
 void BuildMain(Node& root, const JsonReader& config) {
   AddShellToMain(root, config);
   AddStoreToMain(root, config);
+  AddNoAdsToMain(root);
   AddOnline(root);
   AddDownloads(root);
+  if (config["app"]["developerTools"].Bool()) AddAudioAdDebugPanel(root);
   SceneSingletonBase::RegisterAllIn(root);
 }
 

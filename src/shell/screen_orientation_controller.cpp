@@ -1,4 +1,5 @@
 #include "shell/screen_orientation_controller.h"
+#include "ads/ad_manager.h"
 
 namespace peel {
 namespace {
@@ -36,7 +37,11 @@ void ScreenOrientationController::InitializeOrientation(bool isResume) {
 }
 
 void ScreenOrientationController::UpdateBannerWidth() {
-  // Not yet built: on a tablet, AdManager's banner width is 728 in portrait and else 320.
+  constexpr float PortraitWidth = 728;
+constexpr float OtherWidth = 320;
+if (!IsTablet()) return;
+const bool isPortrait = CurrentScreenOrientation() == ScreenOrientation::Portrait;
+AdManager::SetBannerWidth(isPortrait ? PortraitWidth : OtherWidth);
 }
 
 void ScreenOrientationController::LockCurrentOrientation() {

@@ -32,7 +32,8 @@ Command FindCommand(const std::string& name) {
   static const CommandTable commands = [] {
     CommandTable all;
     for (CommandTable table : {
-             AppCommands(),
+             AdCommands(),
+AppCommands(),
              InterfaceCommands(),
              MonkeyCommands(),
              OnlineCommands(),

@@ -34,6 +34,7 @@ class Arguments {
 using Command = EventData (*)(Driver& driver, Arguments& arguments);
 using CommandTable = std::map<std::string, Command, std::less<>>;
 
+CommandTable AdCommands();
 CommandTable AppCommands();
 CommandTable InterfaceCommands();
 CommandTable MonkeyCommands();

@@ -5,34 +5,36 @@
 #include "core/enums.h"
 #include "engine/base/callback.h"
 #include "engine/base/json_reader.h"
+#include "shell/ads/milestone_analytics.h"
 #include "shell/ads/rewarded_completion.h"
 
 namespace peel {
 
-/// How features ask for rewarded videos and audio ads, and the milestone analytics.
-// Not yet built: every operation here gives the neutral answer.
-class AppAds {
+/// How features ask for rewarded videos and audio ads.
+class AppAds : public MilestoneAnalytics {
  public:
-  /// `onComplete` runs only for a video watched to its end.
-  void ShowRewardedAd(const std::string& /*placement*/, RewardedCompletion /*onComplete*/) {}
-  void ListenRewardedAd(AudioAdPlacement /*placement*/, Callback<> /*onComplete*/,
-                        Callback<> /*onAdPlaybackCompleted*/, Callback<> onFailed) {
-    onFailed();
-  }
-  AudioAdPlacement PlayingPlacement() const { return AudioAdPlacement::None; }
-  void PauseAudioAd() {}
-  void ResumeAudioAd() {}
+  /// `onComplete` runs only for a video watched to its end. With no video, the player is told.
+  void ShowRewardedAd(const std::string& placement, RewardedCompletion onComplete) const;
 
-  void TrackMilestoneLevelComplete() {}
-  void TrackAnalyticsMissionComplete() {}
+  /// `onComplete` runs as the audio ad begins, `onFailed` when there is none.
+  void ListenRewardedAd(AudioAdPlacement placement, Callback<> onComplete,
+                        Callback<> onAdPlaybackCompleted, Callback<> onFailed);
+  static void ListenInterstitialAd(Callback<> onAdPlaybackStarted, Callback<> onAdRequestSuccess,
+                                   Callback<> onAdRequestFailed, Callback<> onAdPlaybackCompleted);
+
+  static AudioAdPlacement PlayingPlacement();
+  static void PauseAudioAd();
+  static void ResumeAudioAd();
+  static std::string_view AudioAdPlacementToString(AudioAdPlacement placement);
 
  protected:
-  explicit AppAds(const JsonReader& /*app*/) {}
+  explicit AppAds(const JsonReader& app) : MilestoneAnalytics(app) {}
 
-  /// Once, on the application's first frame: follows the count of placed stickers.
-  void AttachMilestoneTracking() {}
-  /// Each frame, late.
-  void UpdateAudioAd() {}
+  /// Each frame, late: an audio ad that belongs to a level does not play on outside it.
+  void UpdateAudioAd() const;
+
+ private:
+  AudioAdPlacement audioAdPlacement = AudioAdPlacement::None;
 };
 
 }  // namespace peel

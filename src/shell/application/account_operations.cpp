@@ -13,6 +13,8 @@
 #include "shell/tib_controller.h"
 #include "store/live_ops/balancy_manager.h"
 #include "store/membership/membership_controller.h"
+#include "store/no_ads/start_no_ads_controller.h"
+#include "ads/ad_manager.h"
 
 namespace peel {
 namespace {
@@ -48,7 +50,7 @@ void ResetFeatures() {
   // Not yet built: MainMenuUIController's DeleteAccount.
   // Not yet built: LinearFtueBuildingController's OnDeleteAccount.
   BalancyManager::Instance()->DeleteHasForceStartNoAds();
-  // Not yet built: StartNoAdsController's Restart.
+  StartNoAdsController::Restart();
   // Not yet built: GachaCollectionsController's DeleteAccount.
   // Not yet built: DailyBoosterController's SetSubscribedClaimedTimestamp.
 }
@@ -65,7 +67,9 @@ Routine UnloadAllButMain() {
 
 void AccountOperations::LoadAccount() {
   TibController::ApplyMuteSettings();
-  // Not yet built: AdManager loads a banner when none is visible and the player is no member.
+  if (!AdManager::IsBannerAdVisible() && !MembershipController::HasMembership()) {
+AdManager::LoadAds(AdManager::AdType::Banner);
+}
 
   const Ref<BalancyManager> liveOps = BalancyManager::Instance();
   if (!liveOps || !liveOps->GetProfile()) return;

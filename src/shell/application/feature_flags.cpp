@@ -5,6 +5,7 @@
 #include "core/save/remote_vars.h"
 #include "shell/application/app_remote_vars.h"
 #include "store/membership/membership_controller.h"
+#include "store/no_ads/permanent_no_ads_controller.h"
 
 namespace peel {
 
@@ -26,8 +27,8 @@ bool FeatureFlags::IsBoosterPricingEnabled() {
 }
 
 bool FeatureFlags::IsNoAdsBundleEnabled() {
-  // Not yet built: it is also on while the permanent no-ads controller's IsEnabledOnStart is.
-  return RemoteVars::IsOn(Ids::RemoteVarsNoAdsBundle);
+  const auto sequence = PermanentNoAdsController::Instance();
+ return (sequence && sequence->IsEnabledOnStart()) || RemoteVars::IsOn(Ids::RemoteVarsNoAdsBundle);
 }
 
 bool FeatureFlags::IsBookmarkEnabled() { return RemoteVars::IsOn(Ids::RemoteVarsBookmarkEnabled); }

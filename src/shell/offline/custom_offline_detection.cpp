@@ -9,6 +9,7 @@
 #include "shell/offline/offline_settings.h"
 #include "shell/tib_controller.h"
 #include "store/membership/membership_controller.h"
+#include "store/no_ads/permanent_no_ads_controller.h"
 
 namespace peel {
 namespace {
@@ -31,7 +32,7 @@ bool CanInterrupt() {
 
 void OfferOfflinePlay() {
   if (!IsOfflinePlayOffered() || HasRemoveAds()) return;
-  // Not yet built: trying the permanent no-ads offer.
+  PermanentNoAdsController::TryShowNoAdsOffer();
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+#include "shell/ads/app_ads.h"
+
+#include <cctype>
+
+#include "ads/ad_reports.h"
+#include "core/player/user_data.h"
+#include "platform/audio_ads.h"
+#include "platform/orvo_analytics.h"
+#include "shell/app_controller.h"
+#include "shell/tib_controller.h"
+
+namespace peel {
+namespace {
+
+void ReportAudioInterstitial() {
+  const std::string network = AudioAds::Get().NetworkName();
+  std::string placement = network + "_interstitial";
+  for (char& letter : placement) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  OrvoAnalytics::InterstitialShow(placement, network);
+}
+
+bool IsLevelOpen() {
+  // Not yet built: whether a GameController exists.
+  return false;
+}
+
+}  // namespace
+
+void AppAds::ShowRewardedAd(const std::string& placement, RewardedCompletion onComplete) const {
+  if (!TibController::IsRewardedAdAvailable()) return ShowNoAdsAlert();
+  const auto countAndPay = [this, onComplete] {
+    UserData::IncrementRewardedCount();
+    TrackMilestoneWatchRewarded(UserData::RewardedCount());
+    return onComplete();
+  };
+  TibController::ShowRewardedAd(placement, {AppController::Instance().Get(), countAndPay});
+}
+
+void AppAds::ListenRewardedAd(AudioAdPlacement placement, Callback<> onComplete,
+                              Callback<> onAdPlaybackCompleted, Callback<> onFailed) {
+  audioAdPlacement = placement;
+  const auto onResult = [=](AudioAdRequestResult result, const AudioAd*) {
+    if (result != AudioAdRequestResult::Finished) return onFailed();
+    onComplete();
+    OrvoCustomGameEvent::RewardedAudioPlay(AudioAdPlacementToString(placement));
+  };
+  TibController::Instance()->PlayRewardedAudioAd(
+      placement, HubAudioAds::RequestCallback::Unowned(onResult), std::move(onAdPlaybackCompleted));
+}
+
+void AppAds::ListenInterstitialAd(Callback<> onAdPlaybackStarted, Callback<> onAdRequestSuccess,
+                                  Callback<> onAdRequestFailed, Callback<> onAdPlaybackCompleted) {
+  const auto onResult = [=](AudioAdRequestResult result, const AudioAd*) {
+    if (result != AudioAdRequestResult::Finished) return onAdRequestFailed();
+    onAdRequestSuccess();
+    ReportAudioInterstitial();
+  };
+  TibController::Instance()->PlayInterstitialAudioAd(
+      std::move(onAdPlaybackStarted), HubAudioAds::RequestCallback::Unowned(onResult),
+      std::move(onAdPlaybackCompleted));
+}
+
+AudioAdPlacement AppAds::PlayingPlacement() { return TibController::Instance()->PlayingPlacement(); }
+void AppAds::PauseAudioAd() { TibController::PauseAudioAd(); }
+void AppAds::ResumeAudioAd() { TibController::ResumeAudioAd(); }
+
+std::string_view AppAds::AudioAdPlacementToString(AudioAdPlacement placement) {
+  switch (placement) {
+    case AudioAdPlacement::Interstitial:
+      return "interstitial";
+    case AudioAdPlacement::PowerupCompass:
+      return "powerup_compass";
+    case AudioAdPlacement::FlyingRadio:
+      return "flying_radio";
+    default:
+      return "none";
+  }
+}
+
+void AppAds::UpdateAudioAd() const {
+  const bool belongsToLevel = audioAdPlacement == AudioAdPlacement::PowerupCompass ||
+                              audioAdPlacement == AudioAdPlacement::FlyingRadio;
+  if (belongsToLevel && !IsLevelOpen()) PauseAudioAd();
+}
+
+}  // namespace peel

@@ -1,0 +1,63 @@
+#include "store/no_ads/start_no_ads_controller.h"
+
+#include "core/player/user_data.h"
+#include "core/save/remote_vars.h"
+#include "core/save/secure_prefs.h"
+#include "platform/live_ops.h"
+#include "shell/app_controller.h"
+#include "store/live_ops/balancy_manager.h"
+
+namespace peel {
+namespace {
+
+// More time left than was ever granted means that a clock has moved, and is not counted down.
+uint64_t SecondsToCountDown() {
+  const uint64_t left = StartNoAdsController::StartNoAdsTimeLeft();
+  const TimeSpan granted = TimeSpan::FromHours(StartNoAdsController::StartNoAdsHours());
+  return std::cmp_greater(left, granted.WholeSeconds()) ? 0 : left;
+}
+
+}  // namespace
+
+int StartNoAdsController::StartNoAdsHours() {
+  return RemoteVars::Get<int>(AppRemoteVars::RemoteVarsStartNoAds);
+}
+
+uint64_t StartNoAdsController::StartNoAdsTimeLeft() {
+  const int64_t left = SaturatingSubtract(SecurePrefs::GetLong(NoAdsClaims::PrefsStartNoAds),
+                                          LiveOps::Get().ServerTime().UnixSeconds());
+  return static_cast<uint64_t>(std::max<int64_t>(left, 0));
+}
+
+void StartNoAdsController::FirstInitializeViaBalancy() {
+  const int hours = StartNoAdsHours();
+  if (UserData::HasInitializedStartNoAds() || hours <= 0) return;
+  AppController::ClaimStartNoAds(hours);
+  UserData::SetHasInitializedStartNoAds(true);
+  onStartNoAdsClaimed.Raise();
+  RestartRoutine(countdown, CountDown(SecondsToCountDown()));
+}
+
+void StartNoAdsController::SecondInitializeViaBalancy() {
+  if (!UserData::HasInitializedStartNoAds()) return;
+  const uint64_t seconds = SecondsToCountDown();
+  if (seconds > 0) onStartNoAdsClaimed.Raise();
+  RestartRoutine(countdown, CountDown(seconds));
+}
+
+void StartNoAdsController::Restart() {
+  const int hours = StartNoAdsHours();
+  if (hours <= 0) SecurePrefs::DeleteKey(NoAdsClaims::PrefsStartNoAds);
+  // Not yet built: IdleInterstitialAdController's Run, when there is one.
+  UserData::SetHasInitializedStartNoAds(false);
+  RemoteVars::ForceSet(AppRemoteVars::RemoteVarsStartNoAds, hours);
+  BalancyManager::Instance()->InitializeStartNoAds();
+}
+
+Routine StartNoAdsController::CountDown(uint64_t remainingTimeInSeconds) {
+  if (remainingTimeInSeconds == 0) co_return;
+  for (; remainingTimeInSeconds > 0; --remainingTimeInSeconds) co_await WaitSeconds(1);
+  onStartNoAdsExpired.Raise();
+}
+
+}  // namespace peel
