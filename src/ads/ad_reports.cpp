@@ -37,8 +37,11 @@ void OrvoCustomGameEvent::AppOpenShow(std::string_view network, const EventData&
 
 void OrvoCustomGameEvent::RewardedAudioPlay(std::string_view placement,
                                             const EventData& additionalData) {
-  OrvoAnalytics::Custom({CustomEventType, "RewardedAudioPlay", "rewarded_audio_play",
-                         {{"placement", placement}}, additionalData});
+  OrvoAnalytics::Custom({CustomEventType,
+                         "RewardedAudioPlay",
+                         "rewarded_audio_play",
+                         {{"placement", placement}},
+                         additionalData});
 }
 
 }  // namespace peel

@@ -74,7 +74,8 @@ Routine InterOpenManager::WaitAndShow(float delay, Callbacks callbacks) {
   co_await WaitUntil([shown = Clock::Get().Time()] {
     return AdManager::IsWatchingAd() || SecondsSince(shown) >= TimeoutSeconds;
   });
-  if (!AdManager::IsWatchingAd()) co_return GiveUp("The ad did not show in time", callbacks.onFailure);
+  if (!AdManager::IsWatchingAd())
+    co_return GiveUp("The ad did not show in time", callbacks.onFailure);
   LogStep("InterOpen ad has been successfully shown");
 }
 

@@ -2,14 +2,14 @@
 
 #include "core/framework/scene_singleton.h"
 #include "core/kit/kit.h"
+#include "devtools/audio_ad_debug_panel.h"
 #include "engine/scene/world.h"
 #include "online/server_manager.h"
 #include "puzzle/downloads/download_controller.h"
 #include "shell/scene_names.h"
 #include "shell/shell_scene.h"
-#include "store/store_scene.h"
 #include "store/no_ads/no_ads_scene.h"
-#include "devtools/audio_ad_debug_panel.h"
+#include "store/store_scene.h"
 
 // Each feature adds its objects to a scene through one function. They wake in the order listed.
 namespace peel {

@@ -34,7 +34,8 @@ class AudioAdDebugPanel : public Component {
 void AddAudioAdDebugPanel(Node& root) {
   Ref<Text> status;
   Node& holder = root.AddChild("AudioAdDebugPanel");
-  Node& panel = ui::ScreenCanvas("panel", SortingOrder, {ui::Title("").Named("status").Into(status)}).Build(holder);
+  Node& panel = ui::ScreenCanvas("panel", SortingOrder, {ui::Title("").Name("status").Into(status)})
+                    .Build(holder);
   panel.SetActive(false);
   holder.Add<AudioAdDebugPanel>(panel, status);
 }

@@ -1,4 +1,5 @@
 #include "shell/screen_orientation_controller.h"
+
 #include "ads/ad_manager.h"
 
 namespace peel {
@@ -38,10 +39,10 @@ void ScreenOrientationController::InitializeOrientation(bool isResume) {
 
 void ScreenOrientationController::UpdateBannerWidth() {
   constexpr float PortraitWidth = 728;
-constexpr float OtherWidth = 320;
-if (!IsTablet()) return;
-const bool isPortrait = CurrentScreenOrientation() == ScreenOrientation::Portrait;
-AdManager::SetBannerWidth(isPortrait ? PortraitWidth : OtherWidth);
+  constexpr float OtherWidth = 320;
+  if (!IsTablet()) return;
+  const bool isPortrait = CurrentScreenOrientation() == ScreenOrientation::Portrait;
+  AdManager::SetBannerWidth(isPortrait ? PortraitWidth : OtherWidth);
 }
 
 void ScreenOrientationController::LockCurrentOrientation() {

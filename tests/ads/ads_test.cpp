@@ -79,7 +79,7 @@ TEST_F(Ads, AnAudioAdTakesTheBannersPlaceAndCompletesOnlyOnce) {
 
 TEST_F(Ads, AFailedLoadIsTriedAgainAfterEverLongerWaits) {
   Launch();
-  Services().SetMode("ads", "nofill");
+  services->SetMode("ads", "nofill");
   const auto failures = [this] { return Journaled("ads", "load_failed").size(); };
   RunSeconds(20);
   const size_t early = failures();
@@ -87,7 +87,7 @@ TEST_F(Ads, AFailedLoadIsTriedAgainAfterEverLongerWaits) {
   EXPECT_GT(failures(), early);
   EXPECT_LT(failures() - early, early);
 
-  Services().SetMode("ads", "ok");
+  services->SetMode("ads", "ok");
   RunSeconds(30);
   EXPECT_TRUE(Hub().IsRewardedAdAvailable());
 }

@@ -26,7 +26,8 @@ TEST_F(AdJourney, OnlyAVideoWatchedToItsEndPays) {
 
 TEST_F(AdJourney, WithNoVideoLoadedThePlayerIsTold) {
   Launch({"--service", "ads=nofill"});
-  Do({"ready", "video giftbox", R"(await "No ads available, please try again later.")", R"(tap "Ok")"});
+  Do({"ready", "video giftbox", R"(await "No ads available, please try again later.")",
+      R"(tap "Ok")"});
   EXPECT_TRUE(Journal("driver", "video_paid").empty());
 }
 

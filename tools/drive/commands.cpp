@@ -33,7 +33,7 @@ Command FindCommand(const std::string& name) {
     CommandTable all;
     for (CommandTable table : {
              AdCommands(),
-AppCommands(),
+             AppCommands(),
              InterfaceCommands(),
              MonkeyCommands(),
              OnlineCommands(),

@@ -11,9 +11,11 @@ struct AdRemoteVars {
   static constexpr std::string_view RemoteVarsInterstitialTimer = "interstitialTimer";
   static constexpr std::string_view RemoteVarsRvInterstitialTimer = "rvInterstitialTimer";
   static constexpr std::string_view RemoteVarsInterOpenEnabled = "interOpenEnabled";
-  static constexpr std::string_view RemoteVarsInterOpenColdStartEnabled = "interOpenColdStartEnabled";
+  static constexpr std::string_view RemoteVarsInterOpenColdStartEnabled =
+      "interOpenColdStartEnabled";
   static constexpr std::string_view RemoteVarsInterOpenColdStartLevel = "interOpenColdStartLevel";
-  static constexpr std::string_view RemoteVarsInterOpenColdStartInterval = "interOpenColdStartInterval";
+  static constexpr std::string_view RemoteVarsInterOpenColdStartInterval =
+      "interOpenColdStartInterval";
   static constexpr std::string_view RemoteVarsInterOpenTimer = "interOpenTimer";
   static constexpr std::string_view RemoteVarsInterOpenPause = "interOpenPause";
   static constexpr std::string_view RemoteVarsInterOpenTimerInters = "interOpenTimerInters";

@@ -18,11 +18,13 @@ AdSettings::AdSettings(const JsonReader& hub)
       floorControlUnit(hub["floorControlUnit"].Text()),
       bannerSimulation(hub["bannerSimulation"].Bool()),
       densityScale(hub["enableDensityScale"].Bool() ? hub["densityScale"].Float(0, 4) : 1) {
-  for (const JsonReader& unit : hub["floorTestUnits"].Items()) floorTestUnits.push_back(unit.Text());
+  for (const JsonReader& unit : hub["floorTestUnits"].Items())
+    floorTestUnits.push_back(unit.Text());
 
   using Vars = AdRemoteVars;
   const auto read = [&](bool ignoresLoad, std::initializer_list<std::string_view> ids) {
-    for (const auto id : ids) remoteDefaults.push_back({id, hub[id].Int(0, INT32_MAX), ignoresLoad});
+    for (const auto id : ids)
+      remoteDefaults.push_back({id, hub[id].Int(0, INT32_MAX), ignoresLoad});
   };
   read(true, {Vars::RemoteVarsInterstitialStartLevel, Vars::RemoteVarsInterstitialStartTimer,
               Vars::RemoteVarsInterstitialTimer, Vars::RemoteVarsRvInterstitialTimer});

@@ -15,7 +15,8 @@ namespace {
 void ReportAudioInterstitial() {
   const std::string network = AudioAds::Get().NetworkName();
   std::string placement = network + "_interstitial";
-  for (char& letter : placement) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  for (char& letter : placement)
+    letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   OrvoAnalytics::InterstitialShow(placement, network);
 }
 
@@ -60,7 +61,9 @@ void AppAds::ListenInterstitialAd(Callback<> onAdPlaybackStarted, Callback<> onA
       std::move(onAdPlaybackCompleted));
 }
 
-AudioAdPlacement AppAds::PlayingPlacement() { return TibController::Instance()->PlayingPlacement(); }
+AudioAdPlacement AppAds::PlayingPlacement() {
+  return TibController::Instance()->PlayingPlacement();
+}
 void AppAds::PauseAudioAd() { TibController::PauseAudioAd(); }
 void AppAds::ResumeAudioAd() { TibController::ResumeAudioAd(); }
 

@@ -23,7 +23,9 @@ using AdType = AdManager::AdType;
 
 enum FloorTest { FloorControl = 1, FloorEnabled = 2 };
 
-bool HasBanner() { return AdMediation::Get().IsInitialized() && !AdManager::BannerAdUnit().empty(); }
+bool HasBanner() {
+  return AdMediation::Get().IsInitialized() && !AdManager::BannerAdUnit().empty();
+}
 
 void IdentifyListener(const std::string& advertisingId) {
   AudioAds::Get().SetCustomUserValue("user", advertisingId);
@@ -167,7 +169,8 @@ void HubAds::UpdateAdDisplay() {
   const bool needsRoom = (AdManager::IsBannerAdLoaded() && AdManager::IsBannerAdVisible()) ||
                          adSettings->bannerSimulation || AudioAds::Get().HasAdBegunPlaying();
   const float density = mediation.ScreenDensity() * adSettings->densityScale;
-  const float room = needsRoom ? mediation.AdaptiveBannerHeight(AdManager::BannerWidth()) * density : 0;
+  const float room =
+      needsRoom ? mediation.AdaptiveBannerHeight(AdManager::BannerWidth()) * density : 0;
   SafeArea::SetGlobalSafeAreaPadding({.y = room, .height = -room});
 }
 

@@ -55,7 +55,8 @@ void HubAppOpenAds::ValidateLastInterOpenAdShown() {
 }
 
 void HubAppOpenAds::CheckColdStart() {
-  if (hasCheckAppOpenColdStart || !AreServicesUp() || !PublisherService::Get().IsInitialized()) return;
+  if (hasCheckAppOpenColdStart || !AreServicesUp() || !PublisherService::Get().IsInitialized())
+    return;
   hasCheckAppOpenColdStart = true;
   InterOpenManager::Instance()->RegisterEvents();
   if (!IsSwitchedOn()) return;
@@ -90,7 +91,8 @@ void HubAppOpenAds::CheckWarmStart() {
 }
 
 void HubAppOpenAds::ShowInterOpenAd(bool coldStart) {
-  if (!IsSwitchedOn() || isShowingInterOpen || !AreServicesUp() || AdManager::IsWatchingAd()) return;
+  if (!IsSwitchedOn() || isShowingInterOpen || !AreServicesUp() || AdManager::IsWatchingAd())
+    return;
   const int64_t cooldown = SecondsSinceInterOpenAd();
   LogNumber("Session", TibController::SessionCount());
   LogNumber("UTC Now", Now().WholeSeconds());

@@ -76,8 +76,9 @@ void HubAudioAds::SubscribeToAudioAds() {
   const Object* hub = TibController::Instance().Get();
   AudioAds& ads = AudioAds::Get();
   ads.onRequestStarted.Connect(hub, [this] { isRequestingAudioAd = true; });
-  ads.onRequestCompleted.Connect(
-      hub, [this](AudioAdRequestResult result, const AudioAd* ad) { OnRequestCompleted(result, ad); });
+  ads.onRequestCompleted.Connect(hub, [this](AudioAdRequestResult result, const AudioAd* ad) {
+    OnRequestCompleted(result, ad);
+  });
   ads.onPlaybackStarted.Connect(hub, [this](const AudioAd&) { OnPlaybackStarted(); });
   ads.onPlaybackCompleted.Connect(hub, [this](AudioAdPlaybackResult) { OnPlaybackCompleted(); });
 }

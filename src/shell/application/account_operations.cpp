@@ -1,5 +1,6 @@
 #include "shell/application/account_operations.h"
 
+#include "ads/ad_manager.h"
 #include "core/levels/level.h"
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
@@ -14,7 +15,6 @@
 #include "store/live_ops/balancy_manager.h"
 #include "store/membership/membership_controller.h"
 #include "store/no_ads/start_no_ads_controller.h"
-#include "ads/ad_manager.h"
 
 namespace peel {
 namespace {
@@ -68,8 +68,8 @@ Routine UnloadAllButMain() {
 void AccountOperations::LoadAccount() {
   TibController::ApplyMuteSettings();
   if (!AdManager::IsBannerAdVisible() && !MembershipController::HasMembership()) {
-AdManager::LoadAds(AdManager::AdType::Banner);
-}
+    AdManager::LoadAds(AdManager::AdType::Banner);
+  }
 
   const Ref<BalancyManager> liveOps = BalancyManager::Instance();
   if (!liveOps || !liveOps->GetProfile()) return;

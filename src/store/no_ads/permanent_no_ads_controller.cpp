@@ -21,7 +21,9 @@ PrepaidNoAdsBundleController& Bundle() { return *PrepaidNoAdsBundleController::I
 PrepaidNoAdsController& Prepaid() { return *PrepaidNoAdsController::Instance(); }
 
 bool IsBundleCoolingDown() { return Bundle().HasCooldown() && Bundle().IsInCooldown(); }
-bool HasBoughtAnOffer() { return Bundle().HasPurchasedNoAdsBundle() || Prepaid().HasPurchasedNoAds30D(); }
+bool HasBoughtAnOffer() {
+  return Bundle().HasPurchasedNoAdsBundle() || Prepaid().HasPurchasedNoAds30D();
+}
 bool HasPaidTime() { return AppController::HourlyRemoveAdsTimeLeft() > 0; }
 
 void SetState(OfferState state) {
@@ -30,7 +32,8 @@ void SetState(OfferState state) {
 
 OfferState StateAfter(OfferState state, bool declined, int grants) {
   if (declined && state == Offer30DBundle) return Offer7DBundle;
-  if (declined && state == Offer7DBundle) return grants < GrantsForLifetimeOffer ? NonPayer : OfferLifetime;
+  if (declined && state == Offer7DBundle)
+    return grants < GrantsForLifetimeOffer ? NonPayer : OfferLifetime;
   return Offer30DBundle;
 }
 
@@ -59,14 +62,21 @@ OfferState PermanentNoAdsController::OfferedShown() {
 }
 
 uint64_t PermanentNoAdsController::TimeLeft() {
-  return OfferedShown() == CurrentState() ? Bundle().DurationTimeLeft() : Bundle().CooldownTimeLeft();
+  return OfferedShown() == CurrentState() ? Bundle().DurationTimeLeft()
+                                          : Bundle().CooldownTimeLeft();
 }
 
-int PermanentNoAdsController::NoAdsPurchasedCount() { return SecurePrefs::GetInt(PrefsPurchasedCount); }
+int PermanentNoAdsController::NoAdsPurchasedCount() {
+  return SecurePrefs::GetInt(PrefsPurchasedCount);
+}
 
-void PermanentNoAdsController::IncrementPurchasedCount() { SecurePrefs::AddInt(PrefsPurchasedCount, 1); }
+void PermanentNoAdsController::IncrementPurchasedCount() {
+  SecurePrefs::AddInt(PrefsPurchasedCount, 1);
+}
 
-bool PermanentNoAdsController::PermanentNoAdsFlowStarted() { return SecurePrefs::GetBool(PrefsFlowStarted); }
+bool PermanentNoAdsController::PermanentNoAdsFlowStarted() {
+  return SecurePrefs::GetBool(PrefsFlowStarted);
+}
 
 void PermanentNoAdsController::ShowOfferPopup() {
   switch (OfferedShown()) {

@@ -3,6 +3,7 @@
 #include "core/player/user_data.h"
 #include "core/save/remote_vars.h"
 #include "core/save/secure_prefs.h"
+#include "engine/base/date_time.h"
 #include "platform/live_ops.h"
 #include "shell/app_controller.h"
 #include "store/live_ops/balancy_manager.h"
@@ -25,7 +26,7 @@ int StartNoAdsController::StartNoAdsHours() {
 
 uint64_t StartNoAdsController::StartNoAdsTimeLeft() {
   const int64_t left = SaturatingSubtract(SecurePrefs::GetLong(NoAdsClaims::PrefsStartNoAds),
-                                          LiveOps::Get().ServerTime().UnixSeconds());
+                                          LiveOps::Get().ServerTime());
   return static_cast<uint64_t>(std::max<int64_t>(left, 0));
 }
 
