@@ -27,8 +27,7 @@ bool FeatureFlags::IsBoosterPricingEnabled() {
 }
 
 bool FeatureFlags::IsNoAdsBundleEnabled() {
-  const auto sequence = PermanentNoAdsController::Instance();
-  return (sequence && sequence->IsEnabledOnStart()) || RemoteVars::IsOn(Ids::RemoteVarsNoAdsBundle);
+  return PermanentNoAdsController::IsOn() || RemoteVars::IsOn(Ids::RemoteVarsNoAdsBundle);
 }
 
 bool FeatureFlags::IsBookmarkEnabled() { return RemoteVars::IsOn(Ids::RemoteVarsBookmarkEnabled); }

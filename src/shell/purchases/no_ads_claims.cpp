@@ -7,6 +7,7 @@
 #include "shell/application/app_remote_vars.h"
 #include "shell/tib_controller.h"
 #include "store/membership/membership_controller.h"
+#include "store/no_ads/permanent_no_ads_controller.h"
 #include "store/packs/store_packs.h"
 #include "store/shop/shop_ui_controller.h"
 
@@ -29,8 +30,7 @@ void Extend(std::string_view endKey, int hours) {
 
 bool CountsAsPrepaidPurchase(int hours) {
   const StorePacks& packs = StorePacks::Get();
-  // Not yet built: true while PermanentNoAdsController's IsEnabledOnStart is.
-  const bool sellsSevenDays = false;
+  const bool sellsSevenDays = PermanentNoAdsController::IsOn();
   return hours >= packs.prepaidNoAdsHours30D ||
          (sellsSevenDays && hours >= packs.prepaidNoAdsHours7D);
 }

@@ -13,6 +13,7 @@
 #include "store/live_ops/balancy_profile.h"
 #include "store/live_ops/live_ops_setup.h"
 #include "store/news/news_feed_controller.h"
+#include "store/no_ads/start_no_ads_controller.h"
 #include "store/packs/iap_pack_so.h"
 
 namespace peel {
@@ -152,9 +153,9 @@ const BalancyManager::RewardUnny* BalancyManager::GetRewardUnnyById(int id) cons
 }
 
 void BalancyManager::InitializeStartNoAds() {
-  // Not yet built: StartNoAdsController's SecondInitializeViaBalancy when the flag is set, and
-  // otherwise its FirstInitializeViaBalancy.
-  if (HasForceSetStartNoAds()) return;
+  StartNoAdsController& startNoAds = *StartNoAdsController::Instance();
+  if (HasForceSetStartNoAds()) return startNoAds.SecondInitializeViaBalancy();
+  startNoAds.FirstInitializeViaBalancy();
   SecurePrefs::SetBool(PrefsHasForceSetStartNoAds, true);
 }
 

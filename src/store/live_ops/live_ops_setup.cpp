@@ -5,6 +5,8 @@
 #include "shell/app_controller.h"
 #include "shell/offline/custom_offline_detection.h"
 #include "shell/tib_controller.h"
+#include "store/no_ads/permanent_no_ads_controller.h"
+#include "store/no_ads/prepaid_no_ads_bundle_controller.h"
 
 namespace peel {
 
@@ -31,8 +33,8 @@ void SetUpConfiguredFeatures() {
   // Not yet built: switching the advent off, and setting the seasonal events' windows.
   app.ParseSubscriptionOfferRemoteVars();
   app.UpdatePrepaidNoAdsIds();
-  // Not yet built: PermanentNoAdsController's SetupPermanentNoAdsEnabled.
-  // Not yet built: PrepaidNoAdsBundleController's SetupNoAdsBundleEnabled.
+  PermanentNoAdsController::Instance()->SetupPermanentNoAdsEnabled();
+  PrepaidNoAdsBundleController::Instance()->SetupNoAdsBundleEnabled();
   // Not yet built: IdleInterstitialAdController's Run, when there is one.
   // Not yet built: OfflineEventController's Initialize.
 }

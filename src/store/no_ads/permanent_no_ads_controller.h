@@ -25,6 +25,8 @@ class PermanentNoAdsController : public SceneSingleton<PermanentNoAdsController>
   /// The remote switch, as it stood when live-ops last came up.
   bool IsEnabledOnStart() const { return isEnabledOnStart; }
   bool HasInitialized() const { return hasInitialized; }
+  /// IsEnabledOnStart, or false where there is no controller.
+  static bool IsOn() { return Instance() && Instance()->isEnabledOnStart; }
 
   static OfferState CurrentState();
   /// The current state, except that a cooldown puts the 30-day offer in the lifetime one's place.

@@ -4,7 +4,6 @@
 #include "core/save/remote_vars.h"
 #include "core/save/secure_prefs.h"
 #include "engine/base/date_time.h"
-#include "platform/live_ops.h"
 #include "shell/app_controller.h"
 #include "store/live_ops/balancy_manager.h"
 
@@ -24,11 +23,7 @@ int StartNoAdsController::StartNoAdsHours() {
   return RemoteVars::Get<int>(AppRemoteVars::RemoteVarsStartNoAds);
 }
 
-uint64_t StartNoAdsController::StartNoAdsTimeLeft() {
-  const int64_t left = SaturatingSubtract(SecurePrefs::GetLong(NoAdsClaims::PrefsStartNoAds),
-                                          LiveOps::Get().ServerTime());
-  return static_cast<uint64_t>(std::max<int64_t>(left, 0));
-}
+uint64_t StartNoAdsController::StartNoAdsTimeLeft() { return NoAdsClaims::StartNoAdsTimeLeft(); }
 
 void StartNoAdsController::FirstInitializeViaBalancy() {
   const int hours = StartNoAdsHours();

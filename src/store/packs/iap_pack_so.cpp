@@ -4,13 +4,13 @@
 #include "engine/assets/assets.h"
 #include "platform/device_info.h"
 #include "shell/application/feature_flags.h"
+#include "store/no_ads/permanent_no_ads_controller.h"
 
 namespace peel {
 namespace {
 
 bool IsPermanentNoAdsOn() {
-  // Not yet built: it is also on while PermanentNoAdsController's IsEnabledOnStart is.
-  return FeatureFlags::IsPermanentNoAdsEnabled();
+  return PermanentNoAdsController::IsOn() || FeatureFlags::IsPermanentNoAdsEnabled();
 }
 
 }  // namespace
