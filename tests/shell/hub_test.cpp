@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/audio/audio_manager.h"
-#include "core/save/remote_vars.h"
+#include "core/kit/kit.h"
 #include "core/save/secure_prefs.h"
 #include "engine/base/clock.h"
+#include "engine/ui/inspection.h"
 #include "shell/hub/event_manager.h"
 #include "shell/in_app_review_controller.h"
+#include "shell/sorting_orders.h"
 #include "shell/tib_controller.h"
 #include "support/game_test.h"
 
@@ -43,6 +45,21 @@ TEST_F(Hub, SettingsTakeEffectAndAreNotOverwrittenByTheDefaults) {
   EXPECT_TRUE(AudioManager::Instance()->IsSFXMuted());
   EXPECT_FALSE(AudioManager::Instance()->IsMusicMuted());
   EXPECT_FALSE(TibController::IsVibrationEnabled());
+}
+
+TEST_F(Hub, TheBlockerTakesEveryTouchUntilInputIsEnabledOnce) {
+  Boot();
+  Node& button = ui::ScreenCanvas("Top", sorting::OfflineWall, {ui::TapArea("button")})
+                     .Build(World::Get().ActiveScene())
+                     .Child(0);
+  TibController& hub = *TibController::Instance();
+  hub.DisableInput();
+  hub.DisableInput();
+  RunFrames();
+  EXPECT_FALSE(IsTappable(button));
+  hub.EnableInput();
+  RunFrames();
+  EXPECT_TRUE(IsTappable(button));
 }
 
 TEST_F(Hub, TapsThatWouldBlurTogetherAreDropped) {
