@@ -1,5 +1,7 @@
 #include "puzzle/board/effects/peel_effect.h"
 
+#include <cmath>
+
 #include "engine/base/clock.h"
 #include "engine/tween/tweens.h"
 
@@ -8,8 +10,8 @@ namespace {
 
 constexpr float MaxTurn = 40;
 constexpr float MaxPeelTurn = 60;
-/// Where the sheet has rolled right off its place, so that a take-out all but ends there.
-constexpr float FullTurn = 62;
+/// Where the sheet would have rolled right off its place.
+constexpr float FullTurn = 85;
 
 /// Wider than this for its height, a sticker counts as wide.
 constexpr float HorizontalThreshold = 1;
@@ -25,8 +27,10 @@ struct PeelEffect::Motion {
   float cueShare;  ///< How far through it calls back for the first time.
 };
 
-PeelEffect::PeelEffect(MeshRenderer& pageFlip) : pageFlip(pageFlip) {
-  pageFlip.SetFullTurn(FullTurn);
+// Most of an animation is spent at small turns, which would bend only the picture's empty margin.
+// The root keeps the curl in view for longer.
+void PeelEffect::SetTurn(float turn) {
+  pageFlip->SetTurn(pageFlip->FullTurn() * std::sqrt(Clamp01(turn / FullTurn)));
 }
 
 void PeelEffect::ChoosePeelAngle(Vec2 stickerSize) {
@@ -49,9 +53,9 @@ void PeelEffect::AnimateTakeOut(std::function<void()> onComplete,
 void PeelEffect::Animate(const Motion& motion, std::function<void()> onComplete,
                          std::function<void()> onCue) {
   SetActive(true);
-  pageFlip->SetTurn(motion.fromTurn);
+  SetTurn(motion.fromTurn);
   auto curl = [this, onCue, untilCue = motion.cueShare * Duration](float turn) mutable {
-    pageFlip->SetTurn(turn);
+    SetTurn(turn);
     untilCue -= Clock::Get().DeltaTime();
     if (untilCue <= 0 && onCue) std::exchange(onCue, nullptr)();
   };

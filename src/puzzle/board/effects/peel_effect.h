@@ -13,7 +13,7 @@ class PeelEffect : public Component {
  public:
   static constexpr float Duration = 0.75f;
 
-  explicit PeelEffect(MeshRenderer& pageFlip);
+  explicit PeelEffect(MeshRenderer& pageFlip) : pageFlip(pageFlip) {}
 
   /// A wide sticker curls from its left edge, any other from its foot.
   void ChoosePeelAngle(Vec2 stickerSize);
@@ -26,7 +26,8 @@ class PeelEffect : public Component {
  private:
   struct Motion;
 
-  void OnEnable() override { pageFlip->SetTurn(0); }
+  void OnEnable() override { SetTurn(0); }
+  void SetTurn(float turn);
   void Animate(const Motion& motion, std::function<void()> onComplete, std::function<void()> onCue);
 
   Ref<MeshRenderer> pageFlip;
