@@ -5,8 +5,8 @@
 
 #include "engine/assets/atlas.h"
 #include "engine/assets/atlas_builder.h"
-#include "engine/scene/templates.h"
 #include "engine/render/camera.h"
+#include "engine/scene/templates.h"
 #include "puzzle/board/background.h"
 #include "puzzle/board/board_host.h"
 #include "puzzle/board/board_scene.h"

@@ -69,7 +69,8 @@ TEST_F(BookTest, ABooksNameTellsItsLevel) {
   EXPECT_EQ(GetCurrentLevelMode("MyPremium_Hard_X"), LevelMode::Premium);
   EXPECT_EQ(GetCurrentLevelMode("Castle"), LevelMode::Normal);
   const LevelMetadata& third = *LevelMode::Custom.LoadMetadata(3);
-  const std::string name = third.remoteTemplateName.empty() ? "Lantern_Night" : third.remoteTemplateName;
+  const std::string name =
+      third.remoteTemplateName.empty() ? "Lantern_Night" : third.remoteTemplateName;
   EXPECT_EQ(GetCurrentLevel(LevelMode::Custom, name), 3);
   EXPECT_EQ(GetCurrentLevel(LevelMode::Custom, "Castle"), 1);
 }

@@ -88,7 +88,8 @@ TEST_F(StickerTest, ALoopOrARigPlaysOnlyOnceItsStickerIsPlaced) {
 TEST_F(StickerTest, ATriggerShinesUntilItsBookIsFinishedAndThenChanges) {
   StickerPiece& trigger = Fill(Trigger);
   StickerPiece& plain = Fill(Plain);
-  const auto marker = Slot(Trigger).GetNode().Add<InteractableStickerAnimation>().IndicatorContainer();
+  const auto marker =
+      Slot(Trigger).GetNode().Add<InteractableStickerAnimation>().IndicatorContainer();
   RunSeconds(0.2);
   EXPECT_TRUE(trigger.IsPlayingShineEffect());
 

@@ -26,7 +26,9 @@ class RevealTest : public BoardTest {
   ComicStripController& Strip(size_t index) const {
     return *book->content.comicStrips.at(index).comicStripController;
   }
-  Background& Panel(size_t index) const { return Strip(index).GetNode().Child(1).Get<Background>(); }
+  Background& Panel(size_t index) const {
+    return Strip(index).GetNode().Child(1).Get<Background>();
+  }
 
   std::vector<Color32> ColorsAt(std::initializer_list<Vec2> points) const {
     const Bitmap screen = Graphics::Get().Screenshot();
@@ -65,7 +67,8 @@ TEST_F(RevealTest, SpreadPaintColoursThePageAroundASticker) {
   paint.CustomInstantPaintNestedSticker({-3, -4}, nullptr);
   RunSeconds(3.2);
   EXPECT_EQ(blob.GetNode().Scale(), Vec2(3));
-  EXPECT_EQ(ColorsAt({{3, 4}, {3, -4}, {-3, 4}, {-3, -4}}), (std::vector{Painted, Paper, Paper, Paper}));
+  EXPECT_EQ(ColorsAt({{3, 4}, {3, -4}, {-3, 4}, {-3, -4}}),
+            (std::vector{Painted, Paper, Paper, Paper}));
 }
 
 TEST_F(RevealTest, ThePaintFinaleRepaintsThePageFromTheTopAndLeavesItAsItWas) {
