@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/framework/scene_singleton.h"
+#include "level_ui/hud/hud_board.h"
+#include "level_ui/hud/hud_buttons.h"
+#include "level_ui/hud/hud_canvases.h"
+#include "level_ui/hud/hud_counters.h"
+#include "level_ui/hud/hud_hearts.h"
+#include "level_ui/hud/hud_power_ups.h"
+#include "level_ui/hud/hud_result_buttons.h"
+#include "level_ui/hud/hud_slider.h"
+#include "level_ui/hud/hud_special_item.h"
+#include "level_ui/hud/hud_weekly.h"
+
+namespace peel {
+
+/// The heads-up display of a level. Each group of widgets is a base class of its own; this one
+/// orders their start-up, and does what involves several of them.
+class InGameUIController : public SceneSingleton<InGameUIController>,
+                           public HudCanvases,
+                           public HudBoard,
+                           public HudButtons,
+                           public HudCounters,
+                           public HudPowerUps,
+                           public HudResultButtons,
+                           public HudHearts,
+                           public HudSpecialItem,
+                           public HudWeekly {
+ public:
+  explicit InGameUIController(const HudView& view);
+
+  bool IsWeeklyLeaderboardEnabled() const;
+  /// Where a kind of level adds widgets of its own.
+  const HudBarsView& Bars() const { return bars; }
+
+  // ---- What covers the page, in world units
+
+  float GetBoardOffset() const;
+  float GetTopBoardYPosition() const;
+  float GetRectTopButtonsOffset() const;
+  float GetRectBottomButtonsOffset() const;
+
+  // ---- The whole display leaving and returning
+
+  bool IsAllInGameUIHiding() const { return isAllInGameUIHiding; }
+  /// With `onlyHideBoard`, the top and the bottom bar stay.
+  void HideInGameUIAnimation(float duration, bool onlyHideBoard);
+  /// Brings the bars back without the tray, the shop or the city.
+  void ShowInGameUIAfterEventLevelComplete(float duration, Callback<> onStart = {},
+                                           Callback<> onComplete = {});
+  void ShowInGameUIAnimationAfterHiding(float duration, Callback<> onStart = {},
+                                        Callback<> onComplete = {});
+
+  /// Dims the page behind the result, leaving the buttons in front.
+  void ShowResultOverlay();
+
+ protected:
+  void OnStart() override;
+
+ private:
+  Routine SetupForLevelRoutine();
+  /// `alongside` runs as the bars start to move.
+  void ShowBars(float duration, Callback<> onStart, Callback<> onComplete,
+                std::function<void()> alongside);
+
+  HudBarsView bars;
+  HudSlider slider;
+  Sequence showInGameUISequence;
+  Sequence hideInGameUISequence;
+  bool isAllInGameUIHiding = false;
+};
+
+}  // namespace peel
