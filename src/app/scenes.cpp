@@ -1,8 +1,10 @@
 #include "app/scenes.h"
 
+#include "core/currency/currency_effect_controller.h"
 #include "core/framework/scene_singleton.h"
 #include "core/kit/kit.h"
 #include "devtools/audio_ad_debug_panel.h"
+#include "core/widgets/bubbles/ui_tooltip.h"
 #include "engine/scene/world.h"
 #include "online/server_manager.h"
 #include "puzzle/downloads/download_controller.h"
@@ -25,17 +27,25 @@ void BuildMain(Node& root, const JsonReader& config) {
   SceneSingletonBase::RegisterAllIn(root);
 }
 
+/// What floats above both the menu and the level.
+void AddFloatingEffects(Node& root) {
+  AddCurrencyEffects(root);
+  root.AddChild("UITooltip").Add<UITooltip>();
+}
+
 void AddPlaceholder(Node& root) {
   ui::ScreenCanvas("Placeholder", 0, {ui::Backdrop(ui::palette::Mist), ui::Title(root.Name())})
       .Build(root);
 }
 
 void BuildMenu(Node& root) {
+  AddFloatingEffects(root);
   // Not yet built: the menu.
   AddPlaceholder(root);
 }
 
 void BuildGame(Node& root) {
+  AddFloatingEffects(root);
   // Not yet built: the level.
   AddPlaceholder(root);
 }
