@@ -26,7 +26,10 @@ Element PointingBubble(std::string text, Vec2 tailSide) {
   constexpr float TailReach = 36;
   const Element words = Line(std::move(text), style::Body.On(tone::Plum)).Name("textBubble");
   // Coloured, since it floats over white cards as well as over the ink of the tab bar.
-  return Bubble({words}, tailSide).Tint(palette::Plum).Do([](Node& node) { PartOf(node, "tail").Get<Graphic>().SetColor(palette::Plum); }).At(tailSide, {0, tailSide.y > 0.5f ? -TailReach : TailReach});
+  return Bubble({words}, tailSide)
+      .Tint(palette::Plum)
+      .Do([](Node& node) { PartOf(node, "tail").Get<Graphic>().SetColor(palette::Plum); })
+      .At(tailSide, {0, tailSide.y > 0.5f ? -TailReach : TailReach});
 }
 
 Element TimedBubble(std::string name, Vec2 tailSide) {
