@@ -1,6 +1,8 @@
 #include "app/scenes.h"
 
 #include "core/currency/currency_effect_controller.h"
+#include "events/events_scene.h"
+#include "collections/city/building_money_controller.h"
 #include "core/framework/scene_singleton.h"
 #include "core/kit/kit.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
@@ -21,6 +23,8 @@ void BuildMain(Node& root, const JsonReader& config) {
   AddShellToMain(root, config);
   AddStoreToMain(root, config);
   AddNoAdsToMain(root);
+  AddEventsToMain(root);
+  AddCityMoneyToMain(root);
   AddOnline(root);
   AddDownloads(root);
   if (config["app"]["developerTools"].Bool()) AddAudioAdDebugPanel(root);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "collections/city/building_money_controller.h"
 #include "core/framework/spawner.h"
 #include "core/interaction/vibration_controller.h"
 #include "core/levels/level.h"
@@ -82,7 +83,7 @@ void AppController::OnSecurePrefsInitialized() {
   UserData::Initialize();
   DownloadController::SetupRemoteVars();
   CustomOfflineDetection::Instance()->StartMonitoring();
-  // Not yet built: BuildingMoneyController's InitializeMoneyPacksReward(true).
+  BuildingMoneyController::Instance()->InitializeMoneyPacksReward();
   InitializeIAP();
   if (World::Get().SceneCount() > 1) {
     isEditMode = true;

@@ -36,6 +36,15 @@ TEST_F(PurchaseGrantsTest, ABookIsUnlockedAnnouncedAndReported) {
   EXPECT_TRUE(UserData::IsPremiumLevelUnlocked(1));
 }
 
+TEST_F(PurchaseGrantsTest, EventProductsUnlockAndPayTheirKeysOnce) {
+  Boot();
+  const int64_t keys = UserData::Keys();
+  Buy("event.winter.2");
+  EXPECT_TRUE(UserData::IsEventLevelUnlocked(13));
+  for (const char* pack : {"unlock.daily", "unlock.daily", "unlock.advent", "unlock.advent"}) Buy(pack);
+  EXPECT_EQ(UserData::Keys(), keys + 200);
+}
+
 TEST_F(PurchaseGrantsTest, EitherRemoveAdsPackGrantsTheRightOnceAndStopsAnAudioAd) {
   Boot();
   int claims = 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "events/daily/daily_challenges_controller.h"
 #include "collections/collection_controller.h"
 #include "menus/books/normal_levels_unlocker.h"
 #include "menus/linear/linear_ftue_books_controller.h"
@@ -37,8 +38,13 @@ LinearOrder CurrentLinearOrder() {
 }
 
 std::vector<int> DailyLevels() {
-  // Not yet built: LevelsOfCalendar, with the calendar of DailyChallengesController.
-  return {};
+  using Daily = DailyChallengesController;
+  if (Daily::LevelCount() == 0) return {};
+  const Daily& daily = *Daily::Instance();
+  return LevelsOfCalendar({.today = daily.CurrentDate(),
+                           .isThisMonthUnlocked = Daily::IsThisMonthUnlocked(),
+                           .lastOpenLevel = Clamp(daily.CurrentLevelIndex() + 1, 1, Daily::LevelCount()),
+                           .levelOfDay = [](DateTime day) { return Daily::GetLevelIndex(day) + 1; }});
 }
 
 std::vector<int> LevelsToTry(const LevelMode& mode) {
@@ -117,7 +123,8 @@ void DownloadController::OnStart() { StartRoutine(MainLoop()); }
 
 Routine DownloadController::MainLoop() {
   co_await WaitFrames(FramesBeforeFirstPass);
-  // Not yet built: waiting for DailyChallengesController, and its ActualizeElapsedDay.
+  co_await WaitUntil(DailyChallengesController::Instance);
+  DailyChallengesController::Instance()->ActualizeElapsedDay();
   AppController::Instance()->CalculateLevelsUnlock();
   while (true) {
     co_await WaitUntil(IsRemoteConfigReady);

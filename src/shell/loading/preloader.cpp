@@ -1,5 +1,6 @@
 #include "shell/loading/preloader.h"
 
+#include "events/advent/advent_controller.h"
 #include "core/player/user_data.h"
 #include "engine/base/clock.h"
 #include "engine/routine/waits.h"
@@ -45,9 +46,7 @@ Task<bool> Preload(LoadingStatus* status, AnimationCurve progressCurve,
 }
 
 bool IsAdventLevelDue() {
-  // Not yet built: true while AdventController is enabled, ongoing and not ended, unless
-  // UserData::HasAdventLevelOpened.
-  return false;
+  return !UserData::HasAdventLevelOpened() && AdventController::Instance()->IsEventOngoing();
 }
 
 }  // namespace peel

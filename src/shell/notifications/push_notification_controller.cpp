@@ -1,5 +1,9 @@
 #include "shell/notifications/push_notification_controller.h"
 
+#include "events/advent/advent_controller.h"
+#include "events/event_controller_helper.h"
+#include "events/event_type.h"
+#include "events/seasonal/event_controller.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "platform/device_info.h"
@@ -17,29 +21,18 @@ PushNotificationController::Pool ReadPool(const JsonReader& texts) {
   return pool;
 }
 
-LevelEventType ReadEventType(const JsonReader& name) {
-  using enum LevelEventType;
-  return name.OneOf<LevelEventType>({{"Advent", Advent},
-                                     {"Winter", Winter},
-                                     {"Lunar", Lunar},
-                                     {"Easter", Easter},
-                                     {"Earth", Earth},
-                                     {"Summer", Summer},
-                                     {"Space", Space},
-                                     {"Olympics", Olympics},
-                                     {"Firework", Firework},
-                                     {"Autumn", Autumn},
-                                     {"Halloween", Halloween},
-                                     {"Thanksgiving", Thanksgiving},
-                                     {"WinterV2", WinterV2},
-                                     {"Valentine", Valentine}});
-}
-
 /// The enabled events whose windows hold `time`, ends excluded: the advent calendar first, then the
 /// seasonal ones in the registry's order.
-std::vector<LevelEventType> EventsRunningAt(DateTime /*time*/) {
-  // Not yet built: AdventController's and the seasonal events' windows.
-  return {};
+std::vector<LevelEventType> EventsRunningAt(DateTime time) {
+  const auto isRunning = [time](const TimedEvent& event) {
+    return event.IsEnabled() && event.StartDate() < time && time < event.EndDate();
+  };
+  std::vector<LevelEventType> running;
+  if (isRunning(*AdventController::Instance())) running.push_back(LevelEventType::Advent);
+  for (const Ref<EventController>& event : EventControllerHelper::Instance()->EventDataList()) {
+    if (isRunning(*event)) running.push_back(event->Type());
+  }
+  return running;
 }
 
 }  // namespace

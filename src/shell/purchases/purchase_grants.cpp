@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "collections/city/building_money_controller.h"
+#include "events/advent/advent_controller.h"
+#include "events/daily/daily_challenge_ui_controller.h"
+#include "events/daily/daily_challenges_controller.h"
+#include "events/event_controller_helper.h"
 #include "core/levels/level_mode.h"
 #include "core/player/user_data.h"
 #include "economy/reward_so.h"
@@ -28,14 +33,7 @@ int BookNumberIn(std::string_view productId) {
 }
 
 bool IsShownMonthAlreadyOpen() {
-  // Not yet built: while DailyChallengeUIController shows the previous month, whether that month is
-  // completed; otherwise whether DailyChallengesController has this month unlocked.
-  return false;
-}
-
-bool IsAdventAlreadyOpen() {
-  // Not yet built: AdventController's IsAdventAllOrnamentsUnlocked.
-  return false;
+  return DailyChallengeUIController::IsOpeningPrevMonth() ? DailyChallengesController::Instance()->IsPreviousMonthCompleted() : DailyChallengesController::IsThisMonthUnlocked();
 }
 
 // The bundle's money is a base amount, which grows with the player's city.
@@ -45,8 +43,8 @@ void ClaimNoAdsBundle(const IAPPackSO& pack) {
       reward->Claim();
       continue;
     }
-    // Not yet built: BuildingMoneyController's GetShopMoneyCalculatedFromNewBaseAmount of this.
-    RewardMoneySO(reward->Amount()).Claim();
+    const BuildingMoneyController& city = *BuildingMoneyController::Instance();
+    RewardMoneySO(city.GetShopMoneyCalculatedFromNewBaseAmount(reward->Amount())).Claim();
     // Not yet built: in a level, MoneyCurrencyUIController's ForceUpdateUI.
   }
   // Not yet built: PrepaidNoAdsBundleController's SetHasPurchasedNoAdsBundle, the menu's
@@ -122,7 +120,7 @@ bool PurchaseGrants::GrantGoods(const std::string& productId, const IAPPackSO* p
     if (IsShownMonthAlreadyOpen()) return false;
     ClaimUnlockAllDaily();
   } else if (IsUnlockAdventId(productId)) {
-    if (IsAdventAlreadyOpen()) return false;
+    if (AdventController::IsAdventAllOrnamentsUnlocked()) return false;
     ClaimUnlockAdvent();
   } else if (pack && (IsPrepaidNoAdsBundleId(productId) || IsNoAds7DaysBundleId(productId))) {
     ClaimNoAdsBundle(*pack);
@@ -134,14 +132,17 @@ bool PurchaseGrants::GrantGoods(const std::string& productId, const IAPPackSO* p
 
 void PurchaseGrants::ClaimUnlockAllDaily() {
   StorePacks::Get().unlockDailyPack->RewardBundle()->Claim();
-  // Not yet built: DailyChallengesController's UnlockAll.
-  // Not yet built: DailyChallengeUIController's DisableUnlockAllDailyPack and RebuildLayout.
+  DailyChallengesController::Instance()->UnlockAll();
+  if (const auto calendar = DailyChallengeUIController::Instance()) {
+    calendar->DisableUnlockAllDailyPack();
+    calendar->RebuildLayout();
+  }
   TibController::Instance()->SaveProgress();
 }
 
 void PurchaseGrants::ClaimUnlockAdvent() {
   StorePacks::Get().unlockAdventPack->RewardBundle()->Claim();
-  // Not yet built: AdventController's UnlockAllAdvent.
+  AdventController::Instance()->UnlockAllAdvent();
   TibController::Instance()->SaveProgress();
 }
 

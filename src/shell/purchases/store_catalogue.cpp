@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "events/event_controller_helper.h"
 #include "core/levels/level_mode.h"
 #include "core/save/remote_vars.h"
 #include "shell/application/app_remote_vars.h"
@@ -34,11 +35,6 @@ void StoreCatalogue::InitializeIAP() {
   UpdatePrepaidNoAdsIds();
   hub.iapItems = BuildCatalogue();
   hub.CreateIAPLauncher().Launch(hub.GetNode());
-}
-
-std::vector<StoreCatalogue::EventBook> StoreCatalogue::EventBooksOnSale() {
-  // Not yet built: the event book cards that have an active store id.
-  return {};
 }
 
 std::vector<ProductDefinition> StoreCatalogue::BuildCatalogue() {

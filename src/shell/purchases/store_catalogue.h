@@ -46,12 +46,6 @@ class StoreCatalogue {
   static SubscriptionMembership GetMembershipFromIAPPackID(std::string_view id);
 
  protected:
-  struct EventBook {
-    std::string storeId;
-    int64_t levelNumber = 0;
-  };
-  static std::vector<EventBook> EventBooksOnSale();
-
   std::vector<std::string> booksPremiumIAPId;
   std::vector<std::string> booksTLEIAPId;
 

@@ -1,5 +1,6 @@
 #include "store/live_ops/live_ops_setup.h"
 
+#include "events/event_controller_helper.h"
 #include "core/save/remote_vars.h"
 #include "engine/base/log.h"
 #include "shell/app_controller.h"
@@ -30,7 +31,7 @@ void SetUpConfiguredFeatures() {
   hub.ApplyDefaultAdProviderSettings();
   // Not yet built: AdBreakController's ResetAdBreak.
   CustomOfflineDetection::Instance()->SetupInternetPopupEnabled();
-  // Not yet built: switching the advent off, and setting the seasonal events' windows.
+  EventControllerHelper::Instance()->SetUpEvents();
   app.ParseSubscriptionOfferRemoteVars();
   app.UpdatePrepaidNoAdsIds();
   PermanentNoAdsController::Instance()->SetupPermanentNoAdsEnabled();

@@ -1,0 +1,119 @@
+#include "events/seasonal/event_controller.h"
+
+#include "core/levels/level_metadata.h"
+#include "core/save/remote_vars.h"
+#include "engine/routine/waits.h"
+#include "events/event_type.h"
+#include "shell/app_controller.h"
+#include "shell/tib_controller.h"
+#include "store/membership/membership_controller.h"
+#include "store/no_ads/start_no_ads_controller.h"
+#include "store/packs/iap_pack_so.h"
+
+namespace peel {
+namespace {
+
+constexpr int FramesBeforeMembershipCheck = 5;
+
+}  // namespace
+
+EventController::EventController(const JsonReader& row, const JsonReader& milestones)
+    : TimedEvent(row["name"].Text(), row),
+      EventRewards(milestones),
+      EventMission(this),
+      type(ReadEventType(row["type"])),
+      firstYear(row["firstYear"].Int(1970, 9999)),
+      gameSceneName(row["scene"].Text()),
+      storeIdSuffix(row["storeIdSuffix"].Text()),
+      hasActiveStoreID(row["hasActiveStoreID"].BoolOr(true)),
+      hasSameEventName(row["hasSameEventName"].BoolOr(false)),
+      isRepeatableNextYear(row["isRepeatableNextYear"].BoolOr(true)),
+      forceEnable(row["forceEnable"].BoolOr(false)),
+      reminders(*this, row["reminders"]) {
+  row.AllowOnly({"type", "name", "firstYear", "scene", "level", "firstDay", "lastDay",
+                 "remoteWindow", "storeIdSuffix", "hasActiveStoreID", "hasSameEventName",
+                 "isRepeatableNextYear", "forceEnable", "reminders", "milestones"});
+  if (const JsonReader window = row["remoteWindow"]; window.IsPresent()) {
+    remoteVarsStart = window.Text() + "Start";
+    remoteVarsEnd = window.Text() + "End";
+  }
+}
+
+std::vector<int> EventController::RewardTargetPoints() const {
+  return TargetPointsOf(Metadata().stickerCount);
+}
+
+std::string EventController::StoreID() const { return ProductIdOf(storeIdSuffix); }
+
+void EventController::SetEnabled(bool value, bool isOffline) {
+  isEventEnabled = value || forceEnable;
+  isOfflineEvent = isOffline;
+  if (isEventEnabled) {
+    reminders.Attach();
+  } else if (isOffline) {
+    reminders.Detach();
+  }
+}
+
+void EventController::ChangeStartDate(int64_t startTimeStamp) {
+  firstDay = DateTime::FromUnixSeconds(startTimeStamp).Date();
+}
+
+void EventController::ChangeEndDate(int64_t endTimeStamp) {
+  lastDay = DateTime::FromUnixSeconds(endTimeStamp).Date();
+}
+
+void EventController::SetupEnabled() {
+  if (remoteVarsStart.empty()) return SetEnabled(true, false);
+  const auto start = RemoteVars::Get<int64_t>(remoteVarsStart);
+  const auto end = RemoteVars::Get<int64_t>(remoteVarsEnd);
+  const bool hasWindow = start != 0 && end != 0;
+  if (hasWindow) {
+    ChangeStartDate(start);
+    ChangeEndDate(end);
+  }
+  SetEnabled(hasWindow, false);
+}
+
+void EventController::SetupEnabledByCode() {
+  const auto lastDayIn = [](int year) { return DateTime::FromDate(year, 1, 8); };
+  const DateTime now = ServerDate();
+  const int year = now <= lastDayIn(now.Year()) ? now.Year() - 1 : now.Year();
+  firstDay = DateTime::FromDate(year, 12, 21);
+  lastDay = lastDayIn(year + 1);
+  SetEnabled(true, false);
+}
+
+void EventController::OnStart() {
+  FollowNoAdsRights();
+  StartRoutine(CheckMembership());
+  StartRoutine(CountSession());
+}
+
+void EventController::FollowNoAdsRights() {
+  const auto change = [this](const auto&...) { ChangeTemporaryNoAdsRewards(); };
+  const auto review = [this] { HandleNoAdsRewards_OnExpired(); };
+  AppController& app = *AppController::Instance();
+  StartNoAdsController& freeHours = *StartNoAdsController::Instance();
+  app.onClaimRemoveAds.Connect(this, change);
+  app.onSubscriptionPurchased.Connect(this, change);
+  freeHours.onStartNoAdsClaimed.Connect(this, change);
+  freeHours.onStartNoAdsExpired.Connect(this, review);
+  MembershipController::Instance()->onSubscriptionExpired.Connect(this, review);
+  if (TibController::HasPermanentRemoveAds() || freeHours.StartNoAdsTimeLeft() != 0) change();
+}
+
+Routine EventController::CheckMembership() {
+  co_await WaitFrames(FramesBeforeMembershipCheck);
+  if (MembershipController::HasMembership()) ChangeTemporaryNoAdsRewards();
+}
+
+void EventController::HandleNoAdsRewards_OnExpired() {
+  if (TibController::HasPermanentRemoveAds() || MembershipController::HasMembership()) {
+    ChangeTemporaryNoAdsRewards();
+  } else {
+    RevertTemporaryNoAdsRewards();
+  }
+}
+
+}  // namespace peel

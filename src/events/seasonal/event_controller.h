@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/enums.h"
+#include "engine/scene/component.h"
+#include "events/seasonal/event_mission.h"
+#include "events/seasonal/event_reminders.h"
+#include "events/seasonal/event_rewards.h"
+#include "events/timed_event.h"
+
+namespace peel {
+
+/// One seasonal event: a row of content/events/seasonal.json. EventControllerHelper finds it by its
+/// type. It is disabled until live-ops is up.
+class EventController : public Component, public TimedEvent, public EventRewards, public EventMission {
+ public:
+  EventController(const JsonReader& row, const JsonReader& milestones);
+
+  LevelEventType Type() const { return type; }
+  /// The year in which it first ran.
+  std::string StartEventYear() const { return std::to_string(firstYear); }
+  const std::string& GameSceneName() const { return gameSceneName; }
+  /// Whether analytics names it by the year even in its first.
+  bool HasSameEventName() const { return hasSameEventName; }
+  /// Whether the library lists each past year as a book of its own.
+  bool IsRepeatableNextYear() const { return isRepeatableNextYear; }
+  bool IsFirstEventEnded() const { return IsEventEnded() || ServerDate().Year() > firstYear; }
+
+  const LevelMetadata& EventMetadata() const { return Metadata(); }
+  /// The placed stickers at which each reward is reached.
+  std::vector<int> RewardTargetPoints() const;
+  /// Its book's product id, and whether the store sells it.
+  std::string StoreID() const;
+  bool HasActiveStoreID() const { return hasActiveStoreID; }
+
+  /// True while the monthly offline rotation runs it.
+  bool IsOfflineEvent() const { return isOfflineEvent; }
+  /// These are the event's switch, not the component's.
+  using TimedEvent::IsEnabled;
+  void SetEnabled(bool value, bool isOffline);
+  /// These take Unix seconds and keep only the day.
+  void ChangeStartDate(int64_t startTimeStamp);
+  void ChangeEndDate(int64_t endTimeStamp);
+
+  /// An event with a pair of remote variables takes its window from them, and is off while either
+  /// is 0. Any other is enabled with the window that it has.
+  void SetupEnabled();
+  /// The winter holidays, 21 December to 8 January: the running ones, or else the next.
+  void SetupEnabledByCode();
+  /// The ids of that pair; both are empty for an event with none.
+  const std::string& RemoteVarsStart() const { return remoteVarsStart; }
+  const std::string& RemoteVarsEnd() const { return remoteVarsEnd; }
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void FollowNoAdsRights();
+  Routine CheckMembership();
+  void HandleNoAdsRewards_OnExpired();
+
+  LevelEventType type;
+  int firstYear;
+  std::string gameSceneName;
+  std::string storeIdSuffix;
+  std::string remoteVarsStart;
+  std::string remoteVarsEnd;
+  bool hasActiveStoreID;
+  bool hasSameEventName;
+  bool isRepeatableNextYear;
+  bool forceEnable;
+  bool isOfflineEvent = false;
+  EventReminders reminders;
+};
+
+}  // namespace peel
