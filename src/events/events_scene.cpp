@@ -23,7 +23,8 @@ void AddSeasonalEvents(Node& parent) {
 }  // namespace
 
 void AddEventsToMain(Node& root) {
-  root.AddChild("AdventController").Add<AdventController>(JsonReader::LoadContent("events/advent.json"));
+  root.AddChild("AdventController")
+      .Add<AdventController>(JsonReader::LoadContent("events/advent.json"));
   AddSeasonalEvents(root.AddChild("EventControllerHelper"));
   root.AddChild("DailyChallengesController")
       .Add<DailyChallengesController>(JsonReader::LoadContent("events/daily.json"));

@@ -59,7 +59,9 @@ void TimedEvent::SaveClaimedDate() const {
   SecurePrefs::SetLong(key, std::max(SecurePrefs::GetLong(key), ServerTimeStamp()));
 }
 
-int64_t TimedEvent::SessionSinceEventStart() const { return SecurePrefs::GetLong(SessionKey(*this)); }
+int64_t TimedEvent::SessionSinceEventStart() const {
+  return SecurePrefs::GetLong(SessionKey(*this));
+}
 
 Routine TimedEvent::CountSession() const {
   while (!IsEventOngoing()) co_await WaitSeconds(1);

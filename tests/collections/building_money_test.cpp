@@ -1,5 +1,4 @@
 #include "collections/city/building_money_controller.h"
-
 #include "core/levels/level_mode.h"
 #include "core/save/secure_prefs.h"
 #include "economy/reward_library.h"

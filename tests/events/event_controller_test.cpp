@@ -87,7 +87,8 @@ TEST_F(SeasonalEventTest, RemindersAreAttachedOnceAndOnlyTheOfflineRotationDetac
     PushNotificationController::Instance()->onScheduleCustomNotification.Raise();
     const std::vector<JsonReader> lines = Journaled("notifications", "schedule");
     std::vector<std::string> times;
-    for (; seen < lines.size(); ++seen) times.push_back(lines[seen]["fire_time"].Text().substr(5, 11));
+    for (; seen < lines.size(); ++seen)
+      times.push_back(lines[seen]["fire_time"].Text().substr(5, 11));
     return times;
   };
 
@@ -104,7 +105,8 @@ TEST_F(SeasonalEventTest, RemindersAreAttachedOnceAndOnlyTheOfflineRotationDetac
   EXPECT_THAT(plannedOnLeaving(), ElementsAre("06-09 23:59"));
 
   const PushNotificationController& push = *PushNotificationController::Instance();
-  EXPECT_NE(push.GetScheduledEventNotifications(June(12)), push.GetScheduledEventNotifications(June(13)));
+  EXPECT_NE(push.GetScheduledEventNotifications(June(12)),
+            push.GetScheduledEventNotifications(June(13)));
 }
 
 TEST_F(SeasonalEventTest, AYearsMissionStartsAndEndsOnceButEveryStepIsReported) {

@@ -41,7 +41,8 @@ TEST_F(PurchaseGrantsTest, EventProductsUnlockAndPayTheirKeysOnce) {
   const int64_t keys = UserData::Keys();
   Buy("event.winter.2");
   EXPECT_TRUE(UserData::IsEventLevelUnlocked(13));
-  for (const char* pack : {"unlock.daily", "unlock.daily", "unlock.advent", "unlock.advent"}) Buy(pack);
+  for (const char* pack : {"unlock.daily", "unlock.daily", "unlock.advent", "unlock.advent"})
+    Buy(pack);
   EXPECT_EQ(UserData::Keys(), keys + 200);
 }
 

@@ -37,7 +37,8 @@ BuildingMoneyController::BuildingMoneyController(const JsonReader& data) {
   if (moneyIncreasePercentageData.empty()) data["growth"].Fail("must have a step");
 
   for (const JsonReader& pack : data["packs"].Items()) {
-    auto money = std::dynamic_pointer_cast<RewardMoneySO>(RewardLibrary::Get().Read(pack["reward"]));
+    auto money =
+        std::dynamic_pointer_cast<RewardMoneySO>(RewardLibrary::Get().Read(pack["reward"]));
     if (!money) pack["reward"].Fail("must be a money reward");
     moneyPacksRewardData.push_back({std::move(money), pack["baseAmount"].Int64(1)});
   }
@@ -50,7 +51,8 @@ Routine BuildingMoneyController::SettleBaseMoney() {
 
   // Live-ops may still come up after its time-out.
   co_await WaitUntil(isConfigured);
-  if (PermanentNoAdsController::Instance()->IsEnabledOnStart() && FeatureFlags::IsPremiumEnabled()) {
+  if (PermanentNoAdsController::Instance()->IsEnabledOnStart() &&
+      FeatureFlags::IsPremiumEnabled()) {
     baseMoney = BaseMoneyPermanentNoAds;
   }
 }
@@ -64,7 +66,8 @@ bool BuildingMoneyController::IsMoneyLevelMode(const LevelMode& mode) {
   return mode == LevelMode::Normal || mode == LevelMode::Hard;
 }
 
-BigInteger BuildingMoneyController::GetShopMoneyCalculatedFromNewBaseAmount(int64_t baseAmount) const {
+BigInteger BuildingMoneyController::GetShopMoneyCalculatedFromNewBaseAmount(
+    int64_t baseAmount) const {
   if (UserData::IsLinearFtueEnabled()) return baseAmount;
   return GrowMoney(baseAmount, GetClaimedRewardLevel(), moneyIncreasePercentageData);
 }
@@ -90,7 +93,8 @@ void BuildingMoneyController::ReinitializeMoneyPacksReward() const {
 }
 
 void AddCityMoneyToMain(Node& root) {
-  root.AddChild("BuildingMoneyController").Add<BuildingMoneyController>(JsonReader::LoadContent("city/money.json"));
+  root.AddChild("BuildingMoneyController")
+      .Add<BuildingMoneyController>(JsonReader::LoadContent("city/money.json"));
 }
 
 }  // namespace peel

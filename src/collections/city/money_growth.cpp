@@ -4,7 +4,8 @@
 
 namespace peel {
 
-BigInteger GrowMoney(BigInteger amount, int64_t claimedCities, std::span<const MoneyIncreasePercentage> steps) {
+BigInteger GrowMoney(BigInteger amount, int64_t claimedCities,
+                     std::span<const MoneyIncreasePercentage> steps) {
   size_t step = 0;
   for (int64_t city = 1; city <= claimedCities; ++city) {
     if (step + 1 < steps.size() && steps[step + 1].progressLevel <= city + 1) ++step;

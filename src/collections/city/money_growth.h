@@ -15,7 +15,8 @@ struct MoneyIncreasePercentage {
 
 /// What `amount` has grown to once so many cities are claimed. The first step applies from the
 /// start, and each city moves on by at most one step. `steps` must not be empty.
-BigInteger GrowMoney(BigInteger amount, int64_t claimedCities, std::span<const MoneyIncreasePercentage> steps);
+BigInteger GrowMoney(BigInteger amount, int64_t claimedCities,
+                     std::span<const MoneyIncreasePercentage> steps);
 
 /// A share of an amount, with halves rounded up.
 BigInteger ShareOfMoney(const BigInteger& amount, float share);

@@ -57,7 +57,9 @@ int AdventController::GetRandomUnclaimedStickerIndex(bool isLastDay) const {
   return candidates[static_cast<size_t>(drawn)];
 }
 
-bool AdventController::IsAdventAllOrnamentsUnlocked() { return SecurePrefs::GetBool(AllUnlockedKey()); }
+bool AdventController::IsAdventAllOrnamentsUnlocked() {
+  return SecurePrefs::GetBool(AllUnlockedKey());
+}
 
 void AdventController::SetIsAdventAllOrnamentsUnlocked(bool value) {
   SecurePrefs::SetBool(AllUnlockedKey(), value);

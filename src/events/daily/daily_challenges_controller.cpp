@@ -50,7 +50,8 @@ bool IsMonthCompleted(DateTime date) {
 DailyChallengesController::DailyChallengesController(const JsonReader& data)
     : rewardDailyNormal(RewardLibrary::Get().Read(data["rewardDailyNormal"])),
       rewardDailyPermanentNoAds(RewardLibrary::Get().Read(data["rewardDailyPermanentNoAds"])),
-      rewardDailyBonusPermanentNoAds(RewardLibrary::Get().Read(data["rewardDailyBonusPermanentNoAds"])) {}
+      rewardDailyBonusPermanentNoAds(
+          RewardLibrary::Get().Read(data["rewardDailyBonusPermanentNoAds"])) {}
 
 void DailyChallengesController::ActualizeElapsedDay() {
   const int latestSeen = SecurePrefs::GetInt(PrefsElapsedDay);
@@ -90,28 +91,36 @@ void DailyChallengesController::UnlockAll() {
     if (unixDays == 0) ActualizeElapsedDay();
     SetUnlockedAllUnixDays(unixDays);
   }
-  if (const auto calendar = DailyChallengeUIController::Instance()) calendar->RefreshButtonsOnUnlock();
+  if (const auto calendar = DailyChallengeUIController::Instance())
+    calendar->RefreshButtonsOnUnlock();
 }
 
-int64_t DailyChallengesController::UnlockedAllUnixDays() { return SecurePrefs::GetLong(PrefsUnlockedAll); }
+int64_t DailyChallengesController::UnlockedAllUnixDays() {
+  return SecurePrefs::GetLong(PrefsUnlockedAll);
+}
 
 void DailyChallengesController::SetUnlockedAllUnixDays(int64_t day) {
   // No month counts without this key, so it is needed even while a membership opens them all.
   if (!SecurePrefs::HasKey(PrefsUnlockedAll) || !IsThisMonthUnlocked()) {
     SecurePrefs::SetLong(PrefsUnlockedAll, day);
   }
-  SecurePrefs::SetBool(MonthUnlockedKey(DateTime::UnixEpoch().AddDays(static_cast<double>(day))), true);
+  SecurePrefs::SetBool(MonthUnlockedKey(DateTime::UnixEpoch().AddDays(static_cast<double>(day))),
+                       true);
 }
 
-bool DailyChallengesController::IsThisMonthCompleted() const { return IsMonthCompleted(CurrentDate()); }
+bool DailyChallengesController::IsThisMonthCompleted() const {
+  return IsMonthCompleted(CurrentDate());
+}
 
 bool DailyChallengesController::IsPreviousMonthCompleted() const {
   return IsMonthCompleted(CurrentDate().AddMonths(-1));
 }
 
 const RewardPtr& DailyChallengesController::RewardDaily() const {
-  const bool isNoAdsEconomy = PermanentNoAdsController::Instance()->IsEnabledOnStart() && FeatureFlags::IsPremiumEnabled();
-  return isNoAdsEconomy || UserData::IsLinearFtueEnabled() ? rewardDailyPermanentNoAds : rewardDailyNormal;
+  const bool isNoAdsEconomy =
+      PermanentNoAdsController::Instance()->IsEnabledOnStart() && FeatureFlags::IsPremiumEnabled();
+  return isNoAdsEconomy || UserData::IsLinearFtueEnabled() ? rewardDailyPermanentNoAds
+                                                           : rewardDailyNormal;
 }
 
 RewardPtr DailyChallengesController::GetReward(int levelNumber) const {
@@ -150,7 +159,11 @@ void DailyChallengesController::ResetLevel(int levelNumber) {
   UserData::SetHasOpenDailyChallenge(levelNumber, false);
 }
 
-bool DailyChallengesController::HasResetsLevels() { return SecurePrefs::GetBool(PrefsHasResetLevels); }
-void DailyChallengesController::SetHasResetsLevels(bool value) { SecurePrefs::SetBool(PrefsHasResetLevels, value); }
+bool DailyChallengesController::HasResetsLevels() {
+  return SecurePrefs::GetBool(PrefsHasResetLevels);
+}
+void DailyChallengesController::SetHasResetsLevels(bool value) {
+  SecurePrefs::SetBool(PrefsHasResetLevels, value);
+}
 
 }  // namespace peel

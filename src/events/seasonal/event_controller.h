@@ -15,7 +15,10 @@ namespace peel {
 
 /// One seasonal event: a row of content/events/seasonal.json. EventControllerHelper finds it by its
 /// type. It is disabled until live-ops is up.
-class EventController : public Component, public TimedEvent, public EventRewards, public EventMission {
+class EventController : public Component,
+                        public TimedEvent,
+                        public EventRewards,
+                        public EventMission {
  public:
   EventController(const JsonReader& row, const JsonReader& milestones);
 

@@ -30,13 +30,21 @@ int EventMission::EventMissionStep() const { return SecurePrefs::GetInt(Key(Pref
 void EventMission::SetEventMissionStep(int step) { SecurePrefs::SetInt(Key(PrefsStep), step); }
 
 bool EventMission::IsEventMissionStarted() const { return SecurePrefs::GetBool(Key(PrefsStarted)); }
-void EventMission::SetIsEventMissionStarted(bool value) { SecurePrefs::SetBool(Key(PrefsStarted), value); }
+void EventMission::SetIsEventMissionStarted(bool value) {
+  SecurePrefs::SetBool(Key(PrefsStarted), value);
+}
 
-bool EventMission::IsEventMissionCompleted() const { return SecurePrefs::GetBool(Key(PrefsCompleted)); }
-void EventMission::SetIsEventMissionCompleted(bool value) { SecurePrefs::SetBool(Key(PrefsCompleted), value); }
+bool EventMission::IsEventMissionCompleted() const {
+  return SecurePrefs::GetBool(Key(PrefsCompleted));
+}
+void EventMission::SetIsEventMissionCompleted(bool value) {
+  SecurePrefs::SetBool(Key(PrefsCompleted), value);
+}
 
 bool EventMission::IsEventMissionFailed() const { return SecurePrefs::GetBool(Key(PrefsFailed)); }
-void EventMission::SetIsEventMissionFailed(bool value) { SecurePrefs::SetBool(Key(PrefsFailed), value); }
+void EventMission::SetIsEventMissionFailed(bool value) {
+  SecurePrefs::SetBool(Key(PrefsFailed), value);
+}
 
 MissionReport EventMission::Report(int step) const {
   return {.missionType = "live_ops",
@@ -48,7 +56,8 @@ MissionReport EventMission::Report(int step) const {
 
 MissionReport EventMission::ReportWithReward(int step) const {
   MissionReport report = Report(step);
-  report.reward = UserData::GetAccumulatedRewards(event.EventName() + "_mission_step_" + std::to_string(step));
+  report.reward =
+      UserData::GetAccumulatedRewards(event.EventName() + "_mission_step_" + std::to_string(step));
   return report;
 }
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "events/daily/daily_challenges_controller.h"
 #include "collections/collection_controller.h"
+#include "events/daily/daily_challenges_controller.h"
 #include "menus/books/normal_levels_unlocker.h"
 #include "menus/linear/linear_ftue_books_controller.h"
 #include "puzzle/downloads/download_plan.h"
@@ -41,10 +41,11 @@ std::vector<int> DailyLevels() {
   using Daily = DailyChallengesController;
   if (Daily::LevelCount() == 0) return {};
   const Daily& daily = *Daily::Instance();
-  return LevelsOfCalendar({.today = daily.CurrentDate(),
-                           .isThisMonthUnlocked = Daily::IsThisMonthUnlocked(),
-                           .lastOpenLevel = Clamp(daily.CurrentLevelIndex() + 1, 1, Daily::LevelCount()),
-                           .levelOfDay = [](DateTime day) { return Daily::GetLevelIndex(day) + 1; }});
+  return LevelsOfCalendar(
+      {.today = daily.CurrentDate(),
+       .isThisMonthUnlocked = Daily::IsThisMonthUnlocked(),
+       .lastOpenLevel = Clamp(daily.CurrentLevelIndex() + 1, 1, Daily::LevelCount()),
+       .levelOfDay = [](DateTime day) { return Daily::GetLevelIndex(day) + 1; }});
 }
 
 std::vector<int> LevelsToTry(const LevelMode& mode) {

@@ -1,9 +1,9 @@
 #include "shell/loading/preloader.h"
 
-#include "events/advent/advent_controller.h"
 #include "core/player/user_data.h"
 #include "engine/base/clock.h"
 #include "engine/routine/waits.h"
+#include "events/advent/advent_controller.h"
 #include "online/server_manager.h"
 #include "shell/app_controller.h"
 #include "shell/loading/loading_status.h"

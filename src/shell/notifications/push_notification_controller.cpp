@@ -1,11 +1,11 @@
 #include "shell/notifications/push_notification_controller.h"
 
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
 #include "events/advent/advent_controller.h"
 #include "events/event_controller_helper.h"
 #include "events/event_type.h"
 #include "events/seasonal/event_controller.h"
-#include "engine/base/clock.h"
-#include "engine/base/random.h"
 #include "platform/device_info.h"
 #include "shell/tib_controller.h"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "collections/city/building_money_controller.h"
+#include "core/levels/level_mode.h"
+#include "core/player/user_data.h"
+#include "economy/reward_so.h"
 #include "events/advent/advent_controller.h"
 #include "events/daily/daily_challenge_ui_controller.h"
 #include "events/daily/daily_challenges_controller.h"
 #include "events/event_controller_helper.h"
-#include "core/levels/level_mode.h"
-#include "core/player/user_data.h"
-#include "economy/reward_so.h"
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
 #include "store/live_ops/balancy_manager.h"
@@ -33,7 +33,9 @@ int BookNumberIn(std::string_view productId) {
 }
 
 bool IsShownMonthAlreadyOpen() {
-  return DailyChallengeUIController::IsOpeningPrevMonth() ? DailyChallengesController::Instance()->IsPreviousMonthCompleted() : DailyChallengesController::IsThisMonthUnlocked();
+  return DailyChallengeUIController::IsOpeningPrevMonth()
+             ? DailyChallengesController::Instance()->IsPreviousMonthCompleted()
+             : DailyChallengesController::IsThisMonthUnlocked();
 }
 
 // The bundle's money is a base amount, which grows with the player's city.

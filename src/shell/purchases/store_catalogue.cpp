@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "events/event_controller_helper.h"
 #include "core/levels/level_mode.h"
 #include "core/save/remote_vars.h"
+#include "events/event_controller_helper.h"
 #include "shell/application/app_remote_vars.h"
 #include "shell/tib_controller.h"
 #include "store/packs/store_packs.h"

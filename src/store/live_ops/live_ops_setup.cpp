@@ -1,8 +1,8 @@
 #include "store/live_ops/live_ops_setup.h"
 
-#include "events/event_controller_helper.h"
 #include "core/save/remote_vars.h"
 #include "engine/base/log.h"
+#include "events/event_controller_helper.h"
 #include "shell/app_controller.h"
 #include "shell/offline/custom_offline_detection.h"
 #include "shell/tib_controller.h"
