@@ -55,7 +55,7 @@ const LevelMetadata& TimedEvent::Metadata() const {
 }
 
 void TimedEvent::SaveClaimedDate() const {
-  const std::string key = PrefsClaimedTimestamp();
+  const SaveKey key = PrefsClaimedTimestamp();
   SecurePrefs::SetLong(key, std::max(SecurePrefs::GetLong(key), ServerTimeStamp()));
 }
 

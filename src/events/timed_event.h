@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/save/save_key.h"
 #include "engine/base/date_time.h"
 #include "engine/routine/task.h"
 
@@ -59,7 +60,7 @@ class TimedEvent {
 
   /// Throws when the content lacks the book.
   const LevelMetadata& Metadata() const;
-  std::string PrefsClaimedTimestamp() const { return eventName + "_claimed_ts"; }
+  SaveKey PrefsClaimedTimestamp() const { return SaveKey(eventName, "_claimed_ts"); }
   /// Counts this launch as soon as the event is ongoing.
   Routine CountSession() const;
 

@@ -37,9 +37,9 @@ AdventController::AdventController(const JsonReader& data) : TimedEvent("advent"
 }
 
 DateTime AdventController::GetNextClaimDate() const {
-  constexpr std::string_view Key = "advent_claimed_ts";
-  if (!SecurePrefs::HasKey(Key)) return StartDate();
-  return ConvertToDateTime(SecurePrefs::GetLong(Key)).Date().AddDays(1);
+  const SaveKey key = PrefsClaimedTimestamp();
+  if (!SecurePrefs::HasKey(key)) return StartDate();
+  return ConvertToDateTime(SecurePrefs::GetLong(key)).Date().AddDays(1);
 }
 
 int64_t AdventController::GetNextClaimableSeconds() const {
