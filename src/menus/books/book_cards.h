@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "menus/books/book_ui.h"
+
+namespace peel {
+
+// A card is made with its saved progress loaded, as the last child of `parent`, and is named
+// "book_<mode id>_<number>". Its page then calls FollowPage or SetMenuPage.
+
+/// The card of that mode. Custom is the advent tree's.
+BookUI& AddBookCard(Node& parent, const LevelMode& mode, const LevelMetadata& metadata);
+/// One for each book of the mode, in order, initialised whenever `page` is selected.
+std::vector<Ref<BookUI>> AddBookCards(Node& parent, const LevelMode& mode, Ref<TabContent> page);
+/// The premium page's card of a Premium, member-only or VIP book.
+BookUI& AddPremiumPageCard(Node& parent, const LevelMetadata& metadata);
+/// What a placeholder card shows: pass it with the Premium or the Collection mode.
+const LevelMetadata& ComingSoonMetadata();
+
+/// Adds what books need before any menu exists: the photo collections and the unlocks by video.
+void AddBooksToMain(Node& main);
+/// Adds the popups that cards open, and HardModeController.
+void AddBooksToMenu(Node& menu);
+
+}  // namespace peel
