@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/routine/task.h"
+#include "menus/main/menu_part.h"
+
+namespace peel {
+
+/// What happens around the shop page, and the ways to its sections.
+class MenuShopLinks : private MenuPart {
+ public:
+  /// These only scroll the shop; SelectShop opens it.
+  void ScrollToShopKeypacksSection() const;
+  void ScrollToShopSubscriptionSection() const;
+  void ScrollToShopGachaPacksSection() const;
+
+ protected:
+  MenuShopLinks(MainMenuUIController& menu, const MenuView& view) : MenuPart(menu, view) {}
+
+  void ListenToShop() const;
+
+ private:
+  void PageShop_OnSelected() const;
+  static void PageShop_OnDeselected();
+  Routine KeypacksRoutine() const;
+  Routine SubscriptionRoutine() const;
+  Routine GachaPacksRoutine() const;
+};
+
+}  // namespace peel
