@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "core/kit/element.h"
+#include "economy/reward_so.h"
+
+namespace peel {
+
+class Image;
+class Text;
+
+/// One prize on a card, with its amount. `PopupPrize` makes one.
+class PopupPrizeUI : public Component {
+ public:
+  struct Look {
+    /// The quantity is hours without ads: "12HR", "2D".
+    bool isHourlyRemoveAds = false;
+    bool forceHideAmount = false;
+    bool withScaleInAnim = false;
+    Vec2 targetScale{1};
+  };
+
+  /// Activates the cell. A quantity of 0 or less is not shown, and `image` may be null.
+  void Show(SpritePtr image, Vec2 size, int quantity, const Look& look);
+  void Show(SpritePtr image, Vec2 size, const BigInteger& quantity, const Look& look);
+  /// The same with a reward's popup icon, and the amount that claiming it pays.
+  void Show(const RewardSO& reward, Look look);
+  void Hide() { SetActive(false); }
+
+  /// Fills the cell, without activating or animating it.
+  void Set(SpritePtr image, Vec2 size, int quantity);
+
+  /// Pops the new amount in.
+  void UpdateQuantity(int quantity);
+  void UpdateQuantity(const BigInteger& quantity);
+  void UpdateQuantityTextSizeAndPosition(float fontSize, Vec2 addedPosition);
+
+  Ref<Image> PrizeImage() const { return prizeImage; }
+  /// These two start hidden.
+  Ref<Text> TextConverted() const { return textConverted; }
+  Ref<Node> ParticleRayGO() const { return particleRayGo; }
+
+ private:
+  void Present(SpritePtr image, Vec2 size, const std::string& amount, const Look& look);
+  void SetImage(SpritePtr image, Vec2 size, bool isHourlyRemoveAds);
+  void PopQuantity(const std::string& amount);
+
+  friend ui::Element PopupPrize(std::string name);
+
+  Ref<Text> quantityText;
+  Ref<Text> noAdsQuantity;
+  Ref<Image> prizeImage;
+  Ref<Text> textConverted;
+  Ref<Node> particleRayGo;
+};
+
+inline constexpr Vec2 PopupPrizeSize{266, 354};
+
+/// An empty PopupPrizeUI. Given another size, all of it scales to fit.
+ui::Element PopupPrize(std::string name = "prize");
+
+}  // namespace peel
