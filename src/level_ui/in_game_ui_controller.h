@@ -55,6 +55,7 @@ class InGameUIController : public SceneSingleton<InGameUIController>,
   void ShowResultOverlay();
 
  protected:
+  void OnWake() override;
   void OnStart() override;
 
  private:

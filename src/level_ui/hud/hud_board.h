@@ -2,6 +2,7 @@
 
 #include "core/enums.h"
 #include "engine/base/callback.h"
+#include "engine/base/color.h"
 #include "level_ui/hud/hud_view.h"
 
 namespace peel {
@@ -38,6 +39,7 @@ class HudBoard {
   explicit HudBoard(HudBoardView view) : view(std::move(view)) {}
 
   void SetupBoard();
+  void TintBoard(Color color);
 
  private:
   HudBoardView view;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/color.h"
 #include "engine/base/signal.h"
 #include "engine/routine/routines.h"
 #include "level_ui/hud/hud_view.h"
@@ -24,7 +25,7 @@ class HudButtons {
   /// Hides Home during the first-time tutorial; the star counter moves into its place.
   void SetupFTUEMode();
 
-  /// Greys a button's first image, or gives it its colours back.
+  /// Greys a button, or gives it its colours back.
   static void ApplyGrayscale(Button& button, bool apply);
 
   void ButtonHome_OnClick();
@@ -35,7 +36,9 @@ class HudButtons {
   explicit HudButtons(HudButtonsView view) : view(view) {}
 
   void SetupButtons(Component& owner);
-  void SetupLinearButtons(bool isChallenge);
+  /// Swaps in the linear flow's shop and adds the city, unless the level has hidden them.
+  void SetupLinearButtons();
+  void SetupHardLevelLook(Color hardLevelColor);
   void SetWelcomeGiftInteractable(bool interactable);
 
  private:
@@ -43,6 +46,8 @@ class HudButtons {
   void SetShopInteractable(bool interactable);
 
   HudButtonsView view;
+  bool isShopHidden = false;
+  bool isCityHidden = false;
 };
 
 }  // namespace peel

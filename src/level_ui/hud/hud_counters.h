@@ -20,7 +20,8 @@ class HudCounters {
  protected:
   explicit HudCounters(HudCountersView view) : view(view) {}
 
-  void SetupCounters(bool isGameScene, bool isEventLevel);
+  /// The levels of events keep the classic layout.
+  void SetupCounters(bool isGameScene);
 
  private:
   HudCountersView view;

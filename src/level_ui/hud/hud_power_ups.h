@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/enums.h"
 #include "engine/base/callback.h"
 #include "engine/base/math.h"
@@ -49,7 +51,9 @@ class HudPowerUps {
   explicit HudPowerUps(HudPowerUpsView view) : view(view) {}
 
  private:
-  void ForEachPowerUp(void (PowerupUI::*operation)()) const;
+  std::array<Ref<PowerupUI>, 3> All() const {
+    return {view.powerUpCompass, view.powerUpHint, view.powerUpBookmark};
+  }
 
   HudPowerUpsView view;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -31,7 +30,7 @@ class HudSlider {
   float DropOf(const Node& sideBar) const;
   void SlideOut(Node& node, float distance, float duration);
   Tween SlideBack(Node& node, float duration);
-  float RestOf(const Node& node);
+  float RestOf(Node& node);
 
   HudBarsView bars;
   Ref<Node> boardUI;

@@ -28,6 +28,7 @@ struct HudCanvasesView {
 
 struct HudBoardView {
   Ref<Node> boardUI;
+  Ref<Image> backgroundBoard;
   Ref<Node> content;
   Ref<Node> contentDummy;
   std::vector<Ref<StickerUI>> stickerUIList;

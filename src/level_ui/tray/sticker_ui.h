@@ -88,7 +88,8 @@ class StickerUI : public Component, public PressHandler, public DragHandler, pub
   /// Follows the slot while a first-time level reveals its stickers one by one.
   void Update() override;
   void Deal(SpritePtr outline, SpritePtr colored, int index);
-  void SizeIcon(bool fitsCard, float scale);
+  void SizeIcon(Vec2 size, float scale);
+  void SetHasNumber(bool hasNumber);
   void AnimateSpawn();
   void PopIconIn();
   void ShowPicture(SpritePtr sprite);

@@ -1,23 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/framework/scene_singleton.h"
 #include "core/levels/level_mode.h"
+#include "menus/linear/linear_chain.h"
 
 namespace peel {
 
-/// A premium book that is inserted into the linear order.
-struct InstantiatedPremiumLevel {
-  int atLevel = 0;
-  const LevelMetadata* metadata = nullptr;
-};
-
-/// Plays Normal, Premium and Hard books as one chain for new players. Level downloads ask about the
-/// chain before any menu has existed.
+/// Plays Normal, Premium and Hard books as one chain for new players. The instance holds the menu's
+/// cards. Everything about positions is static, since levels and downloads ask before any menu exists.
 class LinearFtueBooksController : public SceneSingleton<LinearFtueBooksController> {
  public:
+  static constexpr const char* ChainFile = "menus/linear_chain.json";
+
   static bool IsLinearFtueLevelMode(const LevelMode& mode) {
     return mode == LevelMode::Normal || mode == LevelMode::Premium || mode == LevelMode::Hard;
   }
@@ -25,13 +23,29 @@ class LinearFtueBooksController : public SceneSingleton<LinearFtueBooksControlle
     return mode == LevelMode::Collection || mode == LevelMode::Vip;
   }
 
-  // Not yet built: the chain. These answer for one of Normal books only, none of them completed.
-  static std::vector<int> HardLevels() { return {}; }
-  static std::vector<InstantiatedPremiumLevel> InstantiatedPremiumLevels() { return {}; }
-  static int TotalCompletedLinearLevels() { return 0; }
-  static int64_t GetLinearLevel(const LevelMode& mode, int64_t level) {
-    return mode == LevelMode::Normal ? level : 0;
+  /// Read on first use, which must come after the modes were given their chapters.
+  static const LinearChain& Chain();
+  static const std::vector<int>& HardLevels() { return Chain().hardLevels; }
+  static const std::vector<InstantiatedPremiumLevel>& InstantiatedPremiumLevels() {
+    return Chain().instantiatedPremiumLevels;
   }
+
+  static int64_t GetTotalLinearLevels();
+  /// How many positions are completed from the first on, without a gap.
+  static int TotalCompletedLinearLevels();
+  /// The position to play next; the last one once all are completed.
+  static int GetCurrentLinearLevel();
+  /// A book's position, or 0 when it is not in the chain.
+  static int64_t GetLinearLevel(const LevelMode& mode, int64_t level) {
+    return Chain().PositionOf(mode, level);
+  }
+  /// The position as analytics reports it.
+  static std::string GetMissionID(const LevelMode& mode, int64_t level) {
+    return std::to_string(GetLinearLevel(mode, level));
+  }
+
+  // Not yet built: the cards (InitializeChallengeLinearFtueBooks, BookUILinears, HasInitialized) and
+  // playing, replaying and previewing one.
 };
 
 }  // namespace peel

@@ -32,7 +32,7 @@ LinearOrder CurrentLinearOrder() {
                       return Chain::GetLinearLevel(LevelMode::Normal, level);
                     }};
   for (const InstantiatedPremiumLevel& book : Chain::InstantiatedPremiumLevels()) {
-    order.premiumBooks.push_back({book.metadata->levelNumber, book.atLevel});
+    order.premiumBooks.push_back({book.levelNumber, book.atLevel});
   }
   return order;
 }

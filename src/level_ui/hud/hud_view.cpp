@@ -1,0 +1,269 @@
+#include "level_ui/hud/hud_view.h"
+
+#include "core/currency/panel_currency.h"
+#include "core/kit/kit.h"
+#include "economy/counters/key_currency_ui_controller.h"
+#include "economy/counters/money_currency_ui_controller.h"
+#include "economy/free_prize/free_prize_button.h"
+#include "level_ui/hud/hud_board.h"
+#include "level_ui/hud/hud_canvases.h"
+#include "level_ui/input/ui_touch_blocker.h"
+#include "level_ui/powerups/powerup_ui.h"
+#include "level_ui/tray/sticker_ui.h"
+
+namespace peel {
+namespace {
+
+using namespace ui;
+
+constexpr float TopBarHeight = 192;
+constexpr float BottomBarHeight = 212;
+constexpr float BoardHeight = 350;
+constexpr Vec2 SideBarSize{220, 800};
+constexpr Vec2 HeartsSize{420, 140};
+constexpr float BarMargin = 30;
+/// How far a bar's ground reaches past the safe area, to lie behind any notch or banner.
+constexpr float Bleed = 600;
+
+constexpr float CardRowHeight = 276;
+constexpr float CaptionHeight = 92;
+constexpr Vec2 DownloadSize{400, 144};
+constexpr float DownloadRestHeight = 36;
+constexpr float ResultRestHeight = 228;
+
+/// Has the level treat all of it as the tray, over which no sticker can be placed.
+void MarkAsTray(Node& node) { node.SetLayerOfSubtree(Layer::Named("StickerBoard")); }
+
+Element Lifted(const Element& element, int sortingOrder) {
+  return element.Do([sortingOrder](Node& node) { Canvas::Lift(node, sortingOrder); });
+}
+
+// ---- The bars at the top
+
+Element TopBar(Element content) {
+  return Stack{Backdrop(palette::Edge).Fill({-Bleed, 0, -Bleed, -6}),
+               Backdrop(palette::Paper).Fill({-Bleed, -Bleed, -Bleed, 0}),
+               content.Fill({BarMargin, 0})}
+      .Name("rectTopButtons")
+      .Height(TopBarHeight)
+      .Along(anchor::Top)
+      .Add<UITouchBlocker>();
+}
+
+Element SideBar(std::string name, Vec2 corner, Elements children) {
+  return Column(std::move(children))
+      .Name(std::move(name))
+      .Size(SideBarSize)
+      .At(corner, {0, -TopBarHeight})
+      .Align(anchor::Top)
+      .Padding({0, BarMargin})
+      .Add<UITouchBlocker>();
+}
+
+Element UpperBars(std::string name, HudUpperBars& view, Element top, Elements left, Elements right) {
+  return Stack{
+      SideBar("rectLeftButtons", anchor::TopLeft, std::move(left)).Into(view.rectLeftButtons),
+      SideBar("rectRightButtons", anchor::TopRight, std::move(right)).Into(view.rectRightButtons),
+      TopBar(std::move(top)).Into(view.rectTopButtons),
+  }
+      .Name(std::move(name))
+      .Fill()
+      .Into(view.layoutGroup);
+}
+
+Element Cheats(HudButtonsView& view) {
+  const auto cheat = [](std::string name, std::string label) {
+    return ColorButton(std::move(name), std::move(label), tone::Ink).Size(ButtonSize::Icon);
+  };
+  return Column{cheat("buttonCheatZ", "3").Into(view.buttonCheatZ),
+                cheat("buttonCheatX", "1").Into(view.buttonCheatX),
+                cheat("buttonCheatC", "All").Into(view.buttonCheatC)}
+      .Name("rectCheats")
+      .Hidden();
+}
+
+Element GeneralBars(HudView& view) {
+  HudCountersView& counters = view.counters;
+  const Element top = Row{
+      IconButton("buttonHome", "house").Into(view.buttons.buttonHome),
+      StarCounter("buttonFreePrize").Into(counters.buttonFreePrize).Into(counters.panelCurrencyStar),
+      StarCounter("buttonFreePrizeV2")
+          .Hidden()
+          .Into(counters.buttonFreePrizeV2)
+          .Into(counters.panelCurrencyStarV2),
+      Spacer(),
+      MoneyCounter().Hidden().Into(counters.moneyCurrencyUI),
+      KeyCounter(),
+  };
+  // Not yet built: PanelNoAdsUI and ButtonWelcomeGift, whose places these two hold.
+  const Elements right{
+      Element("panelNoAdsUI").Hidden().Into(view.buttons.panelNoAdsUI),
+      IconButton("buttonWelcomeGift", "wrapped-gift", tone::Plum)
+          .Hidden()
+          .Into(view.buttons.buttonWelcomeGift),
+  };
+  return UpperBars("generalLayoutGroup", view.bars.general, top.Gap(space::Tiny + 6),
+                   {Cheats(view.buttons)}, right);
+}
+
+Element WeeklyBars(HudView& view) {
+  // Not yet built: Home, the score, the combo bar and the timer of this layout.
+  const Element top =
+      Row{StarCounter("buttonFreePrizeV3").Into(view.counters.panelCurrencyStarV3), Spacer()};
+  return UpperBars("weeklyLayoutGroup", view.bars.weekly, top, {}, {}).Hidden();
+}
+
+Element Hearts(HudView& view) {
+  return Lifted(Element("healthPointUI"), HudCanvases::SortingIndex)
+      .Size(HeartsSize)
+      .At(anchor::Top, {0, -TopBarHeight})
+      .Hidden()
+      .Into(view.healthPointUI)
+      .Into(view.canvases.healthPointUICanvas);
+}
+
+// ---- The tray and the bar below it
+
+Element BottomBar(HudView& view) {
+  HudButtonsView& buttons = view.buttons;
+  HudPowerUpsView& powerUps = view.powerUps;
+  const auto shop = [](std::string name) {
+    return IconButton(std::move(name), "shopping-bags", tone::Orange);
+  };
+  constexpr float Drop = -4;
+  return Stack{
+      Backdrop(palette::Tray)
+          .Name("backgroundBottom")
+          .Fill({-Bleed, 0, -Bleed, -Bleed})
+          .Do(MarkAsTray)
+          .Into(buttons.backgroundBottom),
+      Row{shop("buttonShop").Into(buttons.buttonShop),
+          shop("buttonShopFtue").Hidden().Into(buttons.buttonShopFtue),
+          Element("rectSpecialItem").Size(ButtonSize::Icon).Hidden().Into(view.rectSpecialItem)}
+          .Gap(space::Tiny)
+          .At(anchor::Left, {BarMargin, Drop}),
+      Row{PowerupButton(PowerupType::Compass).Into(powerUps.powerUpCompass),
+          PowerupButton(PowerupType::Hint).Into(powerUps.powerUpHint),
+          PowerupButton(PowerupType::Bookmark)
+              .Into(powerUps.powerUpBookmark)
+              .Into(view.canvases.buttonBookmark)}
+          .Gap(space::Medium)
+          .At(anchor::Center, {0, Drop}),
+      // Not yet built: ButtonCityNotification, which gives this its badge and its action.
+      IconButton("buttonCityNotification", "cityscape", tone::Green)
+          .At(anchor::Right, {-BarMargin, Drop})
+          .Hidden()
+          .Into(buttons.buttonCityNotification),
+  }
+      .Name("rectBottomButtons")
+      .Height(BottomBarHeight)
+      .Along(anchor::Bottom)
+      .Add<UITouchBlocker>()
+      .Into(view.bars.rectBottomButtons);
+}
+
+/// Sits on the tray's top edge.
+Element Caption(std::string name, Elements children) {
+  return Pill(std::move(children))
+      .Name(std::move(name))
+      .Gap(space::Tiny)
+      .Height(CaptionHeight)
+      .CenteredAt(anchor::Top);
+}
+
+Element CardRow(std::string name, std::vector<Ref<StickerUI>>& cards) {
+  return Row(Repeat(HudBoard::CardCount, [&cards](int) { return StickerCard().Into(cards); }))
+      .Name(std::move(name))
+      .Height(CardRowHeight)
+      .Along(anchor::Bottom, {0, 4});
+}
+
+Element Board(HudView& hud) {
+  HudBoardView& view = hud.board;
+  constexpr TextStyle Light = style::Body.Colored(palette::White);
+  constexpr float CaptionIcon = 56;
+  const Element board = Stack{
+      Sheet(palette::Tray).Fill({0, 0, 0, -1}).Blocking().Into(view.backgroundBoard),
+      CardRow("content", view.stickerUIList).Into(view.content),
+      CardRow("contentDummy", view.dummyStickerUIList).Hidden().Into(view.contentDummy),
+      Caption("rectPlaced",
+              {Icon("puzzle-piece", CaptionIcon).Name("iconTextPlaced").Into(view.iconTextPlaced),
+               Icon("eyes", CaptionIcon).Name("iconTextFound").Hidden().Into(view.iconTextFound),
+               Line("0", Light).Name("textCurrentPlaced").Into(view.textCurrentPlaced),
+               Line("/", Light).Name("divider"),
+               Line("0", Light).Name("textTargetPlaced").Into(view.textTargetPlaced)})
+          .Into(view.rectPlaced),
+      Caption("rectTapTheSticker", {Line("Find it and tap it", Light)})
+          .Hidden()
+          .Into(view.rectTapTheSticker),
+  };
+  return Lifted(board, HudCanvases::BoardSortingIndex)
+      .Name("boardUI")
+      .Height(BoardHeight)
+      .Along(anchor::Bottom, {0, 0, 0, BottomBarHeight})
+      .Do(MarkAsTray)
+      .Into(view.boardUI)
+      .Into(hud.canvases.canvasBoardUI);
+}
+
+// ---- The finished page
+
+Element Shadow(std::string name, float cornerRadius) {
+  return Shape(palette::Ink.WithAlpha(0.18f), cornerRadius)
+      .Name(std::move(name))
+      .Fill({-6, 6, -6, -12});
+}
+
+Elements ResultButtons(HudResultView& view) {
+  constexpr Vec2 SavedSize{560, 100};
+  const Element saved =
+      Pill({Line("", style::Body).Name("textSaved").Into(view.textSaved)}, palette::White);
+  return {
+      saved.Name("panelSaved")
+          .Behind(Shadow("imageShadowPanelSaved", radius::Pill).Into(view.imageShadowPanelSaved))
+          .Size(SavedSize)
+          .At(anchor::Bottom)
+          .Hidden()
+          .Into(view.panelSaved),
+      VideoButton("buttonDownload", "Save")
+          .Behind(Shadow("imageShadowButtonDownload", radius::Medium + 8)
+                      .Into(view.imageShadowButtonDownload))
+          .Size(DownloadSize)
+          .At(anchor::Bottom, {0, DownloadRestHeight})
+          .Hidden()
+          .Into(view.buttonDownload),
+      PrimaryButton("buttonResult", "Next")
+          .At(anchor::Bottom, {0, ResultRestHeight})
+          .Hidden()
+          .Into(view.buttonResult),
+  };
+}
+
+}  // namespace
+
+HudView BuildHudView(Node& parent) {
+  HudView view;
+  HudCanvasesView& canvases = view.canvases;
+  canvases.canvas = Canvas::Create(parent, "InGameUI", CanvasMode::Camera);
+  Node& root = canvases.canvas->GetNode();
+
+  Backdrop(palette::Night)
+      .Name("resultOverlay")
+      .Hidden()
+      .Into(view.result.resultOverlay)
+      .Build(root);
+  const Element buttons = Stack{GeneralBars(view), WeeklyBars(view), BottomBar(view)}
+                              .With(ResultButtons(view.result))
+                              .Name("canvasInGameButton")
+                              .Fill();
+  InSafeArea({Hearts(view),
+              Lifted(buttons, HudCanvases::SortingIndex).Into(canvases.canvasInGameButton),
+              Board(view)})
+      .Build(root);
+
+  canvases.canvasOverlay = Canvas::Create(parent, "canvasOverlay");
+  canvases.canvasOverlay->SetTakesTouches(false);
+  return view;
+}
+
+}  // namespace peel
