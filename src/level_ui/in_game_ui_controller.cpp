@@ -1,6 +1,7 @@
 #include "level_ui/in_game_ui_controller.h"
 
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "level_ui/powerups/powerup_ui.h"
 #include "menus/linear/linear_ftue_books_controller.h"
 #include "puzzle/game_controller.h"

@@ -47,7 +47,8 @@ std::vector<Currency> AllCurrencies() {
 
 std::string_view CurrencyIconName(std::string_view id) {
   const auto found = std::ranges::find(Icons, id, &CurrencyIcon::id);
-  if (found == std::end(Icons)) throw std::invalid_argument("No currency is called " + std::string(id));
+  if (found == std::end(Icons))
+    throw std::invalid_argument("No currency is called " + std::string(id));
   return found->icon;
 }
 

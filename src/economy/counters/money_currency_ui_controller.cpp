@@ -120,7 +120,8 @@ void MoneyCurrencyUIController::PlaySFXMoneyFinished() {
 }
 
 void MoneyCurrencyUIController::GoToShop() {
-  // Not yet built: the money packs of ShopUIController (in a level), the city and the menu's shop tab.
+  // Not yet built: the money packs of ShopUIController (in a level), the city and the menu's shop
+  // tab.
 }
 
 bool MoneyCurrencyUIController::CanvasOverrideSorting() const {

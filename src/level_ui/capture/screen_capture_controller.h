@@ -11,6 +11,10 @@ class ScreenCaptureController : public SceneSingleton<ScreenCaptureController> {
  public:
   enum class RequestPermissionResult { Granted = 0, Declined = 1, NoPermission = 2 };
 
+  /// Has the next preview take its picture by itself.
+  static bool ShouldDownloadImageOnPreviewInit() { return false; }
+  static void SetShouldDownloadImageOnPreviewInit(bool /*value*/) {}
+
   /// Raised with whether the picture was stored.
   Signal<bool> onCaptureCompleted;
 

@@ -14,7 +14,8 @@ float BoardStickerUISpacing(bool isPortrait, float rowWidth, float cardWidth) {
   constexpr float PortraitSpacing = -15;
   constexpr float WidestSpacing = 200;
   if (isPortrait) return PortraitSpacing;
-  return Clamp(rowWidth - (HudBoard::CardCount * cardWidth + 2 * WidestSpacing), 0.0f, WidestSpacing);
+  return Clamp(rowWidth - (HudBoard::CardCount * cardWidth + 2 * WidestSpacing), 0.0f,
+               WidestSpacing);
 }
 
 Node& HudBoard::BoardUI() const { return *view.boardUI; }

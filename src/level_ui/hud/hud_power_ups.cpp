@@ -27,11 +27,15 @@ Ref<PowerupUI> HudPowerUps::PowerUp(PowerupType type) const {
   return nullptr;
 }
 
-Ref<PanelCurrency> HudPowerUps::PanelCurrencyCompass() const { return CounterOf(*view.powerUpCompass); }
+Ref<PanelCurrency> HudPowerUps::PanelCurrencyCompass() const {
+  return CounterOf(*view.powerUpCompass);
+}
 
 Ref<PanelCurrency> HudPowerUps::PanelCurrencyHint() const { return CounterOf(*view.powerUpHint); }
 
-Ref<PanelCurrency> HudPowerUps::PanelCurrencyBookmark() const { return CounterOf(*view.powerUpBookmark); }
+Ref<PanelCurrency> HudPowerUps::PanelCurrencyBookmark() const {
+  return CounterOf(*view.powerUpBookmark);
+}
 
 void HudPowerUps::HidePowerupButtons() {
   for (const auto& each : All()) each->SetActive(false);
@@ -47,7 +51,9 @@ void HudPowerUps::RevokeForceDisablePowerUpCompass() { view.powerUpCompass->Revo
 
 void HudPowerUps::RevokeForceDisablePowerUpHint() { view.powerUpHint->RevokeForceDisable(); }
 
-void HudPowerUps::RevokeForceDisablePowerUpBookmark() { view.powerUpBookmark->RevokeForceDisable(); }
+void HudPowerUps::RevokeForceDisablePowerUpBookmark() {
+  view.powerUpBookmark->RevokeForceDisable();
+}
 
 void HudPowerUps::RevokeForceDisableAllPowerUps() {
   for (const auto& each : All()) each->RevokeForceDisable();

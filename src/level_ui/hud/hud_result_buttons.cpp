@@ -37,7 +37,9 @@ void ReportNextToRewards(const GameController& game) {
   const LevelMode& mode = game.CurrentLevelMode();
   if (!GameController::IsLinearFTUEEnabledOnStart() || !Chain::IsLinearFtueLevelMode(mode)) return;
   const int64_t position = Chain::GetLinearLevel(mode, game.CurrentLevel());
-  if (position > game.LinearFtueFirstGachaPackRewardLevel() || !game.IsFirstTimePlayLevel()) return;
+  if (position > (AppController::IsUseLinerLevelProgressionGacha() ? 1 : 3) ||
+      !game.IsFirstTimePlayLevel())
+    return;
 
   const EventData mission{{"mission_type", mode.MissionName()},
                           {"mission_name", game.Metadata() ? game.Metadata()->title : ""},

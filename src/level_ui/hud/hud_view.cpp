@@ -60,7 +60,8 @@ Element SideBar(std::string name, Vec2 corner, Elements children) {
       .Add<UITouchBlocker>();
 }
 
-Element UpperBars(std::string name, HudUpperBars& view, Element top, Elements left, Elements right) {
+Element UpperBars(std::string name, HudUpperBars& view, Element top, Elements left,
+                  Elements right) {
   return Stack{
       SideBar("rectLeftButtons", anchor::TopLeft, std::move(left)).Into(view.rectLeftButtons),
       SideBar("rectRightButtons", anchor::TopRight, std::move(right)).Into(view.rectRightButtons),
@@ -86,7 +87,9 @@ Element GeneralBars(HudView& view) {
   HudCountersView& counters = view.counters;
   const Element top = Row{
       IconButton("buttonHome", "house").Into(view.buttons.buttonHome),
-      StarCounter("buttonFreePrize").Into(counters.buttonFreePrize).Into(counters.panelCurrencyStar),
+      StarCounter("buttonFreePrize")
+          .Into(counters.buttonFreePrize)
+          .Into(counters.panelCurrencyStar),
       StarCounter("buttonFreePrizeV2")
           .Hidden()
           .Into(counters.buttonFreePrizeV2)

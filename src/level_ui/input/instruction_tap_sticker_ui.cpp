@@ -17,7 +17,8 @@ constexpr float DistanceFromTop = 230;
 }  // namespace
 
 void InstructionTapStickerUI::AddTo(Node& root) {
-  Canvas& canvas = Canvas::Create(root, "InstructionTapStickerUI", CanvasMode::Camera, SortingOrder);
+  Canvas& canvas =
+      Canvas::Create(root, "InstructionTapStickerUI", CanvasMode::Camera, SortingOrder);
   canvas.SetSortingLayer(SortingLayer::NestedBook);
   canvas.SetTakesTouches(false);
 

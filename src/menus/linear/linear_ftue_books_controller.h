@@ -11,7 +11,8 @@
 namespace peel {
 
 /// Plays Normal, Premium and Hard books as one chain for new players. The instance holds the menu's
-/// cards. Everything about positions is static, since levels and downloads ask before any menu exists.
+/// cards. Everything about positions is static, since levels and downloads ask before any menu
+/// exists.
 class LinearFtueBooksController : public SceneSingleton<LinearFtueBooksController> {
  public:
   static constexpr const char* ChainFile = "menus/linear_chain.json";
@@ -44,8 +45,8 @@ class LinearFtueBooksController : public SceneSingleton<LinearFtueBooksControlle
     return std::to_string(GetLinearLevel(mode, level));
   }
 
-  // Not yet built: the cards (InitializeChallengeLinearFtueBooks, BookUILinears, HasInitialized) and
-  // playing, replaying and previewing one.
+  // Not yet built: the cards (InitializeChallengeLinearFtueBooks, BookUILinears, HasInitialized)
+  // and playing, replaying and previewing one.
 };
 
 }  // namespace peel
