@@ -10,6 +10,9 @@
 #include "events/events_scene.h"
 #include "online/server_manager.h"
 #include "puzzle/downloads/download_controller.h"
+#include "level_ui/level_ui_scene.h"
+#include "level_ui/results/results_scene.h"
+#include "puzzle/level_scene.h"
 #include "shell/scene_names.h"
 #include "shell/shell_scene.h"
 #include "store/no_ads/no_ads_scene.h"
@@ -50,8 +53,9 @@ void BuildMenu(Node& root) {
 
 void BuildGame(Node& root) {
   AddFloatingEffects(root);
-  // Not yet built: the level.
-  AddPlaceholder(root);
+  AddLevelTo(root);
+  AddHudToLevel(root);
+  AddResultsToLevel(root);
 }
 
 }  // namespace

@@ -175,6 +175,8 @@ class GameController : public SceneSingleton<GameController>, public BoardHost {
   void OnPowerupNextStep(int stickerIndex);
   /// Opens the end-of-level screen.
   void ShowResultUI();
+  /// The position in the linear sequence from which wins pay card packs.
+  static int LinearFtueFirstGachaPackRewardLevel();
   /// The last heart is gone.
   void OnLose();
 
@@ -214,7 +216,7 @@ class GameController : public SceneSingleton<GameController>, public BoardHost {
 
   // ---- What their start routines are made of
 
-  /// Binds the Home button and clears the notice of the last finished book.
+  /// Binds the Home button, takes the cards, and clears the notice of the last finished book.
   void BeginLevel();
   /// Names the level, loads its stage and then its metadata.
   bool OpenLevel(const LevelMode& mode, int64_t level);
@@ -244,6 +246,7 @@ class GameController : public SceneSingleton<GameController>, public BoardHost {
   std::unique_ptr<Parts> parts;
   const LevelMode* currentLevelMode;
   int64_t currentLevel = 0;
+  int64_t dailyUnixDays = 0;
   int64_t currentLinearLevel = 0;
   const LevelMetadata* metadata = nullptr;
   int nextLevelNumber = -1;

@@ -5,6 +5,7 @@
 #include "core/player/user_data.h"
 #include "core/widgets/fade_controller.h"
 #include "engine/render/camera.h"
+#include "puzzle/game_controller.h"
 #include "shell/app_controller.h"
 #include "shell/hub/sdk_startup.h"
 #include "shell/in_app_review_controller.h"
@@ -53,8 +54,11 @@ void AddOfflineWall(Node& root, const JsonReader& config) {
 }
 
 void ConnectPlayerData() {
-  // Not yet built: the level's own switch while a level is open, else the menu's snapshot.
-  UserData::Hooks().isLinearFtueEnabled = AppController::IsLinearFTUEEnabled;
+  UserData::Hooks().isLinearFtueEnabled = [] {
+    if (GameController::Instance()) return GameController::IsLinearFTUEEnabledOnStart();
+    // Not yet built: the menu's snapshot.
+    return AppController::IsLinearFTUEEnabled();
+  };
   UserData::Hooks().isWeeklyLeaderboardEnabled = AppController::IsWeeklyLeaderboardEnabled;
 }
 

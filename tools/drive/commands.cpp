@@ -35,6 +35,7 @@ Command FindCommand(const std::string& name) {
              AdCommands(),
              AppCommands(),
              InterfaceCommands(),
+             LevelCommands(),
              MonkeyCommands(),
              OnlineCommands(),
              StoreCommands(),

@@ -37,6 +37,7 @@ using CommandTable = std::map<std::string, Command, std::less<>>;
 CommandTable AdCommands();
 CommandTable AppCommands();
 CommandTable InterfaceCommands();
+CommandTable LevelCommands();
 CommandTable MonkeyCommands();
 CommandTable OnlineCommands();
 CommandTable StoreCommands();

@@ -83,7 +83,7 @@ CameraLimits::Margins CameraController::UnsafeMargins() const {
   const Screen& screen = Screen::Get();
   const Rect safe = screen.SafeArea();
   const float banner = SafeArea::GlobalSafeAreaPadding().y;
-  return {.side = sidePadding,
+  return {.side = CameraLimits::SidePadding(boundary->Bounds(), cam->Aspect()),
           .top = CameraUtils::ConvertPixelToWorldUnit(*cam, screen.Size().y - safe.max.y),
           .bottom = CameraUtils::ConvertPixelToWorldUnit(*cam, safe.min.y + banner)};
 }

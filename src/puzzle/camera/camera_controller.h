@@ -23,9 +23,7 @@ class CameraController : public SceneSingleton<CameraController> {
   /// The size at which things that keep their size on screen have scale 1.
   static constexpr float RealOrthoSize = 12;
 
-  /// `sidePadding` is how far the view may pass the page's sides. Until it has a host and a
-  /// boundary, the camera keeps the limits that it has.
-  explicit CameraController(float sidePadding) : sidePadding(sidePadding) {}
+  /// Until it has a host and a boundary, the camera keeps the limits that it has.
   void SetHost(Ref<CameraHost> newHost) { host = newHost; }
 
   // ---- The view
@@ -108,7 +106,6 @@ class CameraController : public SceneSingleton<CameraController> {
   void HideInterface(bool onlyHideBoard);
   void GiveUpInterfaceRoom(float duration);
 
-  float sidePadding;
   Ref<Camera> cam;
   Ref<CameraHost> host;
   Ref<PolygonCollider> boundary;

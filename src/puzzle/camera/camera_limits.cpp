@@ -4,6 +4,12 @@
 
 namespace peel::CameraLimits {
 
+float SidePadding(const Rect& page, float aspect) {
+  constexpr float Air = 0.2f;
+  constexpr float ReachableSize = 9;
+  return std::max(Air, ReachableSize * aspect - page.Width() / 2);
+}
+
 Rect Padded(const Rect& page, const Margins& margins) {
   return {page.min - Vec2(margins.side, margins.bottom),
           page.max + Vec2(margins.side, margins.top)};

@@ -12,6 +12,9 @@ struct Margins {
   float bottom = 0;
 };
 
+/// A little air beside the page, and on a wide screen enough to back away from a narrow one.
+float SidePadding(const Rect& page, float aspect);
+
 /// The page with its margins: all that the camera may ever show.
 Rect Padded(const Rect& page, const Margins& margins);
 

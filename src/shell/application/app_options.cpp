@@ -15,6 +15,7 @@ AppOptions::AppOptions(const JsonReader& app)
       hideButtonDownload(app["hideButtonDownload"].Bool()),
       hideCheats(app["hideCheats"].Bool()),
       freeKeysDefault(app["freeKeysDefault"].Int(0, INT32_MAX)),
-      noThanksDelay(app["noThanksDelay"].Float(0, 60)) {}
+      noThanksDelay(app["noThanksDelay"].Float(0, 60)),
+      rateGooglePlayUrl(app["rateGooglePlayUrl"].Text()) {}
 
 }  // namespace peel

@@ -13,6 +13,9 @@ class AppOptions {
   /// Seconds before a popup shows its decline button.
   float NoThanksDelay() const { return noThanksDelay; }
 
+  /// The game's page in the store; empty when it has none.
+  const std::string& RateUrl() const { return rateGooglePlayUrl; }
+
   bool HideButtonHome() const { return hideButtonHome; }
   bool HideButtonFreePrize() const { return hideButtonFreePrize; }
   bool HideButtonShop() const { return hideButtonShop; }
@@ -50,6 +53,7 @@ class AppOptions {
  private:
   int freeKeysDefault;
   float noThanksDelay;
+  std::string rateGooglePlayUrl;
   bool isSpreadPaintStickerEnabled = false;
 };
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/player/records.h"
+
+namespace peel {
+
+/// What the player has done in this level: the record that it opened with, and all since.
+class LevelProgress {
+ public:
+  /// The record as it was loaded, if there was one.
+  const std::optional<LevelInfo>& Loaded() const { return loaded; }
+  /// Takes over its counts of rewarded videos. Its stickers are placed anew, one by one.
+  void SetLoaded(std::optional<LevelInfo> record);
+  bool WasPlaced(int stickerIndex) const;
+  bool WasBookmarked(int stickerIndex) const;
+  int LoadedPlacedCount() const;
+
+  /// The record to save, but for the camera and the weekly tournament, which add their own.
+  LevelInfo current;
+  /// The counter; in the Reverse mechanic it trails the record by the length of a peel.
+  int placedStickersCount = 0;
+  int maxPlacedStickersCount = 0;
+  bool isAllowedToSave = true;
+
+  /// Adds the sticker to the record, and drops its bookmark.
+  void RecordPlaced(int stickerIndex);
+  bool IsComplete() const { return placedStickersCount >= maxPlacedStickersCount; }
+
+ private:
+  std::optional<LevelInfo> loaded;
+};
+
+}  // namespace peel

@@ -1,0 +1,51 @@
+#include "core/levels/level_mode.h"
+#include "drive/commands.h"
+#include "drive/level_player.h"
+#include "level_ui/tray/sticker_ui.h"
+#include "puzzle/camera/camera_controller.h"
+#include "puzzle/game_controller.h"
+#include "puzzle/play/sticker_tray.h"
+
+namespace peel {
+namespace {
+
+EventData Describe(Driver&, Arguments&) {
+  const Ref<GameController> level = GameController::Instance();
+  if (!level || !level->HasSimulationStarted()) throw CommandError("No level is open");
+
+  std::vector<int> tray;
+  for (const Ref<StickerUI>& card : level->Tray().StickerUIs()) {
+    if (!card->IsFilled()) tray.push_back(card->StickerIndex());
+  }
+  const CameraController& camera = *CameraController::Instance();
+  return {{"mode", level->CurrentLevelMode().id},
+          {"number", level->CurrentLevel()},
+          {"placed", level->PlacedStickersCount()},
+          {"total", level->MaxPlacedStickersCount()},
+          {"tray", tray},
+          {"finished", level->IsFinished()},
+          {"nested", static_cast<bool>(level->CurrentNestedBook())},
+          {"view", std::vector{camera.Position().x, camera.Position().y, camera.OrthoSize()}}};
+}
+
+EventData Place(Driver& driver, Arguments& arguments) {
+  const bool isAll = arguments.TakeIf("all");
+  const int count = isAll || arguments.IsEmpty() ? 1 : arguments.Int();
+  LevelPlayer player(driver);
+  for (int done = 0; isAll ? !player.IsDone() : done < count; ++done) player.PlaceOne();
+  player.AwaitCounter();
+  return {{"placed", GameController::Instance()->PlacedStickersCount()}};
+}
+
+EventData Misplace(Driver& driver, Arguments&) {
+  LevelPlayer(driver).Misplace();
+  return {};
+}
+
+}  // namespace
+
+CommandTable LevelCommands() {
+  return {{"level", Describe}, {"place", Place}, {"misplace", Misplace}};
+}
+
+}  // namespace peel

@@ -1,0 +1,231 @@
+#include "drive/level_player.h"
+
+#include "core/util/screen_utils.h"
+#include "drive/game_state.h"
+#include "engine/base/screen.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/canvases.h"
+#include "engine/ui/inspection.h"
+#include "level_ui/in_game_ui_controller.h"
+#include "level_ui/tray/sticker_ui.h"
+#include "puzzle/board/nested_book_close_button.h"
+#include "puzzle/board/sticker_piece.h"
+#include "puzzle/board/sticker_slot.h"
+#include "puzzle/camera/camera_controller.h"
+#include "puzzle/game_controller.h"
+#include "puzzle/level/level_page.h"
+#include "puzzle/level/level_progress.h"
+#include "puzzle/play/nested_books.h"
+#include "puzzle/play/sticker_drag.h"
+#include "puzzle/play/sticker_tray.h"
+
+namespace peel {
+namespace {
+
+using VectorUtils::ToScreenPoint;
+using VectorUtils::ToWorldPoint;
+
+constexpr double PatienceSeconds = 30;
+constexpr int Attempts = 4;
+constexpr int MaxPans = 30;
+constexpr int GlideFrames = 8;
+/// Just past the distance at which a pan begins.
+constexpr float PanStartPixels = 12;
+/// The share of the page's area, on each side, in which a slot is too near the edge.
+constexpr float EdgeShare = 0.1f;
+constexpr int SearchSteps = 21;
+
+Vec2 ScreenPointOf(const Component& thing) {
+  return ToScreenPoint(thing.GetNode().WorldPosition());
+}
+
+/// The touchable sticker that a tap there would take, or null.
+const StickerPiece* PieceAt(Vec2 point) {
+  std::vector<Ref<PolygonCollider>> hits;
+  Physics::Get().OverlapPoint(ToWorldPoint(point), hits);
+  const StickerPiece* topmost = nullptr;
+  for (const Ref<PolygonCollider>& hit : hits) {
+    const auto* piece = hit->GetNode().Find<StickerPiece>();
+    if (piece && (!topmost || piece->GetSortingOrder() > topmost->GetSortingOrder())) {
+      topmost = piece;
+    }
+  }
+  return topmost;
+}
+
+/// Counts outward from the middle of 0..1.
+float FromTheMiddle(int step) {
+  const int offset = step % 2 == 0 ? step / 2 : -(step + 1) / 2;
+  return 0.5f + static_cast<float>(offset) / SearchSteps;
+}
+
+}  // namespace
+
+LevelPlayer::LevelPlayer(Driver& driver) : driver(driver) {
+  driver.RunUntil(&IsSceneShowing, PatienceSeconds, "a scene");
+  level = GameController::Instance();
+  if (!level || !level->HasSimulationStarted()) throw CommandError("No level is open");
+}
+
+int LevelPlayer::RecordedCount() const {
+  return static_cast<int>(level->Progress().current.placedStickers.size());
+}
+
+bool LevelPlayer::IsDone() const {
+  return level->IsFinished() || level->Progress().IsComplete() ||
+         (level->IsReverse() && RecordedCount() >= level->MaxPlacedStickersCount());
+}
+
+bool LevelPlayer::CanAct() const {
+  return IsGameReady() && !level->IsGamePaused() && level->IsStickerUIInputEnabled() &&
+         !level->Nested().IsNestedBookRevealing();
+}
+
+StickerUI& LevelPlayer::AwaitCard() {
+  if (IsDone()) throw CommandError("No sticker is left to place");
+  const auto isPlayable = [this] {
+    const Ref<StickerUI> card = level->Tray().FirstOpenCard();
+    return CanAct() && card && !level->Page().Slot(card->StickerIndex()).IsHidden();
+  };
+  driver.RunUntil(isPlayable, PatienceSeconds, "a card to play");
+  return *level->Tray().FirstOpenCard();
+}
+
+void LevelPlayer::AwaitCounter() {
+  if (!level->IsReverse()) return;
+  driver.RunUntil([this] { return level->PlacedStickersCount() >= RecordedCount(); },
+                  PatienceSeconds, "the peel to end");
+}
+
+// ---- Moves
+
+void LevelPlayer::PlaceOne() {
+  const int before = RecordedCount();
+  // A finale or a reveal that starts in the middle of a move can spoil it.
+  for (int attempt = 0; attempt < Attempts && RecordedCount() == before; ++attempt) TryPlace();
+  if (RecordedCount() == before) throw CommandError("The sticker would not go into its slot");
+}
+
+void LevelPlayer::TryPlace() {
+  StickerUI& card = AwaitCard();
+  const StickerSlot& slot = level->Page().Slot(card.StickerIndex());
+  if (level->IsReverse()) return TapSticker(slot);
+
+  const Ref<Book> book = slot.BookParent();
+  if (level->Nested().IsOpen() && level->CurrentNestedBook() != book) CloseNestedBook();
+  if (book == level->MainBook()) {
+    PanTowards(slot);
+  } else if (!level->Nested().IsOpen()) {
+    TapSticker(*book->StickerTrigger());
+    if (!level->Nested().IsOpen()) return;
+  }
+  DragCard(card, [&slot] { return ScreenPointOf(slot); });
+}
+
+void LevelPlayer::Misplace() {
+  StickerUI& card = AwaitCard();
+  const Rect area = PageArea();
+  if (level->IsReverse()) {
+    const auto bare = FindPagePoint(area, [](Vec2 point) { return !PieceAt(point); });
+    if (!bare) throw CommandError("No bare page is in view");
+    return driver.Tap(*bare);
+  }
+  const Vec2 slot = ScreenPointOf(level->Page().Slot(card.StickerIndex()));
+  const Vec2 farCorner =
+      area.PointAt({slot.x < area.Center().x ? 0.9f : 0.1f, slot.y < area.Center().y ? 0.9f : 0.3f});
+  DragCard(card, [farCorner] { return farCorner; });
+}
+
+// ---- Looking around
+
+Rect LevelPlayer::PageArea() const {
+  const InGameUIController& hud = *InGameUIController::Instance();
+  const Rect safe = Screen::Get().SafeArea();
+  const float topY = ToWorldPoint(safe.max).y - hud.GetRectTopButtonsOffset();
+  return {{safe.min.x, ToScreenPoint({0, hud.GetTopBoardYPosition()}).y},
+          {safe.max.x, ToScreenPoint({0, topY}).y}};
+}
+
+bool LevelPlayer::IsInView(const StickerSlot& slot) const {
+  const Rect area = PageArea();
+  return area.Expanded(-EdgeShare * area.Size()).Contains(ScreenPointOf(slot));
+}
+
+void LevelPlayer::PanTowards(const StickerSlot& slot) {
+  const Ref<CameraController> camera = CameraController::Instance();
+  for (int pan = 0; pan < MaxPans && !IsInView(slot); ++pan) {
+    driver.RunUntil([&] { return CanAct() && camera->IsInputEnabled(); }, PatienceSeconds,
+                    "the camera");
+    const Vec2 goal = camera->GetClampedPosition(
+        camera->Position() + slot.GetNode().WorldPosition() - ToWorldPoint(PageArea().Center()));
+    const Vec2 offset = ToScreenPoint(camera->Position()) - ToScreenPoint(goal);
+    if (Length(offset) < PanStartPixels) return;
+    PanBy(offset);
+  }
+}
+
+void LevelPlayer::PanBy(Vec2 offset) {
+  const Rect area = PageArea();
+  const auto start = FindPagePoint(area, [](Vec2) { return true; });
+  if (!start) throw CommandError("Something covers the page");
+  const Vec2 grip = *start + Normalized(offset) * PanStartPixels;
+  driver.Press(*start);
+  driver.Move(grip);
+  driver.Glide(CameraLimits::ClampInto(area, grip + offset), GlideFrames);
+  driver.Release();
+}
+
+std::optional<Vec2> LevelPlayer::FindPagePoint(const Rect& area,
+                                               const std::function<bool(Vec2)>& test) const {
+  const LayerMask interface{Layer::UI(), Layer::Named(StickerDrag::BoardLayerName)};
+  for (int row = 0; row < SearchSteps; ++row) {
+    for (int column = 0; column < SearchSteps; ++column) {
+      const Vec2 point = area.PointAt({FromTheMiddle(column), FromTheMiddle(row)});
+      if (Screen::Get().Area().Contains(point) && test(point) &&
+          !Canvases::Get().IsOverLayer(point, interface)) {
+        return point;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// ---- Gestures
+
+void LevelPlayer::TapSticker(const StickerSlot& slot) {
+  const Ref<StickerPiece> piece = level->Page().PieceOn(slot.StickerIndex());
+  if (!piece) throw CommandError("The sticker to tap is not on the page");
+  driver.RunUntil([&] { return piece->IsSpriteEnabled() && level->IsTouchStickerInputEnabled(); },
+                  PatienceSeconds, "the sticker to lie flat");
+  PanTowards(slot);
+  const Rect bounds = piece->Collider().Bounds();
+  const auto point = FindPagePoint({ToScreenPoint(bounds.min), ToScreenPoint(bounds.max)},
+                                   [&piece](Vec2 at) { return piece == PieceAt(at); });
+  if (!point) throw CommandError("No touch can reach the sticker");
+  driver.Tap(*point);
+}
+
+void LevelPlayer::CloseNestedBook() {
+  const Node& book = level->CurrentNestedBook()->GetNode();
+  driver.Tap(ScreenPointOf(*book.FindInChildren<NestedBookCloseButton>()));
+  driver.RunUntil([this] { return !level->Nested().IsOpen(); }, PatienceSeconds,
+                  "the nested book to close");
+}
+
+void LevelPlayer::DragCard(StickerUI& card, const std::function<Vec2()>& destination) {
+  driver.RunUntil([this] { return CanAct(); }, PatienceSeconds, "the tray");
+  const std::optional<Vec2> grip = TapPointOf(card.GetNode());
+  if (!grip) throw CommandError("Something covers the card");
+  driver.Press(*grip);
+  if (const Ref<StickerPiece> piece = level->Drag().Piece()) {
+    const Vec2 lift = ScreenPointOf(*piece) - *grip;
+    driver.Glide(destination() - lift, GlideFrames);
+    driver.RunUntil([this] { return CanAct(); }, PatienceSeconds, "play to go on");
+    const Vec2 finger = destination() - lift;
+    driver.Move(PageArea().Contains(destination()) ? finger : *grip - lift);
+  }
+  driver.Release();
+}
+
+}  // namespace peel
