@@ -43,9 +43,7 @@ CheatSpawner& GameController::Cheats() const { return parts->cheats; }
 
 bool GameController::IsDaily() const { return CurrentLevelMode() == LevelMode::Daily; }
 
-int64_t GameController::RecordNumber() const {
-  return IsDaily() ? dailyUnixDays : currentLevel;
-}
+int64_t GameController::RecordNumber() const { return IsDaily() ? dailyUnixDays : currentLevel; }
 
 bool GameController::IsWeeklyLeaderboardEnabled() const { return Weekly().IsEnabled(); }
 bool GameController::HasFTUERevealList() const { return FirstTime().HasFTUERevealList(); }

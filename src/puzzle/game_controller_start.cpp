@@ -246,10 +246,10 @@ void GameController::ShowPlacedCounter() {
 // ---- A frame later
 
 void GameController::AimStars() {
-  MarkController::Instance()->SetCorrectPanelTarget(IsWeeklyLeaderboardEnabled()
-                                                        ? Hud().PanelCurrencyStarV3()
-                                                    : Hud().IsUsingNewUI() ? Hud().PanelCurrencyStarV2()
-                                                                           : Hud().PanelCurrencyStar());
+  MarkController::Instance()->SetCorrectPanelTarget(
+      IsWeeklyLeaderboardEnabled() ? Hud().PanelCurrencyStarV3()
+      : Hud().IsUsingNewUI()       ? Hud().PanelCurrencyStarV2()
+                                   : Hud().PanelCurrencyStar());
 }
 
 void GameController::SetupSimulation() { Tray().SetupSimulation(); }
@@ -268,9 +268,8 @@ void GameController::SetupPreview() {
   if (!Progress().IsComplete() && !LevelCatalogue::HasCompletedRecord(*this)) return;
   // The player left between the last sticker and the win. Dailies, events and tournaments have
   // records of their own kinds.
-  const bool winsByRecord =
-      metadata && !IsDaily() && CurrentLevelMode() != LevelMode::Custom &&
-      !IsGameControllerEventType() && !IsWeeklyLeaderboardEnabled();
+  const bool winsByRecord = metadata && !IsDaily() && CurrentLevelMode() != LevelMode::Custom &&
+                            !IsGameControllerEventType() && !IsWeeklyLeaderboardEnabled();
   if (winsByRecord && !IsScored(*this)) return OnWin();
   ShowLevelAsPreview(*this);
 }

@@ -27,7 +27,8 @@ Stage& AddLevelSurroundings(Node& root) {
   AddCamera(root);
   AddBoardToLevel(root);
   root.AddChild("SpawnFollowCurveController")
-      .Add<SpawnFollowCurveController>(SpawnFollowCurve::Recipe(ShapeSprite(Shape::Sparkle), BoardOrder::NestedArrow));
+      .Add<SpawnFollowCurveController>(
+          SpawnFollowCurve::Recipe(ShapeSprite(Shape::Sparkle), BoardOrder::NestedArrow));
   return root.AddChild("Stage").Add<Stage>();
 }
 

@@ -29,7 +29,7 @@ class BoardTest : public ServicesTest, public BoardHost {
     UserData::Initialize();
     Node& eye = scene.AddChild("camera");
     camera = eye.Add<Camera>(CameraController::DefaultZoomOutMax);
-    eye.Add<CameraController>(0);
+    eye.Add<CameraController>();
     AddBoardToLevel(scene);
   }
 

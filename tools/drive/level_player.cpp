@@ -132,8 +132,8 @@ void LevelPlayer::Misplace() {
     return driver.Tap(*bare);
   }
   const Vec2 slot = ScreenPointOf(level->Page().Slot(card.StickerIndex()));
-  const Vec2 farCorner =
-      area.PointAt({slot.x < area.Center().x ? 0.9f : 0.1f, slot.y < area.Center().y ? 0.9f : 0.3f});
+  const Vec2 farCorner = area.PointAt(
+      {slot.x < area.Center().x ? 0.9f : 0.1f, slot.y < area.Center().y ? 0.9f : 0.3f});
   DragCard(card, [farCorner] { return farCorner; });
 }
 
@@ -178,7 +178,9 @@ void LevelPlayer::PanBy(Vec2 offset) {
 
 std::optional<Vec2> LevelPlayer::FindPagePoint(const Rect& area,
                                                const std::function<bool(Vec2)>& test) const {
-  const LayerMask interface{Layer::UI(), Layer::Named(StickerDrag::BoardLayerName)};
+  const LayerMask interface {
+    Layer::UI(), Layer::Named(StickerDrag::BoardLayerName)
+  };
   for (int row = 0; row < SearchSteps; ++row) {
     for (int column = 0; column < SearchSteps; ++column) {
       const Vec2 point = area.PointAt({FromTheMiddle(column), FromTheMiddle(row)});

@@ -2,7 +2,6 @@
 
 #include "core/framework/scene_singleton.h"
 
-
 namespace peel {
 
 /// The pause for an interstitial in the middle of a level.

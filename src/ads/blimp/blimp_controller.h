@@ -2,7 +2,6 @@
 
 #include "core/framework/scene_singleton.h"
 
-
 namespace peel {
 
 /// The airship that drifts over a level with a rewarded offer.

@@ -2,7 +2,6 @@
 
 #include "core/framework/scene_singleton.h"
 
-
 namespace peel {
 
 /// Paces the meta game for players who meet the city before the cards.

@@ -2,7 +2,6 @@
 
 #include "core/framework/scene_singleton.h"
 
-
 namespace peel {
 
 /// The gift box that some stickers leave on the page.

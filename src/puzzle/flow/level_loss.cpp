@@ -27,8 +27,9 @@ void AfterVideo(const GameController& level, const char* placement, std::functio
 }
 
 bool IsMonthUnlocked() {
-  return DailyChallengeUIController::IsOpeningPrevMonth() ? DailyChallengesController::IsPreviousMonthUnlocked()
-                                                          : DailyChallengesController::IsThisMonthUnlocked();
+  return DailyChallengeUIController::IsOpeningPrevMonth()
+             ? DailyChallengesController::IsPreviousMonthUnlocked()
+             : DailyChallengesController::IsThisMonthUnlocked();
 }
 
 }  // namespace
@@ -62,7 +63,9 @@ void LevelLoss::DeclineDailyRevive() {
 
 void LevelLoss::OfferRetry() {
   const bool isFree = IsMonthUnlocked();
-  RetryUIController::Instance()->Show({&level, [this, isFree] { AcceptRetry(isFree); }}, {&level, &GameController::GoToMenu}, /*isShowingAds=*/!isFree);
+  RetryUIController::Instance()->Show({&level, [this, isFree] { AcceptRetry(isFree); }},
+                                      {&level, &GameController::GoToMenu},
+                                      /*isShowingAds=*/!isFree);
 }
 
 void LevelLoss::AcceptRetry(bool isFree) {

@@ -37,11 +37,12 @@ void PayMoney(const GameController& level) {
 
 /// The result screen grants a card pack as soon as it is handed one.
 void PayLinearReward(const GameController& level) {
-  switch (ChooseLinearReward({.mode = level.CurrentLevelMode(),
-                              .position = level.CurrentLinearLevel(),
-                              .firstPackPosition = GameController::LinearFtueFirstGachaPackRewardLevel(),
-                              .metaIntroMode = FeatureFlags::GetMetaIntroMode(),
-                              .isGachaUnlocked = CityEarlyController::IsGachaUnlocked()})) {
+  switch (ChooseLinearReward(
+      {.mode = level.CurrentLevelMode(),
+       .position = level.CurrentLinearLevel(),
+       .firstPackPosition = GameController::LinearFtueFirstGachaPackRewardLevel(),
+       .metaIntroMode = FeatureFlags::GetMetaIntroMode(),
+       .isGachaUnlocked = CityEarlyController::IsGachaUnlocked()})) {
     case LinearReward::None:
       return;
     case LinearReward::Money:
@@ -80,7 +81,8 @@ void OnWinSetupRewards(const GameController& level) {
     MoneyCurrencyUIController::ChangeFakeReducedMoney(UserData::Money() - moneyBefore);
   }
   if (UserData::Keys() > keysBefore) {
-    KeyCurrencyUIController::ChangeFakeReducedKeys(SaturatingSubtract(UserData::Keys(), keysBefore));
+    KeyCurrencyUIController::ChangeFakeReducedKeys(
+        SaturatingSubtract(UserData::Keys(), keysBefore));
     KeyCurrencyUIController::PauseUpdateUI = true;
   }
 }

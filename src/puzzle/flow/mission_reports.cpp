@@ -50,8 +50,9 @@ void MissionReports::TrackMissionStart() {
 }
 
 Routine MissionReports::StartReportRoutine() {
-  co_await WaitUntil(
-      [] { return PublisherService::Get().IsInitialized() && TibController::IsAttributionReady(); });
+  co_await WaitUntil([] {
+    return PublisherService::Get().IsInitialized() && TibController::IsAttributionReady();
+  });
   if (level.Progress().IsComplete()) co_return;
 
   MissionReport report = Report(GetMissionName());

@@ -20,9 +20,9 @@ bool IsLevelCompleted(const LevelMode& mode, int64_t level) {
 }
 
 bool HasCompletedRecord(const GameController& level) {
-  return level.Metadata() && UserData::IsLevelCompleted(level.CurrentLevelMode(),
-                                                        level.RecordNumber(), std::nullopt,
-                                                        level.IsCatLevel());
+  return level.Metadata() &&
+         UserData::IsLevelCompleted(level.CurrentLevelMode(), level.RecordNumber(), std::nullopt,
+                                    level.IsCatLevel());
 }
 
 int GetNextLevelNumber(const LevelMode& mode, int current) {
@@ -42,7 +42,8 @@ int64_t GetNextNormalLevel(int64_t current) {
   const int64_t highest = Level::GetCompletedLevels(LevelMode::Normal);
   // A level opened by a video is ahead of the player's real progress.
   const Ref<NormalLevelsUnlocker> unlocker = NormalLevelsUnlocker::Instance();
-  const bool hasSkippedAhead = unlocker && std::ranges::count(unlocker->LevelsUnlockedViaRV(), highest) > 0 &&
+  const bool hasSkippedAhead = unlocker &&
+                               std::ranges::count(unlocker->LevelsUnlockedViaRV(), highest) > 0 &&
                                Level::GetScore(LevelMode::Normal, highest - 1) == 0;
   return SaturatingAdd(hasSkippedAhead ? current : highest, 1);
 }

@@ -90,7 +90,8 @@ void LevelPage::SetBackgroundBorder(Node& parent) {
     bar.GetNode().SetWorldPosition(area.Center());
     borderList.emplace_back(bar);
   }
-  if (!HasComicStrips()) borderList.emplace_back(AddBlackBorder(parent, page.Size(), highOrder + 2));
+  if (!HasComicStrips())
+    borderList.emplace_back(AddBlackBorder(parent, page.Size(), highOrder + 2));
   for (const Ref<SpriteRenderer>& border : borderList) border->GetNode().SetDepth(BorderDepth);
 }
 
@@ -141,7 +142,8 @@ void LevelPage::SetupBackground() {
 }
 
 int LevelPage::BuildStickersCount() const {
-  return static_cast<int>(std::ranges::count_if(mainBook->stickerSets, &StickerSet::isBuildSticker));
+  return static_cast<int>(
+      std::ranges::count_if(mainBook->stickerSets, &StickerSet::isBuildSticker));
 }
 
 StickerSlot& LevelPage::Slot(int index) const { return *Set(index).stickerSlot; }

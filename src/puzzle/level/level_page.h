@@ -15,7 +15,6 @@ class LevelPage {
  public:
   explicit LevelPage(Stage& stage);
 
-
   /// Spawns a stage file. Throws when it is damaged or has no main book.
   void Load(std::string_view stageFile);
   /// The last main book below the stage, or empty.

@@ -25,7 +25,9 @@ constexpr Depths MainPage{7, 0, -7};
 constexpr Depths NestedPage{0, -7, -15};
 
 /// The first background covers the page, and never moves.
-Backgrounds FurtherBackgrounds(const Book& book) { return Backgrounds(book.backgrounds).subspan(1); }
+Backgrounds FurtherBackgrounds(const Book& book) {
+  return Backgrounds(book.backgrounds).subspan(1);
+}
 
 /// A background that is level with the sticker stays with the one before it.
 void PartMainBackgrounds(Backgrounds backgrounds, int peelOrder) {

@@ -218,8 +218,7 @@ void Placement::HandleSecretGift(int stickerIndex) const {
   if (!gift || AppController::Instance()->HideSecretGift()) return;
   const StickerSlot& slot = level.Page().Slot(stickerIndex);
   if (slot.HasSecretGift()) {
-    gift->ShowSecretGift(slot.GetNode().WorldPosition(),
-                         level.PlacedStickersCount());
+    gift->ShowSecretGift(slot.GetNode().WorldPosition(), level.PlacedStickersCount());
   }
   gift->CheckSecretGift(level.PlacedStickersCount());
 }

@@ -112,7 +112,8 @@ void StickerDrag::Follow(Vec2 position) {
   lastPosition = position;
   Node& node = piece->GetNode();
   node.SetWorldPosition(VectorUtils::ToWorldPoint(position) + Vec2(0, lift));
-  if (const Ref<Book> book = level.CurrentNestedBook(); book && CurrentSlot().BookParent() == book) {
+  if (const Ref<Book> book = level.CurrentNestedBook();
+      book && CurrentSlot().BookParent() == book) {
     node.SetScale(book->GetNode().Scale());
   }
 }

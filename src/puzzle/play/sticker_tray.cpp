@@ -107,9 +107,9 @@ std::optional<int> StickerTray::TakeNextSticker() {
 void StickerTray::SortStickerUI() {
   const auto place = [this](const Ref<StickerUI>& card) {
     const int index = card->StickerIndex();
-    return std::pair(card->IsFilled(),
-                     dealingOrder ? std::ranges::find(*dealingOrder, index) - dealingOrder->begin()
-                                  : index);
+    return std::pair(
+        card->IsFilled(),
+        dealingOrder ? std::ranges::find(*dealingOrder, index) - dealingOrder->begin() : index);
   };
   std::ranges::stable_sort(cards, {}, place);
   for (int position = 0; const Ref<StickerUI>& card : cards) {
