@@ -46,6 +46,21 @@ TEST_F(PurchaseGrantsTest, EventProductsUnlockAndPayTheirKeysOnce) {
   EXPECT_EQ(UserData::Keys(), keys + 200);
 }
 
+TEST_F(PurchaseGrantsTest, AnEventBookIsUnlocked) {
+  Boot();
+  EXPECT_FALSE(App().HavePurchasedTLEIAP());
+  Buy("event.space");
+  EXPECT_TRUE(App().HavePurchasedTLEIAP());
+}
+
+TEST_F(PurchaseGrantsTest, AMonthThatIsAlreadyOpenPaysAndReportsNothing) {
+  Boot();
+  Buy("unlock.daily");
+  Buy("unlock.daily");
+  EXPECT_EQ(UserData::Keys(), 125);
+  EXPECT_EQ(Journaled("liveops", "payment").size(), 1u);
+}
+
 TEST_F(PurchaseGrantsTest, EitherRemoveAdsPackGrantsTheRightOnceAndStopsAnAudioAd) {
   Boot();
   int claims = 0;

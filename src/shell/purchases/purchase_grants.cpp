@@ -5,6 +5,11 @@
 #include "collections/city/building_money_controller.h"
 #include "core/levels/level_mode.h"
 #include "core/player/user_data.h"
+#include "economy/counters/key_currency_ui_controller.h"
+#include "economy/counters/money_currency_ui_controller.h"
+#include "puzzle/game_controller.h"
+#include "store/no_ads/prepaid_no_ads_bundle_controller.h"
+#include "store/no_ads/prepaid_no_ads_controller.h"
 #include "economy/reward_so.h"
 #include "events/advent/advent_controller.h"
 #include "events/daily/daily_challenge_ui_controller.h"
@@ -47,19 +52,31 @@ void ClaimNoAdsBundle(const IAPPackSO& pack) {
     }
     const BuildingMoneyController& city = *BuildingMoneyController::Instance();
     RewardMoneySO(city.GetShopMoneyCalculatedFromNewBaseAmount(reward->Amount())).Claim();
-    // Not yet built: in a level, MoneyCurrencyUIController's ForceUpdateUI.
+    if (GameController::Instance()) MoneyCurrencyUIController::ForceUpdateUI();
   }
-  // Not yet built: PrepaidNoAdsBundleController's SetHasPurchasedNoAdsBundle, the menu's
-  // InitializeNoAdsBundleEnabledOnStart, then the former's TriggerNoAdsBundlePurchasedEvent.
+  PrepaidNoAdsBundleController& bundle = *PrepaidNoAdsBundleController::Instance();
+  bundle.SetHasPurchasedNoAdsBundle();
+  // Not yet built: MainMenuUIController's InitializeNoAdsBundleEnabledOnStart.
+  bundle.TriggerNoAdsBundlePurchasedEvent();
+}
+
+void AnnounceReward(const RewardSO& reward) {
+  if (reward.As<RewardKeySO>()) {
+    KeyCurrencyUIController::AddKeyWithCurrencyEffect(reward.Amount(), Vec2(0));
+  } else if (reward.As<RewardMoneySO>()) {
+    MoneyCurrencyUIController::AddMoneyWithCurrencyEffect(reward.BigIntegerAmount(), Vec2(0), nullptr);
+  } else if (reward.As<RewardHourlyNoAdsSO>() &&
+             reward.Amount() >= StorePacks::Get().prepaidNoAdsHours30D) {
+    PrepaidNoAdsController::Instance()->TriggerNoAds30DPurchasedEvent();
+  }
 }
 
 void ClaimPack(const IAPPackSO& pack) {
   const bool isVariantB = pack.isUsingBoosterRemoteVars && pack.rewardBundleVariantB &&
                           AppController::IsBoosterPricingEnabled();
   (isVariantB ? pack.rewardBundleVariantB : pack.RewardBundle())->Claim();
-  // Not yet built: for each reward of RewardBundle(), whichever variant was claimed: keys and money
-  // fly to their counters from the screen's origin, and no-ads hours of at least
-  // prepaidNoAdsHours30D call PrepaidNoAdsController's TriggerNoAds30DPurchasedEvent.
+  // The usual bundle is the one that flies in, also when variant B was claimed.
+  for (const RewardPtr& reward : pack.RewardBundle()->rewards) AnnounceReward(*reward);
 }
 
 void ReportToLiveOps(const Product& product) {

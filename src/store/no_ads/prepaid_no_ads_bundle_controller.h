@@ -15,6 +15,8 @@ class PrepaidNoAdsBundleController : public SceneSingleton<PrepaidNoAdsBundleCon
   uint64_t DurationTimeLeft() const { return 0; }
   uint64_t CooldownTimeLeft() const { return 0; }
 
+  void SetHasPurchasedNoAdsBundle() {}
+  void TriggerNoAdsBundlePurchasedEvent() {}
   void ResetNoAdsBundleEnabled() {}
   void SetupNoAdsBundleEnabled() {}
 

@@ -11,6 +11,7 @@ class PrepaidNoAdsController : public SceneSingleton<PrepaidNoAdsController> {
  public:
   bool HasPurchasedNoAds30D() const { return false; }
   void ResetHasPurchasedNoAds30D() {}
+  void TriggerNoAds30DPurchasedEvent() {}
 
   Signal<> onNoAds30DPurchased;
   Signal<> onHourlyAdsExpired;
