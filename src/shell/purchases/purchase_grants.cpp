@@ -7,18 +7,18 @@
 #include "core/player/user_data.h"
 #include "economy/counters/key_currency_ui_controller.h"
 #include "economy/counters/money_currency_ui_controller.h"
-#include "puzzle/game_controller.h"
-#include "store/no_ads/prepaid_no_ads_bundle_controller.h"
-#include "store/no_ads/prepaid_no_ads_controller.h"
 #include "economy/reward_so.h"
 #include "events/advent/advent_controller.h"
 #include "events/daily/daily_challenge_ui_controller.h"
 #include "events/daily/daily_challenges_controller.h"
 #include "events/event_controller_helper.h"
+#include "puzzle/game_controller.h"
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
 #include "store/live_ops/balancy_manager.h"
 #include "store/membership/membership_controller.h"
+#include "store/no_ads/prepaid_no_ads_bundle_controller.h"
+#include "store/no_ads/prepaid_no_ads_controller.h"
 #include "store/packs/store_packs.h"
 
 namespace peel {
@@ -64,7 +64,8 @@ void AnnounceReward(const RewardSO& reward) {
   if (reward.As<RewardKeySO>()) {
     KeyCurrencyUIController::AddKeyWithCurrencyEffect(reward.Amount(), Vec2(0));
   } else if (reward.As<RewardMoneySO>()) {
-    MoneyCurrencyUIController::AddMoneyWithCurrencyEffect(reward.BigIntegerAmount(), Vec2(0), nullptr);
+    MoneyCurrencyUIController::AddMoneyWithCurrencyEffect(reward.BigIntegerAmount(), Vec2(0),
+                                                          nullptr);
   } else if (reward.As<RewardHourlyNoAdsSO>() &&
              reward.Amount() >= StorePacks::Get().prepaidNoAdsHours30D) {
     PrepaidNoAdsController::Instance()->TriggerNoAds30DPurchasedEvent();
