@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/levels/level_mode.h"
 #include "platform/audio_ads.h"
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
@@ -18,7 +17,6 @@ class PurchaseGrantsTest : public PurchaseTest {
 
 TEST_F(PurchaseGrantsTest, ABookIsUnlockedAnnouncedAndReported) {
   Boot();
-  if (LevelMode::Premium.Chapter().LevelCount() == 0) GTEST_SKIP() << "No premium book is on sale";
   std::vector<std::string> announced;
   App().onNonConsumablePurchased.ConnectUnowned([&](const IAPPackSO* pack, const std::string& id) {
     announced.push_back((pack ? "pack " : "book ") + id);
