@@ -77,7 +77,7 @@ Routine GameController::StartRoutineOfLevel() {
 }
 
 void GameController::BeginLevel() {
-  // Not yet built: MainMenuUIController::InitializeNoAdsBundleEnabledOnStart.
+  // Not yet built: MenuSnapshots::InitializeNoAdsBundleEnabledOnStart.
   Hud().onButtonHomeClicked.Connect(this, &GameController::GoToMenu);
   Tray().SetCards(Hud().StickerUIList(), Hud().DummyStickerUIList());
   AppController::SetIsNewLevelCompleted(false);

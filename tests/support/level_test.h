@@ -67,7 +67,8 @@ class LevelTest : public GameTest {
   void Hold(int sticker, Vec2 point) {
     const Vec2 grip = CardPoint(sticker);
     Press(grip);
-    Move(point + grip - VectorUtils::ToScreenPoint(Game().Drag().Piece()->GetNode().WorldPosition()));
+    Move(point + grip -
+         VectorUtils::ToScreenPoint(Game().Drag().Piece()->GetNode().WorldPosition()));
   }
   void Drop(int sticker, Vec2 point) {
     Hold(sticker, point);

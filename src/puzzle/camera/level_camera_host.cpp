@@ -9,9 +9,12 @@ namespace peel {
 
 CameraHost::Room LevelCameraHost::InterfaceRoom() const {
   const InGameUIController& hud = *InGameUIController::Instance();
-  const bool hasTray = !GameController::Instance()->IsFinished();
+  const GameController& level = *GameController::Instance();
+  // A preview has no tray, but keeps the bar with its download button.
+  const float bar = !level.IsFinished() || level.IsPreview() ? hud.GetRectBottomButtonsOffset() : 0;
+  const float tray = level.IsFinished() ? 0 : hud.GetBoardOffset();
   return {.top = hud.GetRectTopButtonsOffset(),
-          .bottom = hasTray ? hud.GetRectBottomButtonsOffset() + hud.GetBoardOffset() : 0,
+          .bottom = bar + tray,
           .isHiding = hud.IsAllInGameUIHiding()};
 }
 

@@ -125,7 +125,8 @@ TEST_F(LevelPlay, ACaptureShowsTheWholePageAloneAndPutsTheViewBack) {
   const Rect before = Camera::Main()->ViewBounds();
   CaptureFraming::Instance()->ZoomToCapture(/*isLandscape=*/false, /*isDailyResult=*/false);
   RunFrames();
-  EXPECT_TRUE(Camera::Main()->ViewBounds().Expanded(Vec2(0.01f)).Contains(View().Boundary()->Bounds()));
+  EXPECT_TRUE(
+      Camera::Main()->ViewBounds().Expanded(Vec2(0.01f)).Contains(View().Boundary()->Bounds()));
   EXPECT_FALSE(IsVisibleOnScreen(Game().Tray().Card(0).GetNode()));
   CaptureFraming::Instance()->EndCapture();
   RunFrames();

@@ -25,8 +25,8 @@ TEST(CameraLimits, TheFarthestViewSpansThePageOneWayOnly) {
 }
 
 TEST(CameraLimits, MarginsLetTheViewPastThePageAndACrossedRangeTakesItsMaximum) {
-  const Rect padded = CameraLimits::Padded(Rect::FromCenter(Vec2(0), {10, 10}),
-                                           {.side = 1, .top = 2, .bottom = 3});
+  const Rect padded =
+      CameraLimits::Padded(Rect::FromCenter(Vec2(0), {10, 10}), {.side = 1, .top = 2, .bottom = 3});
   const Rect range = CameraLimits::PositionRange(padded, 4, 2);
   EXPECT_EQ(CameraLimits::ClampInto(range, {0, -50}), Vec2(-2, -4));
   EXPECT_EQ(CameraLimits::ClampInto(range, {0, 50}), Vec2(-2, 3));
