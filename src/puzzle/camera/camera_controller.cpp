@@ -71,7 +71,10 @@ void CameraController::SetInitialCameraPositionAndZoom(const CameraData& cameraD
 }
 
 void CameraController::LoadCameraSettings(Vec2 camPosition, float orthoSize) {
-  SetOrthoSize(ClampSize(orthoSize));
+  // The page's own farthest size is not known before the interface is laid out, and on a large page
+  // it is beyond the default. The next update of the boundary applies it.
+  const float pageSpan = boundary ? Length(boundary->Bounds().Size()) : 0;
+  SetOrthoSize(Clamp(orthoSize, ZoomOutMin(), std::max(zoomOutMax, pageSpan)));
   GetNode().SetWorldPosition(camPosition);
 }
 

@@ -120,6 +120,34 @@ TEST_F(LevelPlay, PanAndZoomStayOnThePageOnEveryScreen) {
   }
 }
 
+TEST_F(LevelPlay, ALargePageReopensAsFarOutAsItWasLeft) {
+  Open(LevelMode::Premium, 3);
+  for (int pinch = 0; pinch < 30; ++pinch) View().UpdateZoom(-1);
+  const float left = View().OrthoSize();
+  ASSERT_GT(left, CameraController::DefaultZoomOutMax + 1);
+  Game().SaveLevel();
+  Open(LevelMode::Premium, 3);
+  EXPECT_NEAR(View().OrthoSize(), left, 0.01f);
+}
+
+TEST_F(LevelPlay, AHiddenSlotAppearsWithTheStickerThatRevealsItAndAgainAfterAResume) {
+  constexpr int Savanna = 8;
+  Open(LevelMode::Normal, Savanna);
+  const auto& sets = Game().MainBook()->stickerSets;
+  const auto revealer =
+      std::ranges::find_if(sets, [](const auto& set) { return !set.stickersToReveal.empty(); });
+  const int last = revealer->stickerSlot->StickerIndex();
+  const int hidden = revealer->stickersToReveal.front()->StickerIndex();
+  for (int sticker = 0; sticker <= last; ++sticker) Place(sticker);
+  EXPECT_TRUE(Game().Page().Slot(hidden).IsHidden());
+  Game().SaveLevel();
+  RunSeconds(6);
+  EXPECT_FALSE(Game().Page().Slot(hidden).IsHidden());
+
+  Open(LevelMode::Normal, Savanna);
+  EXPECT_FALSE(Game().Page().Slot(hidden).IsHidden());
+}
+
 TEST_F(LevelPlay, ACaptureShowsTheWholePageAloneAndPutsTheViewBack) {
   View().UpdateZoom(4);
   const Rect before = Camera::Main()->ViewBounds();
