@@ -6,6 +6,7 @@
 
 #include "core/levels/level.h"
 #include "core/levels/level_mode.h"
+#include "core/player/user_data.h"
 #include "drive/game_state.h"
 #include "drive/level_player.h"
 #include "engine/base/screen.h"
@@ -25,6 +26,17 @@ namespace {
 
 constexpr double PatienceSeconds = 60;
 
+/// What a run of the game leaves behind, on disk and in the process.
+struct Phone {
+  const std::string folder =
+      std::filesystem::temp_directory_path() / ("peelpage-bench-" + std::to_string(getpid()));
+
+  ~Phone() {
+    ResetSavedState();
+    std::filesystem::remove_all(folder);
+  }
+};
+
 /// A new player's game with the largest premium book downloaded and selected.
 class LargestBook {
  public:
@@ -43,7 +55,6 @@ class LargestBook {
     // The first picture makes the window and the shaders, which no book pays for.
     Draw();
   }
-  ~LargestBook() { std::filesystem::remove_all(folder); }
 
   void Close() {
     World::Get().UnloadScene(scenes::Game);
@@ -59,9 +70,8 @@ class LargestBook {
     GlContext::Require().Finish();
   }
 
-  const std::string folder =
-      std::filesystem::temp_directory_path() / ("peelpage-bench-" + std::to_string(getpid()));
-  Driver driver{{.dataFolder = folder, .engine = {.virtualStart = DateTime::UnixEpoch().AddDays(20'000)}}};
+  Phone phone;
+  Driver driver{{.dataFolder = phone.folder, .engine = {.virtualStart = DateTime::UnixEpoch().AddDays(20'000)}}};
   int stickerCount = 0;
 
  private:
