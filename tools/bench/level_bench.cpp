@@ -71,7 +71,8 @@ class LargestBook {
   }
 
   Phone phone;
-  Driver driver{{.dataFolder = phone.folder, .engine = {.virtualStart = DateTime::UnixEpoch().AddDays(20'000)}}};
+  Driver driver{{.dataFolder = phone.folder,
+                 .engine = {.virtualStart = DateTime::UnixEpoch().AddDays(20'000)}}};
   int stickerCount = 0;
 
  private:
