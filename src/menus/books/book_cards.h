@@ -6,6 +6,8 @@
 
 namespace peel {
 
+struct MenuView;
+
 // A card is made with its saved progress loaded, as the last child of `parent`, and is named
 // "book_<mode id>_<number>". Its page then calls FollowPage or SetMenuPage.
 
@@ -20,7 +22,8 @@ const LevelMetadata& ComingSoonMetadata();
 
 /// Adds what books need before any menu exists: the photo collections and the unlocks by video.
 void AddBooksToMain(Node& main);
-/// Adds the popups that cards open, and HardModeController.
-void AddBooksToMenu(Node& menu);
+/// Fills the Normal, Hard, Premium and Collection lists, and adds the popups that their cards open
+/// and the controllers of the chain and of hard mode.
+void AddBookCardsToMenu(Node& menu, const MenuView& view);
 
 }  // namespace peel

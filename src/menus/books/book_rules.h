@@ -6,9 +6,13 @@
 namespace peel {
 
 class LevelMode;
+struct LevelMetadata;
 
 /// The level number of the metadata that a placeholder card shows.
 inline constexpr int ComingSoonLevel = 0;
+
+/// Throws when the content has no such book.
+const LevelMetadata& MetadataOf(const LevelMode& mode, int64_t level);
 
 /// A count as a card prints it.
 struct BookProgress {

@@ -54,6 +54,7 @@ class BookUI : public Component {
   virtual void SetLevelInfo();
   /// Takes the menu's look and decides the lock. A card that comes into view does so by itself.
   virtual void Initialize();
+  void EnsureInitialized();
   void ForceReinitialize();
   void ForceUnlock();
   virtual void UpdateUI();
@@ -82,14 +83,14 @@ class BookUI : public Component {
   virtual BookUILooks ChooseLook() const;
   /// The frame of an open, unfinished book in that look.
   virtual ui::Tone FrameTone() const;
-  /// Whether the card keeps up with downloads and progress from frame to frame.
-  virtual bool IsLive() const { return true; }
+  /// Whether a tap on the locked card offers a way in.
+  virtual bool AnswersWhileLocked() const { return false; }
 
   BookUILooks Look() const { return look; }
-  bool IsInitialized() const { return isInitialized; }
-  void ShowOverlay(bool show);
-  /// Shows the widgets that the card's state calls for.
-  void ShowState();
+  /// Decides the lock again, unless an animation holds the card.
+  void RefreshLock();
+  /// Names the kind of book on the card's top edge.
+  void AddTag(std::string text, Color color) const;
 
   BookView view;
   LevelInfo data;
@@ -99,16 +100,18 @@ class BookUI : public Component {
   void Update() override;
   void OnRectChanged() override;
 
-  void EnsureInitialized();
   bool CountsWeeklyStickers() const;
   void SetupFTUE();
-  void ShowTitle();
+  void ShowTitle(int64_t position);
+  /// Shows the widgets that the card's state calls for.
+  void ShowState();
   void ShowCover(bool isFinished);
   void SetProgression(int current);
   void ShowDownloadProgress(bool show);
   void SetDownloadProgress(float fraction);
   void AddButtonLeaderboard();
   void PlaySparks();
+  void EndAnimation();
 
   const LevelMode* mode;
   const LevelMetadata* metadata;
@@ -120,6 +123,7 @@ class BookUI : public Component {
   int ftueLevelCount = 0;
   int stickerCountWeeklyLeaderboard = 0;
   int shownDownloadPercent = -1;
+  bool hasScore = false;
   bool isSelectable = true;
   bool isInitialized = false;
   bool isAnimatingMarkComplete = false;

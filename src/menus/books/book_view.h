@@ -18,16 +18,18 @@ namespace ui {
 class Chunk;
 }
 
-/// A card is drawn at this size, and scaled to fit whatever cell it is given.
+/// A card's own size. Given another, it is scaled to that height, and its cover is cropped.
 inline constexpr Vec2 BookCardSize{520, 730};
 
 /// The widgets that every book card has, in each of the three looks.
 struct BookView {
   /// Rearranges the caption, the lock and the finished mark.
   void SetLook(BookUILooks look) const;
+  /// Follows a change of the root's size.
+  void Fit() const;
 
   Ref<Node> root;
-  /// All that shows, at BookCardSize.
+  /// All that shows, at BookCardSize's height.
   Ref<Node> body;
   Ref<Button> buttonSelect;
   Ref<ui::Chunk> frame;
@@ -49,9 +51,12 @@ struct BookView {
   Ref<Node> complete;
   /// The flash of the completion stamp.
   Ref<Image> imageFrameTint;
-  /// A column on the foot of the picture, for what a kind of card adds: a price, a requirement.
+  /// A column on the foot of a locked picture, for what opens the book: a price, a requirement.
   Ref<Node> footer;
 };
+
+/// The room that a widget in the footer has.
+inline constexpr float BookFooterWidth = 380;
 
 /// Builds a card's widgets as the last child of `parent`.
 BookView BuildBookView(Node& parent, std::string name);

@@ -7,6 +7,7 @@
 namespace peel {
 
 class BookUI;
+class Button;
 
 /// The Normal books that a rewarded video opens ahead of their turn. It lives in "Main".
 class NormalLevelsUnlocker : public SceneSingleton<NormalLevelsUnlocker> {
@@ -17,9 +18,8 @@ class NormalLevelsUnlocker : public SceneSingleton<NormalLevelsUnlocker> {
   bool IsUnlockable(int64_t levelNumber) const;
   /// False for a book that is not on offer, whatever the save holds.
   bool IsUnlockedViaRV(int64_t levelNumber) const;
-  // Not yet built: the list of books and their unlocks.
   /// The level numbers of those that were opened, in the list's order.
-  std::vector<int> LevelsUnlockedViaRV() const { return {}; }
+  std::vector<int> LevelsUnlockedViaRV() const;
 
   /// Saves at once. Does nothing for a book that is not on offer.
   void UnlockLevel(int levelNumber) const;
@@ -28,6 +28,20 @@ class NormalLevelsUnlocker : public SceneSingleton<NormalLevelsUnlocker> {
 
  private:
   std::vector<int> unlockableLevels;
+};
+
+/// The video button on the card of such a book, which shows while the card is locked.
+class NormalLevelUnlockerUI : public Component {
+ public:
+  NormalLevelUnlockerUI(Ref<BookUI> card, Ref<Button> buttonUnlock)
+      : card(card), buttonUnlock(buttonUnlock) {}
+
+ private:
+  void OnWake() override;
+  void UnlockLevel();
+
+  Ref<BookUI> card;
+  Ref<Button> buttonUnlock;
 };
 
 }  // namespace peel

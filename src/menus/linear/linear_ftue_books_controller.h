@@ -10,6 +10,9 @@
 
 namespace peel {
 
+class BookUI;
+class TabContent;
+
 /// Plays Normal, Premium and Hard books as one chain for new players. The instance holds the menu's
 /// cards. Everything about positions is static, since levels and downloads ask before any menu
 /// exists.
@@ -45,8 +48,23 @@ class LinearFtueBooksController : public SceneSingleton<LinearFtueBooksControlle
     return std::to_string(GetLinearLevel(mode, level));
   }
 
-  // Not yet built: the cards (InitializeChallengeLinearFtueBooks, BookUILinears, HasInitialized)
-  // and playing, replaying and previewing one.
+  /// Turns the Normal cards under `normalLevelContent`, one for each book in order, into the chain.
+  void InitializeChallengeLinearFtueBooks(Node& normalLevelContent, Ref<TabContent> pageNormal);
+  bool HasInitialized() const { return hasInitialized; }
+  void ResetHasInitialized() { hasInitialized = false; }
+  /// The card of position 1 comes first.
+  const std::vector<Ref<BookUI>>& BookUILinears() const { return bookUILinears; }
+  /// Empty for a position outside the chain.
+  Ref<BookUI> CardAt(int64_t position) const;
+
+  static void PlayLinearLevel(const BookUI& card);
+  /// Deletes the saved board without asking. The score stays, and with it the position.
+  static void ReplayLinearLevel(const BookUI& card);
+  static void PreviewLinearLevel(const BookUI& card);
+
+ private:
+  std::vector<Ref<BookUI>> bookUILinears;
+  bool hasInitialized = false;
 };
 
 }  // namespace peel

@@ -13,7 +13,7 @@ class ScrollView;
 class NewOriginalLinearLevelProgressionUI
     : public SceneSingleton<NewOriginalLinearLevelProgressionUI> {
  public:
-  /// The scroll view's content is the grid of cards. The stamp is drawn in `pageHome`, above it.
+  /// The scroll view's content is the grid of cards. The stamp is drawn above `pageHome`.
   NewOriginalLinearLevelProgressionUI(Ref<Node> pageHome, Ref<ScrollView> scrollRectNormalMode)
       : pageHome(pageHome), scrollRectNormalMode(scrollRectNormalMode) {}
 
@@ -36,7 +36,6 @@ class NewOriginalLinearLevelProgressionUI
   Ref<Node> pageHome;
   Ref<ScrollView> scrollRectNormalMode;
   bool isAnimatingUnlockNewLevel = false;
-  bool isBlockingInput = false;
 };
 
 }  // namespace peel

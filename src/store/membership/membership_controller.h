@@ -26,6 +26,13 @@ class MembershipController : public SceneSingleton<MembershipController> {
            controller->HighestSubscriptionMembership() != SubscriptionMembership::NonMembership;
   }
 
+  /// Whether the player holds one of the plans that bring books.
+  static bool HasSilverOrGold() {
+    const Ref<MembershipController> controller = Instance();
+    return controller &&
+           controller->HighestSubscriptionMembership() >= SubscriptionMembership::Silver;
+  }
+
   void OnDeleteAccount() {}
 
   Signal<> onSubscriptionExpired;

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string>
+
+#include "menus/books/book_ui.h"
+
+namespace peel {
+
+struct AnalyticsProduct;
+class ProgressBarUI;
+
+/// What a book costs in keys while the permanent no-ads offer and the premium page are both on.
+constexpr int KeyPriceBySize(int stickerCount) { return stickerCount < 200 ? 10 : 25; }
+
+/// What the two cards that sell their book share: the price, the question and paying with keys.
+class PaidBookUI : public BookUI {
+ public:
+  using BookUI::BookUI;
+
+  void Assemble() override;
+
+ protected:
+  bool AnswersWhileLocked() const override { return !IsComingSoon(); }
+  ui::Tone FrameTone() const override { return ui::tone::Plum; }
+
+  static bool AreNewPricesOn();
+  virtual int Price() const;
+  /// Records the unlock, and has the book fetched.
+  virtual void Unlock() = 0;
+
+  std::string StoreId() const;
+  /// A Premium book that was played or bought stays open, even if its flag was lost.
+  void KeepEarnedUnlock() const;
+  void AskToUnlock(std::string priceLabel, Callback<> onPurchase, bool isViaMoney = false) const;
+  /// With too few keys it opens the key offer over the question, and spends nothing.
+  void PurchaseUsingKeys(std::string_view itemType);
+  void ReportPurchase(AnalyticsProduct spent, std::string_view itemType) const;
+
+  Ref<Node> imageButtonPurchase;
+  Ref<Text> keyAmountText;
+};
+
+/// A Premium book on the home page or in the chain, where it opens for free in its turn. It is sold
+/// for keys, or in the store while memberships are.
+class BookUIPremium : public PaidBookUI {
+ public:
+  using PaidBookUI::PaidBookUI;
+
+  void Assemble() override;
+  void UpdateUI() override;
+
+ private:
+  void OnEnable() override;
+  void ButtonSelect_OnClick() override;
+  bool DecideIsLocked() override;
+  void Unlock() override;
+
+  Routine UpdateIAPPrice();
+  void SetPriceText(std::string text);
+  void TryUnlockLevel();
+  void UnlockLevelIAP(const std::string& productId);
+
+  std::string priceText;
+  RoutineHandle priceRoutine;
+};
+
+/// A Premium, member-only or VIP book on the premium page, sold for keys, money or videos.
+class BookUIPremiumPage : public PaidBookUI {
+ public:
+  using PaidBookUI::PaidBookUI;
+
+  void Assemble() override;
+  void UpdateUI() override;
+
+ private:
+  void ButtonSelect_OnClick() override;
+  bool DecideIsLocked() override;
+  BookUILooks ChooseLook() const override { return BookUILooks::Original; }
+  ui::Tone FrameTone() const override { return ui::tone::White; }
+  int Price() const override;
+  void Unlock() override;
+
+  PurchaseOption Option() const;
+  std::string PriceText() const;
+  bool IsLevelLocked() const;
+  void Download() const;
+  void PurchaseUsingMoney();
+  void RedirectToShop();
+  void PurchaseUsingRV();
+  void CountVideo();
+
+  Ref<Node> iconMoney;
+  Ref<Node> imageButtonRV;
+  Ref<ProgressBarUI> goRVCount;
+};
+
+}  // namespace peel
