@@ -9,8 +9,8 @@
 
 namespace peel {
 
-/// Groups the photos of the Normal books in fours. Finishing a book collects its photos, and a whole
-/// group opens the collection book of its number, which counts from 1. It lives in "Main".
+/// Groups the photos of the Normal books in fours. Finishing a book collects its photos, and a
+/// whole group opens the collection book of its number, which counts from 1. It lives in "Main".
 class CollectionController : public SceneSingleton<CollectionController> {
  public:
   static constexpr int CollectiblesAmountPerCollection = 4;

@@ -53,16 +53,20 @@ void PlayOnSelect(const std::vector<Ref<BookUI>>& cards, void (*play)(int)) {
 }
 
 void FillLists(const MenuView& view) {
-  PlayOnSelect(AddBookCards(*view.contentNormal, LevelMode::Normal, view.pageNormalMode), LevelStarter::Play);
+  PlayOnSelect(AddBookCards(*view.contentNormal, LevelMode::Normal, view.pageNormalMode),
+               LevelStarter::Play);
   AddBookCards(*view.contentHardMode, LevelMode::Hard, view.pageHardMode);
 
   AddBookCards(*view.contentPremium, LevelMode::Member, view.pageHomePremium);
-  PlayOnSelect(AddBookCards(*view.contentPremium, LevelMode::Premium, view.pageHomePremium), LevelStarter::PlayPremium);
+  PlayOnSelect(AddBookCards(*view.contentPremium, LevelMode::Premium, view.pageHomePremium),
+               LevelStarter::PlayPremium);
   AddBookCards(*view.contentPremium, LevelMode::Vip, view.pageHomePremium);
-  AddBookCard(*view.contentPremium, LevelMode::Premium, ComingSoonMetadata()).FollowPage(view.pageHomePremium);
+  AddBookCard(*view.contentPremium, LevelMode::Premium, ComingSoonMetadata())
+      .FollowPage(view.pageHomePremium);
 
   AddBookCards(*view.contentCollection, LevelMode::Collection, view.pageCollection);
-  AddBookCard(*view.contentCollection, LevelMode::Collection, ComingSoonMetadata()).FollowPage(view.pageCollection);
+  AddBookCard(*view.contentCollection, LevelMode::Collection, ComingSoonMetadata())
+      .FollowPage(view.pageCollection);
 }
 
 }  // namespace
@@ -90,7 +94,9 @@ BookUI& AddPremiumPageCard(Node& parent, const LevelMetadata& metadata) {
   return AddCard<BookUIPremiumPage>(parent, *metadata.LevelMode(), metadata);
 }
 
-const LevelMetadata& ComingSoonMetadata() { return MetadataOf(LevelMode::Premium, ComingSoonLevel); }
+const LevelMetadata& ComingSoonMetadata() {
+  return MetadataOf(LevelMode::Premium, ComingSoonLevel);
+}
 
 void AddBooksToMain(Node& main) {
   std::vector<int> unlockable;
@@ -105,10 +111,14 @@ void AddBookCardsToMenu(Node& menu, const MenuView& view) {
   FillLists(view);
   const JsonReader hardRewards = JsonReader::LoadContent(SettingsFile)["hardRewards"];
   if (hardRewards.Items().empty()) hardRewards.Fail("must not be empty");
-  menu.AddChild("HardModeController").Add<HardModeController>(RewardLibrary::Get().ReadList(hardRewards));
-  auto& hardPage = menu.AddChild("HardModeUIController").Add<HardModeUIController>(view.goNotificationHardMode);
+  menu.AddChild("HardModeController")
+      .Add<HardModeController>(RewardLibrary::Get().ReadList(hardRewards));
+  auto& hardPage =
+      menu.AddChild("HardModeUIController").Add<HardModeUIController>(view.goNotificationHardMode);
   view.pageHardMode->onSelected.Connect(&hardPage, &HardModeUIController::Page_OnVisible);
-  menu.AddChild("NewOriginalLinearLevelProgressionUI").Add<NewOriginalLinearLevelProgressionUI>(view.pageHome->GetNode(), view.scrollRectNormalMode);
+  menu.AddChild("NewOriginalLinearLevelProgressionUI")
+      .Add<NewOriginalLinearLevelProgressionUI>(view.pageHome->GetNode(),
+                                                view.scrollRectNormalMode);
   menu.AddChild("LinearFtueBooksController").Add<LinearFtueBooksController>();
   PremiumConfirmationUIController::AddTo(menu);
   CollectionSetUIController::AddTo(menu);

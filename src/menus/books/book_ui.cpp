@@ -1,8 +1,8 @@
 #include "menus/books/book_ui.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "core/kit/kit.h"
 #include "core/levels/level.h"
@@ -124,9 +124,8 @@ bool BookUI::DecideIsLocked() {
 }
 
 BookUILooks BookUI::ChooseLook() const {
-  return MenuSnapshots::IsLinearFTUEEnabledOnStart()
-             ? MenuSnapshots::BookUILooksOnStart()
-             : BookUILooks::Original;
+  return MenuSnapshots::IsLinearFTUEEnabledOnStart() ? MenuSnapshots::BookUILooksOnStart()
+                                                     : BookUILooks::Original;
 }
 
 ui::Tone BookUI::FrameTone() const {

@@ -74,10 +74,19 @@ Element Cover(BookView& view) {
                                       .Fill({space::Small, 0})
                                       .Into(view.textTitle));
   return Stack{
-      Stack{Picture(nullptr, PictureSize).Name("thumbnail").CenteredAt(anchor::Center).Into(view.thumbnail)}.Fill().Add<Clip>(),
+      Stack{Picture(nullptr, PictureSize)
+                .Name("thumbnail")
+                .CenteredAt(anchor::Center)
+                .Into(view.thumbnail)}
+          .Fill()
+          .Add<Clip>(),
       Flat(DarkOverlay).Name("imageLockOverlay").Hidden().Into(view.imageLockOverlay),
       title.At(anchor::Top, {0, -space::Small}).Hidden().Into(view.rectTitle),
-      Icon("locked", LockSize).Name("imageLock").CenteredAt(anchor::Center).Hidden().Into(view.imageLock),
+      Icon("locked", LockSize)
+          .Name("imageLock")
+          .CenteredAt(anchor::Center)
+          .Hidden()
+          .Into(view.imageLock),
       DownloadPanel(view).Hidden(),
       ProgressBar("panelProgress")
           .Size(BarSize)
@@ -119,7 +128,8 @@ Element Frame(BookView& view) {
 BookView BuildBookView(Node& parent, std::string name) {
   BookView view;
   const Element body = Element("body").With(Frame(view)).Size(BookCardSize).Into(view.body);
-  view.root = Stack{Tappable("buttonSelect", Element().With(body.CenteredAt(anchor::Center)).Grow().Stretch())
+  view.root = Stack{Tappable("buttonSelect",
+                             Element().With(body.CenteredAt(anchor::Center)).Grow().Stretch())
                         .Fill()
                         .Into(view.buttonSelect)}
                   .Name(std::move(name))

@@ -41,7 +41,8 @@ void NormalLevelsUnlocker::UnlockLevel(int levelNumber) const {
   TibController::Instance()->SaveProgress();
 }
 
-void NormalLevelsUnlocker::SetupNormalLevelsUnlockerUI(const std::vector<Ref<BookUI>>& cards) const {
+void NormalLevelsUnlocker::SetupNormalLevelsUnlockerUI(
+    const std::vector<Ref<BookUI>>& cards) const {
   for (const Ref<BookUI>& card : cards) {
     // A card that waits for its unlock animation only looks locked.
     if (!card || card->GetLevelMode() != LevelMode::Normal || card->IsAnimating()) continue;
@@ -54,11 +55,12 @@ void NormalLevelUnlockerUI::OnWake() {
 }
 
 void NormalLevelUnlockerUI::UnlockLevel() {
-  AppController::Instance()->ShowRewardedAd(Placement, {this, [this] {
-    NormalLevelsUnlocker::Instance()->UnlockLevel(card->LevelNumber());
-    card->ForceUnlock();
-    return UserData::GetAccumulatedRewards(Placement);
-  }});
+  AppController::Instance()->ShowRewardedAd(
+      Placement, {this, [this] {
+                    NormalLevelsUnlocker::Instance()->UnlockLevel(card->LevelNumber());
+                    card->ForceUnlock();
+                    return UserData::GetAccumulatedRewards(Placement);
+                  }});
 }
 
 }  // namespace peel

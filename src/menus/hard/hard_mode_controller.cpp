@@ -34,7 +34,8 @@ void HardModeController::SetCurrentSpanIndex(int levelNumber) {
 
 std::map<int, const LevelMetadata*> HardModeController::UnlockLevelRequiredDict() {
   std::map<int, const LevelMetadata*> required;
-  for (int level = LevelSpan; level <= LevelMode::Normal.Chapter().LevelCount(); level += LevelSpan) {
+  for (int level = LevelSpan; level <= LevelMode::Normal.Chapter().LevelCount();
+       level += LevelSpan) {
     required[level] = LevelMode::Normal.LoadMetadata(level);
   }
   return required;

@@ -15,7 +15,9 @@ void LinearFtueBooksController::InitializeChallengeLinearFtueBooks(Node& normalL
   bookUILinears.clear();
   for (int64_t position = 1; position <= GetTotalLinearLevels(); ++position) {
     const auto [mode, level] = Chain().At(position);
-    const auto normalCard = [&, level = level] { return normalCards.at(static_cast<size_t>(level - 1)); };
+    const auto normalCard = [&, level = level] {
+      return normalCards.at(static_cast<size_t>(level - 1));
+    };
     if (*mode == LevelMode::Hard) normalCard()->GetNode().DestroyNow();
 
     const Ref<BookUI> card = *mode == LevelMode::Normal

@@ -7,11 +7,11 @@
 #include "core/player/user_data.h"
 #include "core/widgets/progress_bar_ui.h"
 #include "engine/tween/tweens.h"
-#include "menus/main/level_starter.h"
 #include "menus/books/cards/card_parts.h"
 #include "menus/books/popups/collection_set_ui_controller.h"
 #include "menus/hard/hard_mode_controller.h"
 #include "menus/linear/linear_ftue_books_controller.h"
+#include "menus/main/level_starter.h"
 #include "puzzle/downloads/download_controller.h"
 #include "shell/app_controller.h"
 #include "store/membership/membership_controller.h"
@@ -69,7 +69,9 @@ void BookUIHardMode::ButtonSelect_OnClick() {
 
 void BookUICollection::Assemble() {
   BookUI::Assemble();
-  Plate("rectComingSoon", "COMING SOON", ui::tone::Plum).Hidden(!IsComingSoon()).Build(*view.footer);
+  Plate("rectComingSoon", "COMING SOON", ui::tone::Plum)
+      .Hidden(!IsComingSoon())
+      .Build(*view.footer);
   card_parts::Count("progressCollection", ui::tone::Orange)
       .Hidden()
       .Into(progressCollection)
@@ -163,10 +165,11 @@ void BookUIVip::UpdateUI() {
 void BookUIVip::ButtonSelect_OnClick() {
   if (!isLocked) return PlayOrReplay();
   static constexpr const char* Placement = "vip";
-  AppController::Instance()->ShowRewardedAd(Placement, {this, [this] {
-    CountVideo();
-    return UserData::GetAccumulatedRewards(Placement);
-  }});
+  AppController::Instance()->ShowRewardedAd(Placement,
+                                            {this, [this] {
+                                               CountVideo();
+                                               return UserData::GetAccumulatedRewards(Placement);
+                                             }});
 }
 
 void BookUIVip::CountVideo() {

@@ -59,7 +59,8 @@ class BookUIMember : public RelockingBookUI {
   using RelockingBookUI::RelockingBookUI;
 
   void Assemble() override;
-  /// Shows the books before that number, and that one too while a membership could be bought for it.
+  /// Shows the books before that number, and that one too while a membership could be bought for
+  /// it.
   void UpdateVisibility(int nextLevelIndex);
 
  private:

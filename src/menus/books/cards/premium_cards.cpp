@@ -227,7 +227,8 @@ void BookUIPremiumPage::UpdateUI() {
   if (MenuSnapshots::IsLinearFTUEEnabledOnStart()) keyAmountText->SetInlineSprites({GemIcon()});
   keyAmountText->SetText(PriceText());
 
-  const int watched = UserData::GetPremiumLevelInPremiumPageWatchRVCount(GetLevelMode(), LevelNumber());
+  const int watched =
+      UserData::GetPremiumLevelInPremiumPageWatchRVCount(GetLevelMode(), LevelNumber());
   const int required = Metadata().minRvCountInPremiumPage;
   imageButtonRV->SetActive(isForVideos);
   goRVCount->SetActive(isForVideos && required >= 2);
@@ -270,15 +271,17 @@ void BookUIPremiumPage::RedirectToShop() {
 
 void BookUIPremiumPage::PurchaseUsingRV() {
   static constexpr const char* Placement = "premium_level_rv";
-  AppController::Instance()->ShowRewardedAd(Placement, {this, [this] {
-    CountVideo();
-    return UserData::GetAccumulatedRewards(Placement);
-  }});
+  AppController::Instance()->ShowRewardedAd(Placement,
+                                            {this, [this] {
+                                               CountVideo();
+                                               return UserData::GetAccumulatedRewards(Placement);
+                                             }});
 }
 
 void BookUIPremiumPage::CountVideo() {
   UserData::IncreasePremiumLevelInPremiumPageWatchRVCount(GetLevelMode(), LevelNumber());
-  const int watched = UserData::GetPremiumLevelInPremiumPageWatchRVCount(GetLevelMode(), LevelNumber());
+  const int watched =
+      UserData::GetPremiumLevelInPremiumPageWatchRVCount(GetLevelMode(), LevelNumber());
   if (watched >= Metadata().minRvCountInPremiumPage) {
     Unlock();
   } else {

@@ -35,25 +35,29 @@ void CollectionSetUIController::AddTo(Node& menu) {
         .Into(view.frames)
         .Into(view.photos);
   };
-  view.popup = Popup(
-      menu, "CollectionSetPopup", {.title = "Collection", .closeButton = true},
-      Column{
-          Line("", style::Title).Name("textTitle").Into(view.textTitle),
-          Panel({Grid(2, PhotoCell, Repeat(CollectionController::CollectiblesAmountPerCollection, photo))
-                     .Gap(space::Small)}),
-          Body("Finish levels to find every photo and open this book!").Name("textInfo").Into(view.textInfo),
-          PrimaryButton("buttonPlay", "Play")
-              .Add<ImageShineEffect>()
-              .Into(view.buttonPlay)
-              .Into(view.shineEffectPlayButton),
-          ColorButton("buttonFindPhotos", "Find photos", tone::Orange, "magnifying-glass-tilted-left")
-              .Size(ButtonSize::Large + Vec2(100, 0))
-              .Add<ImageShineEffect>()
-              .Into(view.buttonFindPhotos)
-              .Into(view.shineEffectFindPhotosButton),
-          Row{ColorButton("buttonReplay", "Replay", tone::Green).Into(view.buttonReplay),
-              ColorButton("buttonPreview", "Preview", tone::Sky).Into(view.buttonPreview)},
-      });
+  view.popup =
+      Popup(menu, "CollectionSetPopup", {.title = "Collection", .closeButton = true},
+            Column{
+                Line("", style::Title).Name("textTitle").Into(view.textTitle),
+                Panel({Grid(2, PhotoCell,
+                            Repeat(CollectionController::CollectiblesAmountPerCollection, photo))
+                           .Gap(space::Small)}),
+                Body("Finish levels to find every photo and open this book!")
+                    .Name("textInfo")
+                    .Into(view.textInfo),
+                PrimaryButton("buttonPlay", "Play")
+                    .Add<ImageShineEffect>()
+                    .Into(view.buttonPlay)
+                    .Into(view.shineEffectPlayButton),
+                ColorButton("buttonFindPhotos", "Find photos", tone::Orange,
+                            "magnifying-glass-tilted-left")
+                    .Size(ButtonSize::Large + Vec2(100, 0))
+                    .Add<ImageShineEffect>()
+                    .Into(view.buttonFindPhotos)
+                    .Into(view.shineEffectFindPhotosButton),
+                Row{ColorButton("buttonReplay", "Replay", tone::Green).Into(view.buttonReplay),
+                    ColorButton("buttonPreview", "Preview", tone::Sky).Into(view.buttonPreview)},
+            });
   view.popup->GetNode().Add<CollectionSetUIController>(view);
 }
 
@@ -146,10 +150,11 @@ void CollectionSetUIController::PreviewLevel() const {
 }
 
 void CollectionSetUIController::FindPhotos() const {
-  const int photoLevel = CollectionController::Instance()->GetLockedCollectionPhotoLevel(levelNumber);
+  const int photoLevel =
+      CollectionController::Instance()->GetLockedCollectionPhotoLevel(levelNumber);
   if (photoLevel < 1) return;
-  LevelStarter::Play(
-      LevelMode::Normal, std::min(AppController::Instance()->LevelsUnlocked(), photoLevel));
+  LevelStarter::Play(LevelMode::Normal,
+                     std::min(AppController::Instance()->LevelsUnlocked(), photoLevel));
 }
 
 }  // namespace peel

@@ -12,21 +12,23 @@ using namespace ui;
 
 void PremiumConfirmationUIController::AddTo(Node& menu) {
   View view;
-  view.popup = Popup(
-      menu, "PremiumConfirmationPopup", {.title = "Unlock", .tone = tone::Plum, .closeButton = true},
-      Column{
-          Line("", style::Title).Name("titleText").Into(view.titleText),
-          Stack{Rays(IconSize::Hero * 1.3f), Icon("unlocked", IconSize::Large * 1.3f)}.Height(IconSize::Hero),
-          Body("").Name("descriptionText").Into(view.descriptionText),
-          PriceButton("purchaseButton", "Yes", "coin")
-              .Size(ButtonSize::Large)
-              .Add<ImageShineEffect>()
-              .Into(view.purchaseButton)
-              .Into(view.purchaseButtonText)
-              .Into(view.purchaseShineEffect)
-              .Part("icon", view.iconMoney),
-      }
-          .Gap(space::Medium));
+  view.popup =
+      Popup(menu, "PremiumConfirmationPopup",
+            {.title = "Unlock", .tone = tone::Plum, .closeButton = true},
+            Column{
+                Line("", style::Title).Name("titleText").Into(view.titleText),
+                Stack{Rays(IconSize::Hero * 1.3f), Icon("unlocked", IconSize::Large * 1.3f)}.Height(
+                    IconSize::Hero),
+                Body("").Name("descriptionText").Into(view.descriptionText),
+                PriceButton("purchaseButton", "Yes", "coin")
+                    .Size(ButtonSize::Large)
+                    .Add<ImageShineEffect>()
+                    .Into(view.purchaseButton)
+                    .Into(view.purchaseButtonText)
+                    .Into(view.purchaseShineEffect)
+                    .Part("icon", view.iconMoney),
+            }
+                .Gap(space::Medium));
   view.popup->GetNode().Add<PremiumConfirmationUIController>(view);
 }
 
