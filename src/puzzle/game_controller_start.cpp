@@ -12,6 +12,7 @@
 #include "level_ui/marks/mark_controller.h"
 #include "level_ui/powerups/powerup_ui.h"
 #include "menus/linear/linear_ftue_books_controller.h"
+#include "menus/main/menu_snapshots.h"
 #include "platform/alerts.h"
 #include "puzzle/board/background.h"
 #include "puzzle/board/board_look.h"
@@ -42,6 +43,11 @@ bool IsScored(const GameController& level) {
 int64_t StageNumber(const LevelMode& mode, int64_t level) {
   const int64_t count = mode.Chapter().LevelCount();
   return mode == LevelMode::Normal && count > 0 && level > 0 ? (level - 1) % count + 1 : level;
+}
+
+bool IsCatLevelEnabled() {
+  return MenuSnapshots::HasInitializeCatLevelEnabled() ? MenuSnapshots::IsCatLevelEnabledOnStart()
+                                                       : AppController::IsCatLevelEnabled();
 }
 
 std::string_view VariantOf(const GameController& level) {
@@ -108,7 +114,7 @@ bool GameController::OpenLevel(const LevelMode& mode, int64_t level) {
   currentLevel = level;
   dailyUnixDays = DailyChallengesController::Instance()->SelectedUnixDays();
   currentLinearLevel = LinearFtueBooksController::GetLinearLevel(mode, level);
-  isCatLevel = mode == LevelMode::Normal && level == 1 && AppController::IsCatLevelEnabled();
+  isCatLevel = mode == LevelMode::Normal && level == 1 && IsCatLevelEnabled();
   if (!LoadLevelStage()) return false;
   metadata = mode.LoadMetadata(level, VariantOf(*this));
   return true;

@@ -3,6 +3,7 @@
 #include "core/levels/level.h"
 #include "core/player/user_data.h"
 #include "menus/books/normal_levels_unlocker.h"
+#include "menus/main/menu_snapshots.h"
 #include "puzzle/game_controller.h"
 
 namespace peel::LevelCatalogue {
@@ -21,7 +22,8 @@ bool IsLevelCompleted(const LevelMode& mode, int64_t level) {
 
 bool HasCompletedRecord(const GameController& level) {
   return level.Metadata() &&
-         UserData::IsLevelCompleted(level.CurrentLevelMode(), level.RecordNumber(), std::nullopt,
+         UserData::IsLevelCompleted(level.CurrentLevelMode(), level.RecordNumber(),
+                                    MenuSnapshots::IsWeeklyLeaderboardEnabledOnStart(),
                                     level.IsCatLevel());
 }
 
