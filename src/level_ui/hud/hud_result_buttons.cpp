@@ -37,7 +37,7 @@ void ReportNextToRewards(const GameController& game) {
   const LevelMode& mode = game.CurrentLevelMode();
   if (!GameController::IsLinearFTUEEnabledOnStart() || !Chain::IsLinearFtueLevelMode(mode)) return;
   const int64_t position = Chain::GetLinearLevel(mode, game.CurrentLevel());
-  if (position > (AppController::IsUseLinerLevelProgressionGacha() ? 1 : 3) ||
+  if (position > GameController::LinearFtueFirstGachaPackRewardLevel() ||
       !game.IsFirstTimePlayLevel())
     return;
 

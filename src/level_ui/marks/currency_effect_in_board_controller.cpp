@@ -1,6 +1,7 @@
 #include "level_ui/marks/currency_effect_in_board_controller.h"
 
 #include "economy/counters/currency_panels.h"
+#include "engine/base/screen.h"
 #include "engine/ui/canvas.h"
 #include "level_ui/hud/hud_canvases.h"
 
@@ -24,9 +25,11 @@ FlightOptions CurrencyEffectInBoardController::PlacementBurst(Callback<> onCompl
 }
 
 void CurrencyEffectInBoardController::SpawnCurrency(int count, Ref<PanelCurrency> target,
-                                                    Vec2 position, const FlightOptions& options) {
+                                                    Vec2 position, FlightOptions options) {
   const Currency* currency = flights->FindCurrency(target);
   if (!currency || count <= 0) return;
+  // The flights scale a burst by the screen's width, which this canvas has done already.
+  options.spreadMultiplier *= Canvas::ReferenceSize.x / Screen::Get().Size().x;
   flights->Spawn(*currency, count, std::min(count, MaxIcons), position, target, options);
 }
 

@@ -20,7 +20,7 @@ class CurrencyEffectInBoardController : public SceneSingleton<CurrencyEffectInBo
   /// `position` is in canvas units from the screen's centre. When the target's currency has no
   /// entry, or `count` is 0, nothing flies and nobody is called back.
   void SpawnCurrency(int count, Ref<PanelCurrency> target, Vec2 position,
-                     const FlightOptions& options = {});
+                     FlightOptions options = {});
   void UpdateSortingLayer(bool isNestedBookActive);
   /// Ends every flight as if it had arrived.
   void UnspawnCurrencies() { flights->CompleteAll(); }
