@@ -19,7 +19,9 @@ class HudTest : public GameTest {
   }
 
   static InGameUIController& Hud() { return *InGameUIController::Instance(); }
-  static Node& Widget(std::string_view name) { return ui::PartOf(Hud().GetCanvas().GetNode(), name); }
+  static Node& Widget(std::string_view name) {
+    return ui::PartOf(Hud().GetCanvas().GetNode(), name);
+  }
   static std::string TextOf(std::string_view name) { return Widget(name).Get<Text>().GetText(); }
   static Vec2 ScreenPointOf(const Node& node) { return ScreenRectOf(node).Center(); }
 

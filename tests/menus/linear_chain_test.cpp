@@ -24,10 +24,10 @@ std::string PremiumAt(int position, int level) {
 
 TEST(LinearChainTest, PositionsAndBooksMapToEachOther) {
   const LinearChain chain = ReadChain("4", PremiumAt(3, 1) + "," + PremiumAt(6, 9));
-  const std::vector<LinearChain::Entry> expected{
-      {&LevelMode::Normal, 1}, {&LevelMode::Normal, 2},  {&LevelMode::Premium, 1},
-      {&LevelMode::Hard, 3},   {&LevelMode::Normal, 4},  {&LevelMode::Premium, 9},
-      {&LevelMode::Normal, 5}};
+  const std::vector<LinearChain::Entry> expected{{&LevelMode::Normal, 1},  {&LevelMode::Normal, 2},
+                                                 {&LevelMode::Premium, 1}, {&LevelMode::Hard, 3},
+                                                 {&LevelMode::Normal, 4},  {&LevelMode::Premium, 9},
+                                                 {&LevelMode::Normal, 5}};
   ASSERT_EQ(chain.Length(5), std::ssize(expected));
   for (int64_t position = 1; const LinearChain::Entry& book : expected) {
     EXPECT_EQ(chain.At(position), book) << position;

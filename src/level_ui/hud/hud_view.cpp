@@ -217,8 +217,14 @@ Element Shadow(std::string name, float cornerRadius) {
       .Fill({-6, 6, -6, -12});
 }
 
+/// Puts `layer` behind a button's face, where it squashes with it.
+Element::Step UnderButton(Element layer) {
+  return [layer](Node& button) { layer.Build(PartOf(button, "body")).SetAsFirstSibling(); };
+}
+
 Elements ResultButtons(HudResultView& view) {
   constexpr Vec2 SavedSize{560, 100};
+  constexpr float Rim = 10;
   const Element saved =
       Pill({Line("", style::Body).Name("textSaved").Into(view.textSaved)}, palette::White);
   return {
@@ -229,13 +235,15 @@ Elements ResultButtons(HudResultView& view) {
           .Hidden()
           .Into(view.panelSaved),
       VideoButton("buttonDownload", "Save")
-          .Behind(Shadow("imageShadowButtonDownload", radius::Medium + 8)
-                      .Into(view.imageShadowButtonDownload))
+          .Do(UnderButton(Shadow("imageShadowButtonDownload", radius::Medium + 8)
+                              .Into(view.imageShadowButtonDownload)))
           .Size(DownloadSize)
           .At(anchor::Bottom, {0, DownloadRestHeight})
           .Hidden()
           .Into(view.buttonDownload),
+      // A die-cut rim sets it off from a green page.
       PrimaryButton("buttonResult", "Next")
+          .Do(UnderButton(Shape(palette::White, radius::Large + Rim).Fill(-Rim)))
           .At(anchor::Bottom, {0, ResultRestHeight})
           .Hidden()
           .Into(view.buttonResult),
