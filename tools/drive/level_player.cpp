@@ -86,7 +86,9 @@ StickerUI& LevelPlayer::AwaitCard() {
   if (IsDone()) throw CommandError("No sticker is left to place");
   const auto isPlayable = [this] {
     const Ref<StickerUI> card = level->Tray().FirstOpenCard();
-    return CanAct() && card && !level->Page().Slot(card->StickerIndex()).IsHidden();
+    // An ad covers the card for a few seconds.
+    return CanAct() && card && TapPointOf(card->GetNode()) &&
+           !level->Page().Slot(card->StickerIndex()).IsHidden();
   };
   driver.RunUntil(isPlayable, PatienceSeconds, "a card to play");
   return *level->Tray().FirstOpenCard();
