@@ -106,7 +106,7 @@ class RewardGachaPackSO : public RewardKind<RewardGachaPackSO> {
   void Claim() const override {}
   void Claim(bool /*isSilent*/) const {}
 
-  // Not yet built: PackType, which answers the pack's kind.
+  /// Its PackType is the kind to open.
   const GachaPackSO& Pack() const { return *pack; }
 
  private:

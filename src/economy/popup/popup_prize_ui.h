@@ -33,7 +33,7 @@ class PopupPrizeUI : public Component {
 
   /// Pops the new amount in.
   void UpdateQuantity(int quantity);
-  void UpdateQuantity(const BigInteger& quantity);
+  void UpdateQuantity(const RewardSO& reward);
   void UpdateQuantityTextSizeAndPosition(float fontSize, Vec2 addedPosition);
 
   Ref<Image> PrizeImage() const { return prizeImage; }

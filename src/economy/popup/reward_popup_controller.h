@@ -55,7 +55,7 @@ class RewardPopupController : public SceneSingleton<RewardPopupController> {
   void Arrange(const RewardPopupOptions& options);
   void ClearCells();
   PopupPrizeUI& AddCell();
-  void LayOutCells(int columns);
+  void LayOutCells(int columns, Vec2 rewardScale);
   void ShowCollectLayout(const std::string& label);
   void ShowMultiplierLayout(const RewardPopupOptions& options, IRewardPopupMultiplyClaim& claim);
   void PopIn(Ref<Button> button);
