@@ -6,6 +6,7 @@
 #include "core/kit/kit.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
 #include "devtools/audio_ad_debug_panel.h"
+#include "economy/popup/reward_popup_controller.h"
 #include "engine/scene/world.h"
 #include "events/events_scene.h"
 #include "level_ui/level_ui_scene.h"
@@ -37,6 +38,7 @@ void BuildMain(Node& root, const JsonReader& config) {
 /// What floats above both the menu and the level.
 void AddFloatingEffects(Node& root) {
   AddCurrencyEffects(root);
+  AddRewardPopup(root);
   root.AddChild("UITooltip").Add<UITooltip>();
 }
 

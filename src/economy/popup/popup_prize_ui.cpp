@@ -85,7 +85,8 @@ void PopupPrizeUI::UpdateQuantity(int quantity) { PopQuantity(ToText(quantity));
 
 void PopupPrizeUI::UpdateQuantity(const RewardSO& reward) {
   noAdsQuantity->SetActive(false);
-  PopQuantity(reward.As<RewardMoneySO>() ? ToText(reward.BigIntegerAmount()) : ToText(reward.Amount()));
+  PopQuantity(reward.As<RewardMoneySO>() ? ToText(reward.BigIntegerAmount())
+                                         : ToText(reward.Amount()));
 }
 
 void PopupPrizeUI::PopQuantity(const std::string& amount) {

@@ -88,9 +88,9 @@ void RewardPopupController::InitializePrizeItems(const RewardList& newRewards, b
   const auto* bundle = rewards.empty() || !rewards[0] ? nullptr : rewards[0]->As<RewardBundleSO>();
   RewardSOExtensions::ForEach(newRewards, [&](const RewardSO& reward, int) {
     PopupPrizeUI& cell = AddCell();
-    cell.Show(reward, {.forceHideAmount = forceHideAmount,
-                       .withScaleInAnim = true,
-                       .targetScale = rewardScale});
+    cell.Show(
+        reward,
+        {.forceHideAmount = forceHideAmount, .withScaleInAnim = true, .targetScale = rewardScale});
     if (reward.As<RewardMoneySO>() && !bundle) {
       cell.UpdateQuantityTextSizeAndPosition(MoneyFontSize, MoneyTextShift);
     }
@@ -198,7 +198,8 @@ void RewardPopupController::OnCompleteShowRewardedAd() {
   }
   RewardSOExtensions::ForEach(rewards, [this](const RewardSO& reward, int index) {
     const RewardPtr total = RewardSO::Multiply(reward, rewardMultiplier);
-    if (std::cmp_less(index, cells.size())) cells[static_cast<size_t>(index)]->UpdateQuantity(*total);
+    if (std::cmp_less(index, cells.size()))
+      cells[static_cast<size_t>(index)]->UpdateQuantity(*total);
     for (int claims = 1; claims < rewardMultiplier; ++claims) reward.Claim();
   });
   delay = DelayedCall(this, SecondsToAdmireMultiple, [this] { Hide(); }).Unscaled(false);

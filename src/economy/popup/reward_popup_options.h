@@ -40,7 +40,7 @@ struct RewardPopupOptions {
 
   Vec2 contentOffset{0};
   Vec2 rewardParentAnchoredPosition{0};
-  /// From the middle of the popup. Zero leaves the buttons in their usual place.
+  /// From the bottom of the screen. Zero leaves the buttons in their usual place.
   Vec2 buttonParentPos{0};
   Vec2 ribbonScale{1};
   Vec2 rewardScale{1};

@@ -48,17 +48,17 @@ RewardPopupView BuildRewardPopupView(Node& parent, int sortingOrder) {
   RewardPopupView view;
   const Element content = Stack{
       Prizes(view),
-      Ribbon("Reward!").CenteredAt(anchor::Center, {0, 680}).Into(view.rectRibbon),
+      Ribbon("Reward!").CenteredAt(anchor::Center, {0, 620}).Into(view.rectRibbon),
       LightLabel("")
           .Name("textDetail")
           .Size(PopupWidth, 130)
-          .CenteredAt(anchor::Center, {0, -590})
+          .CenteredAt(anchor::Center, {0, -525})
           .Into(view.textDetail),
-      Buttons(view).CenteredAt(anchor::Center, {0, -755}),
+      Buttons(view).CenteredAt(anchor::Bottom, {0, 400}),
   };
   ScreenCanvas("RewardPopup", sortingOrder,
                {Dimmer().Hidden().Into(view.overlayUI),
-                InSafeArea({content.Name("content").Fill().Hidden().Into(view.content)})})
+                content.Name("content").Fill().Hidden().Into(view.content)})
       .Into(view.canvas)
       .Build(parent);
   return view;

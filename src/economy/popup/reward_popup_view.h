@@ -31,7 +31,7 @@ struct RewardPopupView {
 };
 
 /// The room that the prizes have between the ribbon and the detail text.
-inline constexpr Vec2 RewardPopupPrizeRoom{1100, 1040};
+inline constexpr Vec2 RewardPopupPrizeRoom{1100, 900};
 
 RewardPopupView BuildRewardPopupView(Node& parent, int sortingOrder);
 
