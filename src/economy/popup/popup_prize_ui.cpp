@@ -22,7 +22,7 @@ std::string ToText(const BigInteger& quantity) { return Utils::FormatNumber(quan
 
 /// Empty when no amount is to show.
 template <class Quantity>
-std::string AmountText(const Quantity& quantity, const PopupPrizeUI::Look& look) {
+std::string AmountLine(const Quantity& quantity, const PopupPrizeUI::Look& look) {
   if (quantity <= 0 || look.forceHideAmount) return {};
   if (!look.isHourlyRemoveAds) return "x" + ToText(quantity);
   return quantity < HoursPerDay ? ToText(quantity) + "HR" : ToText(quantity / HoursPerDay) + "D";
@@ -38,11 +38,11 @@ ui::Element AmountLabel(std::string name) {
 }  // namespace
 
 void PopupPrizeUI::Show(SpritePtr image, Vec2 size, int quantity, const Look& look) {
-  Present(std::move(image), size, AmountText(quantity, look), look);
+  Present(std::move(image), size, AmountLine(quantity, look), look);
 }
 
 void PopupPrizeUI::Show(SpritePtr image, Vec2 size, const BigInteger& quantity, const Look& look) {
-  Present(std::move(image), size, AmountText(quantity, look), look);
+  Present(std::move(image), size, AmountLine(quantity, look), look);
 }
 
 void PopupPrizeUI::Show(const RewardSO& reward, Look look) {
