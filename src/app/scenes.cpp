@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "collections/cards_scene.h"
 #include "collections/city/building_money_controller.h"
 #include "core/currency/currency_effect_controller.h"
 #include "core/framework/scene_singleton.h"
@@ -31,6 +32,7 @@ void BuildMain(Node& root, const JsonReader& config) {
   AddCityMoneyToMain(root);
   AddOnline(root);
   AddDownloads(root);
+  AddCardsToMain(root);
   if (config["app"]["developerTools"].Bool()) AddAudioAdDebugPanel(root);
   SceneSingletonBase::RegisterAllIn(root);
 }
@@ -39,6 +41,7 @@ void BuildMain(Node& root, const JsonReader& config) {
 void AddFloatingEffects(Node& root) {
   AddCurrencyEffects(root);
   AddRewardPopup(root);
+  AddPackPopup(root);
   root.AddChild("UITooltip").Add<UITooltip>();
 }
 
@@ -58,6 +61,7 @@ void BuildGame(Node& root) {
   AddLevelTo(root);
   AddHudToLevel(root);
   AddResultsToLevel(root);
+  AddCollectionUnlockPopups(root);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ class GachaCollectionsController : public SceneSingleton<GachaCollectionsControl
   /// Does nothing unless CanUpgradeSpecialItem.
   void UpgradeSpecialItem(int64_t level);
 
-  void Save() const;
+  void Save();
   /// After the save store was emptied.
   void DeleteAccount();
 

@@ -101,8 +101,8 @@ class CardAlbum {
 
  private:
   const SetsByLevel& SetsByKey() const;
-  /// In the linear chain, the sets reached so far; else all.
-  std::vector<const GachaConfigSO*> ReachedSets() const;
+  /// In the linear chain, the player's place in it; else every set counts as reached.
+  static int64_t LastReachedLevel();
   const ItemData* ItemOf(const GachaConfigSO& set) const;
   int CountHeldCards(const GachaConfigSO& set) const;
   bool CanReachMaxLevel(const ItemData* item, int extraPoints) const;

@@ -61,17 +61,14 @@ class GachaRewardPopupUIController : public SceneSingleton<GachaRewardPopupUICon
   void OnSlashed(Callback<> resultCallback);
   void ShowFirstItem();
   Routine ShowGridRoutine();
-  Routine PopInButton(Ref<Button> button);
   void LockButtons();
   void OpenAgain();
   void Hide();
   Routine HideRoutine(float delay);
-  void FinishHiding();
 
   PackPopupView view;
   const GachaPack* gachaPack = nullptr;
   bool isEmbedded = false;
-  bool isHiding = false;
   bool shouldShowOpenAgain = false;
 };
 

@@ -28,9 +28,8 @@ class GachaCollectionUnlockedPopupUIController
  private:
   void OnWake() override;
   void DeactivateContentElements() const;
-  void InsertTitles();
   void InsertCityIcon();
-  void AppendCards();
+  void InsertCards();
   void LaunchFireworks();
 
   CollectionUnlockedView view;

@@ -1,11 +1,10 @@
 #include "economy/popup/reward_popup_view.h"
 
 #include "core/effects/image_shine_effect.h"
+#include "core/effects/sparkles.h"
 #include "core/kit/kit.h"
 #include "economy/popup/popup_prize_ui.h"
-#include "engine/render/particles/particle_presets.h"
 #include "engine/ui/layout/grid_layout.h"
-#include "engine/ui/ui_particles.h"
 
 namespace peel {
 namespace {
@@ -13,10 +12,7 @@ namespace {
 using namespace ui;
 
 Element Prizes(RewardPopupView& view) {
-  const Element sparkles = Element("sparkles").Do([](Node& node) {
-    UiParticles::AddTo(node, particle_presets::Twinkle(RewardPopupPrizeRoom, 50));
-  });
-  return Stack{Rays(1150, palette::Gold.WithAlpha(0.3f)), sparkles,
+  return Stack{Rays(1150, palette::Gold.WithAlpha(0.3f)), Twinkles(RewardPopupPrizeRoom, 50),
                Grid(3, PopupPrizeSize).Gap(space::Medium).Into(view.gridLayoutRewardList)}
       .Name("rewardListParent")
       .Size(RewardPopupPrizeRoom)

@@ -1,5 +1,6 @@
 #include "puzzle/flow/level_results.h"
 
+#include "collections/unlock/gacha_collection_unlocked_popup_ui_controller.h"
 #include "core/interaction/vibration_controller.h"
 #include "core/player/user_data.h"
 #include "economy/counters/key_currency_ui_controller.h"
@@ -36,10 +37,9 @@ bool ShowsCollectionProgress(const GameController& level) {
 }
 
 void AnnounceCollection(GameController* level) {
-  DelayedCall(level, CollectionPopupDelay, [] {
-    // Not yet built: GachaCollectionUnlockedPopupUIController::Show with the linear level, which
-    // takes this as its callback.
-    EnableInput();
+  DelayedCall(level, CollectionPopupDelay, [level] {
+    GachaCollectionUnlockedPopupUIController::Instance()->Show(level->CurrentLinearLevel(),
+                                                               {level, EnableInput});
   });
 }
 

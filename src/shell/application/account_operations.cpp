@@ -1,6 +1,7 @@
 #include "shell/application/account_operations.h"
 
 #include "ads/ad_manager.h"
+#include "collections/gacha_collections_controller.h"
 #include "core/levels/level.h"
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
@@ -51,7 +52,7 @@ void ResetFeatures() {
   // Not yet built: LinearFtueBuildingController's OnDeleteAccount.
   BalancyManager::Instance()->DeleteHasForceStartNoAds();
   StartNoAdsController::Restart();
-  // Not yet built: GachaCollectionsController's DeleteAccount.
+  GachaCollectionsController::Instance()->DeleteAccount();
   // Not yet built: DailyBoosterController's SetSubscribedClaimedTimestamp.
 }
 
