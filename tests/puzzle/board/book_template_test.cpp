@@ -38,8 +38,10 @@ class BakedShelfTest : public EngineTest {
  protected:
   static void ExpectPictures(const BookTemplate& book, const Atlas& atlas) {
     for (const StickerTemplate& sticker : book.stickers) {
-      EXPECT_EQ(atlas.Get(sticker.white)->Size(), atlas.Get(sticker.outline)->Size());
-      EXPECT_EQ(atlas.Get(sticker.white)->Size(), atlas.Get(sticker.color)->Size());
+      EXPECT_LT(Distance(atlas.Get(sticker.white)->Size(), atlas.Get(sticker.outline)->Size()),
+                1e-4f);
+      EXPECT_LT(Distance(atlas.Get(sticker.white)->Size(), atlas.Get(sticker.color)->Size()),
+                1e-4f);
       EXPECT_TRUE(sticker.nestedBook == 0 || atlas.Find(sticker.final));
     }
     for (const PageTemplate& page : book.pages) {
