@@ -1,0 +1,105 @@
+#include "economy/popup/reward_popup_controller.h"
+#include "economy/popup/reward_popup_multiply_claim.h"
+#include "engine/ui/layout/grid_layout.h"
+#include "platform/live_ops_records.h"
+#include "shell/tib_controller.h"
+#include "support/popup_test.h"
+
+namespace peel {
+namespace {
+
+using std::make_shared;
+using Texts = std::vector<std::string>;
+
+class RewardPopup : public PopupTest {
+ protected:
+  RewardPopup() { Boot(); }
+
+  static RewardPopupController& Popup() { return *RewardPopupController::Instance(); }
+  static RewardPtr Keys(int amount) { return make_shared<RewardKeySO>(amount); }
+
+  void Show(const RewardPopupOptions& options, IRewardPopupMultiplyClaim* claim = nullptr) {
+    Popup().Show(options, claim);
+    RunSeconds(0.4);
+  }
+  Callback<bool> NoteHides() {
+    return Callback<bool>::Unowned([this](bool multiplied) { hides.push_back(multiplied); });
+  }
+
+  std::vector<bool> hides;
+};
+
+TEST_F(RewardPopup, GrantsAndSavesAsItOpensAndCollectingOnlyCloses) {
+  const int64_t keys = UserData::Keys();
+  std::vector<int64_t> savedKeys;
+  TibController::Instance()->onBeforeSaveProgress.Connect(&Popup(), [&] { savedKeys.push_back(UserData::Keys()); });
+  RewardPopupOptions options({Keys(7)});
+  options.OnHideComplete = NoteHides();
+  Show(options);
+  EXPECT_EQ(savedKeys, std::vector{keys + 7});
+
+  TapWidget("okButton");
+  Popup().Hide();
+  RunSeconds(0.5);
+  EXPECT_EQ(hides, std::vector{false});
+  EXPECT_EQ(UserData::Keys(), keys + 7);
+  EXPECT_TRUE(TextsIn("RewardPopup").empty());
+}
+
+TEST_F(RewardPopup, CellsShowWhatIsPaid) {
+  const int64_t keys = UserData::Keys();
+  const RewardList five{Keys(3), make_shared<RewardHourlyNoAdsSO>(12), make_shared<RewardHourlyNoAdsSO>(30),
+                        make_shared<RewardMoneySO>(int64_t{7'500'000'000}), Keys(0)};
+  RewardPopupOptions options({make_shared<RewardBundleSO>(five), Keys(4), Keys(5)});
+  options.isAutoClaim = false;
+  Show(options);
+  EXPECT_EQ(TextsIn("rewardListParent"), (Texts{"x3", "12HR", "1D", "x7.5B", "x4", "x5"}));
+  EXPECT_EQ(Widget("rewardListParent").FindInChildren<GridLayout>()->ConstraintCount(), 2);
+
+  options.isForceHideAmount = true;
+  Show(options);
+  EXPECT_EQ(TextsIn("rewardListParent"), Texts{"x7.5B"});
+  EXPECT_EQ(UserData::Keys(), keys);
+
+  const int unknownItem = 987654;
+  Popup().ShowWithoutMultiplier({{unknownItem, 2}, {2146, 48}});
+  RunSeconds(0.4);
+  EXPECT_EQ(TextsIn("rewardListParent"), (Texts{"x2", "2D"}));
+}
+
+TEST_F(RewardPopup, OpeningItAgainAsItClosesLosesNoCallback) {
+  RewardPopupOptions second({Keys(2)});
+  second.OnHideComplete = NoteHides();
+  RewardPopupOptions first({Keys(1)});
+  first.OnHideComplete = {&Popup(), [&](bool) { Popup().Show(second); }};
+  Show(first);
+  TapWidget("okButton", 1);
+  EXPECT_EQ(TextsIn("rewardListParent"), Texts{"x2"});
+
+  TapWidget("okButton");
+  Show(second);
+  EXPECT_EQ(hides.size(), 1u);
+  TapWidget("okButton", 0.5);
+  EXPECT_EQ(hides.size(), 2u);
+}
+
+TEST_F(RewardPopup, TheMultipleIsPaidAndReportedOnlyForAWatchedVideo) {
+  const int64_t keys = UserData::Keys();
+  RewardPopupOptions options({Keys(5)}, 3, "gift");
+  options.OnHideComplete = NoteHides();
+  IRewardPopupMultiplyClaim* adapter = ResultRewardPopupController::Instance().Get();
+  Show(options, adapter);
+  EXPECT_FALSE(CanTap("noThanksButton"));
+  TapWidget("doubleClaimButton", 7);
+  EXPECT_EQ(UserData::Keys(), keys + 15);
+
+  services->SetMode("ads", "skip");
+  Show(options, adapter);
+  TapWidget("doubleClaimButton", 7);
+  TapWidget("noThanksButton", 0.5);
+  EXPECT_EQ(UserData::Keys(), keys + 20);
+  EXPECT_EQ(hides, (std::vector{true, false}));
+}
+
+}  // namespace
+}  // namespace peel
