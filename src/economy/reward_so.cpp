@@ -118,7 +118,7 @@ void RewardLifetimeNoAdsSO::Claim() const {
 }
 
 RewardMoneySO::RewardMoneySO(const BigInteger& money)
-    : RewardKind("icons/dollar-banknote", money.ToInt()) {
+    : RewardKind("icons/coin", money.ToInt()) {
   bigIntegerAmount = money;
 }
 

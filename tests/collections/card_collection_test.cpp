@@ -104,7 +104,7 @@ TEST_F(CardCollection, PerksGrowWithTheLevel) {
     }
   }
   EXPECT_EQ(lines, (Lines{"Place 56 stickers to get a booster", "-4.2% money per sticker place", "+3.8s compass timer",
-                          "Get money while offline (2h 0m)", "-1.2s compass timer", "Place 25 stickers and get money 300",
+                          "Get money while offline (2h)", "-1.2s compass timer", "Place 25 stickers and get money 300",
                           "Use 4 hints to get extra hint"}));
 }
 

@@ -24,7 +24,9 @@ constexpr Vec2 TopAtRest{0, (PackSize.y - TopSize.y) / 2};
 constexpr Vec2 TopTornOff{170, TopAtRest.y + 330};
 constexpr float TopTornOffDegrees = -24;
 constexpr float TearHeight = 235;
-constexpr float CardsRise = 250;
+constexpr float HandReach = 300;
+constexpr float HandSeconds = 0.9f;
+constexpr float CardsRise = 350;
 
 constexpr float SwipeWobbleDegrees = 3.5f;
 constexpr float TapWobbleDegrees = 10;
@@ -54,16 +56,7 @@ Element Scratch(std::string name, float height, float degrees) {
 }
 
 Element SwipeHint() {
-  constexpr float Reach = 300;
-  const Element hand = Icon("backhand-index-pointing-up", 190)
-                           .CenteredAt(anchor::Center, {-Reach, TearHeight - 30})
-                           .Do([](Node& node) {
-                             TweenAnchoredMoveX(node, Reach, 0.9f)
-                                 .From(-Reach)
-                                 .Ease(Ease::InOutCubic)
-                                 .Loops(Forever, LoopType::Yoyo)
-                                 .Unscaled();
-                           });
+  const Element hand = Icon("backhand-index-pointing-up", 190).Name("hand").CenteredAt(anchor::Center, {0, TearHeight - 30});
   return Stack{hand, LightLabel("Swipe to open!", style::Title)
                          .Name("textSwipeToOpen")
                          .CenteredAt(anchor::Center, {0, -660})}
@@ -104,6 +97,7 @@ Element ClosedPack::View() {
         self.rectScratchB = PartOf(node, "rectScratchB");
         self.cards = PartOf(node, "cards");
         self.light = PartOf(node, "light");
+        self.hand = PartOf(node, "hand");
         self.swipeHint = PartOf(node, "swipeHint");
         self.particleOpenPack = PartOf(node, "particleOpenPack");
         self.particleTrail = PartOf(node, "particleTrail").Get<ParticleSystem>();
@@ -147,6 +141,14 @@ void ClosedPack::GlideFrom(const Rect& screenRect) {
   glider->SetScale(screenRect.Size().y / homeHeight);
   TweenAnchoredMove(glider, Vec2(0), GlideSeconds).Ease(Ease::OutCubic).Unscaled();
   TweenScale(glider, 1, GlideSeconds).Ease(Ease::OutBack).Unscaled();
+}
+
+void ClosedPack::OnEnable() {
+  TweenAnchoredMoveX(hand, HandReach, HandSeconds).From(-HandReach).Ease(Ease::InOutCubic).Loops(Forever, LoopType::Yoyo).Unscaled();
+}
+
+void ClosedPack::OnDisable() {
+  if (hand) KillTweens(hand);
 }
 
 void ClosedPack::Update() {

@@ -38,6 +38,8 @@ class ClosedPack : public Component {
   Signal<> onOpened;
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void MoveTrail(Vec2 pointer) const;
   void Swipe();
@@ -55,6 +57,7 @@ class ClosedPack : public Component {
   Ref<Node> cards;
   Ref<Node> light;
   Ref<Node> swipeHint;
+  Ref<Node> hand;
   Ref<Node> particleOpenPack;
   Ref<ParticleSystem> particleTrail;
 

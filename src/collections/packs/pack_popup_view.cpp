@@ -35,6 +35,7 @@ Element RewardPanel(PackPopupView& view) {
                buttons.CenteredAt(anchor::Center, {0, -800})}
       .Name("rectGachaRewardPanel")
       .Fill()
+      .Hidden()
       .Into(view.rectGachaRewardPanel);
 }
 
@@ -43,7 +44,7 @@ Element RewardPanel(PackPopupView& view) {
 PackPopupView BuildPackPopupView(Node& parent, int sortingOrder) {
   PackPopupView view;
   const Element window = Stack{ClosedPack::View().Into(view.closedPack),
-                               PackPresentation::View().Into(view.presentation), RewardPanel(view)};
+                               PackPresentation::View().Hidden().Into(view.presentation), RewardPanel(view)};
   ScreenCanvas("GachaRewardPopup", sortingOrder,
                {Dimmer().Into(view.imageOverlay),
                 InSafeArea({window.Name("rectWindow").Fill().Hidden().Into(view.rectWindow)})

@@ -9,12 +9,13 @@ namespace peel {
 namespace {
 
 /// A larger picture shrinks to this.
-constexpr Vec2 PictureRoom{210, 220};
-constexpr Vec2 PicturePlace{0, 46};
+constexpr Vec2 PictureRoom{196, 196};
+constexpr Vec2 PicturePlace{0, 52};
 constexpr Vec2 NoAdsPlace{0, 23};
 constexpr float NoAdsScale = 1.9f;
 constexpr float AmountFontSize = 68;
-constexpr Vec2 AmountPlace{0, -108};
+constexpr Vec2 AmountPlace{0, -78};
+constexpr Vec2 NoAdsAmountPlace{0, -118};
 constexpr int HoursPerDay = 24;
 
 std::string ToText(int quantity) { return std::to_string(quantity); }
@@ -28,11 +29,11 @@ std::string AmountLine(const Quantity& quantity, const PopupPrizeUI::Look& look)
   return quantity < HoursPerDay ? ToText(quantity) + "HR" : ToText(quantity / HoursPerDay) + "D";
 }
 
-ui::Element AmountLabel(std::string name) {
-  return ui::Line("", ui::style::Heading.Sized(AmountFontSize).On(ui::tone::Ink))
+ui::Element AmountLabel(std::string name, Vec2 place) {
+  return ui::Line("", ui::style::Heading.Sized(AmountFontSize))
       .Name(std::move(name))
       .Size(PopupPrizeSize.x - ui::space::Small, 96)
-      .CenteredAt(ui::anchor::Center, AmountPlace);
+      .CenteredAt(ui::anchor::Center, place);
 }
 
 }  // namespace
@@ -107,8 +108,8 @@ ui::Element PopupPrize(std::string name) {
       Card({}, tone::Paper).Fill(),
       Symbol("glow", 250, palette::Gold.WithAlpha(0.55f)).CenteredAt(anchor::Center, PicturePlace),
       Picture(nullptr, PictureRoom).Name("prizeImage").CenteredAt(anchor::Center, PicturePlace),
-      AmountLabel("quantityText"),
-      AmountLabel("noAdsQuantity").Hidden(),
+      AmountLabel("quantityText", AmountPlace),
+      AmountLabel("noAdsQuantity", NoAdsAmountPlace).Hidden(),
       Line("Converted", style::Body.On(tone::Green))
           .Name("textConverted")
           .Size(300, 72)
