@@ -117,8 +117,7 @@ void RewardLifetimeNoAdsSO::Claim() const {
   AppController::Instance()->ClaimRemoveAdsReward();
 }
 
-RewardMoneySO::RewardMoneySO(const BigInteger& money)
-    : RewardKind("icons/coin", money.ToInt()) {
+RewardMoneySO::RewardMoneySO(const BigInteger& money) : RewardKind("icons/coin", money.ToInt()) {
   bigIntegerAmount = money;
 }
 

@@ -29,10 +29,16 @@ TEST_F(CardCollection, ACardThatItsSouvenirCannotUseIsPaidOut) {
     bool isPaidOut;
   };
   // The four level-ups take 1, 2, 3 and 4 sets.
-  for (const Case& each : {Case{10, 0, 0, false}, {11, 0, 0, true}, {2, 3, 4, false}, {3, 3, 4, true},
-                           {0, 4, 3, false}, {0, 4, 4, true}, {0, 5, 0, true}}) {
+  for (const Case& each : {Case{10, 0, 0, false},
+                           {11, 0, 0, true},
+                           {2, 3, 4, false},
+                           {3, 3, 4, true},
+                           {0, 4, 3, false},
+                           {0, 4, 4, true},
+                           {0, 5, 0, true}}) {
     Own(each.copies, each.itemLevel, each.points);
-    EXPECT_EQ(Cards().IsCompensateCardCollection(Cards().GetGachaConfig(1).cardCollectionSOList[0]), each.isPaidOut)
+    EXPECT_EQ(Cards().IsCompensateCardCollection(Cards().GetGachaConfig(1).cardCollectionSOList[0]),
+              each.isPaidOut)
         << each.copies << " copies at level " << each.itemLevel;
   }
 
@@ -99,19 +105,23 @@ TEST_F(CardCollection, PerksGrowWithTheLevel) {
     item->UpgradeToLevel(3);
     item->UpgradeToLevel(9);
     item->Upgrade();
-    for (const Lines& perks : {item->PositivePerksDescription(), item->NegativePerksDescription()}) {
+    for (const Lines& perks :
+         {item->PositivePerksDescription(), item->NegativePerksDescription()}) {
       lines.insert(lines.end(), perks.begin(), perks.end());
     }
   }
-  EXPECT_EQ(lines, (Lines{"Place 56 stickers to get a booster", "-4.2% money per sticker place", "+3.8s compass timer",
-                          "Get money while offline (2h)", "-1.2s compass timer", "Place 25 stickers and get money 300",
-                          "Use 4 hints to get extra hint"}));
+  EXPECT_EQ(lines,
+            (Lines{"Place 56 stickers to get a booster", "-4.2% money per sticker place",
+                   "+3.8s compass timer", "Get money while offline (2h)", "-1.2s compass timer",
+                   "Place 25 stickers and get money 300", "Use 4 hints to get extra hint"}));
 }
 
 TEST_F(CardCollection, TheVideoAllowanceReturnsWhenItsWindowEnds) {
   GachaPack& pack = GachaPack::Small;
   pack.SetCurrRVCount(pack.maxRVCount);
-  SecurePrefs::AddLong("prefs_small_pack_rv_refresh_timestamp", TimeSpan::FromSeconds(static_cast<double>(5 - pack.RVCooldownOffset())).Ticks());
+  SecurePrefs::AddLong(
+      "prefs_small_pack_rv_refresh_timestamp",
+      TimeSpan::FromSeconds(static_cast<double>(5 - pack.RVCooldownOffset())).Ticks());
   RunSeconds(3);
   EXPECT_EQ(pack.CurrRVCount(), 6);
   RunSeconds(4);

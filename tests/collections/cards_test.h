@@ -22,10 +22,12 @@ class CardsTest : public PopupTest {
     const GachaConfigSO& set = Cards().GetGachaConfig(1);
     GachaInfo record;
     for (const CardCollectionSO& card : set.cardCollectionSOList) {
-      if (copies > 0) record.collectedCards.push_back({.id = card.id, .quantity = copies, .isNew = true});
+      if (copies > 0)
+        record.collectedCards.push_back({.id = card.id, .quantity = copies, .isNew = true});
     }
     if (itemLevel != 0) {
-      record.collectedSpecialItems.push_back({.id = set.specialItemSO.id, .level = itemLevel, .upgradeQuantity = upgradePoints});
+      record.collectedSpecialItems.push_back(
+          {.id = set.specialItemSO.id, .level = itemLevel, .upgradeQuantity = upgradePoints});
     }
     UserData::SetGachaInfo(record);
     ServerManager::Instance()->onLoadSucceed.Raise();

@@ -39,8 +39,10 @@ class PackPopup : public CardsTest {
 };
 
 TEST_F(PackPopup, OpensAtItsLastSlashInAnyMixOfSwipesAndTaps) {
-  const std::pair<const GachaPack&, std::string> cases[] = {
-      {GachaPack::Small, "st"}, {GachaPack::Medium, "tt"}, {GachaPack::Large, "tst"}, {GachaPack::Large, "sss"}};
+  const std::pair<const GachaPack&, std::string> cases[] = {{GachaPack::Small, "st"},
+                                                            {GachaPack::Medium, "tt"},
+                                                            {GachaPack::Large, "tst"},
+                                                            {GachaPack::Large, "sss"}};
   for (const auto& [pack, gestures] : cases) {
     Cards().GivePack(pack);
     Tap({270, 480});  // Too early to count.
@@ -57,13 +59,17 @@ TEST_F(PackPopup, OpensAtItsLastSlashInAnyMixOfSwipesAndTaps) {
 TEST_F(PackPopup, ShowsMoneyThenCardsThenTheBonus) {
   const auto& set = Cards().GetGachaConfig(1).cardCollectionSOList;
   Popup().Show(GachaPack::Small, {{&set[2], false}, {&set[4], true}},
-               {std::make_shared<RewardMoneySO>(500), std::make_shared<RewardKeySO>(10)}, Note("hidden"));
+               {std::make_shared<RewardMoneySO>(500), std::make_shared<RewardKeySO>(10)},
+               Note("hidden"));
   Swipe(2);
   std::vector<Texts> pages = PageThrough();
   for (Texts& page : pages) page.resize(page.size() - 2);  // The same two captions end each.
-  EXPECT_EQ(pages, (std::vector<Texts>{{"Money", "x 500", "3"}, {"Pizza Slice", "NEW", "Card", "x 1", "2"},
-                                       {"Bagel", "Card", "x 1", "1"}, {"Gems", "x 10", "0"}}));
-  EXPECT_EQ(TextsIn("rectGachaRewardPanel"), (Texts{"Rewards", "x500", "Pizza Slice", "NEW", "Bagel", "x10", "Collect"}));
+  EXPECT_EQ(pages, (std::vector<Texts>{{"Money", "x 500", "3"},
+                                       {"Pizza Slice", "NEW", "Card", "x 1", "2"},
+                                       {"Bagel", "Card", "x 1", "1"},
+                                       {"Gems", "x 10", "0"}}));
+  EXPECT_EQ(TextsIn("rectGachaRewardPanel"),
+            (Texts{"Rewards", "x500", "Pizza Slice", "NEW", "Bagel", "x10", "Collect"}));
   TapWidget("buttonCollect", 0.4);
   EXPECT_EQ(events, Texts{"hidden"});
   EXPECT_FALSE(Shows("GachaRewardPopup"));
@@ -84,7 +90,8 @@ TEST_F(PackPopup, UselessCardsTurnIntoMoneyBeforeItCanBeClosed) {
 }
 
 TEST_F(PackPopup, OpenAgainGivesOneMorePackAndTheGiverHearsOnceAtTheEnd) {
-  Popup().SetResultCallbacks(Note("shaken"), Note("swiped"), Note("opened"), Note("shown"), Note("collected"));
+  Popup().SetResultCallbacks(Note("shaken"), Note("swiped"), Note("opened"), Note("shown"),
+                             Note("collected"));
   Popup().SetShouldShowOpenAgain(Note("again"));
   Cards().OnGivePack.Connect(Note("given"));
   Cards().GivePack(GachaPack::Small, Note("hidden"), true);
@@ -96,7 +103,8 @@ TEST_F(PackPopup, OpenAgainGivesOneMorePackAndTheGiverHearsOnceAtTheEnd) {
   PageThrough();
   EXPECT_FALSE(Shows("buttonOpenAgain"));
   TapWidget("buttonCollect", 0.7);
-  EXPECT_EQ(events, (Texts{"given", "swiped", "shown", "again", "given", "shown", "collected", "hidden"}));
+  EXPECT_EQ(events,
+            (Texts{"given", "swiped", "shown", "again", "given", "shown", "collected", "hidden"}));
   EXPECT_FALSE(MoneyCurrencyUIController::PauseUpdateUI);
 }
 
@@ -114,12 +122,14 @@ TEST_F(PackPopup, TheNextPackMayBeGivenAsItHidesOrLeftBehindWithTheScene) {
 using CollectionUnlock = PackPopup;
 
 TEST_F(CollectionUnlock, TheBarGainsTheWonBookAndThePopupsAnnounceTheCollection) {
-  for (int position = 1; position <= 3; ++position) Level::Complete(LevelMode::Normal, position, 1, 0);
+  for (int position = 1; position <= 3; ++position)
+    Level::Complete(LevelMode::Normal, position, 1, 0);
   ASSERT_EQ(LinearFtueBooksController::TotalCompletedLinearLevels(), 3);
   EXPECT_EQ(Cards().GetNextGachaLinearLevel(), 5);
 
   Ref<GachaCollectionUnlockProgressUI> progress;
-  ui::ScreenCanvas("host", 800, {GachaCollectionUnlockProgress().Into(progress)}).Build(World::Get().ActiveScene());
+  ui::ScreenCanvas("host", 800, {GachaCollectionUnlockProgress().Into(progress)})
+      .Build(World::Get().ActiveScene());
   progress->Show(0, 3, true, Note("filled"));
   RunSeconds(0.5);
   EXPECT_EQ(TextsIn("host").back(), "2/3");
@@ -127,7 +137,8 @@ TEST_F(CollectionUnlock, TheBarGainsTheWonBookAndThePopupsAnnounceTheCollection)
   EXPECT_EQ(TextsIn("host").back(), "3/3");
   Tap(TapPointOf(ui::PartOf(Widget("host"), "buttonInfo")).value());
   RunSeconds(0.6);
-  EXPECT_EQ(TextsIn("CollectionUnlockInfoPopup").front(), "These cards are now\navailable in card packs!");
+  EXPECT_EQ(TextsIn("CollectionUnlockInfoPopup").front(),
+            "These cards are now\navailable in card packs!");
 
   GachaCollectionUnlockedPopupUIController::Instance()->Show(3, Note("revealed"));
   RunSeconds(3.6);
@@ -135,7 +146,8 @@ TEST_F(CollectionUnlock, TheBarGainsTheWonBookAndThePopupsAnnounceTheCollection)
   RunSeconds(0.2);
   EXPECT_EQ(events, (Texts{"filled", "revealed"}));
   const Texts texts = TextsIn("CollectionUnlockedPopup");
-  EXPECT_EQ(Texts(texts.begin(), texts.begin() + 3), (Texts{"New Collection", "Unlocked", "Croissant"}));
+  EXPECT_EQ(Texts(texts.begin(), texts.begin() + 3),
+            (Texts{"New Collection", "Unlocked", "Croissant"}));
 }
 
 }  // namespace

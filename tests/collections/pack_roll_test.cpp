@@ -27,7 +27,8 @@ class PackRolls : public CardsTest {
       shares["money " + std::to_string(roll.money->Amount())] += 1.0 / Packs;
       if (!roll.bonus) continue;
       const auto* powerUp = roll.bonus->As<RewardPowerUpSO>();
-      shares[powerUp ? ToLowerName(powerUp->Type()) : "keys " + std::to_string(roll.bonus->Amount())] += 1.0 / Packs;
+      shares[powerUp ? ToLowerName(powerUp->Type())
+                     : "keys " + std::to_string(roll.bonus->Amount())] += 1.0 / Packs;
     }
     return shares;
   }
@@ -51,20 +52,45 @@ class PackRolls : public CardsTest {
 };
 
 TEST_F(PackRolls, HoldNoCardTwiceAndFollowTheOdds) {
-  ExpectNear(Sample(GachaPack::Small, {.lastCity = 5}),
-             {{"cards 2", 0.5}, {"cards 3", 0.5}, {"money 100", 10 / 12.0}, {"money 500", 1 / 12.0}, {"money 3000", 1 / 12.0},
-              {"keys 1", 0.2 * 5 / 7}, {"keys 10", 0.2 / 7}, {"keys 20", 0.2 / 7}});
+  ExpectNear(Sample(GachaPack::Small, {.lastCity = 5}), {{"cards 2", 0.5},
+                                                         {"cards 3", 0.5},
+                                                         {"money 100", 10 / 12.0},
+                                                         {"money 500", 1 / 12.0},
+                                                         {"money 3000", 1 / 12.0},
+                                                         {"keys 1", 0.2 * 5 / 7},
+                                                         {"keys 10", 0.2 / 7},
+                                                         {"keys 20", 0.2 / 7}});
   ExpectNear(Sample(GachaPack::Medium, {.isHintKnown = true, .lastCity = 5}),
-             {{"cards 4", 1 / 3.0}, {"cards 5", 1 / 3.0}, {"cards 6", 1 / 3.0}, {"money 100", 0.4}, {"money 500", 0.4}, {"money 3000", 0.2},
-              {"hint", 0.7 * 5 / 38}, {"compass", 0.7 * 5 / 38}, {"keys 1", 0.7 * 5 / 38}, {"keys 10", 0.7 * 15 / 38}, {"keys 20", 0.7 * 8 / 38}});
-  ExpectNear(Sample(GachaPack::Large, {.isHintKnown = true, .isEconomyBoosted = true, .lastCity = 5}),
-             {{"cards 8", 0.5}, {"cards 9", 0.5}, {"money 500", 2 / 16.0}, {"money 2500", 4 / 16.0}, {"money 15000", 10 / 16.0},
-              {"hint", 3 / 27.0}, {"compass", 3 / 27.0}, {"keys 5", 3 / 27.0}, {"keys 50", 3 / 27.0}, {"keys 100", 15 / 27.0}});
+             {{"cards 4", 1 / 3.0},
+              {"cards 5", 1 / 3.0},
+              {"cards 6", 1 / 3.0},
+              {"money 100", 0.4},
+              {"money 500", 0.4},
+              {"money 3000", 0.2},
+              {"hint", 0.7 * 5 / 38},
+              {"compass", 0.7 * 5 / 38},
+              {"keys 1", 0.7 * 5 / 38},
+              {"keys 10", 0.7 * 15 / 38},
+              {"keys 20", 0.7 * 8 / 38}});
+  ExpectNear(
+      Sample(GachaPack::Large, {.isHintKnown = true, .isEconomyBoosted = true, .lastCity = 5}),
+      {{"cards 8", 0.5},
+       {"cards 9", 0.5},
+       {"money 500", 2 / 16.0},
+       {"money 2500", 4 / 16.0},
+       {"money 15000", 10 / 16.0},
+       {"hint", 3 / 27.0},
+       {"compass", 3 / 27.0},
+       {"keys 5", 3 / 27.0},
+       {"keys 50", 3 / 27.0},
+       {"keys 100", 15 / 27.0}});
 }
 
 TEST_F(PackRolls, DrawOnlyFromTheSetsThatAreOpen) {
   const auto linear = [](int completed) {
-    return PackCircumstances{.followsLinearLevels = true, .currentLinearLevel = completed + 1, .completedLinearLevels = completed};
+    return PackCircumstances{.followsLinearLevels = true,
+                             .currentLinearLevel = completed + 1,
+                             .completedLinearLevels = completed};
   };
   const std::pair<PackCircumstances, std::set<int64_t>> cases[] = {
       {linear(0), {1}},
@@ -79,7 +105,8 @@ TEST_F(PackRolls, DrawOnlyFromTheSetsThatAreOpen) {
 
   GachaPack::Large.SetPrice(0);
   EXPECT_EQ(CitiesDrawn({.completedCities = 3, .lastCity = 5}), std::set<int64_t>{1});
-  for (int count = 0; count < 10; ++count) EXPECT_EQ(Roll(GachaPack::Large, linear(5)).cards.size(), 9u);
+  for (int count = 0; count < 10; ++count)
+    EXPECT_EQ(Roll(GachaPack::Large, linear(5)).cards.size(), 9u);
 }
 
 TEST_F(PackRolls, TheFirstCityPaysAWholeSetOrFiveOfItsOwnAndTheOtherFourOfTheNext) {
@@ -91,7 +118,8 @@ TEST_F(PackRolls, TheFirstCityPaysAWholeSetOrFiveOfItsOwnAndTheOtherFourOfTheNex
   std::vector<int64_t> cities;
   for (const auto* card : Roll(GachaPack::Small, player).cards) {
     cities.push_back(card->cityLevel);
-    places.insert(card - Cards().GachaConfigDict().at(card->cityLevel)->cardCollectionSOList.data());
+    places.insert(card -
+                  Cards().GachaConfigDict().at(card->cityLevel)->cardCollectionSOList.data());
   }
   EXPECT_EQ(cities, (std::vector<int64_t>{1, 1, 1, 1, 1, 2, 2, 2, 2}));
   EXPECT_EQ(places.size(), 9u);

@@ -32,7 +32,8 @@ class RewardPopup : public PopupTest {
 TEST_F(RewardPopup, GrantsAndSavesAsItOpensAndCollectingOnlyCloses) {
   const int64_t keys = UserData::Keys();
   std::vector<int64_t> savedKeys;
-  TibController::Instance()->onBeforeSaveProgress.Connect(&Popup(), [&] { savedKeys.push_back(UserData::Keys()); });
+  TibController::Instance()->onBeforeSaveProgress.Connect(
+      &Popup(), [&] { savedKeys.push_back(UserData::Keys()); });
   RewardPopupOptions options({Keys(7)});
   options.OnHideComplete = NoteHides();
   Show(options);
@@ -48,7 +49,8 @@ TEST_F(RewardPopup, GrantsAndSavesAsItOpensAndCollectingOnlyCloses) {
 
 TEST_F(RewardPopup, CellsShowWhatIsPaid) {
   const int64_t keys = UserData::Keys();
-  const RewardList five{Keys(3), make_shared<RewardHourlyNoAdsSO>(12), make_shared<RewardHourlyNoAdsSO>(30),
+  const RewardList five{Keys(3), make_shared<RewardHourlyNoAdsSO>(12),
+                        make_shared<RewardHourlyNoAdsSO>(30),
                         make_shared<RewardMoneySO>(int64_t{7'500'000'000}), Keys(0)};
   RewardPopupOptions options({make_shared<RewardBundleSO>(five), Keys(4), Keys(5)});
   options.isAutoClaim = false;

@@ -9,7 +9,9 @@ namespace peel {
 /// A test of the whole game that reads and taps what a popup shows.
 class PopupTest : public LevelTest {
  protected:
-  static Node& Widget(std::string_view name) { return ui::PartOf(World::Get().ActiveScene(), name); }
+  static Node& Widget(std::string_view name) {
+    return ui::PartOf(World::Get().ActiveScene(), name);
+  }
   static bool CanTap(std::string_view name) { return IsTappable(Widget(name)); }
 
   /// Taps it with a finger, then lets that much time pass. Throws when a finger could not reach it.

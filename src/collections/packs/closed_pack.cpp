@@ -56,7 +56,9 @@ Element Scratch(std::string name, float height, float degrees) {
 }
 
 Element SwipeHint() {
-  const Element hand = Icon("backhand-index-pointing-up", 190).Name("hand").CenteredAt(anchor::Center, {0, TearHeight - 30});
+  const Element hand = Icon("backhand-index-pointing-up", 190)
+                           .Name("hand")
+                           .CenteredAt(anchor::Center, {0, TearHeight - 30});
   return Stack{hand, LightLabel("Swipe to open!", style::Title)
                          .Name("textSwipeToOpen")
                          .CenteredAt(anchor::Center, {0, -660})}
@@ -144,7 +146,11 @@ void ClosedPack::GlideFrom(const Rect& screenRect) {
 }
 
 void ClosedPack::OnEnable() {
-  TweenAnchoredMoveX(hand, HandReach, HandSeconds).From(-HandReach).Ease(Ease::InOutCubic).Loops(Forever, LoopType::Yoyo).Unscaled();
+  TweenAnchoredMoveX(hand, HandReach, HandSeconds)
+      .From(-HandReach)
+      .Ease(Ease::InOutCubic)
+      .Loops(Forever, LoopType::Yoyo)
+      .Unscaled();
 }
 
 void ClosedPack::OnDisable() {

@@ -43,8 +43,9 @@ Element RewardPanel(PackPopupView& view) {
 
 PackPopupView BuildPackPopupView(Node& parent, int sortingOrder) {
   PackPopupView view;
-  const Element window = Stack{ClosedPack::View().Into(view.closedPack),
-                               PackPresentation::View().Hidden().Into(view.presentation), RewardPanel(view)};
+  const Element window =
+      Stack{ClosedPack::View().Into(view.closedPack),
+            PackPresentation::View().Hidden().Into(view.presentation), RewardPanel(view)};
   ScreenCanvas("GachaRewardPopup", sortingOrder,
                {Dimmer().Into(view.imageOverlay),
                 InSafeArea({window.Name("rectWindow").Fill().Hidden().Into(view.rectWindow)})
