@@ -16,7 +16,8 @@ class ResponsiveGridLayout : public Component {
   void SetGridLayoutColumn();
 
  private:
-  void OnStart() override;
+  // At the wake rather than the start, so that the columns are right before a list is scrolled.
+  void OnWake() override;
 
   bool isLeftMiddleCentered;
   int portraitConstraintCount;

@@ -49,7 +49,6 @@ class MainMenuUIController : public SceneSingleton<MainMenuUIController>,
   void SetUpLinearChain();
   void SetUpFeatures();
   void SetUpFirstTimeMenu();
-  void SetupNormalLevelsUnlocker() const;
   void NameHardPageRequirement() const;
   Routine PopupGateRoutine();
 

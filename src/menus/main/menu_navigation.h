@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/callback.h"
+#include "engine/base/ref.h"
 #include "engine/routine/task.h"
 #include "menus/main/menu_part.h"
 #include "menus/main/remembered_pages.h"

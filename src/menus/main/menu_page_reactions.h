@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "menus/main/menu_part.h"
 
 namespace peel {
@@ -39,7 +37,6 @@ class MenuPageReactions : private MenuPart {
   bool PlaceStripIfFirst(float position);
   void MatchHeight(ScrollView& list, const ScrollView& other) const;
   void ShowCityInterface(bool isCity) const;
-  void ShowPremiumLook(bool isPremium) const;
 
   bool firstTimeOpeningHomePage = true;
 };

@@ -23,7 +23,6 @@ class MenuPage : public TabContent {
 
  private:
   void ShowContentOrLock() const;
-  void SetShown(bool shown);
 
   Ref<Node> goContentPage;
   Ref<Node> goLockedPage;

@@ -1,0 +1,108 @@
+#include "menus/linear/linear_level_view.h"
+
+#include "core/kit/kit.h"
+#include "engine/ui/clip.h"
+#include "engine/ui/layout/grid_layout.h"
+#include "menus/layout/book_grid.h"
+#include "menus/linear/button_level_action_ui.h"
+#include "menus/linear/linear_level_progression_ui.h"
+#include "menus/linear/scroll_snap.h"
+#include "menus/linear/selected_level_background_ui.h"
+
+namespace peel {
+
+using namespace ui;
+
+namespace {
+
+constexpr float ItemHeight = LinearCardSize.y;
+/// The rows overlap, since only the card on the anchor has its full size.
+constexpr float LayoutSpacing = -116;
+constexpr float UnselectedScale = 0.56f;
+constexpr float LineWidth = 36;
+/// The list ends above the action button.
+constexpr float FootHeight = ButtonSize::Large.y + 92;
+constexpr float ButtonCentreHeight = FootHeight / 2 + 16;
+
+Element Clouds() {
+  const auto cloud = [](Vec2 point, float size) {
+    return Icon("cloud", size).CenteredAt(point).Tint(palette::White.WithAlpha(0.8f)).Edit<Image>(
+        [](Image& image) { image.SetSilhouette(true); });
+  };
+  return Stack{cloud({0.15f, 0.88f}, 260), cloud({0.88f, 0.6f}, 220), cloud({0.1f, 0.42f}, 190),
+               cloud({0.82f, 0.26f}, 280)}
+      .Fill();
+}
+
+Element List() {
+  const Element cards = Grid(1, LinearCardSize).Name("contentLinearLevel").Gap(LayoutSpacing);
+  const Element line = Shape(palette::White, radius::Pill).Name("imageLine").Fill();
+  return Stack{
+      Element("selectedLevelBackgroundPosition").Size(0, 0),
+      Column{line, cards}.Name("path").Along(anchor::Bottom),
+  }
+      .Name("scrollRectEx")
+      .Fill({0, 0, 0, FootHeight})
+      .Blocking()
+      .Add<Clip>()
+      .Do([](Node& node) {
+        node.Add<ScrollView>(PartOf(node, "path"), Vertical);
+        node.Add<ScrollSnap>(ItemHeight, LayoutSpacing);
+      });
+}
+
+}  // namespace
+
+LinearLevelView::LinearLevelView(Node& page)
+    : scrollRectEx(PartOf(page, "scrollRectEx").Get<ScrollView>()),
+      scrollSnap(scrollRectEx->GetNode().Get<ScrollSnap>()),
+      content(PartOf(page, "contentLinearLevel")),
+      imageLine(PartOf(page, "imageLine")),
+      selectedLevelBackgroundPosition(PartOf(page, "selectedLevelBackgroundPosition")),
+      selectedLevelBackground(
+          PartOf(page, "selectedLevelBackground").Get<SelectedLevelBackgroundUI>()),
+      buttonLevelActionUI(PartOf(page, "buttonLevelActionUI").Get<ButtonLevelActionUI>()),
+      buttonScrollUp(PartOf(page, "buttonScrollUp").Get<Button>()),
+      buttonScrollDown(PartOf(page, "buttonScrollDown").Get<Button>()) {}
+
+void LinearLevelView::FitToViewport() const {
+  const Rect viewport = scrollRectEx->Viewport().LocalRect();
+  const float anchorHeight = selectedLevelBackgroundPosition->LocalPosition().y - viewport.min.y;
+  const float rowsAbove = std::nearbyint((viewport.Size().y - anchorHeight) / ItemHeight);
+  const float top = std::trunc(ItemHeight * rowsAbove) + std::trunc(ItemHeight);
+  const float bottom = std::trunc(anchorHeight - ItemHeight / 2);
+  content->Get<GridLayout>().SetPadding({.top = top, .bottom = bottom});
+  imageLine->SetAnchors(anchor::Bottom, anchor::Top);
+  imageLine->SetOffsets({-LineWidth / 2, bottom + ItemHeight / 2},
+                        {LineWidth / 2, -top - ItemHeight / 2});
+}
+
+void LinearLevelView::ScaleCards() const {
+  const float selected = -scrollSnap->CurrentPosY() / scrollSnap->Spacing();
+  auto index = static_cast<float>(content->ChildCount());
+  for (const auto& card : content->Children()) {
+    const float scale = Lerp(1.0f, UnselectedScale, std::abs(--index - selected));
+    if (card->Scale().x != scale) card->SetScale(scale);
+  }
+}
+
+Element LinearLevelPage() {
+  const auto arrow = [](std::string name, std::string_view symbol) {
+    return SymbolButton(std::move(name), symbol)
+        .At(anchor::BottomRight, {-space::Medium, FootHeight + space::Small})
+        .Hidden();
+  };
+  return Stack{
+      Clouds(),
+      SelectedLevelGlow().CenteredAt(anchor::Center, {0, FootHeight / 2}).Hidden(),
+      List(),
+      LevelActionButtons().CenteredAt(anchor::Bottom, {0, ButtonCentreHeight}).Hidden(),
+      arrow("buttonScrollUp", "up"),
+      arrow("buttonScrollDown", "down"),
+  }
+      .Name("goLinearLevelPage")
+      .Fill()
+      .Do([](Node& node) { node.Add<LinearLevelProgressionUI>(LinearLevelView(node)); });
+}
+
+}  // namespace peel

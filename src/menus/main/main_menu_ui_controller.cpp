@@ -1,0 +1,170 @@
+#include "menus/main/main_menu_ui_controller.h"
+
+#include "core/player/user_data.h"
+#include "economy/counters/key_currency_ui_controller.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "menus/books/book_ui.h"
+#include "menus/books/normal_levels_unlocker.h"
+#include "menus/hard/hard_mode_controller.h"
+#include "menus/linear/linear_ftue_books_controller.h"
+#include "menus/linear/new_original_linear_level_progression_ui.h"
+#include "menus/main/first_time_layout.h"
+#include "menus/tabs/menu_page.h"
+#include "menus/tabs/menu_ui.h"
+#include "platform/orvo_analytics.h"
+#include "shell/app_controller.h"
+#include "store/membership/membership_controller.h"
+#include "tutorials/onboarding/linear_ftue_on_boarding_manager.h"
+
+namespace peel {
+namespace {
+
+using OnBoardings = LinearFtueOnBoardingManager;
+
+constexpr std::string_view PrefsEnteredMenu = "onboarding_tle_popup_enter_menu";
+constexpr int LevelsBeforeEnterEvent = 4;
+
+void HandleTrackEnterMenuAfterLevel4Completed() {
+  if (LinearFtueBooksController::TotalCompletedLinearLevels() < LevelsBeforeEnterEvent ||
+      SecurePrefs::HasKey(PrefsEnteredMenu)) {
+    return;
+  }
+  OrvoAnalytics::UiInteraction("enter", "menu");
+  SecurePrefs::SetBool(PrefsEnteredMenu, true);
+}
+
+/// The grid clears the flag when its celebration is over, or when it has none to play.
+bool IsCelebrationPending() {
+  return MenuSnapshots::BookUILooksOnStart() == BookUILooks::NewOriginal &&
+         UserData::FlagAnimateNextLevel() > 0;
+}
+
+void FillPlaceholder(Text& text, std::string_view filling) {
+  std::string filled;
+  for (const char letter : text.GetText()) {
+    filled += letter == '$' ? filling : std::string_view(&letter, 1);
+  }
+  text.SetText(filled);
+}
+
+}  // namespace
+
+MainMenuUIController::MainMenuUIController()
+    : MenuNavigation(*this, menuView),
+      MenuPageReactions(*this, menuView),
+      MenuTabLocks(*this, menuView),
+      MenuNotices(*this, menuView),
+      MenuShopLinks(*this, menuView) {}
+
+void MainMenuUIController::OnWake() {
+  TakeSnapshots();
+  SetCanShowPopupAtBeginning(!IsLinearFTUEEnabledOnStart());
+  ListenToPages();
+  ListenToShop();
+  ListenToNotices();
+  // Not yet built: CollectionTutorialPopupInfoUIController, which buttonInfoCollection shows. The
+  // button stays hidden until then.
+  Input::Get().SetMultiTouchEnabled(false);
+  // Not yet built: LibraryPageModeUIController's InitializeLibraryContent, outside the linear flow.
+  menuView.tabController->Initialize();
+  menuView.tabControllerHome->Initialize();
+  NameHardPageRequirement();
+}
+
+void MainMenuUIController::OnDestroy() {
+  Input::Get().SetMultiTouchEnabled(true);
+  // Not yet built: switching off MembershipController's updateTimerCounter.
+}
+
+void MainMenuUIController::NameHardPageRequirement() const {
+  const auto required = HardModeController::UnlockLevelRequiredDict();
+  const auto book = required.find(AppController::MinLevelToPlayHard);
+  FillPlaceholder(*menuView.textPremiumMinLevel, "");
+  FillPlaceholder(*menuView.textHardMinLevel, book == required.end() ? "" : book->second->title);
+}
+
+Routine MainMenuUIController::StartUpRoutine() {
+  SetUpPages();
+  co_await WaitFrames(2);
+  SetUpFeatures();
+}
+
+void MainMenuUIController::SetUpPages() {
+  AppController& app = *AppController::Instance();
+  // Not yet built: PrepaidNoAdsPopupNotifyExpiredUIController's TryShow.
+  app.CalculateLevelsUnlock();
+  if (IsLinearFTUEEnabledOnStart()) SetUpLinearChain();
+  MembershipController::Instance()->onSubscriptionExpired.Connect(
+      this, [this] { ForceReinitializePremiumPage(); });
+  // Not yet built: MembershipController's RefreshOnMenu, and switching on its updateTimerCounter.
+
+  UpdateBuildingPageAB();
+  // Not yet built: OfferGroupFloatingButtonActivator's RefreshShowButton(true).
+  if (AppController::IsPremiumEnabled() && menuView.buildingModePageTabIndicator->IsLocked()) {
+    ShowPremiumTabInPlaceOfCity();
+  }
+  if (app.HideButtonFreePrize()) menuView.buttonFreePrize->SetActive(false);
+  ShowSwitchDots();
+  ReturnToLastBook();
+  if (app.HidePanelKeys()) KeyCurrencyUIController::HidePanel();
+}
+
+void MainMenuUIController::SetUpLinearChain() {
+  LinearFtueBooksController::Instance()->InitializeChallengeLinearFtueBooks(
+      *menuView.contentNormal, menuView.pageNormalMode);
+  HandleTrackEnterMenuAfterLevel4Completed();
+  if (OnBoardings::IsAnyOnBoardingAvailable() || IsCelebrationPending()) {
+    StartRoutine(PopupGateRoutine());
+  } else {
+    SetCanShowPopupAtBeginning(true);
+  }
+}
+
+Routine MainMenuUIController::PopupGateRoutine() {
+  co_await WaitWhile(
+      [] { return OnBoardings::IsAnyOnBoardingAvailable() || OnBoardings::IsAnyOnBoardingRunning(); });
+  co_await WaitWhile([] {
+    return IsCelebrationPending() ||
+           NewOriginalLinearLevelProgressionUI::Instance()->IsAnimatingUnlockNewLevel();
+  });
+  SetCanShowPopupAtBeginning(true);
+}
+
+void MainMenuUIController::SetUpFeatures() {
+  NormalLevelsUnlocker::Instance()->SetupNormalLevelsUnlockerUI(
+      menuView.contentNormal->FindAllInChildren<BookUI>(Search::IncludeInactive));
+  StartWatchers();
+  // Not yet built: DailyBoosterController's TryClaimReward.
+  if (IsLinearFTUEEnabledOnStart()) SetUpFirstTimeMenu();
+  ShowTabBadges();
+  StartRoutine(CityBadgeRoutine());
+}
+
+void MainMenuUIController::SetUpFirstTimeMenu() {
+  ApplyFirstTimeLayout(menuView, BookUILooksOnStart());
+  LockFirstTimeTabs();
+  ListenToCardPopups();
+  // Not yet built: OfflineEarningController's TryClaim.
+  if (!IsRedirectToBuildingPage()) return;
+  SelectBuildingPage();
+  ClearRedirectToBuildingPage();
+}
+
+void MainMenuUIController::ForceReinitializePremiumPage() const {
+  const Node& page = menuView.pageHomePremium->GetNode();
+  for (const Ref<BookUI>& card : page.FindAllInChildren<BookUI>(Search::IncludeInactive)) {
+    card->ForceReinitialize();
+  }
+}
+
+void MainMenuUIController::SetMoneySortingOrder(int order) const {
+  Canvas::Lift(*menuView.moneyCounter, order);
+}
+
+void MainMenuUIController::ResetMoneyCurrencySortingOrder() const {
+  Canvas::Lower(*menuView.moneyCounter);
+}
+
+}  // namespace peel
