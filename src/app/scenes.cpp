@@ -4,7 +4,6 @@
 #include "collections/city/building_money_controller.h"
 #include "core/currency/currency_effect_controller.h"
 #include "core/framework/scene_singleton.h"
-#include "core/kit/kit.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
 #include "devtools/audio_ad_debug_panel.h"
 #include "economy/popup/reward_popup_controller.h"
@@ -12,6 +11,8 @@
 #include "events/events_scene.h"
 #include "level_ui/level_ui_scene.h"
 #include "level_ui/results/results_scene.h"
+#include "menus/books/book_cards.h"
+#include "menus/menu_scene.h"
 #include "online/server_manager.h"
 #include "puzzle/downloads/download_controller.h"
 #include "puzzle/level_scene.h"
@@ -30,6 +31,8 @@ void BuildMain(Node& root, const JsonReader& config) {
   AddNoAdsToMain(root);
   AddEventsToMain(root);
   AddCityMoneyToMain(root);
+  AddBooksToMain(root);
+  AddMenusToMain(root);
   AddOnline(root);
   AddDownloads(root);
   AddCardsToMain(root);
@@ -45,15 +48,11 @@ void AddFloatingEffects(Node& root) {
   root.AddChild("UITooltip").Add<UITooltip>();
 }
 
-void AddPlaceholder(Node& root) {
-  ui::ScreenCanvas("Placeholder", 0, {ui::Backdrop(ui::palette::Mist), ui::Title(root.Name())})
-      .Build(root);
-}
-
 void BuildMenu(Node& root) {
   AddFloatingEffects(root);
-  // Not yet built: the menu.
-  AddPlaceholder(root);
+  const MenuView& view = AddMainMenu(root);
+  AddBookCardsToMenu(root, view);
+  SceneSingletonBase::RegisterAllIn(root);
 }
 
 void BuildGame(Node& root) {

@@ -83,7 +83,7 @@ Routine GameController::StartRoutineOfLevel() {
 }
 
 void GameController::BeginLevel() {
-  // Not yet built: MenuSnapshots::InitializeNoAdsBundleEnabledOnStart.
+  MenuSnapshots::InitializeNoAdsBundleEnabledOnStart();
   Hud().onButtonHomeClicked.Connect(this, &GameController::GoToMenu);
   Tray().SetCards(Hud().StickerUIList(), Hud().DummyStickerUIList());
   AppController::SetIsNewLevelCompleted(false);

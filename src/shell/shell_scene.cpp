@@ -5,6 +5,7 @@
 #include "core/player/user_data.h"
 #include "core/widgets/fade_controller.h"
 #include "engine/render/camera.h"
+#include "menus/main/main_menu_ui_controller.h"
 #include "puzzle/game_controller.h"
 #include "shell/app_controller.h"
 #include "shell/hub/sdk_startup.h"
@@ -56,7 +57,7 @@ void AddOfflineWall(Node& root, const JsonReader& config) {
 void ConnectPlayerData() {
   UserData::Hooks().isLinearFtueEnabled = [] {
     if (GameController::Instance()) return GameController::IsLinearFTUEEnabledOnStart();
-    // Not yet built: the menu's snapshot.
+    if (MainMenuUIController::Instance()) return MenuSnapshots::IsLinearFTUEEnabledOnStart();
     return AppController::IsLinearFTUEEnabled();
   };
   UserData::Hooks().isWeeklyLeaderboardEnabled = AppController::IsWeeklyLeaderboardEnabled;

@@ -7,6 +7,7 @@
 #include "economy/counters/currency_panels.h"
 #include "economy/gem_icon.h"
 #include "engine/ui/controls/button.h"
+#include "menus/main/main_menu_ui_controller.h"
 #include "shell/app_controller.h"
 
 namespace peel {
@@ -82,7 +83,11 @@ void KeyCurrencyUIController::AddKeyWithCurrencyEffect(int64_t amount, Vec2 scre
 }
 
 void KeyCurrencyUIController::GoToShop() {
-  // Not yet built: the key packs of ShopUIController (in a level) and of the menu's shop tab.
+  // Not yet built: the key packs of ShopUIController, in a level.
+  if (const auto menu = MainMenuUIController::Instance()) {
+    menu->SelectShop();
+    menu->ScrollToShopKeypacksSection();
+  }
 }
 
 }  // namespace peel

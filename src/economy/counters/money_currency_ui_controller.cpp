@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "level_ui/marks/currency_effect_in_board_controller.h"
+#include "menus/main/main_menu_ui_controller.h"
 #include "shell/scene_names.h"
 
 namespace peel {
@@ -120,8 +121,10 @@ void MoneyCurrencyUIController::PlaySFXMoneyFinished() {
 }
 
 void MoneyCurrencyUIController::GoToShop() {
-  // Not yet built: the money packs of ShopUIController (in a level), the city and the menu's shop
-  // tab.
+  // Not yet built: the city's popup of money packs, and ShopUIController's section of them, which
+  // in a level opens as an overlay.
+  const auto menu = MainMenuUIController::Instance();
+  if (menu && !menu->IsBuildingUIActive()) menu->SelectShop();
 }
 
 bool MoneyCurrencyUIController::CanvasOverrideSorting() const {

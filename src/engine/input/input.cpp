@@ -106,7 +106,7 @@ bool Input::Apply(const Event& event) {
 
 bool Input::Press(std::int64_t finger, Vec2 position) {
   if (std::ranges::any_of(Touches(), &Touch::IsOver)) return false;
-  if (Find(finger) || touchCount == touches.size()) return true;
+  if (Find(finger) || touchCount >= touchLimit) return true;
   if (touchCount == 0) primaryFinger = finger;
   touches[touchCount++] = {.finger = finger, .position = position};
   return true;

@@ -52,6 +52,9 @@ class Input : public Ambient<Input> {
   /// The UTF-8 text typed in this frame.
   const std::string& TypedText() const { return typed; }
 
+  /// When off, a finger that comes down beside another is ignored.
+  void SetMultiTouchEnabled(bool enabled) { touchLimit = enabled ? MaxTouches : 1; }
+
   void QueuePress(Vec2 position, std::int64_t finger = 0);
   /// With no finger down, this moves the pointer alone, as a hovering mouse does.
   void QueueMove(Vec2 position, std::int64_t finger = 0);
@@ -92,6 +95,7 @@ class Input : public Ambient<Input> {
 
   std::deque<Event> queue;
   std::array<Touch, MaxTouches> touches{};
+  size_t touchLimit = MaxTouches;
   std::size_t touchCount = 0;
   /// The finger that landed on an empty screen. A second one does not take over when it lifts.
   std::optional<std::int64_t> primaryFinger;

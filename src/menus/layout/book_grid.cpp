@@ -13,15 +13,14 @@ Element BookGrid(std::string name, int landscapeColumns) {
   constexpr Vec2 Spacing{56, 48};
   // The last row scrolls clear of the floating buttons.
   constexpr float FootRoom = ButtonSize::Icon.y + space::Large;
-  const Element content =
-      Element("content")
-          .Prepare([=](Node& node) {
-            node.Add<GridLayoutGroup>(BookGridCellSize, Spacing)
-                .SetConstraint(GridConstraint::FixedColumns, PortraitColumns);
-          })
-          .Add<ResponsiveGridLayout>(PortraitColumns, landscapeColumns)
-          .Padding({0, space::Medium, 0, FootRoom})
-          .Align(anchor::Top);
+  const Element content = Element("content")
+                              .Prepare([=](Node& node) {
+                                node.Add<GridLayoutGroup>(BookGridCellSize, Spacing)
+                                    .SetConstraint(GridConstraint::FixedColumns, PortraitColumns);
+                              })
+                              .Add<ResponsiveGridLayout>(PortraitColumns, landscapeColumns)
+                              .Padding({0, space::Medium, 0, FootRoom})
+                              .Align(anchor::Top);
   return ScrollList(std::move(name), content).Fill();
 }
 

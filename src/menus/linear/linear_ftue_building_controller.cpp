@@ -75,7 +75,8 @@ int LinearFtueBuildingController::GetMaximumUpgradeSumCost(int level, int sticke
 int LinearFtueBuildingController::GetUpgradeCost(int level, int stickerSetIndex) {
   const std::vector<int>& costs = CostsOf(level);
   if (GetBuildingInfo().stickerLevelIndexList.empty()) return std::ranges::min(costs);
-  return costs[static_cast<size_t>(std::min(NextUpgradeOf(stickerSetIndex), MaxStickerUpgrades - 1))];
+  return costs[static_cast<size_t>(
+      std::min(NextUpgradeOf(stickerSetIndex), MaxStickerUpgrades - 1))];
 }
 
 int LinearFtueBuildingController::GetMinimumAvailableUpgradeCost() {

@@ -26,8 +26,10 @@ constexpr float ButtonCentreHeight = FootHeight / 2 + 16;
 
 Element Clouds() {
   const auto cloud = [](Vec2 point, float size) {
-    return Icon("cloud", size).CenteredAt(point).Tint(palette::White.WithAlpha(0.8f)).Edit<Image>(
-        [](Image& image) { image.SetSilhouette(true); });
+    return Icon("cloud", size)
+        .CenteredAt(point)
+        .Tint(palette::White.WithAlpha(0.8f))
+        .Edit<Image>([](Image& image) { image.SetSilhouette(true); });
   };
   return Stack{cloud({0.15f, 0.88f}, 260), cloud({0.88f, 0.6f}, 220), cloud({0.1f, 0.42f}, 190),
                cloud({0.82f, 0.26f}, 280)}

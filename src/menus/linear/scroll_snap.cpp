@@ -36,7 +36,8 @@ RoutineHandle ScrollSnap::SnapToItemOfIndex(int index, float unitsPerFrame) {
   customItemIndex = index;
   // Two snaps would pull against each other for ever.
   snappingToNearest.Stop();
-  if (!snappingToIndex.IsRunning()) snappingToIndex = StartRoutine(SnapToIndexRoutine(unitsPerFrame));
+  if (!snappingToIndex.IsRunning())
+    snappingToIndex = StartRoutine(SnapToIndexRoutine(unitsPerFrame));
   return snappingToIndex;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/base/math.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 

@@ -37,10 +37,10 @@ void MoveFloatingButtonsToTopRight(const MenuView& view) {
 }
 
 void ApplyLinearLook(const MenuView& view) {
-  view.goLinearLevelPage->SetActive(true);
   MoveBooksToLinearProgressionPage(view);
   MoveFloatingButtonsToTopRight(view);
   view.goNonlinearLevelPage->SetActive(false);
+  view.goLinearLevelPage->SetActive(true);
 }
 
 void SetTopOffset(Node& node, float top) {

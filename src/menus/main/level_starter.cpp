@@ -5,6 +5,7 @@
 #include "level_ui/capture/screen_capture_controller.h"
 #include "menus/main/menu_snapshots.h"
 #include "menus/main/remembered_pages.h"
+#include "menus/premium/premium_page_menu_ui.h"
 #include "shell/app_controller.h"
 #include "shell/loading/loading_controller.h"
 #include "shell/scene_names.h"
@@ -15,10 +16,6 @@ namespace {
 void RememberNormalBook(int level) {
   NormalHardPageMenuUI::SetLastOpenedLevelModeId(LevelMode::Normal);
   NormalHardPageMenuUI::SetLastOpenedLevel(level);
-}
-
-void RememberPaidMode([[maybe_unused]] const LevelMode& mode) {
-  // Not yet built: PremiumPageMenuUI's SetLastOpenedLevelModeId.
 }
 
 }  // namespace
@@ -47,7 +44,7 @@ void LevelStarter::Play(int level) {
 void LevelStarter::PlayCollection(int level) { Play(LevelMode::Collection, level); }
 
 void LevelStarter::PlayPremium(int level) {
-  RememberPaidMode(LevelMode::Premium);
+  PremiumPageMenuUI::SetLastOpenedLevelModeId(LevelMode::Premium);
   Play(LevelMode::Premium, level);
 }
 
@@ -60,7 +57,7 @@ void LevelStarter::Preview(const LevelMode& levelMode, int level, bool shouldDow
   if (levelMode == LevelMode::Normal) RememberNormalBook(level);
   if (levelMode == LevelMode::Premium || levelMode == LevelMode::Vip ||
       levelMode == LevelMode::Member) {
-    RememberPaidMode(levelMode);
+    PremiumPageMenuUI::SetLastOpenedLevelModeId(levelMode);
   }
   OpenLevel(levelMode, level);
 }

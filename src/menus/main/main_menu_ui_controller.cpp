@@ -67,7 +67,6 @@ void MainMenuUIController::OnWake() {
   // Not yet built: CollectionTutorialPopupInfoUIController, which buttonInfoCollection shows. The
   // button stays hidden until then.
   Input::Get().SetMultiTouchEnabled(false);
-  // Not yet built: LibraryPageModeUIController's InitializeLibraryContent, outside the linear flow.
   menuView.tabController->Initialize();
   menuView.tabControllerHome->Initialize();
   NameHardPageRequirement();
@@ -123,8 +122,9 @@ void MainMenuUIController::SetUpLinearChain() {
 }
 
 Routine MainMenuUIController::PopupGateRoutine() {
-  co_await WaitWhile(
-      [] { return OnBoardings::IsAnyOnBoardingAvailable() || OnBoardings::IsAnyOnBoardingRunning(); });
+  co_await WaitWhile([] {
+    return OnBoardings::IsAnyOnBoardingAvailable() || OnBoardings::IsAnyOnBoardingRunning();
+  });
   co_await WaitWhile([] {
     return IsCelebrationPending() ||
            NewOriginalLinearLevelProgressionUI::Instance()->IsAnimatingUnlockNewLevel();

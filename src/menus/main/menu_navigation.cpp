@@ -2,9 +2,10 @@
 
 #include "core/levels/level.h"
 #include "core/levels/level_mode.h"
-#include "events/event_controller_helper.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "events/event_controller_helper.h"
 #include "menus/main/main_menu_ui_controller.h"
+#include "menus/premium/premium_page_menu_ui.h"
 #include "menus/tabs/menu_page.h"
 #include "menus/tabs/menu_ui.h"
 #include "shell/app_controller.h"
@@ -33,8 +34,8 @@ bool ReturnsToCollectionTab() {
 }
 
 const LevelMode& LastPaidMode() {
-  // Not yet built: PremiumPageMenuUI's LastOpenedLevelModeId, unless that is empty.
-  return LevelMode::Premium;
+  const LevelMode* mode = LevelMode::FindById(PremiumPageMenuUI::LastOpenedLevelModeId());
+  return mode ? *mode : LevelMode::Premium;
 }
 
 }  // namespace

@@ -136,7 +136,9 @@ void MenuPageReactions::MatchHeight(ScrollView& list, const ScrollView& other) c
   list.SetVerticalNormalizedPosition(other.VerticalNormalizedPosition());
 }
 
-bool MenuPageReactions::IsBuildingUIActive() const { return view.buildingUI->IsActiveInHierarchy(); }
+bool MenuPageReactions::IsBuildingUIActive() const {
+  return view.buildingUI->IsActiveInHierarchy();
+}
 
 void MenuPageReactions::ShowCityInterface(bool isCity) const {
   view.buildingUI->SetActive(isCity);

@@ -65,10 +65,9 @@ void MenuShopLinks::ScrollToShopGachaPacksSection() const {
 
 Routine MenuShopLinks::KeypacksRoutine() const {
   co_await EndOfFrame();
-  view.scrollRectShop->SetVerticalNormalizedPosition(
-      ListScrolling::GetNormalizedPositionY(*view.contentShop,
-                                            *ShopWindowOf(view)->activeKeyGemSection, true,
-                                            ListScrolling::TopLeftCorner));
+  view.scrollRectShop->SetVerticalNormalizedPosition(ListScrolling::GetNormalizedPositionY(
+      *view.contentShop, *ShopWindowOf(view)->activeKeyGemSection, true,
+      ListScrolling::TopLeftCorner));
 }
 
 Routine MenuShopLinks::SubscriptionRoutine() const {

@@ -2,6 +2,7 @@
 
 #include "collections/city/building_money_controller.h"
 #include "menus/linear/linear_ftue_books_controller.h"
+#include "menus/premium/premium_page_controller.h"
 #include "shell/application/feature_flags.h"
 #include "store/no_ads/permanent_no_ads_controller.h"
 #include "store/no_ads/prepaid_no_ads_bundle_controller.h"
@@ -47,7 +48,7 @@ void MenuSnapshots::DeleteAccount() {
   state.isCatLevelEnabled = false;
   state.hasInitializeCatLevelEnabled = false;
   state.lastSelectedTabIndicatorId = -1;
-  // Not yet built: PremiumPageController's OnDeleteAccount.
+  PremiumPageController::OnDeleteAccount();
 }
 
 }  // namespace peel

@@ -136,7 +136,8 @@ Element HomePage(MenuView& view) {
           .At(anchor::TopRight, {-space::Medium, -space::Medium})
           .Into(view.topRightFloatingButtonsParent),
   };
-  return TabPage("pageHome", {Column{Banners(view), books.Grow().Stretch()}.Gap(0).Fill()}).Into(view.pageHome);
+  return TabPage("pageHome", {Column{Banners(view), books.Grow().Stretch()}.Gap(0).Fill()})
+      .Into(view.pageHome);
 }
 
 Element CollectionPage(MenuView& view) {
@@ -145,10 +146,10 @@ Element CollectionPage(MenuView& view) {
       Heading("Photo collections"),
       SymbolButton("buttonInfoCollection", "info").Into(view.buttonInfoCollection).Hidden(),
   };
-  return TabPage("pageCollection",
-                 {header.Height(StripHeight).Along(anchor::Top),
-                  BookList("scrollRectCollection", view.scrollRectCollection, view.contentCollection)
-                      .Fill({0, StripHeight, 0, 0})})
+  return TabPage("pageCollection", {header.Height(StripHeight).Along(anchor::Top),
+                                    BookList("scrollRectCollection", view.scrollRectCollection,
+                                             view.contentCollection)
+                                        .Fill({0, StripHeight, 0, 0})})
       .Into(view.pageCollection);
 }
 

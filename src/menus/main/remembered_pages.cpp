@@ -14,7 +14,8 @@ void NormalHardPageMenuUI::SetLastOpenedLevelModeId(std::string_view levelModeId
 }
 
 void HomePageMenuUI::SetLastOpenedHomePageMenu(PageMenu pageMenu) {
-  lastOpenedHomePageMenu = MenuSnapshots::IsLinearFTUEEnabledOnStart() ? PageMenu::Normal : pageMenu;
+  lastOpenedHomePageMenu =
+      MenuSnapshots::IsLinearFTUEEnabledOnStart() ? PageMenu::Normal : pageMenu;
 }
 
 void HomePageMenuUI::SetLastProgressOrCompleteBookSiblingIndex(int index) {

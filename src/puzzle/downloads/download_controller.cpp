@@ -6,6 +6,7 @@
 #include "events/daily/daily_challenges_controller.h"
 #include "menus/books/normal_levels_unlocker.h"
 #include "menus/linear/linear_ftue_books_controller.h"
+#include "menus/main/main_menu_ui_controller.h"
 #include "puzzle/downloads/download_plan.h"
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
@@ -85,7 +86,7 @@ int DownloadController::GetHighestPlayableLevel(const LevelMode& mode) {
 }
 
 bool DownloadController::IsLinearFtueEnabled() {
-  // Not yet built: while a menu exists, MainMenuUIController::IsLinearFTUEEnabledOnStart decides.
+  if (MainMenuUIController::Instance()) return MenuSnapshots::IsLinearFTUEEnabledOnStart();
   return AppController::IsLinearFTUEEnabled();
 }
 

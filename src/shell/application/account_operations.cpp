@@ -7,6 +7,8 @@
 #include "core/save/secure_prefs.h"
 #include "engine/routine/waits.h"
 #include "engine/scene/world.h"
+#include "menus/linear/linear_ftue_building_controller.h"
+#include "menus/main/menu_snapshots.h"
 #include "online/server_manager.h"
 #include "platform/support.h"
 #include "shell/app_controller.h"
@@ -48,8 +50,8 @@ void ResetFeatures() {
   ServerManager::Instance()->DeleteAccount();
   MembershipController::Instance()->OnDeleteAccount();
   // Not yet built: BuildingController's OnDeleteAccount.
-  // Not yet built: MainMenuUIController's DeleteAccount.
-  // Not yet built: LinearFtueBuildingController's OnDeleteAccount.
+  MenuSnapshots::DeleteAccount();
+  LinearFtueBuildingController::Instance()->OnDeleteAccount();
   BalancyManager::Instance()->DeleteHasForceStartNoAds();
   StartNoAdsController::Restart();
   GachaCollectionsController::Instance()->DeleteAccount();

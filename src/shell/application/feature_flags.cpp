@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/save/remote_vars.h"
+#include "menus/main/main_menu_ui_controller.h"
 #include "shell/application/app_remote_vars.h"
 #include "store/membership/membership_controller.h"
 #include "store/no_ads/permanent_no_ads_controller.h"
@@ -57,8 +58,9 @@ bool FeatureFlags::IsCityEnabled() {
 }
 
 bool FeatureFlags::IsUseLinerLevelProgressionGacha() {
-  // Not yet built: while MainMenuUIController exists, its MetaIntroModeOnStart decides.
-  return GetMetaIntroMode() == MetaIntroMode::GachaEarly;
+  const MetaIntroMode mode =
+      MainMenuUIController::Instance() ? MenuSnapshots::MetaIntroModeOnStart() : GetMetaIntroMode();
+  return mode == MetaIntroMode::GachaEarly;
 }
 
 }  // namespace peel

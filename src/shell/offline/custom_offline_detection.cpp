@@ -4,6 +4,7 @@
 #include "core/save/remote_vars.h"
 #include "engine/routine/waits.h"
 #include "engine/scene/world.h"
+#include "menus/main/main_menu_ui_controller.h"
 #include "platform/orvo_analytics.h"
 #include "shell/app_controller.h"
 #include "shell/offline/offline_settings.h"
@@ -26,7 +27,7 @@ bool IsOnline() { return ConnectionMonitor::Get().IsConnected(); }
 
 /// A level is open, or the menu is and has finished its opening popups.
 bool CanInterrupt() {
-  // Not yet built: while MainMenuUIController exists, its CanShowPopupAtBeginning decides.
+  if (MainMenuUIController::Instance()) return MenuSnapshots::CanShowPopupAtBeginning();
   return World::Get().SceneCount() > 1;
 }
 

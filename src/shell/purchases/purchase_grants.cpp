@@ -12,6 +12,7 @@
 #include "events/daily/daily_challenge_ui_controller.h"
 #include "events/daily/daily_challenges_controller.h"
 #include "events/event_controller_helper.h"
+#include "menus/main/menu_snapshots.h"
 #include "puzzle/game_controller.h"
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
@@ -56,7 +57,7 @@ void ClaimNoAdsBundle(const IAPPackSO& pack) {
   }
   PrepaidNoAdsBundleController& bundle = *PrepaidNoAdsBundleController::Instance();
   bundle.SetHasPurchasedNoAdsBundle();
-  // Not yet built: MainMenuUIController's InitializeNoAdsBundleEnabledOnStart.
+  MenuSnapshots::InitializeNoAdsBundleEnabledOnStart();
   bundle.TriggerNoAdsBundlePurchasedEvent();
 }
 
