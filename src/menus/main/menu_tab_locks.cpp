@@ -6,6 +6,8 @@
 
 #include "collections/city/building_controller.h"
 #include "collections/city/city_early_controller.h"
+#include "collections/gacha_collections_controller.h"
+#include "collections/packs/gacha_reward_popup_ui_controller.h"
 #include "core/player/user_data.h"
 #include "core/widgets/bubbles/menu_tab_bubble_ui.h"
 #include "economy/counters/money_currency_ui_controller.h"
@@ -36,8 +38,7 @@ bool HasPassed(int levels) { return LinearFtueBooksController::GetCurrentLinearL
 bool IsCityEarly() { return MenuSnapshots::MetaIntroModeOnStart() == MetaIntroMode::CityEarly; }
 
 bool HasAnyCard() {
-  // Not yet built: GachaCollectionsController's GetTotalCollectedCardsCount.
-  return false;
+  return GachaCollectionsController::Instance()->GetTotalCollectedCardsCount() > 0;
 }
 
 bool IsCardTabDue() {
@@ -119,12 +120,14 @@ void MenuTabLocks::RefreshMenuUIGachaCardCollection() const {
 }
 
 void MenuTabLocks::OnGachaCardCollectionStatusUpdated() const {
-  // Not yet built: GachaCollectionsController's completed set or available upgrade shows it.
-  view.gachaCardCollectionTabIndicator->SetNotificationVisibility(false);
+  const GachaCollectionsController& cards = *GachaCollectionsController::Instance();
+  view.gachaCardCollectionTabIndicator->SetNotificationVisibility(
+      cards.GetCompletedCardSetLevel() > 0 || cards.IsUpgradeSpecialItemAvailable());
 }
 
 void MenuTabLocks::ListenToCardPopups() const {
-  // Not yet built: GachaRewardPopupUIController's OnClose, for OnGachaRewardPopupClosed.
+  GachaRewardPopupUIController::Instance()->OnClose.Connect(&menu,
+                                                            [this] { OnGachaRewardPopupClosed(); });
   // Not yet built: GachaConvertSpecialItemPopupUIController's OnAssemble and OnCollect, and
   // GachaCityCardsPopupUIController's OnUpgraded, for the other three reactions.
 }

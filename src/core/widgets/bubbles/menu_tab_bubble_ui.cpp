@@ -74,7 +74,12 @@ void MenuTabBubbleUI::KeepOnScreen() {
 }
 
 ui::Element ui::TabBubble(std::string name, std::string bubbleText, float seconds) {
-  const Element bubble = PointingBubble(std::move(bubbleText), anchor::Bottom);
+  // Pale, since the hint picks out its goal in dark green.
+  const Element bubble =
+      PointingBubble(std::move(bubbleText), anchor::Bottom)
+          .Style(style::Body)
+          .Tint(palette::Paper)
+          .Do([](Node& node) { PartOf(node, "tail").Get<Graphic>().SetColor(palette::Paper); });
   return Stack{Stack{bubble}.Name("content").Add<CanvasGroup>()}
       .Name(std::move(name))
       .Size(0, 0)
