@@ -1,7 +1,6 @@
 #include "core/animation/tween_shortcuts.h"
 #include "core/kit/kit.h"
-#include "engine/render/particles/particle_presets.h"
-#include "engine/ui/ui_particles.h"
+#include "core/effects/sparkles.h"
 #include "menus/books/book_ui.h"
 #include "shell/sound_controller.h"
 
@@ -75,8 +74,7 @@ Routine BookUI::PlayMarkCompleted(Callback<> onComplete) {
 }
 
 void BookUI::PlaySparks() {
-  Node& sparks = view.body->AddChild("sparks");
-  UiParticles::AddTo(sparks, particle_presets::Burst(SparksRadius)).Play();
+  Node& sparks = ui::SparkleBurst(SparksRadius).Build(*view.body);
   DelayedCall(sparks, SparksSeconds, [&sparks] { sparks.Destroy(); });
 }
 

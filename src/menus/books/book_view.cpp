@@ -30,7 +30,7 @@ struct LookStyle {
   Vec2 markOffset;
 };
 
-constexpr Color DarkOverlay = palette::Night.WithAlpha(0.6f);
+constexpr Color DarkOverlay = palette::Night.WithAlpha(0.45f);
 constexpr Color PaleOverlay = tone::Grey.lip.WithAlpha(0.82f);
 constexpr float IconLockCenteredLocalPositionY = 24;
 
@@ -114,8 +114,7 @@ Element Frame(BookView& view) {
       .Fill(FrameMargins)
       .Do(PaintChunk(tone::White))
       .Into(view.frame)
-      .With(Line("", style::Body)
-                .Name("textCaption")
+      .With(Line("", style::Body.On(tone::Ink)).Name("textCaption")
                 .Height(CaptionHeight)
                 .Along(anchor::Bottom, {Border, 0, Border, LipHeight})
                 .Into(view.textCaption))
@@ -135,7 +134,7 @@ BookView BuildBookView(Node& parent, std::string name) {
                   .Name(std::move(name))
                   .Size(BookCardSize)
                   .Build(parent);
-  // The frame's chunk must not take the bars' labels for its own.
+  // The frame's chunk must not recolour the bars' labels.
   view.frame->labels.clear();
   view.buttonSelect->SetInteractable(false);
   return view;

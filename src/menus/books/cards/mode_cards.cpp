@@ -120,7 +120,7 @@ void BookUICollection::ButtonSelect_OnClick() {
 void BookUIMember::Assemble() {
   BookUI::Assemble();
   AddTag("MEMBERS", ui::palette::Orange);
-  Plate("subscribeButton", "Subscribe", ui::tone::Gold, ui::Icon("crown", ui::IconSize::Small))
+  Plate("subscribeButton", "Subscribe", ui::tone::Plum, ui::Icon("crown", ui::IconSize::Small))
       .Build(*view.footer);
   UserData::onMemberOnlyLevelUnlocked.Connect(this, [this] { RefreshLock(); });
 }

@@ -19,9 +19,8 @@ const LevelMode& Mode = LevelMode::Collection;
 
 constexpr Vec2 PhotoSize{330, 330};
 constexpr Vec2 PhotoCell{390, 404};
-/// Photos lie a little askew, each the other way from its neighbours.
-constexpr float PhotoTilts[] = {2.5f, -2, -1.5f, 2};
-constexpr Color MissingPhotoTint = Color::Hex(0xB9B4C8);
+
+constexpr Color MissingPhotoTint = Color::Hex(0xE4DFF2);
 constexpr float OverlayInSeconds = 0.15f;
 
 }  // namespace
@@ -31,7 +30,7 @@ void CollectionSetUIController::AddTo(Node& menu) {
   const auto photo = [&view](int index) {
     return PictureFrame(nullptr, PhotoSize)
         .Name("photo" + std::to_string(index + 1))
-        .Rotate(PhotoTilts[index])
+        
         .Into(view.frames)
         .Into(view.photos);
   };
