@@ -64,6 +64,7 @@ TEST_F(BookCardsTest, TheGridStampsTheFlaggedBookWhateverWasLastSelectedThenUnlo
     const auto [mode, level] = Chain::Chain().At(position);
     Win(*mode, static_cast<int>(level));
   }
+  RunSeconds(30);  // The books arrive.
   UserData::SetFlagAnimateNextLevel(hard);
   Level::Select(LevelMode::Collection, 1);
   OpenMenu(0.5);
