@@ -10,12 +10,13 @@ TEST_F(BookCards, ABookThatIsDownloadingShowsItsPercentageAndIgnoresTaps) {
   Launch(classic);
   Do({"ready", "pause"});
   Launch(classic);
-  Do({"ready", "tap \"Hard\"", "step 15", "download hard 1 delete", "step 0.5", "service bundles slow",
-      "download hard 1 fetch", "step 1"});
+  Do({"ready", "tap \"Hard\"", "step 15", "download hard 1 delete", "step 0.5",
+      "service bundles slow", "download hard 1 fetch", "step 1"});
 
   const JsonReader download = Do("download hard 1");
   ASSERT_TRUE(download["downloading"].Bool());
-  EXPECT_TRUE(ShowsText(std::to_string(static_cast<int>(download["progress"].Float() * 100)) + "%"));
+  EXPECT_TRUE(
+      ShowsText(std::to_string(static_cast<int>(download["progress"].Float() * 100)) + "%"));
   Try("tap book_hard_1/buttonSelect");
   EXPECT_EQ(Do({"step 0.2", "ready"})["scene"].Text(), "Menu");
 

@@ -1,6 +1,6 @@
 #include "core/animation/tween_shortcuts.h"
-#include "core/kit/kit.h"
 #include "core/effects/sparkles.h"
+#include "core/kit/kit.h"
 #include "menus/books/book_ui.h"
 #include "shell/sound_controller.h"
 

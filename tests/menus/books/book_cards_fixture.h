@@ -1,8 +1,8 @@
 #pragma once
 
-#include <fmt/core.h>
-
 #include <numeric>
+
+#include <fmt/core.h>
 
 #include "core/kit/element.h"
 #include "core/levels/level.h"
@@ -21,7 +21,8 @@ namespace peel {
 class BookCardsTest : public GameTest {
  protected:
   static constexpr std::string_view Classic = R"("linearFtue": 0)";
-  static constexpr std::string_view NewOriginal = R"("premiumEnabled": 1, "permanentNoAdsEnabled": 1)";
+  static constexpr std::string_view NewOriginal =
+      R"("premiumEnabled": 1, "permanentNoAdsEnabled": 1)";
 
   /// Starts the game with these fields of the live-ops configuration.
   void BootWith(std::string_view fields) {

@@ -17,7 +17,9 @@ TEST_F(BookCardsTest, ACardShowsItsProgressAndAnUnpaidWinIsNotComplete) {
   Fill(LevelMode::Normal, 2, total);
   Fill(LevelMode::Normal, 3, 3);
   OpenMenu();
-  const auto card = [](int level) -> BookUI& { return Card(*Menu().contentNormal, LevelMode::Normal, level); };
+  const auto card = [](int level) -> BookUI& {
+    return Card(*Menu().contentNormal, LevelMode::Normal, level);
+  };
 
   EXPECT_TRUE(Shows(card(1), "complete"));
   EXPECT_FALSE(Shows(card(1), "panelProgress"));
@@ -107,9 +109,11 @@ TEST_F(BookCardsTest, ACollectionLeadsToItsMissingPhotoAndIsNewOnlyOnce) {
   Tap(openPage());
   Tap(Part(Popup("CollectionSetPopup"), "buttonFindPhotos"));
   EXPECT_EQ(RunUntilUncovered(), "Game");
-  EXPECT_EQ(Level::GetSelected(LevelMode::Normal), std::min(2, collections.GetLockedCollectionPhotoLevel(1)));
+  EXPECT_EQ(Level::GetSelected(LevelMode::Normal),
+            std::min(2, collections.GetLockedCollectionPhotoLevel(1)));
 
-  while (!collections.IsCompleted(1)) Win(LevelMode::Normal, collections.GetLockedCollectionPhotoLevel(1));
+  while (!collections.IsCompleted(1))
+    Win(LevelMode::Normal, collections.GetLockedCollectionPhotoLevel(1));
   EXPECT_EQ(collections.CurrentCollectibleCountOnLevel(1), 4);
   OpenMenu();
   EXPECT_TRUE(collections.IsNewCollectionAvailable(3)) << "its page has not been seen yet";

@@ -27,7 +27,9 @@ class PaidCardsTest : public BookCardsTest {
     return card;
   }
 
-  static Node& PurchaseButton() { return Part(Popup("PremiumConfirmationPopup"), "purchaseButton"); }
+  static Node& PurchaseButton() {
+    return Part(Popup("PremiumConfirmationPopup"), "purchaseButton");
+  }
   static bool IsAsking() { return PremiumConfirmationUIController::Instance()->IsShowing(); }
 
   static void SetKeys(int64_t keys) {
@@ -95,12 +97,15 @@ TEST_F(PaidCardsTest, MemberBooksShowUpToTheNextOneAndOpenAtOnce) {
   BootWith(R"("subscriptionEnabled": 1)");
   OpenMenu();
   BookUI& first = HomeCard(LevelMode::Member, 1);
-  const auto isListed = [](int level) { return Card(*Menu().contentPremium, LevelMode::Member, level).IsActive(); };
+  const auto isListed = [](int level) {
+    return Card(*Menu().contentPremium, LevelMode::Member, level).IsActive();
+  };
   EXPECT_TRUE(Shows(first, "subscribeButton"));
 
   UserData::UnlockMemberOnlyLevel(1);
   EXPECT_FALSE(first.IsLocked());
-  for (const auto& card : Menu().contentPremium->FindAllInChildren<BookUIMember>(Search::IncludeInactive)) {
+  for (const auto& card :
+       Menu().contentPremium->FindAllInChildren<BookUIMember>(Search::IncludeInactive)) {
     card->UpdateVisibility(2);
   }
   EXPECT_TRUE(isListed(1) && isListed(2));

@@ -30,7 +30,7 @@ void CollectionSetUIController::AddTo(Node& menu) {
   const auto photo = [&view](int index) {
     return PictureFrame(nullptr, PhotoSize)
         .Name("photo" + std::to_string(index + 1))
-        
+
         .Into(view.frames)
         .Into(view.photos);
   };
