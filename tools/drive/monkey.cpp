@@ -5,6 +5,7 @@
 
 #include "drive/commands.h"
 #include "drive/game_state.h"
+#include "drive/level_player.h"
 #include "drive/widgets.h"
 #include "engine/base/clock.h"
 #include "engine/base/faults.h"
@@ -48,12 +49,17 @@ class Monkey {
   };
 
   const Action& ChooseAction() {
-    static constexpr Action Actions[] = {
-        {"tap", 46, &Monkey::TapWidget},        {"double tap", 8, &Monkey::DoubleTap},
-        {"stray tap", 8, &Monkey::TapAnywhere}, {"drag", 20, &Monkey::Drag},
-        {"pinch", 3, &Monkey::Pinch},           {"wait", 5, &Monkey::Wait},
-        {"pause", 3, &Monkey::Pause},           {"clock jump", 2, &Monkey::JumpClock},
-        {"fault", 2, &Monkey::BreakService},    {"mend", 3, &Monkey::MendServices}};
+    static constexpr Action Actions[] = {{"tap", 40, &Monkey::TapWidget},
+                                         {"play", 10, &Monkey::PlayWell},
+                                         {"double tap", 8, &Monkey::DoubleTap},
+                                         {"stray tap", 8, &Monkey::TapAnywhere},
+                                         {"drag", 20, &Monkey::Drag},
+                                         {"pinch", 3, &Monkey::Pinch},
+                                         {"wait", 5, &Monkey::Wait},
+                                         {"pause", 3, &Monkey::Pause},
+                                         {"clock jump", 2, &Monkey::JumpClock},
+                                         {"fault", 2, &Monkey::BreakService},
+                                         {"mend", 3, &Monkey::MendServices}};
     int total = 0;
     for (const Action& action : Actions) total += action.weight;
     const Action* action = Actions;
@@ -91,6 +97,15 @@ class Monkey {
   void TapWidget() { driver.Tap(WidgetPoint()); }
   void TapAnywhere() { driver.Tap(AnyPoint()); }
   void Wait() { driver.RunSeconds(dice.Range(0.5f, 3.0f)); }
+
+  // Chance alone would never finish a book.
+  void PlayWell() {
+    try {
+      for (int count = dice.Range(1, 8); count > 0; --count) LevelPlayer(driver).PlaceOne();
+    } catch (const CommandError&) {
+      driver.Release();  // There is no level, or something is in the way.
+    }
+  }
 
   void DoubleTap() {
     const Vec2 point = WidgetPoint();

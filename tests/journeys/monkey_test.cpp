@@ -1,0 +1,23 @@
+#include "journeys/journey.h"
+
+namespace peel {
+namespace {
+
+class MonkeyJourney : public Journey, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MonkeyJourney, RandomPlayBreaksNothingAndTheSaveStillLoads) {
+  const std::string road = GetParam();
+  const std::string config = road == "default" ? ConfigFile("{}") : Preset(road);
+  Launch({"--config", config, "--seed", "7"});
+  Do({"ready", "monkey 250", "pause"});
+  Launch({"--config", config});
+  Do("ready");
+  EXPECT_EQ(Get("session_count"), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRoad, MonkeyJourney,
+                         testing::Values("default", "classic", "city", "members", "premium"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace peel
