@@ -24,6 +24,7 @@ class EventController : public Component,
 
   LevelEventType Type() const { return type; }
   /// The year in which it first ran.
+  int FirstYear() const { return firstYear; }
   std::string StartEventYear() const { return std::to_string(firstYear); }
   const std::string& GameSceneName() const { return gameSceneName; }
   /// Whether analytics names it by the year even in its first.

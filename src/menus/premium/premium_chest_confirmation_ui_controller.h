@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "core/framework/scene_singleton.h"
-#include "engine/tween/tween.h"
 #include "menus/books/popups/confirmation_button_settings.h"
 
 namespace peel {
@@ -45,7 +44,6 @@ class PremiumChestConfirmationUIController
   void HideWindow();
 
   View view;
-  Sequence sequence;
   Callback<> onPurchase;
   bool isShowing = false;
 };

@@ -45,7 +45,7 @@ class PremiumPageController : public Component {
   Routine RestoreRoutine();
   void ApplyCategoryFilter(BookCategory category) const;
   /// The place of its chip in the bar, from 1.
-  int GetIndexOfCategory(BookCategory category) const;
+  static int GetIndexOfCategory(BookCategory category);
 
   static inline BookCategory lastSelectedCategory = BookCategory::None;
   static inline float verticalScrollPos = 1;

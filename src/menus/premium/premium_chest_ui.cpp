@@ -1,0 +1,61 @@
+#include "menus/premium/premium_chest_ui.h"
+
+#include <fmt/core.h>
+
+#include "core/effects/image_shine_effect.h"
+#include "core/kit/kit.h"
+#include "core/player/user_data.h"
+#include "menus/books/book_view.h"
+#include "menus/books/cards/card_parts.h"
+#include "menus/premium/premium_chest_confirmation_ui_controller.h"
+#include "menus/premium/premium_chest_popup_ui_controller.h"
+
+namespace peel {
+
+using namespace ui;
+
+namespace {
+
+constexpr const char* ChestTitle = "Premium Chest";
+constexpr float ChestSize = 330;
+constexpr float PlateWidth = 300;
+
+}  // namespace
+
+Node& PremiumChestUI::AddTo(Node& list, int chestPrice) {
+  const Element picture = Picture(ArtSprite("chest/closed"), Vec2(ChestSize))
+                              .Add<ImageShineEffect>(ShineOptions{.playOnAwake = true});
+  const Element price = card_parts::Plate("keyAmountText", fmt::format("{} <sprite=0/>", chestPrice), tone::Green);
+  const Element card =
+      Card({Line(ChestTitle, style::Body.On(tone::Plum)),
+            Stack{Symbol("glow", ChestSize * 1.4f, palette::Gold).CenteredAt(anchor::Center), picture},
+            price.Width(PlateWidth)},
+           tone::Plum)
+          .Gap(space::Tiny)
+          .Padding(space::Small);
+  return Tappable("chestButton", card.Fill()).Add<PremiumChestUI>(chestPrice).Build(list);
+}
+
+void PremiumChestUI::OnWake() {
+  GetNode().Get<Button>().onClick.Connect(this, &PremiumChestUI::ShowConfirmation);
+}
+
+bool PremiumChestUI::IsInsufficientKeys() const { return UserData::Keys() < chestPrice; }
+
+void PremiumChestUI::ShowConfirmation() {
+  PremiumChestConfirmationUIController::Instance()->Show(
+      ChestTitle, {fmt::format("{} <size=93%><sprite=0/>", chestPrice),
+                   {this, &PremiumChestUI::TryPurchasePremiumChest}});
+}
+
+void PremiumChestUI::TryPurchasePremiumChest() const {
+  if (IsInsufficientKeys()) {
+    // Not yet built: KeypacksOfferPopupUI's Show, with the keys that are missing.
+    return;
+  }
+  UserData::ConsumeKeys(chestPrice);
+  PremiumChestPopupUIController::Instance()->Show();
+  PremiumChestConfirmationUIController::Instance()->HideImmediately();
+}
+
+}  // namespace peel

@@ -1,0 +1,112 @@
+#include "menus/premium/premium_page_controller.h"
+
+#include <algorithm>
+
+#include "core/kit/kit.h"
+#include "menus/books/book_cards.h"
+#include "menus/layout/book_grid.h"
+#include "menus/premium/menu_filter_premium_ui.h"
+#include "menus/tabs/menu_page.h"
+
+namespace peel {
+
+using namespace ui;
+
+namespace {
+
+constexpr float BarHeight = 168;
+constexpr float ChipHeight = 120;
+
+constexpr MenuFilterPremiumUI::Look Chips[] = {
+    {BookCategory::None, "All", "books", tone::Plum},
+    {BookCategory::Nature, "Nature", "seedling", tone::Green},
+    {BookCategory::Culture, "Culture", "performing-arts", tone::Red},
+    {BookCategory::Medieval, "Medieval", "castle", tone::Orange},
+    {BookCategory::Architecture, "Architecture", "classical-building", tone::Sky},
+    {BookCategory::Events, "Events", "party-popper", tone::Gold},
+};
+
+Element FilterBar(PremiumPageController::View& view, Ref<Image>& highlight) {
+  Elements parts{Shape(tone::Plum.face, radius::Pill)
+                     .Name("sharedImageBg")
+                     .Size(Vec2(ChipHeight))
+                     .CenteredAt(anchor::Left, {ChipHeight, 0})
+                     .Into(highlight)};
+  for (const auto& look : Chips) {
+    parts.push_back(MenuFilterPremiumUI::Chip(look, highlight).Into(view.menuFilterPremiums));
+  }
+  const Element strip = ScrollStrip("scrollRectCategoryFilter", Row(parts).Gap(0).Padding(space::Small));
+  return Shape(palette::White, radius::Pill)
+      .Height(BarHeight)
+      .Along(anchor::Top, space::Small)
+      .With(strip.Fill({space::Medium, 0}).Into(view.scrollRectCategoryFilter));
+}
+
+}  // namespace
+
+void PremiumPageController::AddTo(MenuPage& page) {
+  View view;
+  Ref<Image> highlight;
+  const Element list = Stack{
+      BookGrid("scrollRectPremiumLevels").Into(view.scrollRectContent),
+      PageNotice("books", "More books are on their way").Hidden().Into(view.noticeEmpty),
+  };
+  Node& root = Stack{list.Fill({0, BarHeight + 2 * space::Small, 0, 0}), FilterBar(view, highlight)}
+                   .Name("premiumPage")
+                   .Fill()
+                   .Build(page.ContentPage());
+
+  for (const LevelMode* mode : {&LevelMode::Premium, &LevelMode::Vip, &LevelMode::Member}) {
+    for (int level = 1; level <= mode->Chapter().LevelCount(); ++level) {
+      const LevelMetadata* book = mode->LoadMetadata(level);
+      if (!book) continue;
+      view.books.emplace_back(AddPremiumPageCard(view.scrollRectContent->Content(), *book))
+          ->FollowPage(page);
+    }
+  }
+  // Not yet built: the tiles of the event books, which are sold here too.
+  root.Add<PremiumPageController>(std::move(view));
+}
+
+Routine PremiumPageController::RestoreRoutine() {
+  co_await NextFrame();
+  // The filter goes first: the position was measured on the filtered list.
+  const auto index = static_cast<size_t>(GetIndexOfCategory(lastSelectedCategory) - 1);
+  SelectCategory(*view.menuFilterPremiums.at(index));
+  view.scrollRectCategoryFilter->SetHorizontalNormalizedPosition(horizontalScrollPos);
+  view.scrollRectContent->SetVerticalNormalizedPosition(verticalScrollPos);
+  hasRestored = true;
+}
+
+void PremiumPageController::OnDisable() {
+  if (!hasRestored) return;
+  const auto place = static_cast<float>(GetIndexOfCategory(lastSelectedCategory));
+  horizontalScrollPos = place >= 2 ? place / static_cast<float>(std::size(Chips)) : 0;
+  verticalScrollPos = Clamp01(view.scrollRectContent->VerticalNormalizedPosition());
+}
+
+void PremiumPageController::SelectCategory(const MenuFilterPremiumUI& selectedMenuFilterPremium) {
+  for (const Ref<MenuFilterPremiumUI>& chip : view.menuFilterPremiums) {
+    chip == &selectedMenuFilterPremium ? chip->Select() : chip->Deselect();
+  }
+  lastSelectedCategory = selectedMenuFilterPremium.Category();
+  ApplyCategoryFilter(lastSelectedCategory);
+}
+
+void PremiumPageController::ApplyCategoryFilter(BookCategory category) const {
+  for (const Ref<BookUI>& card : view.books) {
+    card->SetActive(category == BookCategory::None || category == card->Metadata().bookCategory);
+  }
+  view.noticeEmpty->SetActive(std::ranges::none_of(view.books, &BookUI::IsActive));
+}
+
+void PremiumPageController::ResetScrollRectContent() const {
+  view.scrollRectContent->SetVerticalNormalizedPosition(1);
+}
+
+int PremiumPageController::GetIndexOfCategory(BookCategory category) {
+  const auto chip = std::ranges::find(Chips, category, &MenuFilterPremiumUI::Look::category);
+  return static_cast<int>(chip - std::begin(Chips)) + 1;
+}
+
+}  // namespace peel
