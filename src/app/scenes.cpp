@@ -20,6 +20,8 @@
 #include "shell/shell_scene.h"
 #include "store/no_ads/no_ads_scene.h"
 #include "store/store_scene.h"
+#include "menus/library/library_scene.h"
+#include "menus/settings/save_to_cloud_popup_confirmation_ui.h"
 
 // Each feature adds its objects to a scene through one function. They wake in the order listed.
 namespace peel {
@@ -45,13 +47,15 @@ void AddFloatingEffects(Node& root) {
   AddCurrencyEffects(root);
   AddRewardPopup(root);
   AddPackPopup(root);
+  SaveToCloudPopupConfirmationUI::AddTo(root);
   root.AddChild("UITooltip").Add<UITooltip>();
 }
 
-void BuildMenu(Node& root) {
+void BuildMenu(Node& root, const JsonReader& config) {
   AddFloatingEffects(root);
   const MenuView& view = AddMainMenu(root);
   AddBookCardsToMenu(root, view);
+  AddLibraryToMenu(root, view, config);
   SceneSingletonBase::RegisterAllIn(root);
 }
 
@@ -68,7 +72,7 @@ void BuildGame(Node& root) {
 void DefineScenes(const JsonReader& config) {
   World& world = World::Get();
   world.DefineScene(scenes::Main, [config](Node& root) { BuildMain(root, config); });
-  world.DefineScene(scenes::Menu, BuildMenu);
+  world.DefineScene(scenes::Menu, [config](Node& root) { BuildMenu(root, config); });
   world.DefineScene(scenes::Game, BuildGame);
 }
 

@@ -18,6 +18,7 @@
 #include "menus/main/level_starter.h"
 #include "menus/main/menu_view.h"
 #include "menus/tabs/menu_page.h"
+#include "menus/books/cards/book_ui_tle.h"
 
 namespace peel {
 namespace {
@@ -72,6 +73,9 @@ void FillLists(const MenuView& view) {
 }  // namespace
 
 BookUI& AddBookCard(Node& parent, const LevelMode& mode, const LevelMetadata& metadata) {
+  if (mode == LevelMode::Custom && metadata.levelEventType != LevelEventType::Advent) {
+    return AddCard<BookUITLE>(parent, mode, metadata);
+  }
   const auto add = mode == LevelMode::Hard         ? AddCard<BookUIHardMode>
                    : mode == LevelMode::Premium    ? AddCard<BookUIPremium>
                    : mode == LevelMode::Collection ? AddCard<BookUICollection>

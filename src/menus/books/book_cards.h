@@ -11,7 +11,7 @@ struct MenuView;
 // A card is made with its saved progress loaded, as the last child of `parent`, and is named
 // "book_<mode id>_<number>". Its page then calls FollowPage or SetMenuPage.
 
-/// The card of that mode. Custom is the advent tree's.
+/// The card of that mode. Custom is the advent tree's, or an event's.
 BookUI& AddBookCard(Node& parent, const LevelMode& mode, const LevelMetadata& metadata);
 /// One for each book of the mode, in order, initialised whenever `page` is selected.
 std::vector<Ref<BookUI>> AddBookCards(Node& parent, const LevelMode& mode, Ref<TabContent> page);

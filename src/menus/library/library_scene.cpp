@@ -14,7 +14,6 @@
 #include "menus/premium/premium_chest_ui.h"
 #include "menus/premium/premium_page_controller.h"
 #include "menus/premium/premium_page_menu_ui.h"
-#include "menus/settings/save_to_cloud_popup_confirmation_ui.h"
 #include "menus/settings/settings_ui_controller.h"
 #include "menus/tabs/menu_page.h"
 
@@ -46,7 +45,6 @@ void AddSettings(Node& root, const MenuView& view, const JsonReader& config) {
   auto& settings = settingsView.popup->GetNode().Add<SettingsUIController>(
       settingsView, config["app"]["privacyPolicyUrl"].Text());
   view.buttonSettings->onClick.Connect(&settings, &SettingsUIController::Show);
-  SaveToCloudPopupConfirmationUI::AddTo(root);
 }
 
 }  // namespace

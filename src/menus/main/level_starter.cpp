@@ -9,6 +9,7 @@
 #include "shell/app_controller.h"
 #include "shell/loading/loading_controller.h"
 #include "shell/scene_names.h"
+#include "menus/library/replay_ui_controller.h"
 
 namespace peel {
 namespace {
@@ -32,7 +33,7 @@ bool LevelStarter::IsLevelFinished(const LevelMode& levelMode, int level) {
 }
 
 void LevelStarter::Play(const LevelMode& levelMode, int level) {
-  // Not yet built: ReplayUIController's Show, for a level that IsLevelFinished.
+  if (IsLevelFinished(levelMode, level)) return ReplayUIController::Instance()->Show(levelMode, level);
   OpenLevel(levelMode, level);
 }
 

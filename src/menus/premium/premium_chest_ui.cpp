@@ -9,6 +9,7 @@
 #include "menus/books/cards/card_parts.h"
 #include "menus/premium/premium_chest_confirmation_ui_controller.h"
 #include "menus/premium/premium_chest_popup_ui_controller.h"
+#include "core/kit/parts/scale_to_fit.h"
 
 namespace peel {
 
@@ -17,8 +18,7 @@ using namespace ui;
 namespace {
 
 constexpr const char* ChestTitle = "Premium Chest";
-constexpr float ChestSize = 330;
-constexpr float PlateWidth = 300;
+constexpr float ChestSize = 420;
 
 }  // namespace
 
@@ -28,12 +28,12 @@ Node& PremiumChestUI::AddTo(Node& list, int chestPrice) {
   const Element price = card_parts::Plate("keyAmountText", fmt::format("{} <sprite=0/>", chestPrice), tone::Green);
   const Element card =
       Card({Line(ChestTitle, style::Body.On(tone::Plum)),
-            Stack{Symbol("glow", ChestSize * 1.4f, palette::Gold).CenteredAt(anchor::Center), picture},
-            price.Width(PlateWidth)},
+            Stack{Symbol("glow", BookCardSize.x, palette::Gold).CenteredAt(anchor::Center), picture},
+            price},
            tone::Plum)
           .Gap(space::Tiny)
           .Padding(space::Small);
-  return Tappable("chestButton", card.Fill()).Add<PremiumChestUI>(chestPrice).Build(list);
+  return Tappable("chestButton", Fitted(BookCardSize, card).Fill()).Add<PremiumChestUI>(chestPrice).Build(list);
 }
 
 void PremiumChestUI::OnWake() {

@@ -71,18 +71,13 @@ void PremiumPageController::AddTo(MenuPage& page) {
 Routine PremiumPageController::RestoreRoutine() {
   co_await NextFrame();
   // The filter goes first: the position was measured on the filtered list.
-  const auto index = static_cast<size_t>(GetIndexOfCategory(lastSelectedCategory) - 1);
-  SelectCategory(*view.menuFilterPremiums.at(index));
-  view.scrollRectCategoryFilter->SetHorizontalNormalizedPosition(horizontalScrollPos);
+  const auto place = static_cast<size_t>(GetIndexOfCategory(lastSelectedCategory));
+  SelectCategory(*view.menuFilterPremiums.at(place - 1));
+  view.scrollRectCategoryFilter->SetHorizontalNormalizedPosition(
+      place >= 2 ? static_cast<float>(place) / static_cast<float>(std::size(Chips)) : 0);
   view.scrollRectContent->SetVerticalNormalizedPosition(verticalScrollPos);
-  hasRestored = true;
-}
-
-void PremiumPageController::OnDisable() {
-  if (!hasRestored) return;
-  const auto place = static_cast<float>(GetIndexOfCategory(lastSelectedCategory));
-  horizontalScrollPos = place >= 2 ? place / static_cast<float>(std::size(Chips)) : 0;
-  verticalScrollPos = Clamp01(view.scrollRectContent->VerticalNormalizedPosition());
+  view.scrollRectContent->onValueChanged.Connect(
+      this, [](Vec2 position) { verticalScrollPos = Clamp01(position.y); });
 }
 
 void PremiumPageController::SelectCategory(const MenuFilterPremiumUI& selectedMenuFilterPremium) {

@@ -32,7 +32,6 @@ class PremiumPageController : public Component {
   static void OnDeleteAccount() {
     lastSelectedCategory = BookCategory::None;
     verticalScrollPos = 1;
-    horizontalScrollPos = 0;
   }
 
   void SelectCategory(const MenuFilterPremiumUI& selectedMenuFilterPremium);
@@ -40,7 +39,6 @@ class PremiumPageController : public Component {
 
  private:
   void OnStart() override { StartRoutine(RestoreRoutine()); }
-  void OnDisable() override;
 
   Routine RestoreRoutine();
   void ApplyCategoryFilter(BookCategory category) const;
@@ -49,10 +47,8 @@ class PremiumPageController : public Component {
 
   static inline BookCategory lastSelectedCategory = BookCategory::None;
   static inline float verticalScrollPos = 1;
-  static inline float horizontalScrollPos = 0;
 
   View view;
-  bool hasRestored = false;
 };
 
 }  // namespace peel

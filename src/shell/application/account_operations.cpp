@@ -18,6 +18,7 @@
 #include "store/live_ops/balancy_manager.h"
 #include "store/membership/membership_controller.h"
 #include "store/no_ads/start_no_ads_controller.h"
+#include "menus/settings/settings_ui_controller.h"
 
 namespace peel {
 namespace {
@@ -94,7 +95,7 @@ void AccountOperations::OpenSupport() {
 }
 
 void AccountOperations::OnCloudDeleted(bool succeeded) {
-  // Not yet built: hiding the settings screen's caution popup.
+  if (const auto settings = SettingsUIController::Instance()) settings->HideCautionPopupWindow();
   LoadingOverlayController::Instance()->Hide();
   if (!succeeded) return;
   AppController& app = *AppController::Instance();

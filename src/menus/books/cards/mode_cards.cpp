@@ -15,6 +15,8 @@
 #include "puzzle/downloads/download_controller.h"
 #include "shell/app_controller.h"
 #include "store/membership/membership_controller.h"
+#include "menus/library/replay_ui_controller.h"
+#include "menus/premium/premium_page_menu_ui.h"
 
 namespace peel {
 
@@ -33,11 +35,8 @@ BookUILooks RelockingBookUI::ChooseLook() const {
 }
 
 void RelockingBookUI::PlayOrReplay() const {
-  if (IsComplete()) {
-    // Not yet built: ReplayUIController's Show.
-    return;
-  }
-  // Not yet built: PremiumPageMenuUI's SetLastOpenedLevelModeId.
+  if (IsComplete()) return ReplayUIController::Instance()->Show(GetLevelMode(), LevelNumber());
+  PremiumPageMenuUI::SetLastOpenedLevelModeId(GetLevelMode());
   LevelStarter::OpenLevel(GetLevelMode(), LevelNumber());
 }
 
