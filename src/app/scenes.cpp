@@ -12,7 +12,9 @@
 #include "level_ui/level_ui_scene.h"
 #include "level_ui/results/results_scene.h"
 #include "menus/books/book_cards.h"
+#include "menus/library/library_scene.h"
 #include "menus/menu_scene.h"
+#include "menus/settings/save_to_cloud_popup_confirmation_ui.h"
 #include "online/server_manager.h"
 #include "puzzle/downloads/download_controller.h"
 #include "puzzle/level_scene.h"
@@ -20,8 +22,6 @@
 #include "shell/shell_scene.h"
 #include "store/no_ads/no_ads_scene.h"
 #include "store/store_scene.h"
-#include "menus/library/library_scene.h"
-#include "menus/settings/save_to_cloud_popup_confirmation_ui.h"
 
 // Each feature adds its objects to a scene through one function. They wake in the order listed.
 namespace peel {

@@ -7,6 +7,7 @@
 #include "economy/reward_library.h"
 #include "engine/base/json_reader.h"
 #include "engine/scene/world.h"
+#include "menus/books/cards/book_ui_tle.h"
 #include "menus/books/cards/mode_cards.h"
 #include "menus/books/cards/premium_cards.h"
 #include "menus/books/normal_levels_unlocker.h"
@@ -18,7 +19,6 @@
 #include "menus/main/level_starter.h"
 #include "menus/main/menu_view.h"
 #include "menus/tabs/menu_page.h"
-#include "menus/books/cards/book_ui_tle.h"
 
 namespace peel {
 namespace {

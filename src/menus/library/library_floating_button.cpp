@@ -22,9 +22,13 @@ void LibraryFloatingButton::AddTo(Node& floatingButtons) {
   Ref<Button> button;
   Ref<Node> badge;
   Node& node = ui::IconButton("buttonLibrary", "books", ui::tone::Plum)
-      .With(ui::Badge("NEW").Name("newBookNotification").CenteredAt(ui::anchor::Bottom).Hidden().Into(badge))
-      .Into(button)
-      .Build(floatingButtons);
+                   .With(ui::Badge("NEW")
+                             .Name("newBookNotification")
+                             .CenteredAt(ui::anchor::Bottom)
+                             .Hidden()
+                             .Into(badge))
+                   .Into(button)
+                   .Build(floatingButtons);
   node.Add<LibraryFloatingButton>(button, badge);
 }
 

@@ -31,9 +31,8 @@ float WindowWidth(int columns) {
 }
 
 Element Shelf(const std::string& name, LibraryUIController::Tab& tab, Element emptyNotice) {
-  const Element grid = Grid(PortraitColumns, BookCardSize * CardScale)
-                           .Padding(space::Small)
-                           .Align(anchor::TopLeft);
+  const Element grid =
+      Grid(PortraitColumns, BookCardSize * CardScale).Padding(space::Small).Align(anchor::TopLeft);
   const Element list = ScrollList(name + "ScrollRect", grid).Fill().Into(tab.scrollRect);
   return TabPage(name + "Page", {list}, std::move(emptyNotice)).Into(tab.page);
 }
@@ -42,10 +41,16 @@ Element Shelf(const std::string& name, LibraryUIController::Tab& tab, Element em
 
 void LibraryUIController::AddTo(Node& menu) {
   View view;
-  const Element shelves = Shape(palette::Tray).Height(ListHeight).Stretch().With({
-      Shelf("progress", view.tabs[0], PageNotice("open-book", "Books that you start wait here")),
-      Shelf("complete", view.tabs[1], PageNotice("trophy", "Books that you finish are kept here")),
-  });
+  const Element shelves =
+      Shape(palette::Tray)
+          .Height(ListHeight)
+          .Stretch()
+          .With({
+              Shelf("progress", view.tabs[0],
+                    PageNotice("open-book", "Books that you start wait here")),
+              Shelf("complete", view.tabs[1],
+                    PageNotice("trophy", "Books that you finish are kept here")),
+          });
   view.popup = Popup(
       menu, "LibraryPopup",
       {.title = "Library", .tone = tone::Plum, .closeButton = true, .sortingOrder = SortingOrder},

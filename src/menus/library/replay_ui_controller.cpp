@@ -35,7 +35,9 @@ void ReplayUIController::AddTo(Node& menu) {
           Line("", style::Title).Name("textLevel").Into(view.textLevel),
           PrimaryButton("buttonReplay", "Replay").Into(view.buttonReplay),
           Row{ColorButton("buttonPreview", "View", tone::Plum, "eyes").Into(view.buttonPreview),
-              VideoButton("buttonDownload", "Save").Size(ButtonSize::Medium).Into(view.buttonDownload)},
+              VideoButton("buttonDownload", "Save")
+                  .Size(ButtonSize::Medium)
+                  .Into(view.buttonDownload)},
           ColorButton("buttonTournament", "Tournament", tone::Gold, "trophy")
               .Width(ButtonSize::Large.x)
               .Into(view.buttonTournament),

@@ -3,13 +3,13 @@
 #include "core/levels/level.h"
 #include "core/player/user_data.h"
 #include "level_ui/capture/screen_capture_controller.h"
+#include "menus/library/replay_ui_controller.h"
 #include "menus/main/menu_snapshots.h"
 #include "menus/main/remembered_pages.h"
 #include "menus/premium/premium_page_menu_ui.h"
 #include "shell/app_controller.h"
 #include "shell/loading/loading_controller.h"
 #include "shell/scene_names.h"
-#include "menus/library/replay_ui_controller.h"
 
 namespace peel {
 namespace {
@@ -33,7 +33,8 @@ bool LevelStarter::IsLevelFinished(const LevelMode& levelMode, int level) {
 }
 
 void LevelStarter::Play(const LevelMode& levelMode, int level) {
-  if (IsLevelFinished(levelMode, level)) return ReplayUIController::Instance()->Show(levelMode, level);
+  if (IsLevelFinished(levelMode, level))
+    return ReplayUIController::Instance()->Show(levelMode, level);
   OpenLevel(levelMode, level);
 }
 

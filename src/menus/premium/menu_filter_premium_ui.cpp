@@ -16,12 +16,15 @@ constexpr float SlideSeconds = 0.25f;
 }  // namespace
 
 Element MenuFilterPremiumUI::Chip(const Look& look, const Ref<Image>& sharedImageBg) {
-  const Element content = Row{Icon(look.icon, IconSize::Small), Line(look.label, style::Body).Name("label")}
-                              .Gap(space::Tiny)
-                              .Padding({space::Medium, 0});
+  const Element content =
+      Row{Icon(look.icon, IconSize::Small), Line(look.label, style::Body).Name("label")}
+          .Gap(space::Tiny)
+          .Padding({space::Medium, 0});
   return Tappable(std::string("filter") + look.label, content)
       .Stretch()
-      .Do([look, &sharedImageBg](Node& node) { node.Add<MenuFilterPremiumUI>(look, sharedImageBg); });
+      .Do([look, &sharedImageBg](Node& node) {
+        node.Add<MenuFilterPremiumUI>(look, sharedImageBg);
+      });
 }
 
 void MenuFilterPremiumUI::OnWake() {

@@ -12,7 +12,8 @@ void PremiumChestConfirmationUIController::AddTo(Node& menu) {
   constexpr float ChestSize = 480;
   View view;
   view.popup = Popup(
-      menu, "PremiumChestConfirmationPopup", {.title = "Chest", .tone = tone::Plum, .closeButton = true},
+      menu, "PremiumChestConfirmationPopup",
+      {.title = "Chest", .tone = tone::Plum, .closeButton = true},
       Column{
           Stack{Rays(ChestSize * 1.3f), Picture(ArtSprite("chest/closed"), Vec2(ChestSize))},
           Pill({Icon("light-bulb"), Icon("compass"), Body("1 to 3 power-ups")}, palette::Tray),
@@ -35,7 +36,8 @@ void PremiumChestConfirmationUIController::Show(std::string_view title,
   if (std::exchange(isShowing, true)) return;
   onPurchase = std::move(purchaseButtonSetting.buttonCallback);
   view.popup->title->SetText(title);
-  view.purchaseButtonText->SetText(purchaseButtonSetting.label.empty() ? "Yes" : purchaseButtonSetting.label);
+  view.purchaseButtonText->SetText(
+      purchaseButtonSetting.label.empty() ? "Yes" : purchaseButtonSetting.label);
   ShowOverlay();
   view.purchaseShineEffect->Play();
   WithdrawCloseButton(*view.popup);
@@ -67,7 +69,9 @@ void PremiumChestConfirmationUIController::HideWindow() {
   view.popup->window->SetActive(false);
 }
 
-void PremiumChestConfirmationUIController::ShowOverlay() { view.popup->overlay->SetActive(isShowing); }
+void PremiumChestConfirmationUIController::ShowOverlay() {
+  view.popup->overlay->SetActive(isShowing);
+}
 
 void PremiumChestConfirmationUIController::HideOverlay() { view.popup->overlay->SetActive(false); }
 

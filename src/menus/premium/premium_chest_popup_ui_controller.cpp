@@ -40,12 +40,15 @@ constexpr float PrizeDelay = 0.25f;
 constexpr float DoubledSeconds = 1.5f;
 
 Element Chest(PremiumChestPopupUIController::View& view) {
-  const Element confetti = Element("confettiParticle").Size(Vec2(0)).Hidden().Do([&view](Node& node) {
-    view.confettiParticle = UiParticles::AddTo(node, particle_presets::ConfettiBurst(ConfettiHeight));
-  });
-  return Stack{Rays(ChestSize * 2).Name("chestOpenedAddons").Hidden().Into(view.chestOpenedAddons),
-               Picture(ArtSprite("chest/closed"), Vec2(ChestSize)).Name("chestImage").Into(view.chestImage),
-               confetti}
+  const Element confetti =
+      Element("confettiParticle").Size(Vec2(0)).Hidden().Do([&view](Node& node) {
+        view.confettiParticle =
+            UiParticles::AddTo(node, particle_presets::ConfettiBurst(ConfettiHeight));
+      });
+  return Stack{
+      Rays(ChestSize * 2).Name("chestOpenedAddons").Hidden().Into(view.chestOpenedAddons),
+      Picture(ArtSprite("chest/closed"), Vec2(ChestSize)).Name("chestImage").Into(view.chestImage),
+      confetti}
       .Name("chest")
       .Size(Vec2(ChestSize))
       .Hidden()
@@ -60,7 +63,8 @@ void PremiumChestPopupUIController::AddTo(Node& menu, const PremiumChest& conten
   view.popup = Popup(
       menu, "PremiumChestPopup", {.title = "You found", .tone = tone::Plum, .closeButton = true},
       Column{
-          Stack{Rays(ChestSize), Row(Repeat(PrizeKinds, cell)).Gap(space::Medium)}.Height(ChestSize * 0.8f),
+          Stack{Rays(ChestSize), Row(Repeat(PrizeKinds, cell)).Gap(space::Medium)}.Height(
+              ChestSize * 0.8f),
           VideoButton("doubleClaimButton", "Claim x2")
               .Add<ImageShineEffect>(ShineOptions{.playOnAwake = true})
               .Add<DoublePrizeUIButton>()
@@ -101,13 +105,17 @@ Routine PremiumChestPopupUIController::OpenRoutine() {
   view.chest->SetActive(true);
   view.chest->SetScale(0);
   view.chestImage->SetSprite(ArtSprite("chest/closed"));
-  co_await TweenShortcuts::FadeIn(view.popup->overlay, DimmerOpacity, PopInSeconds).Ease(Ease::InQuint);
-  co_await TweenScale(view.chest, 1.0f, PopInChestSeconds).Ease(Ease::OutElastic, PopInAmplitude).Unscaled();
+  co_await TweenShortcuts::FadeIn(view.popup->overlay, DimmerOpacity, PopInSeconds)
+      .Ease(Ease::InQuint);
+  co_await TweenScale(view.chest, 1.0f, PopInChestSeconds)
+      .Ease(Ease::OutElastic, PopInAmplitude)
+      .Unscaled();
 
-  const Sequence shake = MakeSequence(this)
-                             .Append(PunchRotation(view.chestImage, ShakeDegrees, ShakeSeconds, ShakePunch))
-                             .Ease(Ease::InSine)
-                             .Unscaled();
+  const Sequence shake =
+      MakeSequence(this)
+          .Append(PunchRotation(view.chestImage, ShakeDegrees, ShakeSeconds, ShakePunch))
+          .Ease(Ease::InSine)
+          .Unscaled();
   co_await WaitRealSeconds(OpenAfterSeconds);
   shake.Kill();
   OpenChest();

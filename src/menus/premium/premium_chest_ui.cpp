@@ -4,12 +4,12 @@
 
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
+#include "core/kit/parts/scale_to_fit.h"
 #include "core/player/user_data.h"
 #include "menus/books/book_view.h"
 #include "menus/books/cards/card_parts.h"
 #include "menus/premium/premium_chest_confirmation_ui_controller.h"
 #include "menus/premium/premium_chest_popup_ui_controller.h"
-#include "core/kit/parts/scale_to_fit.h"
 
 namespace peel {
 
@@ -25,15 +25,19 @@ constexpr float ChestSize = 420;
 Node& PremiumChestUI::AddTo(Node& list, int chestPrice) {
   const Element picture = Picture(ArtSprite("chest/closed"), Vec2(ChestSize))
                               .Add<ImageShineEffect>(ShineOptions{.playOnAwake = true});
-  const Element price = card_parts::Plate("keyAmountText", fmt::format("{} <sprite=0/>", chestPrice), tone::Green);
+  const Element price =
+      card_parts::Plate("keyAmountText", fmt::format("{} <sprite=0/>", chestPrice), tone::Green);
   const Element card =
-      Card({Line(ChestTitle, style::Body.On(tone::Plum)),
-            Stack{Symbol("glow", BookCardSize.x, palette::Gold).CenteredAt(anchor::Center), picture},
-            price},
-           tone::Plum)
+      Card(
+          {Line(ChestTitle, style::Body.On(tone::Plum)),
+           Stack{Symbol("glow", BookCardSize.x, palette::Gold).CenteredAt(anchor::Center), picture},
+           price},
+          tone::Plum)
           .Gap(space::Tiny)
           .Padding(space::Small);
-  return Tappable("chestButton", Fitted(BookCardSize, card).Fill()).Add<PremiumChestUI>(chestPrice).Build(list);
+  return Tappable("chestButton", Fitted(BookCardSize, card).Fill())
+      .Add<PremiumChestUI>(chestPrice)
+      .Build(list);
 }
 
 void PremiumChestUI::OnWake() {

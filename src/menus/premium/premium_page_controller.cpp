@@ -35,7 +35,8 @@ Element FilterBar(PremiumPageController::View& view, Ref<Image>& highlight) {
   for (const auto& look : Chips) {
     parts.push_back(MenuFilterPremiumUI::Chip(look, highlight).Into(view.menuFilterPremiums));
   }
-  const Element strip = ScrollStrip("scrollRectCategoryFilter", Row(parts).Gap(0).Padding(space::Small));
+  const Element strip =
+      ScrollStrip("scrollRectCategoryFilter", Row(parts).Gap(0).Padding(space::Small));
   return Shape(palette::White, radius::Pill)
       .Height(BarHeight)
       .Along(anchor::Top, space::Small)

@@ -20,14 +20,15 @@ constexpr int SortingOrder = 890;
 
 void SaveToCloudPopupConfirmationUI::AddTo(Node& scene) {
   View view;
-  view.popup = Popup(
-      scene, "SaveToCloudPopup", {.title = "Keep it safe", .tone = tone::Sky, .sortingOrder = SortingOrder},
-      Column{
-          Stack{Rays(IconSize::Hero * 1.3f, palette::Sky), Icon("cloud", IconSize::Hero)},
-          Body(ConfirmationText).Name("textConfirmation"),
-          Row{ColorButton("buttonNo", "No", tone::Red).Into(view.buttonNo),
-              ColorButton("buttonYes", "Yes", tone::Green).Into(view.buttonYes)},
-      });
+  view.popup =
+      Popup(scene, "SaveToCloudPopup",
+            {.title = "Keep it safe", .tone = tone::Sky, .sortingOrder = SortingOrder},
+            Column{
+                Stack{Rays(IconSize::Hero * 1.3f, palette::Sky), Icon("cloud", IconSize::Hero)},
+                Body(ConfirmationText).Name("textConfirmation"),
+                Row{ColorButton("buttonNo", "No", tone::Red).Into(view.buttonNo),
+                    ColorButton("buttonYes", "Yes", tone::Green).Into(view.buttonYes)},
+            });
   view.popup->GetNode().Add<SaveToCloudPopupConfirmationUI>(view);
 }
 

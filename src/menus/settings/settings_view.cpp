@@ -22,11 +22,10 @@ constexpr int CautionSortingOrder = PopupSortingOrder + 10;
 
 Element Preference(std::string name, std::string label, std::string_view icon, Ref<Button>& button,
                    ButtonSetting& look) {
-  const Element mark =
-      Shape(palette::Ink, radius::Pill)
-          .Size(Vec2(MarkDiscSize))
-          .CenteredAt(anchor::TopRight, Vec2(-space::Tiny))
-          .With(Symbol("check", MarkSize).Name("iconMark").Into(look.iconMark));
+  const Element mark = Shape(palette::Ink, radius::Pill)
+                           .Size(Vec2(MarkDiscSize))
+                           .CenteredAt(anchor::TopRight, Vec2(-space::Tiny))
+                           .With(Symbol("check", MarkSize).Name("iconMark").Into(look.iconMark));
   return Column{ButtonWith(std::move(name), tone::Green, ToggleSize, Icon(icon, ToggleIconSize))
                     .With(mark)
                     .Into(button)
@@ -60,27 +59,28 @@ Element Cloud(SettingsView& view) {
 }
 
 Element Actions(SettingsView& view) {
-  return Grid(2, PairedSize,
-              {
-                  Action("buttonProfile", "Profile", tone::Plum, "cat-face").Into(view.buttonProfile),
-                  Action("buttonFeedback", "Feedback", tone::Plum, "love-letter")
-                      .Into(view.buttonFeedback),
-                  Action("buttonPrivacy", "Privacy", tone::Plum, "locked")
-                      .Hidden()
-                      .Into(view.buttonPrivacy),
-                  // The store restores purchases by itself, so this one has nothing to do.
-                  Action("buttonRestorePurchase", "Restore", tone::Plum, "shopping-bags"),
-                  Action("buttonConnectFacebook", "connect", tone::Sky, "link")
-                      .Into(view.buttonConnectFacebook)
-                      .Into(view.textButtonFacebook),
-              });
+  return Grid(
+      2, PairedSize,
+      {
+          Action("buttonProfile", "Profile", tone::Plum, "cat-face").Into(view.buttonProfile),
+          Action("buttonFeedback", "Feedback", tone::Plum, "love-letter").Into(view.buttonFeedback),
+          Action("buttonPrivacy", "Privacy", tone::Plum, "locked")
+              .Hidden()
+              .Into(view.buttonPrivacy),
+          // The store restores purchases by itself, so this one has nothing to do.
+          Action("buttonRestorePurchase", "Restore", tone::Plum, "shopping-bags"),
+          Action("buttonConnectFacebook", "connect", tone::Sky, "link")
+              .Into(view.buttonConnectFacebook)
+              .Into(view.textButtonFacebook),
+      });
 }
 
 Element PlayerId(SettingsView& view) {
-  return Row{Line("", style::Caption).Name("textUserID").AlignLeft().Width(0).Grow().Into(view.textUserID),
-             ColorButton("buttonCopyUserID", "Copy", tone::Orange)
-                 .Size(CopySize)
-                 .Into(view.buttonCopyUserID)}
+  return Row{
+      Line("", style::Caption).Name("textUserID").AlignLeft().Width(0).Grow().Into(view.textUserID),
+      ColorButton("buttonCopyUserID", "Copy", tone::Orange)
+          .Size(CopySize)
+          .Into(view.buttonCopyUserID)}
       .Name("rectUserID")
       .Padding({space::Medium, 0})
       .Stretch()
@@ -97,15 +97,16 @@ void ButtonSetting::Show(bool isActive, bool animate) const {
 
 SettingsView BuildSettingsView(Node& parent) {
   SettingsView view;
-  view.popup = Popup(parent, "SettingsPopup", {.title = "Settings", .tone = tone::Sky, .closeButton = true},
-                     Column{
-                         Preferences(view),
-                         Cloud(view).Stretch(),
-                         Actions(view),
-                         PlayerId(view),
-                         QuietButton("buttonDeleteAccount", "Delete account", tone::Red.lip)
-                             .Into(view.buttonDeleteAccount),
-                     });
+  view.popup =
+      Popup(parent, "SettingsPopup", {.title = "Settings", .tone = tone::Sky, .closeButton = true},
+            Column{
+                Preferences(view),
+                Cloud(view).Stretch(),
+                Actions(view),
+                PlayerId(view),
+                QuietButton("buttonDeleteAccount", "Delete account", tone::Red.lip)
+                    .Into(view.buttonDeleteAccount),
+            });
   view.cautionPopupWindow = CautionPopupWindow::Create(parent, CautionSortingOrder);
   return view;
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "menus/linear/linear_ftue_building_controller.h"
 #include "menus/main/menu_snapshots.h"
+#include "menus/settings/settings_ui_controller.h"
 #include "online/server_manager.h"
 #include "platform/support.h"
 #include "shell/app_controller.h"
@@ -18,7 +19,6 @@
 #include "store/live_ops/balancy_manager.h"
 #include "store/membership/membership_controller.h"
 #include "store/no_ads/start_no_ads_controller.h"
-#include "menus/settings/settings_ui_controller.h"
 
 namespace peel {
 namespace {

@@ -10,13 +10,13 @@
 #include "menus/books/cards/card_parts.h"
 #include "menus/books/popups/collection_set_ui_controller.h"
 #include "menus/hard/hard_mode_controller.h"
+#include "menus/library/replay_ui_controller.h"
 #include "menus/linear/linear_ftue_books_controller.h"
 #include "menus/main/level_starter.h"
+#include "menus/premium/premium_page_menu_ui.h"
 #include "puzzle/downloads/download_controller.h"
 #include "shell/app_controller.h"
 #include "store/membership/membership_controller.h"
-#include "menus/library/replay_ui_controller.h"
-#include "menus/premium/premium_page_menu_ui.h"
 
 namespace peel {
 
