@@ -6,7 +6,7 @@ namespace peel {
 
 /// A card's size in a grid of books, and in the linear list.
 inline constexpr Vec2 BookGridCellSize{520, 730};
-inline constexpr Vec2 LinearCardSize{480, 674};
+inline constexpr Vec2 LinearCardSize{460, 646};
 
 /// A scroll view that covers its parent, over an empty grid of cards whose columns follow the
 /// screen. Part: "content".

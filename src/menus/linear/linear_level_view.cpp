@@ -17,12 +17,12 @@ namespace {
 
 constexpr float ItemHeight = LinearCardSize.y;
 /// The rows overlap, since only the card on the anchor has its full size.
-constexpr float LayoutSpacing = -116;
-constexpr float UnselectedScale = 0.56f;
+constexpr float LayoutSpacing = -138;
+constexpr float UnselectedScale = 0.5f;
 constexpr float LineWidth = 36;
 /// The list ends above the action button.
-constexpr float FootHeight = ButtonSize::Large.y + 92;
-constexpr float ButtonCentreHeight = FootHeight / 2 + 16;
+constexpr float FootHeight = ButtonSize::Large.y + 76;
+constexpr float ButtonCentreHeight = FootHeight / 2 + 20;
 
 Element Clouds() {
   const auto cloud = [](Vec2 point, float size) {
