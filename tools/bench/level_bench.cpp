@@ -1,9 +1,7 @@
 // The largest book in the whole game: opening it, and the frames in which a sticker is dragged.
-#include <filesystem>
-
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include "bench/phone.h"
 #include "core/levels/level.h"
 #include "core/levels/level_mode.h"
 #include "core/player/user_data.h"
@@ -25,17 +23,6 @@ namespace peel {
 namespace {
 
 constexpr double PatienceSeconds = 60;
-
-/// What a run of the game leaves behind, on disk and in the process.
-struct Phone {
-  const std::string folder =
-      std::filesystem::temp_directory_path() / ("peelpage-bench-" + std::to_string(getpid()));
-
-  ~Phone() {
-    ResetSavedState();
-    std::filesystem::remove_all(folder);
-  }
-};
 
 /// A new player's game with the largest premium book downloaded and selected.
 class LargestBook {

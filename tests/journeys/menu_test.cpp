@@ -1,0 +1,72 @@
+#include <fmt/core.h>
+
+#include "journeys/journey.h"
+
+namespace peel {
+namespace {
+
+class InTheMenu : public Journey {
+ protected:
+  void LeaveFirstLevel() { Do({"ready", "tap buttonHome", "step 1", "ready", "step 1"}); }
+
+  bool IsTappable(std::string_view widget) {
+    const std::optional<JsonReader> found = FindWidget(widget);
+    return found && (*found)["tappable"].Bool();
+  }
+
+  /// Finishes the open level, and taps through whatever it awards until the menu is back.
+  void WinAndReturn() {
+    constexpr int Patience = 60;
+    Do({"place all", "await buttonResult", "step 1"});
+    for (int look = 0; look < Patience; ++look) {
+      if (FindWidget("homePageTabIndicator")) return;
+      for (const char* button : {"buttonCollect", "rectRewardHighlightPanel", "buttonCard",
+                                 "okButton", "buttonOk", "buttonNext", "buttonMenu",
+                                 "buttonResult"}) {
+        if (Try(fmt::format("tap {}", button))["ok"].Bool()) break;
+      }
+      Do("step 1");
+    }
+    throw std::runtime_error("The menu never came back");
+  }
+};
+
+TEST_F(InTheMenu, ANewPlayerClimbsThroughAHardAndAPremiumBookByTapsAlone) {
+  Launch();
+  LeaveFirstLevel();
+  Do({"tap gachaCardCollectionTabIndicator", "step 0.5"});
+  EXPECT_TRUE(ShowsText("Complete LEVEL 1 to unlock"));
+
+  std::string played;
+  for (int position = 1; position <= 7; ++position) {
+    Do({"await buttonAction", "step 1", "tap dailyPageTabIndicator", "step 0.5"});
+    EXPECT_EQ(ShowsText("Complete LEVEL 3 to unlock"), position <= 3) << position;
+    const JsonReader level = Do({"tap homePageTabIndicator", "step 3", "tap buttonAction", "step 1",
+                                 "ready", "step 3", "level"});
+    played += fmt::format("{} {}, ", level["mode"].Text(), level["number"].Int());
+    WinAndReturn();
+  }
+  EXPECT_EQ(played, "main 1, main 2, main 3, main 4, hard 5, main 6, premium 1, ");
+  Do({"await buttonAction", "step 1"});
+  EXPECT_TRUE(ShowsText("Level 8"));
+}
+
+TEST_F(InTheMenu, NoTextOverflowsOnAnyTabOfAnyLook) {
+  for (const char* preset : {"city", "classic", "premium"}) {
+    Launch({"--config", Preset(preset)});
+    if (Do("ready")["scene"].Text() == "Game") LeaveFirstLevel();
+    for (const char* size : {"540 960", "540 1200", "1280 800"}) {
+      Do({fmt::format("resize {}", size), "step 0.5"});
+      for (const char* tab : {"shop", "collection", "daily", "premium", "home"}) {
+        const std::string name = fmt::format("{}PageTabIndicator", tab);
+        if (!IsTappable(name)) continue;
+        for (const JsonReader& widget : Do({"tap " + name, "step 0.5", "ui"})["widgets"].Items()) {
+          EXPECT_FALSE(widget["overflow"].Bool()) << preset << " " << size << widget.Dump();
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace peel
