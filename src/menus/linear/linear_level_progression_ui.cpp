@@ -48,7 +48,7 @@ template <class AnyButton>
 void PopInButton(Ref<AnyButton> button, float seconds) {
   const Tween tween = PopIn(button, seconds);
   button->SetInteractable(!tween);
-  tween.OnComplete([button] { button->SetInteractable(true); });
+  if (tween) tween.OnComplete([button] { button->SetInteractable(true); });
 }
 
 template <class AnyButton>

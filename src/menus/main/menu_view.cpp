@@ -12,6 +12,7 @@
 #include "menus/tabs/menu_switch_ui.h"
 #include "menus/tabs/menu_ui.h"
 #include "menus/tabs/top_background_new_original.h"
+#include "menus/layout/visibility_followers.h"
 
 namespace peel {
 
@@ -31,6 +32,11 @@ constexpr float EdgeThickness = 6;
 
 Element BookList(std::string name, Ref<ScrollView>& scroll, Ref<Node>& content) {
   return BookGrid(std::move(name)).Into(scroll).Part("content", content);
+}
+
+/// What a list scrolls away under, behind the strip or a title.
+Element HeaderBand() {
+  return Backdrop(palette::Tray).Name("headerBand").Height(StripHeight).Along(anchor::Top, {-Bleed, 0});
 }
 
 Element Banners(MenuView& view) {
@@ -94,8 +100,13 @@ Element GridPages(MenuView& view) {
       page("pageCompleteMode", view.pageCompleteMode,
            BookList("scrollRectComplete", view.scrollRectComplete, view.contentComplete),
            PageNotice("books", "The books that you finish will be kept here")),
+      HeaderBand(),
       Strip(view),
   }
+      .Do([&view](Node& node) {
+        node.Add<ObjectSpacerUI>(std::vector<ObjectSpacerUI::Spacer>{
+            {view.scrollHomeModeSelection->GetNode(), {node.FindChild("headerBand")}}});
+      })
       .Name("goNonlinearLevelPage")
       .Fill()
       .Into(view.goNonlinearLevelPage);
@@ -146,7 +157,7 @@ Element CollectionPage(MenuView& view) {
       Heading("Photo collections"),
       SymbolButton("buttonInfoCollection", "info").Into(view.buttonInfoCollection).Hidden(),
   };
-  return TabPage("pageCollection", {header.Height(StripHeight).Along(anchor::Top),
+  return TabPage("pageCollection", {HeaderBand(), header.Height(StripHeight).Along(anchor::Top),
                                     BookList("scrollRectCollection", view.scrollRectCollection,
                                              view.contentCollection)
                                         .Fill({0, StripHeight, 0, 0})})

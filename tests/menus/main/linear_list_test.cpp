@@ -1,3 +1,5 @@
+#include "engine/base/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "menus/books/book_cards_fixture.h"
 #include "menus/linear/linear_ftue_books_controller.h"
