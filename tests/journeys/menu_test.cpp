@@ -20,9 +20,9 @@ class InTheMenu : public Journey {
     Do({"place all", "await buttonResult", "step 1"});
     for (int look = 0; look < Patience; ++look) {
       if (FindWidget("homePageTabIndicator")) return;
-      for (const char* button : {"buttonCollect", "rectRewardHighlightPanel", "buttonCard",
-                                 "okButton", "buttonOk", "buttonNext", "buttonMenu",
-                                 "buttonResult"}) {
+      for (const char* button :
+           {"buttonCollect", "rectRewardHighlightPanel", "buttonCard", "okButton", "buttonOk",
+            "buttonNext", "buttonMenu", "buttonResult"}) {
         if (Try(fmt::format("tap {}", button))["ok"].Bool()) break;
       }
       Do("step 1");
@@ -49,6 +49,22 @@ TEST_F(InTheMenu, ANewPlayerClimbsThroughAHardAndAPremiumBookByTapsAlone) {
   EXPECT_EQ(played, "main 1, main 2, main 3, main 4, hard 5, main 6, premium 1, ");
   Do({"await buttonAction", "step 1"});
   EXPECT_TRUE(ShowsText("Level 8"));
+}
+
+TEST_F(InTheMenu, TheClassicGridOpensTwoBooksThenFourThenSeven) {
+  const auto opens = [this](int book) {
+    Try(fmt::format("tap book_main_{}", book));
+    return Do({"step 1", "ready"})["scene"].Text() == "Game";
+  };
+  Launch({"--config", Preset("classic")});
+  LeaveFirstLevel();
+  for (const int lastOpen : {2, 4, 7}) {
+    // Long enough for a newly opened book to download.
+    Do("step 30");
+    EXPECT_FALSE(opens(lastOpen + 1));
+    ASSERT_TRUE(opens(lastOpen));
+    if (lastOpen < 7) WinAndReturn();
+  }
 }
 
 TEST_F(InTheMenu, NoTextOverflowsOnAnyTabOfAnyLook) {

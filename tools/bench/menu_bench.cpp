@@ -39,7 +39,12 @@ void ScrollBooks(benchmark::State& state) {
   state.counters["drawCalls"] = drawCalls;
   state.counters["allocations"] = static_cast<double>(figures.allocations);
 }
-BENCHMARK(ScrollBooks)->ArgName("linear")->Arg(0)->Arg(1)->Iterations(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollBooks)
+    ->ArgName("linear")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(2000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace peel

@@ -7,12 +7,12 @@
 #include "events/event_controller_helper.h"
 #include "events/seasonal/event_controller.h"
 #include "menus/layout/book_grid.h"
+#include "menus/layout/visibility_followers.h"
 #include "menus/linear/linear_level_view.h"
 #include "menus/tabs/menu_page.h"
 #include "menus/tabs/menu_switch_ui.h"
 #include "menus/tabs/menu_ui.h"
 #include "menus/tabs/top_background_new_original.h"
-#include "menus/layout/visibility_followers.h"
 
 namespace peel {
 
@@ -36,7 +36,10 @@ Element BookList(std::string name, Ref<ScrollView>& scroll, Ref<Node>& content) 
 
 /// What a list scrolls away under, behind the strip or a title.
 Element HeaderBand() {
-  return Backdrop(palette::Tray).Name("headerBand").Height(StripHeight).Along(anchor::Top, {-Bleed, 0});
+  return Backdrop(palette::Tray)
+      .Name("headerBand")
+      .Height(StripHeight)
+      .Along(anchor::Top, {-Bleed, 0});
 }
 
 Element Banners(MenuView& view) {
