@@ -21,7 +21,7 @@ constexpr float BadgeOutSeconds = 0.35f;
 void LibraryFloatingButton::AddTo(Node& floatingButtons) {
   Ref<Button> button;
   Ref<Node> badge;
-  Node& node = ui::IconButton("buttonLibrary", "books", ui::tone::Plum)
+  Node& node = ui::IconButton("buttonLibrary", "books", ui::tone::Gold)
                    .With(ui::Badge("NEW")
                              .Name("newBookNotification")
                              .CenteredAt(ui::anchor::Bottom)

@@ -15,7 +15,7 @@ using namespace ui;
 
 namespace {
 
-constexpr Vec2 ThumbnailSize{640, 640};
+constexpr Vec2 ThumbnailSize{576, 720};
 constexpr float ThumbnailTilt = 2;
 constexpr float OpenSeconds = 0.15f;
 constexpr float OpenOvershoot = 0.2f;
@@ -27,7 +27,7 @@ void ReplayUIController::AddTo(Node& menu) {
   view.popup = Popup(
       menu, "ReplayPopup", {.title = "Completed", .closeButton = true},
       Column{
-          PictureFrame(nullptr, ThumbnailSize)
+          PictureFrame(nullptr, ThumbnailSize, {}, tone::Gold)
               .Into(view.iconThumbnail)
               .Rotate(ThumbnailTilt)
               .With(DoneBadge())

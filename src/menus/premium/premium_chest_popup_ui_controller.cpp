@@ -22,6 +22,7 @@ namespace {
 constexpr float ChestSize = 640;
 constexpr float ConfettiHeight = 900;
 constexpr Vec2 PrizeIconSize{IconSize::Large};
+constexpr float PrizeScale = 1.25f;
 constexpr int PrizeKinds = 2;
 
 constexpr float PopInChestSeconds = 0.65f;
@@ -59,7 +60,7 @@ Element Chest(PremiumChestPopupUIController::View& view) {
 
 void PremiumChestPopupUIController::AddTo(Node& menu, const PremiumChest& contents) {
   View view;
-  const auto cell = [&view](int) { return PopupPrize().Hidden().Into(view.popupPrizeUIs); };
+  const auto cell = [&view](int) { return PopupPrize().Size(PopupPrizeSize * PrizeScale).Hidden().Into(view.popupPrizeUIs); };
   view.popup = Popup(
       menu, "PremiumChestPopup", {.title = "You found", .tone = tone::Plum, .closeButton = true},
       Column{

@@ -1,0 +1,108 @@
+#include "engine/base/random.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "menus/books/book_cards_fixture.h"
+#include "menus/premium/premium_chest.h"
+#include "menus/premium/premium_page_controller.h"
+#include "menus/tabs/menu_page.h"
+
+namespace peel {
+namespace {
+
+TEST(PremiumChest, RollsOneToThreePowerupsByItsChances) {
+  const PremiumChest chest{1, {0.6f, 0.35f, 0.05f}};
+  Random random(7);
+  std::array<int, 4> rolls{};
+  for (int i = 0; i < 10000; ++i) {
+    const auto prizes = chest.Roll(random);
+    ASSERT_TRUE(prizes.size() == 1 || (prizes.size() == 2 && prizes[0].type != prizes[1].type));
+    ++rolls.at(static_cast<size_t>(prizes[0].count + (prizes.size() > 1 ? prizes[1].count : 0)));
+  }
+  EXPECT_NEAR(rolls[1], 6000, 200);
+  EXPECT_NEAR(rolls[2], 3500, 200);
+  EXPECT_NEAR(rolls[3], 500, 100);
+}
+
+TEST(PremiumChest, ChancesThatCouldLeaveItEmptyAreRefused) {
+  const auto data = R"({"price": 5, "chances": {"one": 0.5, "two": 0.3, "three": 0.1}})";
+  EXPECT_THROW(PremiumChest::Read(JsonReader::Parse(data, "chest")), DataError);
+}
+
+class PremiumTest : public BookCardsTest {
+ protected:
+  void AskForChest(int spareKeys) {
+    BootWith(Classic);
+    OpenMenu();
+    UserData::ConsumeKeys(UserData::Keys());
+    UserData::AddKeys(PremiumChest::Read(JsonReader::LoadContent(PremiumChest::File)).price + spareKeys);
+    OpenHomePage(Menu().homePremiumModePageTabIndicator);
+    Tap(Part(Menu().contentPremium, "chestButton"));
+  }
+
+  void Buy() { Tap(Part(Popup("PremiumChestConfirmationPopup"), "purchaseButton"), 4); }
+};
+
+TEST_F(PremiumTest, TheChestTakesItsExactPriceAndItsVideoDoublesOnce) {
+  AskForChest(0);
+  const int before = UserData::TotalPowerup();
+  Buy();
+  const int prize = UserData::TotalPowerup() - before;
+  EXPECT_EQ(UserData::Keys(), 0);
+  EXPECT_GE(prize, 1);
+
+  Node& popup = Popup("PremiumChestPopup");
+  Tap(Part(popup, "doubleClaimButton"), 7);
+  EXPECT_EQ(UserData::TotalPowerup() - before, 2 * prize);
+  EXPECT_TRUE(IsTappable(Menu().buttonSettings->GetNode()));
+
+  UserData::AddKeys(100);
+  Tap(Part(Menu().contentPremium, "chestButton"));
+  Buy();
+  EXPECT_FALSE(Shows(popup, "doubleClaimButton"));
+  Tap(Part(popup, "collectButton"));
+  EXPECT_TRUE(IsTappable(Menu().buttonSettings->GetNode()));
+}
+
+TEST_F(PremiumTest, ThreeKeysShortOpensTheOfferAndSpendsNothing) {
+  AskForChest(-3);
+  const int64_t keys = UserData::Keys();
+  const int powerups = UserData::TotalPowerup();
+  Buy();
+  EXPECT_EQ(UserData::Keys(), keys);
+  EXPECT_EQ(UserData::TotalPowerup(), powerups);
+}
+
+TEST_F(PremiumTest, ThePaidListRunsFromTheChestToThePlaceholder) {
+  BootWith(Classic);
+  UserData::UnlockMemberOnlyLevel(1);
+  OpenMenu();
+  std::vector<std::string> kinds;
+  for (const auto& child : Menu().contentPremium->Children()) {
+    const auto* card = child->Find<BookUI>();
+    const std::string kind = !card                  ? child->Name()
+                             : card->IsComingSoon() ? "soon"
+                                                    : card->GetLevelMode().ToString();
+    if (child->IsActive() && (kinds.empty() || kinds.back() != kind)) kinds.push_back(kind);
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"chestButton", "member", "premium", "vip", "soon"}));
+}
+
+TEST_F(PremiumTest, ThePageKeepsItsPlaceAndItsFilterForTheRun) {
+  BootWith(NewOriginal);
+  const auto list = [] { return &Part(Menu().pagePremiumLevels, "scrollRectPremiumLevels").Get<ScrollView>(); };
+  OpenMenu();
+  Tap(Menu().premiumPageTabIndicator);
+  list()->SetVerticalNormalizedPosition(0.25f);
+  RunFrames(2);
+  OpenMenu();
+  EXPECT_NEAR(list()->VerticalNormalizedPosition(), 0.25f, 0.01f);
+
+  Tap(Menu().premiumPageTabIndicator);
+  Tap(Part(Menu().pagePremiumLevels, "filterCulture"));
+  OpenMenu();
+  const auto shown = list()->Content().FindAllInChildren<BookUI>();
+  ASSERT_FALSE(shown.empty());
+  for (const auto& card : shown) EXPECT_EQ(card->Metadata().bookCategory, BookCategory::Culture);
+}
+
+}  // namespace
+}  // namespace peel
