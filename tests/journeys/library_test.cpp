@@ -31,7 +31,7 @@ TEST_F(LibraryJourney, ABookLeftAfterThreeStickersIsAloneOnTheProgressPage) {
 TEST_F(LibraryJourney, ThePagesFillEvenWhenLiveOpsFails) {
   Launch({"--config", Preset("classic")});
   Do({"ready", "open main 2", "step 1", "ready", "step 2", "place 3", "pause"});
-  LaunchIntoMenu({"--config", Preset("classic"), "--service", "live_ops=fail"});
+  LaunchIntoMenu({"--config", Preset("classic"), "--service", "liveops=fail"});
   Do({"tap progressModePageTabIndicator", "step 30"});
   EXPECT_TRUE(FindWidget("book_main_2"));
   EXPECT_FALSE(FindWidget("book_main_1"));
@@ -62,7 +62,7 @@ TEST_F(LibraryJourney, TheSettingsSaveLoadAndDeleteTheAccount) {
   OpenSettings();
   Do({"tap buttonDeleteAccount", "step 1", "tap CautionPopupWindow/buttonOk", "step 3", "ready"});
   EXPECT_NE(Get("mute_sfx"), muted);
-  EXPECT_FALSE(files.Exists(folder.Path("remote/savedata")));
+  EXPECT_FALSE(files.Has(folder.Path("remote/savedata")));
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ TEST_F(SaveToCloudTest, TheQuestionPausesALevelUntilItIsAnswered) {
   SaveToCloudPopupConfirmationUI::Instance()->Show();
   SaveToCloudPopupConfirmationUI::Instance()->Show();
   RunSeconds(1);
-  EXPECT_TRUE(GameController::Instance()->IsPaused());
+  EXPECT_TRUE(GameController::Instance()->IsGamePaused());
   Tap(Part(Popup("SaveToCloudPopup"), "buttonNo"));
-  EXPECT_FALSE(GameController::Instance()->IsPaused());
+  EXPECT_FALSE(GameController::Instance()->IsGamePaused());
 }
 
 }  // namespace
