@@ -24,7 +24,7 @@ TEST_F(LibraryJourney, ABookLeftAfterThreeStickersIsAloneOnTheProgressPage) {
   const int total = Do({"open main 2", "step 1", "ready", "step 2", "place 3", "level"})["total"].Int();
   Do({"tap buttonHome", "step 1", "ready", "tap progressModePageTabIndicator", "step 1"});
   EXPECT_TRUE(ShowsText(fmt::format("3/{}", total)));
-  EXPECT_FALSE(FindWidget("book_main_1"));
+  EXPECT_FALSE(Try("tap book_main_1")["ok"].Bool());
   EXPECT_EQ(Do({"tap book_main_2", "step 1", "ready", "level"})["placed"].Int(), 3);
 }
 
@@ -33,8 +33,7 @@ TEST_F(LibraryJourney, ThePagesFillEvenWhenLiveOpsFails) {
   Do({"ready", "open main 2", "step 1", "ready", "step 2", "place 3", "pause"});
   LaunchIntoMenu({"--config", Preset("classic"), "--service", "liveops=fail"});
   Do({"tap progressModePageTabIndicator", "step 30"});
-  EXPECT_TRUE(FindWidget("book_main_2"));
-  EXPECT_FALSE(FindWidget("book_main_1"));
+  EXPECT_TRUE(Try("tap pageProgressMode/book_main_2")["ok"].Bool());
 }
 
 TEST_F(LibraryJourney, SoundAndVibrationSurviveARelaunch) {

@@ -1,6 +1,5 @@
 #include "events/seasonal/game_controller_event.h"
 #include "menus/books/book_cards_fixture.h"
-#include "menus/books/cards/book_ui_tle.h"
 #include "menus/library/library_content.h"
 #include "menus/library/library_page_mode_ui_controller.h"
 #include "menus/library/library_ui_controller.h"
@@ -8,6 +7,8 @@
 #include "menus/main/remembered_pages.h"
 #include "menus/tabs/menu_page.h"
 #include "shell/app_controller.h"
+#include "events/event_controller_helper.h"
+#include "events/seasonal/event_controller.h"
 
 namespace peel {
 namespace {
@@ -55,15 +56,16 @@ TEST_F(LibraryTest, ThePopupListsWhatIsUnlockedAndThePagesWhatWasPlayed) {
 
 TEST_F(LibraryTest, AnEventIsListedForEachFullYearAndInProgressOnlyForABoughtFirstYear) {
   BootWith(Classic);
-  const std::string thisWinter = CurrentYearOf(*LevelMode::Custom.LoadMetadata(Winter));
-  UserData::SaveLevelWinter(thisWinter, Stickers(SizeOfEvent(Winter)), Vec3(0), 1);
+  constexpr int64_t December2025 = 1766400000;
+  EventControllerHelper::Instance()->GetController(LevelEventType::Winter)->ChangeStartDate(December2025);
+  UserData::SaveLevelWinter("2025", Stickers(SizeOfEvent(Winter)), Vec3(0), 1);
   UserData::SaveLevelWinter("2023", Stickers(2), Vec3(0), 1);
-  EXPECT_EQ(Describe(CalculateLibraryPageContent().complete), "custom2/" + thisWinter + " ");
+  EXPECT_EQ(Describe(CalculateLibraryPageContent().complete), "custom2/2025 ");
   EXPECT_EQ(Describe(CalculateLibraryPopupContent().complete), "custom2 ");
   EXPECT_EQ(Describe(CalculateLibraryPageContent().progress), "");
 
   UserData::UnlockEventLevel(Winter);
-  UserData::SaveLevelWinter(thisWinter, Stickers(2), Vec3(0), 1);
+  UserData::SaveLevelWinter("2025", Stickers(2), Vec3(0), 1);
   EXPECT_EQ(Describe(CalculateLibraryPageContent().progress), "custom2/2023 ");
   EXPECT_EQ(Describe(CalculateLibraryPopupContent().progress), "");
 }
@@ -72,7 +74,7 @@ TEST_F(LibraryTest, AnEventBookOffersAReplayOnceItIsBought) {
   BootWith(Classic);
   World::Get().DefineScene("GameLunar", [](Node&) {});
   FillEvent(Lunar, "2024", SizeOfEvent(Lunar));
-  OpenMenu();
+  OpenMenu(4);
   OpenHomePage(Menu().completeModePageTabIndicator);
   UserData::UnlockEventLevel(Lunar);
   LibraryPageModeUIController::Instance()->RefreshTLE1000BookSettings();

@@ -1,6 +1,7 @@
 #include "menus/books/cards/book_ui_tle.h"
 
 #include "menus/library/library_content.h"
+#include "puzzle/downloads/download_controller.h"
 
 namespace peel {
 
@@ -14,5 +15,10 @@ void BookUITLE::SetOverridedYear(std::string year) {
 }
 
 void BookUITLE::SetLevelInfo() { data = LoadEventBoard(Metadata(), OverridedYear()); }
+
+void BookUITLE::Initialize() {
+  if (!IsCached()) DownloadController::Instance()->InitiateDownloadCustomLevel(GetLevelMode(), LevelNumber(), /*autoRetry=*/true);
+  BookUI::Initialize();
+}
 
 }  // namespace peel

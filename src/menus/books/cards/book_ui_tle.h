@@ -18,6 +18,8 @@ class BookUITLE : public BookUI {
 
   bool IsComplete() const override { return StickerCount() >= MaxStickerCount(); }
   void SetLevelInfo() override;
+  /// Also has the book fetched: event books are not downloaded ahead.
+  void Initialize() override;
 
  private:
   bool DecideIsLocked() override { return false; }
