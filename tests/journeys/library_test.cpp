@@ -21,7 +21,8 @@ class LibraryJourney : public Journey {
 
 TEST_F(LibraryJourney, ABookLeftAfterThreeStickersIsAloneOnTheProgressPage) {
   LaunchIntoMenu({"--config", Preset("classic")});
-  const int total = Do({"open main 2", "step 1", "ready", "step 2", "place 3", "level"})["total"].Int();
+  const int total =
+      Do({"open main 2", "step 1", "ready", "step 2", "place 3", "level"})["total"].Int();
   Do({"tap buttonHome", "step 1", "ready", "tap progressModePageTabIndicator", "step 1"});
   EXPECT_TRUE(ShowsText(fmt::format("3/{}", total)));
   EXPECT_FALSE(Try("tap book_main_1")["ok"].Bool());

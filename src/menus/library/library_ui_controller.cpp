@@ -46,10 +46,8 @@ void LibraryUIController::AddTo(Node& menu) {
           .Height(ListHeight)
           .Stretch()
           .With({
-              Shelf("progress", view.tabs[0],
-                    PageNotice("open-book", "Books that you start wait here")),
-              Shelf("complete", view.tabs[1],
-                    PageNotice("trophy", "Books that you finish are kept here")),
+              Shelf("progress", view.tabs[0], PageNotice("open-book", "No book in progress")),
+              Shelf("complete", view.tabs[1], PageNotice("trophy", "No finished book yet")),
           });
   view.popup = Popup(
       menu, "LibraryPopup",

@@ -8,7 +8,9 @@
 namespace peel {
 
 /// Asks before the premium chest is paid for.
-class PremiumChestConfirmationUIController : public SceneSingleton<PremiumChestConfirmationUIController>, public PurchaseQuestion {
+class PremiumChestConfirmationUIController
+    : public SceneSingleton<PremiumChestConfirmationUIController>,
+      public PurchaseQuestion {
  public:
   static void AddTo(Node& menu);
   explicit PremiumChestConfirmationUIController(Parts view) : PurchaseQuestion(view) {}

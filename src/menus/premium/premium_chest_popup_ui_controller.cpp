@@ -60,7 +60,9 @@ Element Chest(PremiumChestPopupUIController::View& view) {
 
 void PremiumChestPopupUIController::AddTo(Node& menu, const PremiumChest& contents) {
   View view;
-  const auto cell = [&view](int) { return PopupPrize().Size(PopupPrizeSize * PrizeScale).Hidden().Into(view.popupPrizeUIs); };
+  const auto cell = [&view](int) {
+    return PopupPrize().Size(PopupPrizeSize * PrizeScale).Hidden().Into(view.popupPrizeUIs);
+  };
   view.popup = Popup(
       menu, "PremiumChestPopup", {.title = "You found", .tone = tone::Plum, .closeButton = true},
       Column{

@@ -57,6 +57,9 @@ void PremiumPageController::AddTo(MenuPage& page) {
                    .Fill()
                    .Build(page.ContentPage());
 
+  // On a screen wide enough for all the chips, they stand in its middle.
+  view.scrollRectCategoryFilter->Content().SetPivot(anchor::Center);
+
   for (const LevelMode* mode : {&LevelMode::Premium, &LevelMode::Vip, &LevelMode::Member}) {
     for (int level = 1; level <= mode->Chapter().LevelCount(); ++level) {
       const LevelMetadata* book = mode->LoadMetadata(level);

@@ -1,3 +1,5 @@
+#include "events/event_controller_helper.h"
+#include "events/seasonal/event_controller.h"
 #include "events/seasonal/game_controller_event.h"
 #include "menus/books/book_cards_fixture.h"
 #include "menus/library/library_content.h"
@@ -7,8 +9,6 @@
 #include "menus/main/remembered_pages.h"
 #include "menus/tabs/menu_page.h"
 #include "shell/app_controller.h"
-#include "events/event_controller_helper.h"
-#include "events/seasonal/event_controller.h"
 
 namespace peel {
 namespace {
@@ -25,7 +25,9 @@ class LibraryTest : public BookCardsTest {
     return text;
   }
 
-  static std::vector<int> Stickers(int count) { return std::vector<int>(static_cast<size_t>(count)); }
+  static std::vector<int> Stickers(int count) {
+    return std::vector<int>(static_cast<size_t>(count));
+  }
   static int SizeOfEvent(int level) { return LevelMode::Custom.LoadMetadata(level)->stickerCount; }
   static void FillEvent(int level, std::string_view year, int count) {
     UserData::SaveLevelEvent(LevelMode::Custom, level, year, Stickers(count), {}, Vec3(0), 1);
@@ -57,7 +59,9 @@ TEST_F(LibraryTest, ThePopupListsWhatIsUnlockedAndThePagesWhatWasPlayed) {
 TEST_F(LibraryTest, AnEventIsListedForEachFullYearAndInProgressOnlyForABoughtFirstYear) {
   BootWith(Classic);
   constexpr int64_t December2025 = 1766400000;
-  EventControllerHelper::Instance()->GetController(LevelEventType::Winter)->ChangeStartDate(December2025);
+  EventControllerHelper::Instance()
+      ->GetController(LevelEventType::Winter)
+      ->ChangeStartDate(December2025);
   UserData::SaveLevelWinter("2025", Stickers(SizeOfEvent(Winter)), Vec3(0), 1);
   UserData::SaveLevelWinter("2023", Stickers(2), Vec3(0), 1);
   EXPECT_EQ(Describe(CalculateLibraryPageContent().complete), "custom2/2025 ");

@@ -33,7 +33,8 @@ class PremiumTest : public BookCardsTest {
     BootWith(Classic);
     OpenMenu();
     UserData::ConsumeKeys(UserData::Keys());
-    UserData::AddKeys(PremiumChest::Read(JsonReader::LoadContent(PremiumChest::File)).price + spareKeys);
+    UserData::AddKeys(PremiumChest::Read(JsonReader::LoadContent(PremiumChest::File)).price +
+                      spareKeys);
     OpenHomePage(Menu().homePremiumModePageTabIndicator);
     Tap(Part(Menu().contentPremium, "chestButton"));
   }
@@ -88,7 +89,9 @@ TEST_F(PremiumTest, ThePaidListRunsFromTheChestToThePlaceholder) {
 
 TEST_F(PremiumTest, ThePageKeepsItsPlaceAndItsFilterForTheRun) {
   BootWith(NewOriginal);
-  const auto list = [] { return &Part(Menu().pagePremiumLevels, "scrollRectPremiumLevels").Get<ScrollView>(); };
+  const auto list = [] {
+    return &Part(Menu().pagePremiumLevels, "scrollRectPremiumLevels").Get<ScrollView>();
+  };
   OpenMenu();
   Tap(Menu().premiumPageTabIndicator);
   list()->SetVerticalNormalizedPosition(0.25f);

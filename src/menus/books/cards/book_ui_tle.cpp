@@ -17,7 +17,9 @@ void BookUITLE::SetOverridedYear(std::string year) {
 void BookUITLE::SetLevelInfo() { data = LoadEventBoard(Metadata(), OverridedYear()); }
 
 void BookUITLE::Initialize() {
-  if (!IsCached()) DownloadController::Instance()->InitiateDownloadCustomLevel(GetLevelMode(), LevelNumber(), /*autoRetry=*/true);
+  if (!IsCached())
+    DownloadController::Instance()->InitiateDownloadCustomLevel(GetLevelMode(), LevelNumber(),
+                                                                /*autoRetry=*/true);
   BookUI::Initialize();
 }
 

@@ -8,7 +8,8 @@
 namespace peel {
 
 /// Asks before a book is paid for.
-class PremiumConfirmationUIController : public SceneSingleton<PremiumConfirmationUIController>, public PurchaseQuestion {
+class PremiumConfirmationUIController : public SceneSingleton<PremiumConfirmationUIController>,
+                                        public PurchaseQuestion {
  public:
   struct View : Parts {
     Ref<Text> titleText;
