@@ -30,6 +30,10 @@ bool HasHourlyRemoveAdsReward(const RewardList& rewards) {
   return isFound;
 }
 
+BigInteger PaidAmount(const RewardSO& reward) {
+  return reward.As<RewardMoneySO>() ? reward.BigIntegerAmount() : BigInteger(reward.Amount());
+}
+
 RewardPtr GetRewardSOFromPowerupType(PowerupType type) {
   if (type == PowerupType::None) return nullptr;
   return RewardLibrary::Get().Named("reward" + std::string(ToString(type)));

@@ -17,6 +17,9 @@ void ForEach(const RewardList& rewards, const RewardAction& action);
 
 bool HasHourlyRemoveAdsReward(const RewardList& rewards);
 
+/// What claiming it pays: money counts in big numbers, and all else in small ones.
+BigInteger PaidAmount(const RewardSO& reward);
+
 /// The shared reward of one such power-up; null for None.
 RewardPtr GetRewardSOFromPowerupType(PowerupType type);
 

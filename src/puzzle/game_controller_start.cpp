@@ -143,7 +143,6 @@ void GameController::SampleFeatureFlags() {
   const bool isLinear = AppController::IsLinearFTUEEnabled();
   if (std::exchange(isLinearFTUEEnabledOnStart, isLinear) != isLinear) {
     BuildingMoneyController::Instance()->ReinitializeMoneyPacksReward();
-    // Not yet built: FreePrizePopupUIController::ReinitializePrizeResultSequences.
   }
   if (isLinear) {
     const bool isNewOriginal = PermanentNoAdsController::Instance()->IsEnabledOnStart() &&

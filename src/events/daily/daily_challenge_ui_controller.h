@@ -11,6 +11,14 @@ class DailyChallengeUIController : public SceneSingleton<DailyChallengeUIControl
   /// Whether the player last looked at the previous month. It outlasts the menu's scene.
   static bool IsOpeningPrevMonth() { return false; }
 
+  /// Has the calendar show these keys as just earned, when it next opens.
+  static void SetEarnedRewardFlag(int rewards) {
+    EarnedReward = rewards;
+    ShowEarnedReward = true;
+  }
+  static inline int EarnedReward = 0;
+  static inline bool ShowEarnedReward = false;
+
   void RefreshButtonsOnUnlock() {}
   void DisableUnlockAllDailyPack() {}
   void RebuildLayout() {}

@@ -2,14 +2,12 @@
 
 #include "core/animation/tween_shortcuts.h"
 #include "core/kit/parts/button_look.h"
-#include "core/player/user_data.h"
 #include "core/theme/theme.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level_ui/capture/screen_capture_controller.h"
-#include "menus/linear/linear_ftue_books_controller.h"
-#include "platform/orvo_analytics.h"
+#include "puzzle/flow/level_results.h"
 #include "puzzle/game_controller.h"
 #include "shell/app_controller.h"
 
@@ -24,29 +22,10 @@ constexpr Vec2 SavedPanelOffset{0, -50};
 constexpr float LinearResultRise = 200;
 constexpr float LinearDownloadRise = 50;
 constexpr float OverlayFadeSeconds = 0.25f;
-constexpr const char* DownloadPlacement = "download_image_rv";
 
 Tween Slide(AnyNode node, Vec2 position) {
   KillTweens(node);
   return TweenAnchoredMove(node, position, SlideSeconds).Ease(Ease::OutBack).Unscaled();
-}
-
-/// Reports how new players get from their first books to the first card pack.
-void ReportNextToRewards(const GameController& game) {
-  using Chain = LinearFtueBooksController;
-  const LevelMode& mode = game.CurrentLevelMode();
-  if (!GameController::IsLinearFTUEEnabledOnStart() || !Chain::IsLinearFtueLevelMode(mode)) return;
-  const int64_t position = Chain::GetLinearLevel(mode, game.CurrentLevel());
-  if (position > GameController::LinearFtueFirstGachaPackRewardLevel() ||
-      !game.IsFirstTimePlayLevel())
-    return;
-
-  const EventData mission{{"mission_type", mode.MissionName()},
-                          {"mission_name", game.Metadata() ? game.Metadata()->title : ""},
-                          {"mission_id", Chain::GetMissionID(mode, game.CurrentLevel())},
-                          {"mission_attempt", 1}};
-  OrvoAnalytics::UiInteraction("next", "next_to_rewards_" + std::to_string(position), {}, {},
-                               {{"mission_data", mission}});
 }
 
 }  // namespace
@@ -104,7 +83,8 @@ void HudResultButtons::ButtonResult_OnClick() {
   MoveDownloadImageButton(false);
   GameController& game = *GameController::Instance();
   game.ShowResultUI();
-  ReportNextToRewards(game);
+  LevelResults::ReportNextTap(game, "next_to_rewards",
+                              GameController::LinearFtueFirstGachaPackRewardLevel());
 }
 
 void HudResultButtons::FadeResultOverlayIn() {
@@ -142,25 +122,8 @@ void HudResultButtons::HideShadowDownloadImageButton() {
 }
 
 void HudResultButtons::ButtonDownload_OnClick() {
-  using Answer = ScreenCaptureController::RequestPermissionResult;
-  const auto capture = ScreenCaptureController::Instance();
-  if (!capture) {
-    // Not yet built: ScreenCaptureController, which every level will have.
-    MoveDownloadImageButton(false);
-    return MoveSavedPanel(true, false);
-  }
-  capture->RequestPermission({view.buttonDownload.Get(), [this, capture](Answer answer) {
-                                if (answer == Answer::Granted) OfferVideoForPicture();
-                                if (answer == Answer::NoPermission) capture->RequestOpenSettings();
-                              }});
-}
-
-void HudResultButtons::OfferVideoForPicture() {
-  const auto reward = [this] {
-    CapturePicture();
-    return UserData::GetAccumulatedRewards(DownloadPlacement);
-  };
-  AppController::Instance()->ShowRewardedAd(DownloadPlacement, {view.buttonDownload.Get(), reward});
+  ScreenCaptureController::Instance()->OfferVideoForPicture(
+      {view.buttonDownload.Get(), [this] { CapturePicture(); }});
 }
 
 void HudResultButtons::CapturePicture() {

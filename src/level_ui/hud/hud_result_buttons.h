@@ -44,7 +44,6 @@ class HudResultButtons {
 
   void MoveButton(Button& button, const Track& track, bool moveIn, bool interactable);
   void SlideSavedPanelOut();
-  void OfferVideoForPicture();
   void CapturePicture();
 
   HudResultView view;

@@ -112,7 +112,7 @@ Element GeneralBars(HudView& view) {
 Element WeeklyBars(HudView& view) {
   // Not yet built: Home, the score, the combo bar and the timer of this layout.
   const Element top =
-      Row{StarCounter("buttonFreePrizeV3").Into(view.counters.panelCurrencyStarV3), Spacer()};
+      Row{StarCounter("buttonFreePrizeV3", {.isTimeSimplified = true, .isVersion3 = true}).Into(view.counters.panelCurrencyStarV3), Spacer()};
   return UpperBars("weeklyLayoutGroup", view.bars.weekly, top, {}, {}).Hidden();
 }
 

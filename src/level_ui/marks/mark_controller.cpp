@@ -6,6 +6,7 @@
 #include "core/util/screen_utils.h"
 #include "economy/counters/money_currency_ui_controller.h"
 #include "economy/free_prize/free_prize_button.h"
+#include "economy/free_prize/free_prize_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles/particle_presets.h"
 #include "engine/render/particles/particle_system.h"
@@ -40,11 +41,6 @@ void BuildCorrectMark(Node& node) {
   node.Add<ParticleSystem>(stars);
   node.AddChild("sparkles").Add<ParticleSystem>(particle_presets::Burst(BurstRadius));
   node.Add<ParticleController>(BurstSeconds);
-}
-
-bool HasClaimedLastFreePrize() {
-  // Not yet built: FreePrizeController::HasClaimedTier3.
-  return false;
 }
 
 }  // namespace
@@ -87,7 +83,7 @@ void MarkController::SpawnCorrect(Vec2 worldPosition, int multiplier, const BigI
   ParticleSystem& ownStars = SpawnBurst(worldPosition);
   if (multiplier == 0) return onComplete();
 
-  if (HasClaimedLastFreePrize()) {
+  if (FreePrizeController::HasClaimedTier3()) {
     ownStars.SetEnabled(true);
     onComplete();
   } else {

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "level_ui/results/result_gacha_ui.h"
-#include "level_ui/results/result_ui_controller.h"
-
 namespace peel {
 
+class Node;
+
 /// Adds a level's end-of-level screens.
-inline void AddResultsToLevel(Node& root) {
-  root.AddChild("ResultUIController").Add<ResultUIController>();
-  root.AddChild("ResultGachaUI").Add<ResultGachaUI>();
-}
+void AddResultsToLevel(Node& root);
 
 }  // namespace peel

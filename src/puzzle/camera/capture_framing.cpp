@@ -17,10 +17,9 @@ constexpr float QuarterTurn = 90;
 
 }  // namespace
 
-void CaptureFraming::ZoomToCapture(bool isLandscape, bool isDailyResult) {
+void CaptureFraming::ClearPageForCapture(bool isDailyResult) {
   if (IsCaptureInProcess()) return;
-  Node& node = GetNode();
-  auto& controller = node.Get<CameraController>();
+  auto& controller = GetNode().Get<CameraController>();
   before = {controller.Position(), controller.OrthoSize()};
   // Or a resting finger would pull the view back within the player's limits.
   controller.SetEnabled(false);
@@ -28,6 +27,13 @@ void CaptureFraming::ZoomToCapture(bool isLandscape, bool isDailyResult) {
   HideInterface();
   hasColoredSlots = isDailyResult;
   if (hasColoredSlots) GameController::Instance()->Page().SetStickerSlotsToColored(true);
+}
+
+void CaptureFraming::ZoomToCapture(bool isLandscape, bool isDailyResult) {
+  if (IsCaptureInProcess()) return;
+  ClearPageForCapture(isDailyResult);
+  Node& node = GetNode();
+  const auto& controller = node.Get<CameraController>();
 
   Vec2 pageSize = controller.Boundary()->Bounds().Size();
   if (isLandscape && Screen::Get().IsPortrait()) {

@@ -17,6 +17,8 @@ class CaptureFraming : public SceneSingleton<CaptureFraming> {
 
   /// On an upright screen a landscape page is laid on its side. A second request is ignored.
   void ZoomToCapture(bool isLandscape, bool isDailyResult);
+  /// Leaves the camera alone, for a picture that another one takes.
+  void ClearPageForCapture(bool isDailyResult);
   /// Puts everything back as it was.
   void EndCapture();
 

@@ -12,6 +12,7 @@
 #include "menus/linear/linear_ftue_books_controller.h"
 #include "platform/alerts.h"
 #include "platform/browser.h"
+#include "platform/orvo_analytics.h"
 #include "puzzle/camera/camera_controller.h"
 #include "puzzle/flow/level_exit.h"
 #include "puzzle/game_controller.h"
@@ -161,6 +162,20 @@ void ShowResultUI(GameController& level) {
   } else {
     ShowClassicScreen(level, std::move(onShown));
   }
+}
+
+void ReportNextTap(const GameController& level, std::string_view name, int lastPosition) {
+  using Chain = LinearFtueBooksController;
+  const LevelMode& mode = level.CurrentLevelMode();
+  if (!GameController::IsLinearFTUEEnabledOnStart() || !Chain::IsLinearFtueLevelMode(mode)) return;
+  const int64_t position = Chain::GetLinearLevel(mode, level.CurrentLevel());
+  if (position > lastPosition || !level.IsFirstTimePlayLevel()) return;
+  const EventData mission{{"mission_type", mode.MissionName()},
+                          {"mission_name", level.Metadata() ? level.Metadata()->title : ""},
+                          {"mission_id", Chain::GetMissionID(mode, level.CurrentLevel())},
+                          {"mission_attempt", 1}};
+  OrvoAnalytics::UiInteraction("next", std::string(name) + "_" + std::to_string(position), {}, {},
+                               {{"mission_data", mission}});
 }
 
 void Rate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/routine/task.h"
 
@@ -28,6 +29,9 @@ Routine OfferResultRoutine(GameController* level);
 Routine ShowLinearHeadingRoutine();
 
 void ShowResultUI(GameController& level);
+
+/// Reports how new players get through their first books, up to that position of the sequence.
+void ReportNextTap(const GameController& level, std::string_view name, int lastPosition);
 
 /// Opens the game's page in the store.
 void Rate();

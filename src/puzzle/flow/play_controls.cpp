@@ -2,6 +2,7 @@
 
 #include "ads/ad_break/ad_break_controller.h"
 #include "ads/blimp/blimp_controller.h"
+#include "economy/free_prize/free_prize_popup_ui_controller.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "puzzle/camera/camera_controller.h"
 #include "puzzle/flow/mission_reports.h"
@@ -90,9 +91,9 @@ void Unpause(GameController& level) {
 }
 
 bool IsPopupShowing() {
-  // Not yet built: the shop, the free prize, the two prepaid no-ads popups, the membership offer,
+  // Not yet built: the shop, the two prepaid no-ads popups, the membership offer,
   // the welcome gift and the weekly revive popup, each of which belongs here.
-  return IsShowing<AdBreakController>();
+  return IsShowing<AdBreakController>() || IsShowing<FreePrizePopupUIController>();
 }
 
 }  // namespace peel::PlayControls

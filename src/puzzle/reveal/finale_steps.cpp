@@ -1,6 +1,8 @@
 #include "puzzle/reveal/finale_steps.h"
 
 #include "core/effects/white_fade_ui_controller.h"
+#include "level_ui/results/result_gacha_ui.h"
+#include "level_ui/results/result_ui_controller.h"
 #include "puzzle/board/board_host.h"
 #include "puzzle/board/book.h"
 #include "puzzle/board/sticker_piece.h"
@@ -46,13 +48,13 @@ void PutRigAway(StickerPiece& piece) {
 void ThrowConfetti(Confetti confetti) {
   switch (confetti) {
     case Confetti::Ordinary:
-      // Not yet built: ResultUIController::ShowConfettiBurst.
+      if (const auto screen = ResultUIController::Instance()) screen->ShowConfettiBurst();
       break;
     case Confetti::Weekly:
       // Not yet built: WeeklyResultUIController::ShowConfettiBurst.
       break;
     case Confetti::Gacha:
-      // Not yet built: ResultGachaUI::ShowConfettiBurst.
+      if (const auto screen = ResultGachaUI::Instance()) screen->ShowConfettiBurst();
       break;
   }
 }

@@ -5,6 +5,7 @@
 #include "core/levels/level.h"
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
+#include "economy/free_prize/free_prize_controller.h"
 #include "engine/routine/waits.h"
 #include "engine/scene/world.h"
 #include "menus/linear/linear_ftue_building_controller.h"
@@ -46,7 +47,7 @@ void RestoreCollectionEvent(BalancyManager& liveOps) {
 
 /// Has each feature forget what it holds in memory of the old account.
 void ResetFeatures() {
-  // Not yet built: FreePrizeController's ResetAllProgress.
+  FreePrizeController::Instance()->ResetAllProgress();
   // Not yet built: AdBreakController's ResetAdBreak.
   ServerManager::Instance()->DeleteAccount();
   MembershipController::Instance()->OnDeleteAccount();

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/signal.h"
+#include "engine/scene/component.h"
+
+namespace peel {
+
+class IAPPackItem;
+class ImageShineEffect;
+class Text;
+struct IAPPackSO;
+
+/// The light card of a real-money pack inside an offer popup. It only shows and asks: the purchase
+/// has been granted by the time of `onPurchased`.
+class IAPPackOffer : public Component {
+ public:
+  /// All but the price may be left empty.
+  struct View {
+    Ref<Text> priceText;
+    Ref<Text> titleText;
+    Ref<Node> sparkle;
+    Ref<ImageShineEffect> shine;
+    std::vector<Ref<IAPPackItem>> packItems;
+  };
+
+  explicit IAPPackOffer(View view);
+
+  /// Null binds the current pack again.
+  void SetPack(const IAPPackSO* newPack);
+  void SetPurchaseLocation(std::string location) { purchaseLocation = std::move(location); }
+  void BuyPack();
+  void PlayShineEffect();
+  void StopShineEffect();
+
+  const IAPPackSO* Pack() const { return pack; }
+  bool IsPriceInitialized() const { return isPriceInitialized; }
+  bool IsPackEnabled() const { return pack != nullptr; }
+
+  Signal<> onPurchased;
+  /// How often the store is asked for a price that it has not given yet.
+  float updatePriceWaitDuration = 1;
+
+ private:
+  void Update() override;
+  void UpdatePrice();
+  void ShowRewards();
+
+  View view;
+  /// What the title was laid out with, which follows the pack's name.
+  std::string titleEnding;
+  const IAPPackSO* pack = nullptr;
+  std::string purchaseLocation;
+  float updatePriceCountdown = 0;
+  bool isPriceInitialized = false;
+};
+
+}  // namespace peel
