@@ -6,9 +6,13 @@
 #include "core/framework/scene_singleton.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
 #include "devtools/audio_ad_debug_panel.h"
+#include "economy/free_prize/free_prize_scene.h"
+#include "economy/keys/keypacks_offer_popup_ui.h"
+#include "economy/keys/keys_convert_ui_controller.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/scene/world.h"
 #include "events/events_scene.h"
+#include "level_ui/capture/screen_capture_controller.h"
 #include "level_ui/level_ui_scene.h"
 #include "level_ui/results/results_scene.h"
 #include "menus/books/book_cards.h"
@@ -38,6 +42,9 @@ void BuildMain(Node& root, const JsonReader& config) {
   AddOnline(root);
   AddDownloads(root);
   AddCardsToMain(root);
+  AddFreePrizeToMain(root, config["app"]["developerTools"].Bool());
+  root.AddChild("ScreenCaptureController")
+      .Add<ScreenCaptureController>(config["app"]["captureUsesRenderTexture"].Bool());
   if (config["app"]["developerTools"].Bool()) AddAudioAdDebugPanel(root);
   SceneSingletonBase::RegisterAllIn(root);
 }
@@ -56,6 +63,9 @@ void BuildMenu(Node& root, const JsonReader& config) {
   const MenuView& view = AddMainMenu(root);
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
+  AddFreePrizePopups(root, /*showStarMultiplierButton=*/false);
+  KeypacksOfferPopupUI::AddTo(root);
+  KeysConvertUIController::AddTo(root);
   SceneSingletonBase::RegisterAllIn(root);
 }
 
@@ -64,6 +74,7 @@ void BuildGame(Node& root) {
   AddLevelTo(root);
   AddHudToLevel(root);
   AddResultsToLevel(root);
+  AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
   AddCollectionUnlockPopups(root);
 }
 

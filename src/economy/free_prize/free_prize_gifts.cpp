@@ -4,11 +4,10 @@
 
 #include "core/animation/tween_sequences.h"
 #include "core/animation/tween_shortcuts.h"
+#include "core/effects/sparkles.h"
 #include "core/kit/kit.h"
 #include "economy/counters/key_currency_ui_controller.h"
 #include "engine/input/input.h"
-#include "engine/render/particles/particle_presets.h"
-#include "engine/ui/ui_particles.h"
 #include "shell/sound_controller.h"
 #include "shell/tib_controller.h"
 
@@ -17,7 +16,7 @@ namespace {
 
 constexpr Vec2 SmallGiftSize{124};
 constexpr Vec2 LargeGiftSize{640};
-constexpr float DimmerOpacity = 0.97f;
+constexpr float GiftDimmerOpacity = 0.97f;
 
 constexpr float PopInSeconds = 0.75f;
 constexpr float PopInAmplitude = 0.25f;
@@ -72,10 +71,8 @@ ui::Element ResultGift() {
   const auto slot = [](Element content, float y) {
     return Stack{content.At(anchor::Center)}.Size(RibbonSize).CenteredAt(anchor::Center, {0, y});
   };
-  const Element confetti = Element("particleConfetti").Size(Vec2(0)).Hidden().Do([](Node& node) {
-    UiParticles::AddTo(node, particle_presets::ConfettiBurst(LargeGiftSize.y * 1.4f));
-  });
-  return Stack{Backdrop(palette::Night.WithAlpha(DimmerOpacity)),
+  const Element confetti = Particles(particle_presets::ConfettiBurst(LargeGiftSize.y * 1.4f)).Name("particleConfetti").Hidden();
+  return Stack{Backdrop(palette::Night.WithAlpha(GiftDimmerOpacity)),
                confetti,
                Gift(PrizeTier::TIER_1, LargeGiftSize).Behind(Rays(2 * LargeGiftSize.x)).Name("giftResultUI"),
                slot(Ribbon("Free Prize").Name("rectRibbon"), 680),

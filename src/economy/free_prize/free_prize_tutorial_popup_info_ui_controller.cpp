@@ -3,7 +3,6 @@
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
-#include "tutorials/tutorial_info_show_sequence.h"
 
 namespace peel {
 namespace {
@@ -31,7 +30,6 @@ void FreePrizeTutorialPopupInfoUIController::AddTo(Node& parent) {
                                 .Into(view.continueButton)
                                 .Into(view.imageShineEffectContinue)
                                 .Into(steps)});
-  view.showSequence = view.popup->GetNode().Add<TutorialInfoShowSequence>(steps);
   view.popup->GetNode().Add<FreePrizeTutorialPopupInfoUIController>(view);
 }
 
@@ -46,7 +44,8 @@ void FreePrizeTutorialPopupInfoUIController::Show() {
   view.popup->overlay->SetActive(true);
   view.popup->window->SetActive(true);
   view.popup->window->SetScale(ContentScale);
-  view.showSequence->PlaySequence().OnComplete([this] { view.continueButton->SetInteractable(true); });
+  // Not yet built: TutorialInfoShowSequence, which pops the steps in ahead of this.
+  view.continueButton->SetInteractable(true);
 }
 
 void FreePrizeTutorialPopupInfoUIController::Hide() {
@@ -54,7 +53,6 @@ void FreePrizeTutorialPopupInfoUIController::Hide() {
   TweenShortcuts::ScaleOutDeactivate(view.popup->window, HideSeconds).OnComplete([this] {
     view.imageShineEffectContinue->Stop();
     view.popup->overlay->SetActive(false);
-    view.showSequence->KillSequence();
   });
 }
 

@@ -13,7 +13,7 @@
 namespace peel {
 namespace {
 
-constexpr const char* Placement = "daily_reward_missed_multiplier";
+constexpr const char* VideoPlacement = "daily_reward_missed_multiplier";
 constexpr float Seconds = 0.25f;
 constexpr float FadeInSeconds = 0.15f;
 constexpr float GrownScale = 1.25f;
@@ -90,9 +90,9 @@ void RewardPopUp::SetupReward(const RewardSO& shown) {
 void RewardPopUp::Double_OnClick() {
   const auto pay = [this] {
     if (reward) StartRoutine(PayMultipleRoutine());
-    return UserData::GetAccumulatedRewards(Placement);
+    return UserData::GetAccumulatedRewards(VideoPlacement);
   };
-  AppController::Instance()->ShowRewardedAd(Placement, {this, pay});
+  AppController::Instance()->ShowRewardedAd(VideoPlacement, {this, pay});
 }
 
 Routine RewardPopUp::PayMultipleRoutine() {

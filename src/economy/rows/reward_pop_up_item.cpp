@@ -1,7 +1,7 @@
 #include "economy/rows/reward_pop_up_item.h"
 
 #include "core/kit/kit.h"
-#include "core/kit/parts/fit.h"
+#include "core/kit/parts/scale_to_fit.h"
 #include "economy/counters/key_currency_ui_controller.h"
 #include "economy/reward_so_extensions.h"
 #include "engine/ui/canvas_group.h"

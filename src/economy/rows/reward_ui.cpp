@@ -2,7 +2,7 @@
 
 #include "core/effects/grayscale_modifier.h"
 #include "core/kit/kit.h"
-#include "core/kit/parts/fit.h"
+#include "core/kit/parts/scale_to_fit.h"
 #include "core/util/number_format.h"
 
 namespace peel {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <glm/common.hpp>
+
 #include "engine/assets/sprite.h"
 #include "engine/base/screen.h"
 #include "engine/render/camera.h"

@@ -18,7 +18,7 @@
 namespace peel {
 namespace {
 
-constexpr const char* Placement = "download_image_rv";
+constexpr const char* VideoPlacement = "download_image_rv";
 constexpr float SavedPanelDelay = 0.5f;
 
 std::string FileNameFor(const GameController& level) {
@@ -53,13 +53,13 @@ void ScreenCaptureController::RequestOpenSettings() {
 void ScreenCaptureController::OfferVideoForPicture(Callback<> onPaid) {
   const auto pay = [onPaid] {
     onPaid();
-    return UserData::GetAccumulatedRewards(Placement);
+    return UserData::GetAccumulatedRewards(VideoPlacement);
   };
   RequestPermission({this, [this, onPaid, pay](RequestPermissionResult answer) {
                        if (!onPaid) return;
                        if (answer == RequestPermissionResult::NoPermission) RequestOpenSettings();
                        if (answer != RequestPermissionResult::Granted) return;
-                       AppController::Instance()->ShowRewardedAd(Placement, {this, pay});
+                       AppController::Instance()->ShowRewardedAd(VideoPlacement, {this, pay});
                      }});
 }
 

@@ -1,11 +1,10 @@
 #include "level_ui/results/result_confetti.h"
 
 #include "core/animation/tween_sequences.h"
+#include "core/effects/sparkles.h"
 #include "core/kit/containers.h"
 #include "core/kit/pictures.h"
-#include "engine/render/particles/particle_presets.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/ui_particles.h"
 
 namespace peel {
 namespace {
@@ -22,17 +21,13 @@ constexpr float ConfettiHeight = 1000;
 /// The left one. The right one is its mirror image.
 ui::Element Cannon(std::string popperName, bool isRight) {
   const float side = isRight ? -1 : 1;
-  const ui::Element particles = ui::Element("particles").Size(Vec2(0)).Do([isRight](Node& node) {
-    ParticleSettings confetti = particle_presets::ConfettiBurst(ConfettiHeight);
-    confetti.direction = isRight ? FloatRange{92, 135} : FloatRange{45, 88};
-    confetti.burst /= 2;
-    confetti.usesRealTime = true;
-    UiParticles::AddTo(node, std::move(confetti));
-  });
+  ParticleSettings confetti = particle_presets::ConfettiBurst(ConfettiHeight);
+  confetti.direction = isRight ? FloatRange{92, 135} : FloatRange{45, 88};
+  confetti.burst /= 2;
   const ui::Element popper =
       ui::Icon("party-popper", PopperSize).Name(std::move(popperName)).At(ui::anchor::Center).Do(
           [side](Node& node) { node.SetScale({side, 1}); });
-  return ui::Stack{particles, popper}.Size(Vec2(PopperSize)).CenteredAt(
+  return ui::Stack{ui::Particles(confetti), popper}.Size(Vec2(PopperSize)).CenteredAt(
       {isRight ? 1 : 0, PopperHeight}, {side * PopperInset, 0});
 }
 

@@ -2,11 +2,9 @@
 
 #include "collections/unlock/gacha_collection_unlock_progress_ui.h"
 #include "core/effects/image_shine_effect.h"
+#include "core/effects/sparkles.h"
 #include "core/kit/kit.h"
-#include "core/kit/parts/chunk.h"
 #include "economy/rows/reward_group_ui.h"
-#include "engine/render/particles/particle_presets.h"
-#include "engine/ui/ui_particles.h"
 #include "level_ui/results/result_confetti.h"
 
 namespace peel {
@@ -52,11 +50,8 @@ Element Page(ResultGachaView& view) {
 }
 
 Elements Reward(ResultGachaView& view) {
-  const Element twinkle = Element("twinkle").Size(Vec2(0)).Do([](Node& node) {
-    UiParticles::AddTo(node, particle_presets::Twinkle(PackSize * 1.5f, 90));
-  });
   return {
-      Stack{Rays(RaysSize), twinkle}.Name("particleSparkle").Fill().Hidden().Into(view.particleSparkle),
+      Stack{Rays(RaysSize), Twinkles(PackSize * 1.5f, 90)}.Name("particleSparkle").Fill().Hidden().Into(view.particleSparkle),
       Stack{Rays(RaysSize), Stack{RewardGroup().Into(view.rewardGroup)}.Scale(RewardRowScale)}
           .Name("rectRewardLayout")
           .Hidden()

@@ -13,7 +13,6 @@ namespace {
 /// What is worked out once, and differently in the linear first-time flow.
 void ReinitializeForOtherFlow() {
   BuildingMoneyController::Instance()->ReinitializeMoneyPacksReward();
-  // Not yet built: FreePrizePopupUIController's ReinitializePrizeResultSequences.
   LinearFtueBooksController::Instance()->ResetHasInitialized();
 }
 

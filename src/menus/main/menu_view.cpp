@@ -3,6 +3,7 @@
 #include "core/kit/kit.h"
 #include "economy/counters/key_currency_ui_controller.h"
 #include "economy/counters/money_currency_ui_controller.h"
+#include "economy/free_prize/free_prize_button.h"
 #include "events/advent/advent_menu_ui.h"
 #include "events/event_controller_helper.h"
 #include "events/seasonal/event_controller.h"
@@ -197,7 +198,7 @@ Element Pages(MenuView& view) {
 Element TopBar(MenuView& view) {
   const Element leftButtons = Row{
       IconButton("buttonSettings", "gear").Into(view.buttonSettings),
-      Row{}.Name("freePrize").Into(view.buttonFreePrize),
+      StarCounter("buttonFreePrize").Into(view.buttonFreePrize),
   };
   return Stack{
       Backdrop(palette::Edge).Fill({-Bleed, 0, -Bleed, 0}),

@@ -4,6 +4,12 @@
 
 namespace peel::ui {
 
+/// Shrinks a node evenly until it fits into `room`. One that fits already is shown at full size.
+inline void ScaleDownToFit(Node& node, Vec2 room) {
+  const Vec2 size = node.Size();
+  node.SetScale(1 / std::max({1.0f, size.x / room.x, size.y / room.y}));
+}
+
 /// Scales its node's first child, which keeps its own size, to fit the node's rectangle.
 class ScaleToFit : public Component {
  public:

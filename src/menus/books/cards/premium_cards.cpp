@@ -8,6 +8,7 @@
 #include "core/widgets/progress_bar_ui.h"
 #include "economy/gem_icon.h"
 #include "menus/books/cards/card_parts.h"
+#include "economy/keys/keypacks_offer_popup_ui.h"
 #include "menus/books/popups/premium_confirmation_ui_controller.h"
 #include "menus/main/main_menu_ui_controller.h"
 #include "platform/orvo_analytics.h"
@@ -68,7 +69,8 @@ void PaidBookUI::AskToUnlock(std::string priceLabel, Callback<> onPurchase, bool
 void PaidBookUI::PurchaseUsingKeys(std::string_view itemType) {
   const int price = Price();
   if (UserData::Keys() < price) {
-    // Not yet built: KeypacksOfferPopupUI's Show, with the keys that are missing.
+    Confirmation().HideOverlay();
+    KeypacksOfferPopupUI::Instance()->Show(price - UserData::Keys());
     return;
   }
   Confirmation().Hide();
