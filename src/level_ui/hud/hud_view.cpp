@@ -28,8 +28,8 @@ constexpr float Bleed = 600;
 constexpr float CardRowHeight = 276;
 constexpr float CaptionHeight = 92;
 constexpr Vec2 DownloadSize{400, 144};
-constexpr float DownloadRestHeight = 34;
-constexpr float ResultRestHeight = 204;
+constexpr float DownloadRestHeight = 20;
+constexpr float ResultRestHeight = 184;
 
 /// Has the level treat all of it as the tray, over which no sticker can be placed.
 void MarkAsTray(Node& node) { node.SetLayerOfSubtree(Layer::Named("StickerBoard")); }

@@ -163,7 +163,7 @@ void ResultGachaUI::ShowConfettiBurst() {
 }
 
 void ResultGachaUI::SetupGachaProgressResultUI() {
-  view.gachaCollectionUnlockProgressUI->SetActive(true);
+  view.rectProgress->SetActive(true);
 }
 
 void ResultGachaUI::SetupRibbon() {
@@ -209,7 +209,7 @@ void ResultGachaUI::Show(Callback<> onComplete) {
 
   TweenSequences::Initialize(sequenceShow, this);
   sequenceShow.Insert(0, ScaleOut(view.rectThumbnail, Seconds))
-      .Insert(0, ScaleOut(view.gachaCollectionUnlockProgressUI, Seconds));
+      .Insert(0, ScaleOut(view.rectProgress, Seconds));
   float start = RewardStart;
   if (!hasShownRibbon) {
     sequenceShow.InsertCallback(start, [this] { ShowRibbon(); });
@@ -225,7 +225,7 @@ void ResultGachaUI::Show(Callback<> onComplete) {
 void ResultGachaUI::AppendRewardSteps(float start) {
   sequenceShow.Insert(start, ScaleIn(view.rectInfoReward, Seconds).OnComplete([this] {
     view.rectThumbnail->SetActive(false);
-    view.gachaCollectionUnlockProgressUI->SetActive(false);
+    view.rectProgress->SetActive(false);
     view.particleSparkle->SetActive(isRewardGachaPackNotCommon);
     InGameUIController::Instance()->HideResultOverlay();
     view.imageOverlay->SetActive(true);

@@ -4,6 +4,7 @@
 #include "core/effects/image_shine_effect.h"
 #include "core/effects/sparkles.h"
 #include "core/kit/kit.h"
+#include "core/kit/parts/scale_to_fit.h"
 #include "economy/rows/reward_group_ui.h"
 #include "level_ui/results/result_confetti.h"
 
@@ -15,7 +16,10 @@ using namespace ui;
 constexpr Vec2 ThumbnailSize{704, 880};
 constexpr float FrameTilt = 2;
 /// The page stands between the ribbon and the display's own Next button.
-constexpr Margins PageMargins{0, 320, 0, 630};
+constexpr Margins PageMargins{0, 310, 0, 590};
+/// The frame with its ornaments, which takes whatever room the screen has.
+constexpr Vec2 FrameRoom{960, 1120};
+constexpr float LargestFrameScale = 1.25f;
 constexpr Vec2 PackSize{600, 800};
 constexpr Vec2 BlockSize{1100, 440};
 constexpr float RewardRowScale = 1.9f;
@@ -43,8 +47,10 @@ Element Page(ResultGachaView& view) {
                  Icon("sparkles", IconSize::Large).CenteredAt(anchor::BottomRight, {10, 70}),
                  completed})
           .Rotate(FrameTilt);
-  return Column{Stack{frame}.Name("rectThumbnail").Hidden().Into(view.rectThumbnail),
-                GachaCollectionUnlockProgress().Hidden().Into(view.gachaCollectionUnlockProgressUI)}
+  const Element thumbnail = Stack{frame}.Name("rectThumbnail").Fill().Hidden().Into(view.rectThumbnail);
+  const Element progress = Stack{GachaCollectionUnlockProgress().Into(view.gachaCollectionUnlockProgressUI)}
+      .Size(GachaCollectionUnlockProgressSize).Hidden().Into(view.rectProgress);
+  return Column{Fitted(FrameRoom, Stack{thumbnail}, LargestFrameScale).Height(0).Grow().Stretch(), progress}
       .Gap(space::Small)
       .Fill(PageMargins);
 }
@@ -101,7 +107,7 @@ Element Buttons(ResultGachaView& view) {
 ResultGachaView BuildResultGachaView(Node& canvas) {
   ResultGachaView view;
   const Element top = Stack{Ribbon("")
-                                .CenteredAt(anchor::Center, {0, 140})
+                                .CenteredAt(anchor::Center, {0, 160})
                                 .Hidden()
                                 .Into(view.imageRibbon)
                                 .Into(view.textTitle)}

@@ -30,6 +30,7 @@ struct ResultGachaView {
   Ref<Text> textBookTitle;
   Ref<Node> rectCompleted;
   Ref<Text> textCompleted;
+  Ref<Node> rectProgress;
   Ref<GachaCollectionUnlockProgressUI> gachaCollectionUnlockProgressUI;
 
   // Its reward.

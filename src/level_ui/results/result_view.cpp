@@ -115,13 +115,9 @@ Element Bonus(ResultView& view) {
               .Into(view.rectGiftBoxIcon)
               .Into(view.shineEffectGiftBoxIcon)}
           .Gap(space::Small);
-  return Stack{Line("A free hint or compass", style::Caption.Colored(palette::Paper))
-                   .Name("rectRewardDetail")
-                   .Size(BonusSize.x, DetailHeight)
-                   .At(anchor::Bottom)
-                   .Hidden()
-                   .Into(view.rectRewardDetail)
-                   .Into(view.textRewardDetail),
+  const Element detail = Line("A free hint or compass", style::Caption.Colored(palette::Paper))
+      .Name("rectRewardDetail").Fill().Hidden().Into(view.rectRewardDetail).Into(view.textRewardDetail);
+  return Stack{Stack{detail}.Size(BonusSize.x, DetailHeight).At(anchor::Bottom),
                ButtonWith("buttonBonusReward", tone::Sky, BonusSize, offer)
                    .CenteredAt(anchor::Top, {0, -BonusSize.y / 2})
                    .Hidden()

@@ -18,7 +18,6 @@ namespace peel {
 namespace {
 
 constexpr float EventHideDelay = 1;
-constexpr const char* DownloadPlacement = "download_image_rv";
 
 }  // namespace
 
@@ -52,19 +51,7 @@ void PlayEventBook(const LevelMetadata& eventBook, std::string year) {
 }
 
 void EarnPictureDownload(const Object* owner, Callback<> onEarned) {
-  using Answer = ScreenCaptureController::RequestPermissionResult;
-  const auto reward = [onEarned] {
-    onEarned();
-    return UserData::GetAccumulatedRewards(DownloadPlacement);
-  };
-  const auto onAnswer = [owner, reward](Answer answer) {
-    if (answer == Answer::Granted) {
-      AppController::Instance()->ShowRewardedAd(DownloadPlacement, {owner, reward});
-    } else if (answer == Answer::NoPermission) {
-      ScreenCaptureController::Instance()->RequestOpenSettings();
-    }
-  };
-  ScreenCaptureController::Instance()->RequestPermission({owner, onAnswer});
+  ScreenCaptureController::Instance()->OfferVideoForPicture({owner, onEarned});
 }
 
 }  // namespace peel

@@ -8,6 +8,7 @@
 #include "core/player/user_data.h"
 #include "menus/books/book_view.h"
 #include "menus/books/cards/card_parts.h"
+#include "economy/keys/keypacks_offer_popup_ui.h"
 #include "menus/premium/premium_chest_confirmation_ui_controller.h"
 #include "menus/premium/premium_chest_popup_ui_controller.h"
 
@@ -54,7 +55,8 @@ void PremiumChestUI::ShowConfirmation() {
 
 void PremiumChestUI::TryPurchasePremiumChest() const {
   if (IsInsufficientKeys()) {
-    // Not yet built: KeypacksOfferPopupUI's Show, with the keys that are missing.
+    PremiumChestConfirmationUIController::Instance()->HideOverlay();
+    KeypacksOfferPopupUI::Instance()->Show(chestPrice - UserData::Keys());
     return;
   }
   UserData::ConsumeKeys(chestPrice);
