@@ -1,5 +1,6 @@
 #include "economy/free_prize/free_prize_bars.h"
 #include "economy/free_prize/free_prize_popup_ui_controller.h"
+#include "engine/ui/canvas.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "shell/tib_controller.h"
 #include "support/screen_test.h"
@@ -32,7 +33,8 @@ class FreePrize : public ScreenTest {
 };
 
 TEST_F(FreePrize, TiersAreClaimedInOrderAndComeBackWithTheBarTheNextDay) {
-  Node& button = ui::PartOf(InGameUIController::Instance()->GetCanvas().GetNode(), "buttonFreePrizeV2");
+  Node& button =
+      ui::PartOf(InGameUIController::Instance()->GetCanvas().GetNode(), "buttonFreePrizeV2");
   UserData::AddStarsCount(500);
   for (const PrizeTier tier : PrizeTiers) {
     EXPECT_EQ(Prize().ClaimCount(), 3 - static_cast<int>(tier));

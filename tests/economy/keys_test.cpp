@@ -9,8 +9,9 @@ namespace peel {
 namespace {
 
 TEST(KeyConversion, TakesCompassesAndHintsInTurn) {
-  const std::pair<int64_t, ConvertedKeys> cases[]{{0, {0, 0}},  {7, {0, 1}},  {10, {0, 1}}, {29, {0, 2}},
-                                                  {35, {1, 0}}, {40, {1, 1}}, {100, {2, 4}}};
+  const std::pair<int64_t, ConvertedKeys> cases[]{{0, {0, 0}},  {7, {0, 1}},  {10, {0, 1}},
+                                                  {29, {0, 2}}, {35, {1, 0}}, {40, {1, 1}},
+                                                  {100, {2, 4}}};
   for (const auto& [keys, expected] : cases) EXPECT_EQ(ConvertKeys(keys), expected) << keys;
 }
 

@@ -18,7 +18,8 @@ class ClassicResult : public Journey {
     Win();
   }
   int PowerUps() {
-    return std::stoi(Get("powerupsHint").value_or("0")) + std::stoi(Get("powerupsCompass").value_or("0"));
+    return std::stoi(Get("powerupsHint").value_or("0")) +
+           std::stoi(Get("powerupsCompass").value_or("0"));
   }
   Bitmap SavedPicture() {
     const std::string file = Journal("gallery", "save").at(0)["data"]["file"].Text();
@@ -48,7 +49,7 @@ TEST_F(ClassicResult, TheDownloadNeedsPermissionAndSavesThePageAlone) {
   EXPECT_TRUE(ShowsText("Saved to Gallery"));
   // The result's overlay is dark, and the kitchen's wall is not.
   const Bitmap picture = SavedPicture();
-  EXPECT_GT(picture.At(2, 2).r, 150);
+  EXPECT_GT(picture.At(20, 20).r, 150);
 }
 
 TEST_F(ClassicResult, AFailingGalleryIsReported) {
@@ -67,7 +68,8 @@ class FreePrizeJourney : public Journey {
     Do({"step 1", "tap buttonFreePrizeV2", "step 1"});
   }
   void ClaimAndCollect() {
-    Do({"tap popUpClaimButton", "step 1", "press 270 400", "release", "step 3", "tap okButton", "step 1"});
+    Do({"tap popUpClaimButton", "step 1", "press 270 400", "release", "step 3", "tap okButton",
+        "step 1"});
   }
 };
 

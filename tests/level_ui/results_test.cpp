@@ -20,7 +20,9 @@ TEST(ResultRules, ChooseOneWayOnAndWhatToPromise) {
       {{LevelMode::Normal, true, false, true}, Navigation::Next, ComingSoon::None},
       {{LevelMode::Normal, true, true, true}, Navigation::Menu, ComingSoon::None},
       {{LevelMode::Normal, true}, Navigation::Menu, ComingSoon::None},
-      {{LevelMode::Normal, false, false, true}, Navigation::HardMode, ComingSoon::WithHardModeSuggestion},
+      {{LevelMode::Normal, false, false, true},
+       Navigation::HardMode,
+       ComingSoon::WithHardModeSuggestion},
       {{LevelMode::Hard, false}, Navigation::Menu, ComingSoon::Plain},
       {{LevelMode::Collection, false}, Navigation::Menu, ComingSoon::WithHardModeSuggestion},
       {{LevelMode::Vip, false}, Navigation::Menu, ComingSoon::None},
@@ -35,7 +37,8 @@ TEST(ResultRules, ChooseOneWayOnAndWhatToPromise) {
 TEST(PagePicture, IsNamedByTitleAndTime) {
   const DateTime time = DateTime::FromDate(2024, 3, 5, 14, 7, 9);
   EXPECT_EQ(PagePicture::FileName("Sunny Meadow", 0, time), "Sunny Meadow_2024-03-05_14-07-09.png");
-  EXPECT_EQ(PagePicture::FileName("Sunny Meadow", 7, time), "level_7_Sunny Meadow_2024-03-05_14-07-09.png");
+  EXPECT_EQ(PagePicture::FileName("Sunny Meadow", 7, time),
+            "level_7_Sunny Meadow_2024-03-05_14-07-09.png");
 }
 
 class Results : public ScreenTest {

@@ -35,10 +35,14 @@ float FillAmount(int stars) {
   using enum PrizeTier;
   if (stars <= 0) return 0;
   const auto count = static_cast<float>(stars);
-  const PrizeTier tier = count <= MilestoneOf(TIER_1) ? TIER_1 : count <= MilestoneOf(TIER_2) ? TIER_2 : TIER_3;
-  const float from = tier == TIER_1 ? LeastFill : (CheckpointX(Before(tier)) + CheckpointSize / 2) / Width;
+  const PrizeTier tier = count <= MilestoneOf(TIER_1)   ? TIER_1
+                         : count <= MilestoneOf(TIER_2) ? TIER_2
+                                                        : TIER_3;
+  const float from =
+      tier == TIER_1 ? LeastFill : (CheckpointX(Before(tier)) + CheckpointSize / 2) / Width;
   const float to = (CheckpointX(tier) - CheckpointSize / 2) / Width + Overlap;
-  return from + (to - from) * Clamp01((count - StartOf(tier)) / (MilestoneOf(tier) - StartOf(tier)));
+  return from +
+         (to - from) * Clamp01((count - StartOf(tier)) / (MilestoneOf(tier) - StartOf(tier)));
 }
 
 }  // namespace peel::FreePrizeBars

@@ -27,21 +27,23 @@ ui::Element StarCounter(std::string name, FreePrizeButtonOptions options) {
   constexpr Margins FaceMargins{64, 8, 24, 8};
   const float end = options.isVersion3 ? space::Tiny : GiftSize - FaceMargins.right;
   const auto worded = [&](std::string faceName, const Tone& tone, std::string label) {
-    return Stack{Shape(tone.face, radius::Pill).Fill(),
-                 Line(std::move(label), style::Caption.On(tone)).Name("label").Fill({40, 0, end, 0})}
+    return Stack{
+        Shape(tone.face, radius::Pill).Fill(),
+        Line(std::move(label), style::Caption.On(tone)).Name("label").Fill({40, 0, end, 0})}
         .Name(std::move(faceName))
         .Fill(FaceMargins)
         .Hidden();
   };
-  const Element counter =
-      Stack{ProgressBar("progressBar", 0, tone::Gold).Fill(FaceMargins),
-            worded("rectClaimButton", tone::Green, "Claim"),
-            worded("rectCountdown", tone::Plum, ""),
-            Icon("star").At(anchor::Left),
-            Icon("wrapped-gift", GiftSize).Name("rectIcon").CenteredAt(anchor::Right, {-GiftSize / 2, 4}),
-            Badge("!").Name("claimNotification").Hidden()}
-          .Name("panelStar")
-          .Size(Size);
+  const Element counter = Stack{ProgressBar("progressBar", 0, tone::Gold).Fill(FaceMargins),
+                                worded("rectClaimButton", tone::Green, "Claim"),
+                                worded("rectCountdown", tone::Plum, ""),
+                                Icon("star").At(anchor::Left),
+                                Icon("wrapped-gift", GiftSize)
+                                    .Name("rectIcon")
+                                    .CenteredAt(anchor::Right, {-GiftSize / 2, 4}),
+                                Badge("!").Name("claimNotification").Hidden()}
+                              .Name("panelStar")
+                              .Size(Size);
   return Tappable(std::move(name), counter)
       .Do([](Node& node) { node.Add<PanelStarCurrency>().marker = PartOf(node, "icon"); })
       .Add<FreePrizeButton>(options);
@@ -59,7 +61,8 @@ void FreePrizeButton::OnStart() {
 
   node.Get<Button>().onClick.Connect(this, [this] { ShowPopUp(); });
   UserData::onChangedStarsCount.Connect(this, &FreePrizeButton::OnStarsChanged);
-  FreePrizePopupUIController::Instance()->onFinishOpeningGift.Connect(this, &FreePrizeButton::Refresh);
+  FreePrizePopupUIController::Instance()->onFinishOpeningGift.Connect(this,
+                                                                      &FreePrizeButton::Refresh);
   Prize().CheckFreePrizeTier();
   currentTier = Prize().GetClaimTier();
   Refresh();

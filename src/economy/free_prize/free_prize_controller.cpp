@@ -30,7 +30,8 @@ std::array<RewardList, 3> ReadTiers(const JsonReader& data) {
 }  // namespace
 
 FreePrizeController::FreePrizeController(const JsonReader& data)
-    : rewards(ReadTiers(data["rewards"])), rewardsLinearFTUE(ReadTiers(data["rewardsLinearFTUE"])) {}
+    : rewards(ReadTiers(data["rewards"])),
+      rewardsLinearFTUE(ReadTiers(data["rewardsLinearFTUE"])) {}
 
 void FreePrizeController::OnStart() {
   UserData::onChangedStarsCount.Connect(this, &FreePrizeController::CheckFreePrizeTier);

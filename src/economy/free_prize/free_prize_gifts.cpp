@@ -36,8 +36,9 @@ SpritePtr GiftSprite(PrizeTier tier, std::string_view part) {
 }
 
 ui::Element Gift(PrizeTier tier, Vec2 size) {
-  return ui::Stack{ui::Picture(GiftSprite(tier, "box"), size).Name("bottomImage"),
-                   ui::Picture(GiftSprite(tier, "lid"), size).Name("topImage").At(ui::anchor::Center)};
+  return ui::Stack{
+      ui::Picture(GiftSprite(tier, "box"), size).Name("bottomImage"),
+      ui::Picture(GiftSprite(tier, "lid"), size).Name("topImage").At(ui::anchor::Center)};
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ ui::Element Gift(PrizeTier tier, Vec2 size) {
 ui::Element ProgressBarGift(PrizeTier tier) {
   using namespace ui;
   return Gift(tier, SmallGiftSize)
-      .Behind(Stack{Rays(2 * SmallGiftSize.x, palette::Orange)}.Name("shiningParticle").Fill().Hidden())
+      .Behind(
+          Stack{Rays(2 * SmallGiftSize.x, palette::Orange)}.Name("shiningParticle").Fill().Hidden())
       .With(Badge("!").Name("notificationImage").Hidden())
       .Name("gift")
       .Do([](Node& node) {
@@ -71,12 +73,14 @@ ui::Element ResultGift() {
   const auto slot = [](Element content, float y) {
     return Stack{content.At(anchor::Center)}.Size(RibbonSize).CenteredAt(anchor::Center, {0, y});
   };
-  const Element confetti = Particles(particle_presets::ConfettiBurst(LargeGiftSize.y * 1.4f)).Name("particleConfetti").Hidden();
-  return Stack{Backdrop(palette::Night.WithAlpha(GiftDimmerOpacity)),
-               confetti,
-               Gift(PrizeTier::TIER_1, LargeGiftSize).Behind(Rays(2 * LargeGiftSize.x)).Name("giftResultUI"),
-               slot(Ribbon("Free Prize").Name("rectRibbon"), 680),
-               slot(LightLabel("Tap to claim").Name("rectTextTapToClaim").Size(RibbonSize), -560)}
+  const Element confetti = Particles(particle_presets::ConfettiBurst(LargeGiftSize.y * 1.4f))
+                               .Name("particleConfetti")
+                               .Hidden();
+  return Stack{
+      Backdrop(palette::Night.WithAlpha(GiftDimmerOpacity)), confetti,
+      Gift(PrizeTier::TIER_1, LargeGiftSize).Behind(Rays(2 * LargeGiftSize.x)).Name("giftResultUI"),
+      slot(Ribbon("Free Prize").Name("rectRibbon"), 680),
+      slot(LightLabel("Tap to claim").Name("rectTextTapToClaim").Size(RibbonSize), -560)}
       .Name("resultGift")
       .Fill()
       .Hidden()
@@ -100,21 +104,25 @@ void FreePrizeResultGiftUI::Show(PrizeTier tier, Callback<> onOpened) {
   for (const Ref<Node>& words : {rectRibbon, rectTextTapToClaim}) {
     words->SetActive(false);
     words->SetAnchoredPosition(Vec2(0));
-    if (KeyCurrencyUIController::IsLinearFtueEnabled()) TweenShortcuts::ScaleIn(words, ui::PopInSeconds);
+    if (KeyCurrencyUIController::IsLinearFtueEnabled())
+      TweenShortcuts::ScaleIn(words, ui::PopInSeconds);
   }
   StartRoutine(ShowRoutine(std::move(onOpened)));
 }
 
 Routine FreePrizeResultGiftUI::ShowRoutine(Callback<> onOpened) {
-  co_await TweenShortcuts::ScaleIn(giftResultUI, PopInSeconds).Ease(Ease::OutElastic, PopInAmplitude);
+  co_await TweenShortcuts::ScaleIn(giftResultUI, PopInSeconds)
+      .Ease(Ease::OutElastic, PopInAmplitude);
   TweenSequences::Loop(shakeGiftSequence, this)
-      .Append(ShakeRotation(giftResultUI, ShakeDegrees, ShakeSeconds, {.randomness = 120, .fadeOut = false})
+      .Append(ShakeRotation(giftResultUI, ShakeDegrees, ShakeSeconds,
+                            {.randomness = 120, .fadeOut = false})
                   .Ease(Ease::Linear))
       .AppendInterval(ShakeRestSeconds)
       .Delay(ShakeDelay);
   co_await WaitUntil([] { return Input::Get().PointerPressed(); });
   co_await OpenRoutine();
-  for (const Ref<Node>& part : {giftResultUI, rectRibbon, rectTextTapToClaim}) part->SetActive(false);
+  for (const Ref<Node>& part : {giftResultUI, rectRibbon, rectTextTapToClaim})
+    part->SetActive(false);
   onOpened();
 }
 

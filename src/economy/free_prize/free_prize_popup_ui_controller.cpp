@@ -31,12 +31,15 @@ FreePrizeController& Prize() { return *FreePrizeController::Instance(); }
 
 void FreePrizePopupUIController::OnStart() {
   Prize().CheckFreePrizeTier();
-  ServerManager::Instance()->onLoadSucceed.Connect(this, &FreePrizePopupUIController::OnLoadSucceed);
+  ServerManager::Instance()->onLoadSucceed.Connect(this,
+                                                   &FreePrizePopupUIController::OnLoadSucceed);
   UserData::onChangedStarsCount.Connect(this, &FreePrizePopupUIController::UpdatePopupUI);
-  view.buttonInfo->onClick.Connect(this, [] { FreePrizeTutorialPopupInfoUIController::Instance()->Show(); });
+  view.buttonInfo->onClick.Connect(
+      this, [] { FreePrizeTutorialPopupInfoUIController::Instance()->Show(); });
   view.popUpClaimButton->onClick.Connect(this, [this] { Claim(1); });
   view.popUpClaimX2Button->onClick.Connect(this, &FreePrizePopupUIController::ClaimX2);
-  view.popupStarMultiplierButton->onClick.Connect(this, &FreePrizePopupUIController::ListenForDoubleStars);
+  view.popupStarMultiplierButton->onClick.Connect(
+      this, &FreePrizePopupUIController::ListenForDoubleStars);
   view.popup->buttonClose->onClick.Connect(this, [this] { HidePopup(/*withAnim=*/true); });
   view.popUpCannotClaimButton->SetInteractable(false);
   UpdatePopupUI();
@@ -45,8 +48,9 @@ void FreePrizePopupUIController::OnStart() {
 
 Routine FreePrizePopupUIController::GiveLeftoverPacksRoutine() {
   co_await WaitUntil([this] {
-    return !LoadingController::Instance()->IsLoading() && MenuSnapshots::CanShowPopupAtBeginning() &&
-           !isShowing && !GachaRewardPopupUIController::Instance()->IsShowing();
+    return !LoadingController::Instance()->IsLoading() &&
+           MenuSnapshots::CanShowPopupAtBeginning() && !isShowing &&
+           !GachaRewardPopupUIController::Instance()->IsShowing();
   });
   OwedPacks::GiveAll();
 }
@@ -135,10 +139,11 @@ void FreePrizePopupUIController::Claim(int multiplier) {
   RewardList rewards = Prize().GetTierRewardPrize();
   for (RewardPtr& reward : rewards) reward = RewardSO::Multiply(*reward, multiplier);
   view.resultGift->Show(Prize().GetClaimTier(), {this, &FreePrizePopupUIController::OnGiftOpened});
-  RewardPopupController::Instance()->InitializePrizeItems(rewards, /*autoClaim=*/true, {this, [rewards] {
-    Prize().ClaimPrize();
-    OwedPacks::Add(rewards);
-  }});
+  RewardPopupController::Instance()->InitializePrizeItems(rewards, /*autoClaim=*/true,
+                                                          {this, [rewards] {
+                                                             Prize().ClaimPrize();
+                                                             OwedPacks::Add(rewards);
+                                                           }});
 }
 
 void FreePrizePopupUIController::ClaimX2() {
@@ -177,7 +182,8 @@ void FreePrizePopupUIController::ButtonMultiplier_OnClick() {
 void FreePrizePopupUIController::ListenForDoubleStars() {
   SetStarMultiplierEnabled(false);
   AppController::Instance()->ListenRewardedAd(
-      AudioAdPlacement::FlyingRadio, {this, [this] { StartRoutine(HoldAudioAdRoutine()); }}, {}, {});
+      AudioAdPlacement::FlyingRadio, {this, [this] { StartRoutine(HoldAudioAdRoutine()); }}, {},
+      {});
 }
 
 void FreePrizePopupUIController::SetStarMultiplierEnabled(bool isEnabled) {

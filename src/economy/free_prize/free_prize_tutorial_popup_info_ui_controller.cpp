@@ -20,16 +20,16 @@ void FreePrizeTutorialPopupInfoUIController::AddTo(Node& parent) {
     return Column{Icon(icon, 240), LightLabel(std::move(words))}.Gap(space::Tiny).Into(steps);
   };
   const Element arrow = Symbol("down", IconSize::Medium, palette::Gold).Into(steps);
-  view.popup = Popup(parent, "FreePrizeInfoPopup",
-                     {.title = "How it works", .paper = false, .sortingOrder = PopupSortingOrder + 1},
-                     Column{step("puzzle-piece", "Place stickers"), arrow,
-                            step("star", "Collect a star for each"), arrow,
-                            step("wrapped-gift", "Win three prizes every day"), Spacer(space::Small),
-                            PrimaryButton("continueButton", "Continue")
-                                .Add<ImageShineEffect>()
-                                .Into(view.continueButton)
-                                .Into(view.imageShineEffectContinue)
-                                .Into(steps)});
+  view.popup = Popup(
+      parent, "FreePrizeInfoPopup",
+      {.title = "How it works", .paper = false, .sortingOrder = PopupSortingOrder + 1},
+      Column{step("puzzle-piece", "Place stickers"), arrow, step("star", "Collect a star for each"),
+             arrow, step("wrapped-gift", "Win three prizes every day"), Spacer(space::Small),
+             PrimaryButton("continueButton", "Continue")
+                 .Add<ImageShineEffect>()
+                 .Into(view.continueButton)
+                 .Into(view.imageShineEffectContinue)
+                 .Into(steps)});
   view.popup->GetNode().Add<FreePrizeTutorialPopupInfoUIController>(view);
 }
 

@@ -24,7 +24,8 @@ Elements Checkpoint(PrizeTier tier, FreePrizeView& view) {
           .Name("checkpoint")
           .Size(Vec2(FreePrizeBars::CheckpointSize))
           .CenteredAt(anchor::Left, {x, 0}),
-      Line(std::to_string(FreePrizeController::Milestones[IndexOf(tier)]), style::Caption.Colored(palette::Ink))
+      Line(std::to_string(FreePrizeController::Milestones[IndexOf(tier)]),
+           style::Caption.Colored(palette::Ink))
           .Name("textCheckpoint")
           .Size(120, 52)
           .CenteredAt(anchor::Left, {x, -64}),
@@ -32,36 +33,39 @@ Elements Checkpoint(PrizeTier tier, FreePrizeView& view) {
 }
 
 Element Track(FreePrizeView& view) {
-  Element bar = Stack{ProgressBar("progressBarFiller", 0, tone::Gold).Fill().Into(view.progressBarFiller)};
+  Element bar =
+      Stack{ProgressBar("progressBarFiller", 0, tone::Gold).Fill().Into(view.progressBarFiller)};
   for (const PrizeTier tier : PrizeTiers) bar = bar.With(Checkpoint(tier, view));
-  return Stack{Shape(palette::Tray).Fill(),
-               bar.Size(FreePrizeBars::Width, BarHeight).Scale(BarScale).CenteredAt(anchor::Center, {-28, -56})}
+  return Stack{Shape(palette::Tray).Fill(), bar.Size(FreePrizeBars::Width, BarHeight)
+                                                .Scale(BarScale)
+                                                .CenteredAt(anchor::Center, {-28, -56})}
       .Height(420)
       .Stretch();
 }
 
 Element ClaimButtons(FreePrizeView& view) {
-  return Stack{ColorButton("popUpCannotClaimButton", "Collect", tone::Grey)
-                   .Into(view.popUpCannotClaimButton)
-                   .Into(view.cannotClaimText),
-               Row{ColorButton("popUpClaimButton", "Collect", tone::Green).Into(view.popUpClaimButton),
-                   VideoButton("popUpClaimX2Button", "Collect x2")
-                       .Size(ButtonSize::Medium)
-                       .Add<ImageShineEffect>()
-                       .Into(view.popUpClaimX2Button)
-                       .Into(view.claimX2Shine)}
-                   .Hidden()
-                   .Into(view.claimButtons)};
+  return Stack{
+      ColorButton("popUpCannotClaimButton", "Collect", tone::Grey)
+          .Into(view.popUpCannotClaimButton)
+          .Into(view.cannotClaimText),
+      Row{ColorButton("popUpClaimButton", "Collect", tone::Green).Into(view.popUpClaimButton),
+          VideoButton("popUpClaimX2Button", "Collect x2")
+              .Size(ButtonSize::Medium)
+              .Add<ImageShineEffect>()
+              .Into(view.popUpClaimX2Button)
+              .Into(view.claimX2Shine)}
+          .Hidden()
+          .Into(view.claimButtons)};
 }
 
 }  // namespace
 
 FreePrizeView BuildFreePrizeView(Node& parent, bool showStarMultiplierButton) {
   FreePrizeView view;
-  const Element status = Row{
-      Counter("stars", "star").Part("label", view.textStars),
-      Counter("countdown", "alarm-clock").Width(400).Part("label", view.countdownTimePopupText),
-      SymbolButton("buttonInfo", "info").Size(Vec2(110)).Into(view.buttonInfo)};
+  const Element status =
+      Row{Counter("stars", "star").Part("label", view.textStars),
+          Counter("countdown", "alarm-clock").Width(400).Part("label", view.countdownTimePopupText),
+          SymbolButton("buttonInfo", "info").Size(Vec2(110)).Into(view.buttonInfo)};
   const Element starMultiplier =
       Stack{ColorButton("popupStarMultiplierButton", "Listen for 2x stars", tone::Plum, "radio")
                 .Size(StarButtonSize)

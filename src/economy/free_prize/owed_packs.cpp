@@ -30,7 +30,8 @@ void Add(const RewardList& rewards) {
     const auto* packs = reward->As<RewardGachaPackSO>();
     if (!packs) continue;
     const auto kind = std::ranges::find(Kinds, &packs->Pack().PackType()) - Kinds.begin();
-    owed.append(static_cast<size_t>(std::max(0, packs->Amount())), Letters.at(static_cast<size_t>(kind)));
+    owed.append(static_cast<size_t>(std::max(0, packs->Amount())),
+                Letters.at(static_cast<size_t>(kind)));
   }
   SecurePrefs::SetString(PrefsOwedPacks, owed);
 }
@@ -43,7 +44,8 @@ void GiveAll() {
   // The debt goes and the cards come in the same save.
   SecurePrefs::SetString(PrefsOwedPacks, owed.substr(1));
   GachaCollectionsController::Instance()->GivePack(
-      *Kinds[Letters.find(owed.front())], {GachaRewardPopupUIController::Instance().Get(), GiveAll});
+      *Kinds[Letters.find(owed.front())],
+      {GachaRewardPopupUIController::Instance().Get(), GiveAll});
   TibController::Instance()->SaveProgress();
 }
 

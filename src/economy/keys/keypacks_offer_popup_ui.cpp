@@ -48,20 +48,22 @@ void KeypacksOfferPopupUI::AddTo(Node& parent) {
   IAPPackOffer::View card;
   Ref<Button> buttonBuy;
   const Element goods = Panel({
-      Stack{Rays(560), Picture(nullptr, Vec2(IconSize::Hero)).Name("bundleIcon").Into(view.bundleIcon)},
+      Stack{Rays(560),
+            Picture(nullptr, Vec2(IconSize::Hero)).Name("bundleIcon").Into(view.bundleIcon)},
       Row{Picture(nullptr, Vec2(IconSize::Medium)).Into(view.keyIcon),
           Line("", style::Title).Name("keyQuantityText").Into(view.keyQuantityText)},
   });
-  view.popup = Popup(parent, "KeypacksOfferPopup",
-                     {.title = "Need more?", .closeButton = true, .sortingOrder = SortingOrder},
-                     Column{Body("").Name("descriptionText").Into(view.descriptionText), goods.Stretch(),
-                            PriceButton("buttonBuyPack", "")
-                                .Size(ButtonSize::Large)
-                                .Add<ImageShineEffect>()
-                                .Into(buttonBuy)
-                                .Into(card.priceText)
-                                .Into(card.shine)}
-                         .Gap(space::Medium));
+  view.popup =
+      Popup(parent, "KeypacksOfferPopup",
+            {.title = "Need more?", .closeButton = true, .sortingOrder = SortingOrder},
+            Column{Body("").Name("descriptionText").Into(view.descriptionText), goods.Stretch(),
+                   PriceButton("buttonBuyPack", "")
+                       .Size(ButtonSize::Large)
+                       .Add<ImageShineEffect>()
+                       .Into(buttonBuy)
+                       .Into(card.priceText)
+                       .Into(card.shine)}
+                .Gap(space::Medium));
   view.iapPackOffer = view.popup->window->Add<IAPPackOffer>(card);
   buttonBuy->onClick.Connect(view.iapPackOffer.Get(), &IAPPackOffer::BuyPack);
   view.popup->GetNode().Add<KeypacksOfferPopupUI>(view);
@@ -82,7 +84,9 @@ void KeypacksOfferPopupUI::OnWake() {
 void KeypacksOfferPopupUI::Show(int64_t price) {
   if (std::exchange(isShowing, true)) return;
   const bool isLinear = KeyCurrencyUIController::IsLinearFtueEnabled();
-  const Family& family = isLinear ? gemBundles : IsDadEduvodiRunning() ? dadEduvodiBundles : keyBundles;
+  const Family& family = isLinear                ? gemBundles
+                         : IsDadEduvodiRunning() ? dadEduvodiBundles
+                                                 : keyBundles;
   const auto covers = [price](const IAPPackSO* pack) { return KeysOf(*pack).Amount() >= price; };
   view.iapPackOffer->SetPurchaseLocation(isLinear ? GemPurchaseLocation : KeyPurchaseLocation);
   // The largest is offered even when it falls short.

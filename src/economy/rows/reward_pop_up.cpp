@@ -25,16 +25,14 @@ RewardPopUp& RewardPopUp::AddTo(Node& parent, int sortingOrder) {
   using namespace ui;
   View view;
   const Element row = Column().Name("rectRewardGroup").Hidden().Into(view.rectRewardGroup);
-  const Element buttons =
-      Column{VideoButton("buttonDouble", "")
-                 .Add<ImageShineEffect>()
-                 .Hidden()
-                 .Into(view.buttonDouble)
-                 .Into(view.imageShineEffect)
-                 .Into(view.buttonClaimText),
-             QuietButton("buttonDecline", "No, thanks", palette::Paper)
-                 .Hidden()
-                 .Into(view.buttonDecline)};
+  const Element buttons = Column{
+      VideoButton("buttonDouble", "")
+          .Add<ImageShineEffect>()
+          .Hidden()
+          .Into(view.buttonDouble)
+          .Into(view.imageShineEffect)
+          .Into(view.buttonClaimText),
+      QuietButton("buttonDecline", "No, thanks", palette::Paper).Hidden().Into(view.buttonDecline)};
   Node& node =
       ScreenCanvas("RewardPopUp", sortingOrder,
                    {Dimmer().Hidden().Into(view.imageOverlay),
@@ -114,11 +112,12 @@ void RewardPopUp::FlyAway(int multiplier) {
   view.buttonDecline->SetActive(false);
   view.rectRewardGroup->SetActive(false);
   TweenShortcuts::FadeOutDeactivate(view.imageOverlay, Seconds).Ease(Ease::InQuint);
-  RewardSOExtensions::ForEach(RewardList{std::exchange(reward, nullptr)}, [multiplier](const RewardSO& each, int) {
-    if (!each.As<RewardKeySO>()) return;
-    KeyCurrencyUIController::AddKeyWithCurrencyEffect(int64_t{multiplier} * each.Amount(),
-                                                      Screen::Get().Area().Center());
-  });
+  RewardSOExtensions::ForEach(
+      RewardList{std::exchange(reward, nullptr)}, [multiplier](const RewardSO& each, int) {
+        if (!each.As<RewardKeySO>()) return;
+        KeyCurrencyUIController::AddKeyWithCurrencyEffect(int64_t{multiplier} * each.Amount(),
+                                                          Screen::Get().Area().Center());
+      });
   onHide();
 }
 

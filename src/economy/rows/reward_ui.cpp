@@ -17,11 +17,11 @@ ui::Element CalendarReward() {
   const Element amount =
       Pill({Line("", style::Caption.On(tone::Plum)).Name("textAmount")}, palette::Plum)
           .Padding({space::Small, 0});
-  return Stack{Column{Stack{Picture(nullptr, IconRoom).Name("imageIcon").At(anchor::Center)}.Size(
-                          IconRoom),
-                      amount}
-                   .Name("content")
-                   .Gap(0)}
+  return Stack{
+      Column{Stack{Picture(nullptr, IconRoom).Name("imageIcon").At(anchor::Center)}.Size(IconRoom),
+             amount}
+          .Name("content")
+          .Gap(0)}
       .Name("reward")
       .Do([](Node& node) {
         auto& cell = node.Add<RewardUI>();
@@ -38,7 +38,9 @@ void RewardUI::SetSprite(SpritePtr image) {
   ui::ScaleDownToFit(imageIcon->GetNode(), IconRoom);
 }
 
-void RewardUI::SetAmount(int amount) { textAmount->SetText(Utils::GetTextAmount(int64_t{amount}, true)); }
+void RewardUI::SetAmount(int amount) {
+  textAmount->SetText(Utils::GetTextAmount(int64_t{amount}, true));
+}
 
 void RewardUI::SetAmount(const BigInteger& amount) {
   textAmount->SetText(Utils::GetTextAmount(amount, true));

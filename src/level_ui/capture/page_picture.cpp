@@ -1,7 +1,6 @@
 #include "level_ui/capture/page_picture.h"
 
 #include <fmt/format.h>
-
 #include <glm/common.hpp>
 
 #include "engine/assets/sprite.h"
@@ -35,7 +34,8 @@ Background& Page() { return GameController::Instance()->MainBook()->FirstBackgro
 Bitmap RenderAtFullSize(bool isDailyResult) {
   const Rect bounds = Page().GetSpriteRenderer().Bounds();
   const Vec2 pixels = glm::ceil(Page().SpriteFullColored()->PixelSize());
-  const TexturePtr target = Texture::MakeTarget(TruncateToInt<int>(pixels.x), TruncateToInt<int>(pixels.y));
+  const TexturePtr target =
+      Texture::MakeTarget(TruncateToInt<int>(pixels.x), TruncateToInt<int>(pixels.y));
   const Camera& view = *Camera::Main();
 
   Restorer restorer;

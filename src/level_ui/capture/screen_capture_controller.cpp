@@ -38,7 +38,8 @@ void ScreenCaptureController::RequestPermission(Callback<RequestPermissionResult
     return onAnswer(known == GalleryPermission::Granted ? Granted : NoPermission);
   }
   Gallery::Get().RequestPermission({this, [onAnswer](GalleryPermission given) {
-                                      onAnswer(given == GalleryPermission::Granted ? Granted : Declined);
+                                      onAnswer(given == GalleryPermission::Granted ? Granted
+                                                                                   : Declined);
                                     }});
 }
 
@@ -47,7 +48,8 @@ void ScreenCaptureController::RequestOpenSettings() {
   Alerts::Get().Present(
       {.title = "Oops",
        .message = "You need to grant permission for this game to enable the Download feature.",
-       .actions = {{"Settings", {this, [] { Gallery::Get().OpenSettings(); }}}, {"No, thanks", {}}}});
+       .actions = {{"Settings", {this, [] { Gallery::Get().OpenSettings(); }}},
+                   {"No, thanks", {}}}});
 }
 
 void ScreenCaptureController::OfferVideoForPicture(Callback<> onPaid) {

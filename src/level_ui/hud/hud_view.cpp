@@ -28,8 +28,8 @@ constexpr float Bleed = 600;
 constexpr float CardRowHeight = 276;
 constexpr float CaptionHeight = 92;
 constexpr Vec2 DownloadSize{400, 144};
-constexpr float DownloadRestHeight = 20;
-constexpr float ResultRestHeight = 184;
+constexpr float DownloadRestHeight = 34;
+constexpr float ResultRestHeight = 204;
 
 /// Has the level treat all of it as the tray, over which no sticker can be placed.
 void MarkAsTray(Node& node) { node.SetLayerOfSubtree(Layer::Named("StickerBoard")); }
@@ -112,7 +112,9 @@ Element GeneralBars(HudView& view) {
 Element WeeklyBars(HudView& view) {
   // Not yet built: Home, the score, the combo bar and the timer of this layout.
   const Element top =
-      Row{StarCounter("buttonFreePrizeV3", {.isTimeSimplified = true, .isVersion3 = true}).Into(view.counters.panelCurrencyStarV3), Spacer()};
+      Row{StarCounter("buttonFreePrizeV3", {.isTimeSimplified = true, .isVersion3 = true})
+              .Into(view.counters.panelCurrencyStarV3),
+          Spacer()};
   return UpperBars("weeklyLayoutGroup", view.bars.weekly, top, {}, {}).Hidden();
 }
 

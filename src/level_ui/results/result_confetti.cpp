@@ -24,11 +24,15 @@ ui::Element Cannon(std::string popperName, bool isRight) {
   ParticleSettings confetti = particle_presets::ConfettiBurst(ConfettiHeight);
   confetti.direction = isRight ? FloatRange{92, 135} : FloatRange{45, 88};
   confetti.burst /= 2;
-  const ui::Element popper =
-      ui::Icon("party-popper", PopperSize).Name(std::move(popperName)).At(ui::anchor::Center).Do(
-          [side](Node& node) { node.SetScale({side, 1}); });
-  return ui::Stack{ui::Particles(confetti), popper}.Size(Vec2(PopperSize)).CenteredAt(
-      {isRight ? 1 : 0, PopperHeight}, {side * PopperInset, 0});
+  const ui::Element popper = ui::Icon("party-popper", PopperSize)
+                                 .Name(std::move(popperName))
+                                 .At(ui::anchor::Center)
+                                 .Do([side](Node& node) {
+                                   node.SetScale({side, 1});
+                                 });
+  return ui::Stack{ui::Particles(confetti), popper}
+      .Size(Vec2(PopperSize))
+      .CenteredAt({isRight ? 1 : 0, PopperHeight}, {side * PopperInset, 0});
 }
 
 }  // namespace
@@ -57,8 +61,10 @@ void ResultConfetti::Pop(bool withPoppers) {
 
 void ResultConfetti::DismissPoppers(float delay) {
   TweenSequences::Initialize(sequence, this)
-      .Insert(delay, TweenAnchoredMoveX(popperL, -PopperTravel, LeaveSeconds).HideOnComplete(popperL))
-      .Insert(delay, TweenAnchoredMoveX(popperR, PopperTravel, LeaveSeconds).HideOnComplete(popperR));
+      .Insert(delay,
+              TweenAnchoredMoveX(popperL, -PopperTravel, LeaveSeconds).HideOnComplete(popperL))
+      .Insert(delay,
+              TweenAnchoredMoveX(popperR, PopperTravel, LeaveSeconds).HideOnComplete(popperR));
 }
 
 void ResultConfetti::Dismiss(float delay) {

@@ -80,7 +80,8 @@ bool CanShowInterstitial() {
 void ShowInterstitial() {
   // It closes after this scene has gone.
   const auto onClosed = Callback<>::Unowned([] {
-    // Not yet built: IdleInterstitialAdController's ResetTimer and AdBreakController's ResetAdBreak.
+    // Not yet built: IdleInterstitialAdController's ResetTimer and AdBreakController's
+    // ResetAdBreak.
   });
   TibController::Instance()->ShowInterstitialAd(SaturateToInt(Game().CurrentLevel()), "result", {},
                                                 {}, onClosed, /*isPollInterstitialAudioAd=*/false);
@@ -162,9 +163,7 @@ void ResultGachaUI::ShowConfettiBurst() {
   view.particleConfettiBurst->DismissPoppers(PopperSeconds);
 }
 
-void ResultGachaUI::SetupGachaProgressResultUI() {
-  view.rectProgress->SetActive(true);
-}
+void ResultGachaUI::SetupGachaProgressResultUI() { view.rectProgress->SetActive(true); }
 
 void ResultGachaUI::SetupRibbon() {
   const bool isHard = Game().CurrentLevelMode() == LevelMode::Hard;

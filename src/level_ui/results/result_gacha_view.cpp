@@ -16,7 +16,7 @@ using namespace ui;
 constexpr Vec2 ThumbnailSize{704, 880};
 constexpr float FrameTilt = 2;
 /// The page stands between the ribbon and the display's own Next button.
-constexpr Margins PageMargins{0, 310, 0, 590};
+constexpr Margins PageMargins{0, 300, 0, 616};
 /// The frame with its ornaments, which takes whatever room the screen has.
 constexpr Vec2 FrameRoom{960, 1120};
 constexpr float LargestFrameScale = 1.25f;
@@ -41,23 +41,33 @@ Element Page(ResultGachaView& view) {
           .Into(view.imageThumbnail)
           .Into(view.imageFrame)
           .Do([&view](Node& node) {
-            view.thumbnailShine = PartOf(node, "picture").Add<ImageShineEffect>(ShineOptions{.interval = 2});
+            view.thumbnailShine =
+                PartOf(node, "picture").Add<ImageShineEffect>(ShineOptions{.interval = 2});
           })
           .With({Icon("party-popper", IconSize::Large).CenteredAt(anchor::TopLeft, {-10, -30}),
                  Icon("sparkles", IconSize::Large).CenteredAt(anchor::BottomRight, {10, 70}),
                  completed})
           .Rotate(FrameTilt);
-  const Element thumbnail = Stack{frame}.Name("rectThumbnail").Fill().Hidden().Into(view.rectThumbnail);
-  const Element progress = Stack{GachaCollectionUnlockProgress().Into(view.gachaCollectionUnlockProgressUI)}
-      .Size(GachaCollectionUnlockProgressSize).Hidden().Into(view.rectProgress);
-  return Column{Fitted(FrameRoom, Stack{thumbnail}, LargestFrameScale).Height(0).Grow().Stretch(), progress}
+  const Element thumbnail =
+      Stack{frame}.Name("rectThumbnail").Fill().Hidden().Into(view.rectThumbnail);
+  const Element progress =
+      Stack{GachaCollectionUnlockProgress().Into(view.gachaCollectionUnlockProgressUI)}
+          .Size(GachaCollectionUnlockProgressSize)
+          .Hidden()
+          .Into(view.rectProgress);
+  return Column{Fitted(FrameRoom, Stack{thumbnail}, LargestFrameScale).Height(0).Grow().Stretch(),
+                progress}
       .Gap(space::Small)
       .Fill(PageMargins);
 }
 
 Elements Reward(ResultGachaView& view) {
   return {
-      Stack{Rays(RaysSize), Twinkles(PackSize * 1.5f, 90)}.Name("particleSparkle").Fill().Hidden().Into(view.particleSparkle),
+      Stack{Rays(RaysSize), Twinkles(PackSize * 1.5f, 90)}
+          .Name("particleSparkle")
+          .Fill()
+          .Hidden()
+          .Into(view.particleSparkle),
       Stack{Rays(RaysSize), Stack{RewardGroup().Into(view.rewardGroup)}.Scale(RewardRowScale)}
           .Name("rectRewardLayout")
           .Hidden()

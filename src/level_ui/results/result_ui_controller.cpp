@@ -137,7 +137,8 @@ void ResultUIController::Show(Callback<> onComplete) {
   });
 
   TweenSequences::Loop(sequenceButtonReward, this)
-      .Append(PunchRotation(view.rectGiftBoxIcon, GiftPunchDegrees, GiftPunchSeconds, {.vibrato = 9}))
+      .Append(
+          PunchRotation(view.rectGiftBoxIcon, GiftPunchDegrees, GiftPunchSeconds, {.vibrato = 9}))
       .AppendInterval(GiftRestSeconds);
   view.imageOverlay->SetActive(true);
   TweenShortcuts::FadeIn(view.imageOverlay, ui::DimmerOpacity, Seconds).Ease(Ease::InQuint);
@@ -172,7 +173,8 @@ float ResultUIController::AddBoardSteps() {
   }
   sequenceShow.InsertCallback(time, [this] { ShowConfetti(); });
   view.buttonDownload->SetInteractable(true);
-  for (const AnyNode node : {AnyNode(view.iconThumb), AnyNode(view.iconComplete), AnyNode(view.buttonDownload)}) {
+  for (const AnyNode node :
+       {AnyNode(view.iconThumb), AnyNode(view.iconComplete), AnyNode(view.buttonDownload)}) {
     time += BadgeInterval;
     sequenceShow.Insert(time, WobbleIn(node));
   }

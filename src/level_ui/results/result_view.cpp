@@ -43,26 +43,29 @@ Element DownloadButton(ResultView& view) {
 }
 
 Element Board(ResultView& view) {
-  const Element newBooks =
-      Panel({Label("", style::Caption.On(tone::Plum)).Name("textNewBookInfo").Into(view.textNewBookInfo)},
-            palette::Plum)
-          .Padding(space::Small)
-          .Width(280)
-          .CenteredAt(anchor::BottomLeft, {-110, 250})
-          .Rotate(8)
-          .Into(view.newBookInfo);
-  const Element frame =
-      PictureFrame(nullptr, ThumbnailSize, " ")
-          .Part("label", view.textBookTitle)
-          .Into(view.imageBookThumbnail)
-          .Into(view.imageBoard)
-          .With({newBooks,
-                 Icon("thumbs-up", 190).CenteredAt(anchor::TopLeft, {-20, -70}).Hidden().Into(view.iconThumb),
-                 Icon("sports-medal", 210)
-                     .CenteredAt(anchor::TopRight, {10, -90})
-                     .Hidden()
-                     .Into(view.iconComplete)})
-          .Rotate(FrameTilt);
+  const Element newBooks = Panel({Label("", style::Caption.On(tone::Plum))
+                                      .Name("textNewBookInfo")
+                                      .Into(view.textNewBookInfo)},
+                                 palette::Plum)
+                               .Padding(space::Small)
+                               .Width(280)
+                               .CenteredAt(anchor::BottomLeft, {-110, 250})
+                               .Rotate(8)
+                               .Into(view.newBookInfo);
+  const Element frame = PictureFrame(nullptr, ThumbnailSize, " ")
+                            .Part("label", view.textBookTitle)
+                            .Into(view.imageBookThumbnail)
+                            .Into(view.imageBoard)
+                            .With({newBooks,
+                                   Icon("thumbs-up", 190)
+                                       .CenteredAt(anchor::TopLeft, {-20, -70})
+                                       .Hidden()
+                                       .Into(view.iconThumb),
+                                   Icon("sports-medal", 210)
+                                       .CenteredAt(anchor::TopRight, {10, -90})
+                                       .Hidden()
+                                       .Into(view.iconComplete)})
+                            .Rotate(FrameTilt);
   return Stack{Column{Ribbon("Completed!").Into(view.textCompleted), frame}
                    .Name("rectBoard")
                    .Gap(space::Medium)
@@ -79,8 +82,10 @@ Element Collectibles(ResultView& view) {
                               .Fill()
                               .Hidden()
                               .Into(view.collectibleStickerText);
-  return Column{Stack{caption}.Size(ColumnWidth, 72),
-                Row().Name("collectibleStickersLayout").Gap(space::Small).Into(view.collectibleStickersLayout)}
+  return Column{Stack{caption}.Size(ColumnWidth, 72), Row()
+                                                          .Name("collectibleStickersLayout")
+                                                          .Gap(space::Small)
+                                                          .Into(view.collectibleStickersLayout)}
       .Gap(space::Tiny)
       .Hidden()
       .Into(view.collectibles);
@@ -105,18 +110,21 @@ Element ComingSoon(ResultView& view) {
 }
 
 Element Bonus(ResultView& view) {
-  const Element offer =
-      Row{Symbol("video", 88),
-          Line("Bonus Reward", style::Heading.Sized(60).On(tone::Sky))
-              .Name("textBonusReward")
-              .Into(view.textBonusReward),
-          Icon("wrapped-gift")
-              .Add<ImageShineEffect>()
-              .Into(view.rectGiftBoxIcon)
-              .Into(view.shineEffectGiftBoxIcon)}
-          .Gap(space::Small);
+  const Element offer = Row{Symbol("video", 88),
+                            Line("Bonus Reward", style::Heading.Sized(60).On(tone::Sky))
+                                .Name("textBonusReward")
+                                .Into(view.textBonusReward),
+                            Icon("wrapped-gift")
+                                .Add<ImageShineEffect>()
+                                .Into(view.rectGiftBoxIcon)
+                                .Into(view.shineEffectGiftBoxIcon)}
+                            .Gap(space::Small);
   const Element detail = Line("A free hint or compass", style::Caption.Colored(palette::Paper))
-      .Name("rectRewardDetail").Fill().Hidden().Into(view.rectRewardDetail).Into(view.textRewardDetail);
+                             .Name("rectRewardDetail")
+                             .Fill()
+                             .Hidden()
+                             .Into(view.rectRewardDetail)
+                             .Into(view.textRewardDetail);
   return Stack{Stack{detail}.Size(BonusSize.x, DetailHeight).At(anchor::Bottom),
                ButtonWith("buttonBonusReward", tone::Sky, BonusSize, offer)
                    .CenteredAt(anchor::Top, {0, -BonusSize.y / 2})

@@ -6,9 +6,9 @@
 #include "core/kit/kit.h"
 #include "core/kit/parts/scale_to_fit.h"
 #include "core/player/user_data.h"
+#include "economy/keys/keypacks_offer_popup_ui.h"
 #include "menus/books/book_view.h"
 #include "menus/books/cards/card_parts.h"
-#include "economy/keys/keypacks_offer_popup_ui.h"
 #include "menus/premium/premium_chest_confirmation_ui_controller.h"
 #include "menus/premium/premium_chest_popup_ui_controller.h"
 
