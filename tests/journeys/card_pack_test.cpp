@@ -7,10 +7,12 @@ class WinningAPack : public Journey {
  protected:
   void WinLevelOne() {
     Launch();
-    Do({"ready", "place all", "await buttonResult", "step 1", "tap buttonResult", "await buttonNext", "step 2"});
+    Do({"ready", "place all", "await buttonResult", "step 1", "tap buttonResult",
+        "await buttonNext", "step 2"});
   }
   std::string SavedCards() {
-    return JsonReader::Parse(Get("card_collection_info").value(), "record")["collectedCards"].Dump();
+    return JsonReader::Parse(Get("card_collection_info").value(), "record")["collectedCards"]
+        .Dump();
   }
 };
 
