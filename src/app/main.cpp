@@ -29,7 +29,12 @@ void Play(const std::string& dataFolder, const std::vector<std::string>& configF
             std::move(services), config);
   Audio::Get().SetOutput(OpenSoundDevice());
   game.Launch();
-  window.Run(game.GetEngine());
+  try {
+    window.Run(game.GetEngine());
+  } catch (...) {
+    game.GetEngine().SetPaused(true);  // Which saves: a failing GPU must not cost any progress.
+    throw;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The largest book in the whole game: opening it, and the frames in which a sticker is dragged.
+// The largest book in the whole game: opening it, dragging a sticker, and drawing a frame.
 #include <benchmark/benchmark.h>
 
 #include "bench/phone.h"
@@ -52,6 +52,16 @@ class LargestBook {
     driver.RunUntil([] { return GameController::Instance()->HasSimulationStarted(); },
                     PatienceSeconds, "the book");
   }
+  /// Places half the stickers, and takes the camera as far out as it goes.
+  void PlayHalf() {
+    Close();
+    Open();
+    LevelPlayer player(driver);
+    for (int placed = 0; placed < stickerCount / 2; ++placed) player.PlaceOne();
+    CameraController& camera = *CameraController::Instance();
+    while (camera.OrthoSize() < camera.ZoomOutMax() - 0.01f) camera.UpdateZoom(-1);
+    driver.RunSeconds(3);
+  }
   static void Draw() {
     Graphics::Get().Draw();
     GlContext::Require().Finish();
@@ -82,17 +92,10 @@ void OpenLevel(benchmark::State& state) {
 }
 BENCHMARK(OpenLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// Half the stickers are placed, and the camera is as far out as it goes.
 void DragSticker(benchmark::State& state) {
   LargestBook book;
   Driver& driver = book.driver;
-  book.Close();
-  book.Open();
-  LevelPlayer player(driver);
-  for (int placed = 0; placed < book.stickerCount / 2; ++placed) player.PlaceOne();
-  CameraController& camera = *CameraController::Instance();
-  while (camera.OrthoSize() < camera.ZoomOutMax() - 0.01f) camera.UpdateZoom(-1);
-  driver.RunSeconds(3);
+  book.PlayHalf();
 
   const Rect screen = Screen::Get().Area();
   driver.Press(TapPointOf(GameController::Instance()->Tray().Card(0).GetNode()).value());
@@ -109,6 +112,19 @@ void DragSticker(benchmark::State& state) {
   state.counters["allocations"] = static_cast<double>(figures.allocations);
 }
 BENCHMARK(DragSticker)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+/// A whole frame, the rasteriser's work included.
+void DrawLevel(benchmark::State& state) {
+  LargestBook book;
+  book.PlayHalf();
+  book.Draw();
+  for (auto _ : state) {
+    book.driver.RunFrames();
+    book.Draw();
+  }
+  state.counters["drawCalls"] = Graphics::Get().DrawCalls();
+}
+BENCHMARK(DrawLevel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace peel

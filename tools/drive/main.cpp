@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -24,13 +25,13 @@ void AddPairs(CLI::App& app, const char* flag, const char* form, Pairs& pairs, c
   app.add_option_function<std::vector<std::string>>(flag, split, help)->type_name(form);
 }
 
-// Nothing is saved at the end of input: to the game, it is a kill.
-int Drive(const Driver::Options& options) {
+// To the game the end of input is a kill: not even the destroy steps run, since they might save.
+[[noreturn]] void Drive(const Driver::Options& options) {
   Driver driver(options);
   for (std::string line; std::getline(std::cin, line);) {
     if (!Arguments(line).IsEmpty()) std::cout << Execute(driver, line) << std::endl;
   }
-  return Faults::Get().Count() == 0 ? 0 : 1;
+  std::_Exit(Faults::Get().Count() == 0 ? 0 : 1);
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
   options.engine.screenHeight = size[1];
   options.engine.virtualStart = DateTime::FromUnixSeconds(now);
   try {
-    return Drive(options);
+    Drive(options);
   } catch (const std::exception& error) {
     std::cerr << "peelpage-drive: " << error.what() << '\n';
     return 2;

@@ -57,6 +57,8 @@ void Physics::SyncContactsOf(PolygonCollider& collider) {
 
 void Physics::EndLostContactsOf(const PolygonCollider& collider) {
   const auto isLost = [&collider](const Contact& contact) {
+    // A listener may have destroyed a collider whose other contacts were still to be ended.
+    if (!contact.a || !contact.b) return true;
     return contact.Involves(collider) && !ShouldBeInContact(*contact.a, *contact.b);
   };
   for (auto lost = std::find_if(contacts.begin(), contacts.end(), isLost); lost != contacts.end();

@@ -35,6 +35,8 @@ bool IsShrunk(std::span<const GpuVertex> quad, const Texture& texture, Vec2 view
   return isShrunkTowards(quad[1]) || isShrunkTowards(quad[3]);
 }
 
+bool IsTinted(const GpuVertex& vertex) { return vertex.color != Color32{255, 255, 255, 255}; }
+
 /// The four lines that cut one axis of a sliced sprite: where they are drawn, and where they lie in
 /// the picture (0 to 1).
 struct Slices {
@@ -191,7 +193,9 @@ void DrawList::Add(const Shading& shading, std::span<const Vertex> vertices,
   BatchKey key = shading.Key();
   key.stencil = stencil;
   if (key.program == Program::Plain && vertices.size() == 4) {
-    key.needsMipmaps = IsShrunk(std::span(frame.vertices).subspan(first), *key.first, viewPixels);
+    const auto shaded = std::span(frame.vertices).subspan(first);
+    key.needsMipmaps = IsShrunk(shaded, *key.first, viewPixels);
+    key.needsTint = std::ranges::any_of(shaded, IsTinted);
   }
   if (stencil == StencilUse::Write) key.program = Program::Stencil;
   batcher.Add(key, bounds, static_cast<std::uint32_t>(first),

@@ -9,6 +9,7 @@
 
 #include "engine/base/screen.h"
 #include "engine/render/gpu/gpu_device.h"
+#include "engine/render/gpu/texture_memory.h"
 
 namespace peel {
 namespace {
@@ -84,6 +85,7 @@ void GlContext::Open(const std::string& title, int width, int height, bool isHea
   if (!context) Fail("OpenGL ES 3 is not available");
   // Where this is refused, the host's own pacing holds the frame rate.
   SDL_GL_SetSwapInterval(isHeadless ? 0 : 1);
+  PrepareHeapForTextures();
   device = std::make_unique<GpuDevice>();
 }
 

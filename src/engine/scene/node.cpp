@@ -230,6 +230,8 @@ void Node::Remove(Component& component) {
 }
 
 void Node::Adopt(std::unique_ptr<Node> child) {
+  // At once, since the steps that follow a move may read what is cached about the tree.
+  ++World::Get().structureVersion;
   Node& adopted = *children.emplace_back(std::move(child));
   adopted.parent = this;
   adopted.MarkWorldStale();

@@ -58,6 +58,20 @@ TEST_F(Colliders, APointQueryFollowsThePoseAndLeavesOutTheDisabled) {
   EXPECT_EQ(hits, std::vector{Ref(slot)});
 }
 
+TEST_F(Colliders, OneDestroyedByAListenerStillEndsItsOtherContacts) {
+  PolygonCollider& first = AddSmall("first");
+  PolygonCollider& second = AddSmall("second");
+  piece.GetNode().SetLocalPosition({0, 0});
+  RunFrames();
+  int ended = 0;
+  first.onContactEnded.Connect(&first, [this](auto) { piece.GetNode().DestroyNow(); });
+  second.onContactEnded.Connect(&second, [&ended](auto) { ++ended; });
+  piece.SetEnabled(false);
+  second.GetNode().SetLocalPosition({50, 0});
+  RunFrames();
+  EXPECT_EQ(ended, 1);
+}
+
 TEST_F(Colliders, ContactsNeedABodyAndEndOnLeavingDisablingOrDestruction) {
   AddSmall("scenery");
   RunFrames();

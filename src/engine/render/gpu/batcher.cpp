@@ -20,6 +20,7 @@ void Batcher::Add(const BatchKey& key, const Rect& bounds, std::uint32_t firstVe
   const std::uint32_t batch = Place(key, bounds);
   batches[batch].indexCount += indexCount;
   batches[batch].key.needsMipmaps |= key.needsMipmaps;
+  batches[batch].key.needsTint |= key.needsTint;
   pieces.push_back(
       {batch, firstVertex, vertexCount, static_cast<std::uint32_t>(indices.size()), indexCount});
   indices.insert(indices.end(), pieceIndices.begin(), pieceIndices.end());
@@ -91,7 +92,8 @@ void Batcher::WriteCalls(Frame& frame) {
   auto batch = batches.begin();
   for (const Run& run : runs) {
     DrawCall& call = frame.calls.emplace_back();
-    call.program = run.key.program;
+    const bool isUntinted = run.key.program == Program::Plain && !run.key.needsTint;
+    call.program = isUntinted ? Program::Untinted : run.key.program;
     call.stencil = run.key.stencil;
     call.slots = run.Slots();
     call.needsMipmaps = run.key.needsMipmaps;

@@ -17,8 +17,9 @@ struct BatchKey {
   const Texture* second = nullptr;  ///< Paint only.
   const Texture* mask = nullptr;    ///< Paint only.
   bool needsMipmaps = true;
+  bool needsTint = true;
 
-  /// Mipmaps never keep things apart: a batch uses them if any of its pieces needs them.
+  /// Mipmaps and tints never keep things apart: a batch uses them if any of its pieces needs them.
   bool Matches(const BatchKey& other) const {
     return first == other.first && program == other.program && stencil == other.stencil &&
            second == other.second && mask == other.mask;

@@ -108,6 +108,8 @@ void main() {
   result = Has(PAINTED) ? Paint(texel) : Shade(texel);
 #elif EFFECTS
   result = Shade(texel);
+#elif UNTINTED
+  result = texel;
 #else
   result = texel * color;
 #endif
@@ -128,6 +130,7 @@ std::string Prelude(GLenum stage, Program program, int slots) {
   define("VARYING", stage == GL_VERTEX_SHADER ? "out" : "in");
   define("SLOTS", slots);
   define("MIPMAP_BIAS", MipmapBias);
+  define("UNTINTED", int{program == Program::Untinted});
   define("EFFECTS", int{program == Program::Effects || program == Program::Paint});
   define("PAINT", int{program == Program::Paint});
   define("STENCIL", int{program == Program::Stencil});
