@@ -20,10 +20,23 @@ GlContext* current = nullptr;
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+constexpr const char* NoDisplay = "There is no display to open a window on";
+
+/// Asked before SDL is, whose search for a display would add complaints of its own to our one line.
+bool CannotHaveDisplay() {
+  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && !SDL_getenv("DISPLAY") &&
+         !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR");
+}
+
 /// With no display SDL falls back on a driver that shows nothing, unless one was asked for by name.
 bool HasFallenBack() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+bool IsSoftwareRasteriser() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name && std::string_view(name).starts_with("llvmpipe");
 }
 
 }  // namespace
@@ -38,7 +51,8 @@ GlContext::GlContext(const std::string& title, int width, int height, bool isHea
     // Nobody reads events here, so SDL must not turn signals into them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+  if (CannotHaveDisplay()) throw std::runtime_error(NoDisplay);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(NoDisplay);
   try {
     Open(title, width, height, isHeadless);
   } catch (...) {
@@ -66,7 +80,7 @@ void GlContext::Swap() { SDL_GL_SwapWindow(window); }
 void GlContext::Finish() { glFinish(); }
 
 void GlContext::Open(const std::string& title, int width, int height, bool isHeadless) {
-  if (HasFallenBack()) throw std::runtime_error("There is no display to open a window on");
+  if (HasFallenBack()) throw std::runtime_error(NoDisplay);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -85,7 +99,7 @@ void GlContext::Open(const std::string& title, int width, int height, bool isHea
   if (!context) Fail("OpenGL ES 3 is not available");
   // Where this is refused, the host's own pacing holds the frame rate.
   SDL_GL_SetSwapInterval(isHeadless ? 0 : 1);
-  PrepareHeapForTextures();
+  if (IsSoftwareRasteriser()) PrepareHeapForTextures();
   device = std::make_unique<GpuDevice>();
 }
 
