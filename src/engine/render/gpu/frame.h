@@ -18,7 +18,8 @@ constexpr float MipmapBias = -0.35f;
 constexpr float FirstMipmapShrink = 1.8f;
 
 /// The fragment programs. Each of the first four can draw all that the ones before it can, at a
-/// higher price for each pixel. Untinted stands in for Plain in a call whose vertices are all white.
+/// higher price for each pixel. Untinted stands in for Plain in a call whose vertices are all
+/// white.
 enum class Program : std::uint8_t { Untinted, Plain, Effects, Paint, Stencil };
 
 enum class StencilUse : std::uint8_t { None, Write, Inside, Outside };
