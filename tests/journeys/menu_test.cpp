@@ -21,13 +21,13 @@ class InTheMenu : public Journey {
     for (int look = 0; look < Patience; ++look) {
       if (FindWidget("homePageTabIndicator")) return;
       for (const char* button :
-           {"buttonCollect", "rectRewardHighlightPanel", "buttonCard", "okButton", "buttonOk",
-            "buttonNext", "buttonMenu", "buttonResult"}) {
+           {"buttonCollect", "buttonCollect2", "rectRewardHighlightPanel", "buttonNext", "okButton",
+            "buttonOk", "buttonCard", "buttonMenu", "buttonResult"}) {
         if (Try(fmt::format("tap {}", button))["ok"].Bool()) break;
       }
       Do("step 1");
     }
-    throw std::runtime_error("The menu never came back");
+    throw std::runtime_error("The menu never came back: " + Do("ui").Dump());
   }
 };
 
