@@ -95,5 +95,16 @@ TEST_F(Results, TheClassicScreenPaysItsRewardAgainAndLeavesOnce) {
   EXPECT_EQ(nexts, 1);
 }
 
+using ClassicResults = ScreenTest;
+
+TEST_F(ClassicResults, OnlyAFirstWinBringsPhotos) {
+  Boot(R"({"liveOps": {"gameConfiguration": {"linearFtue": 0}}})");
+  Open(LevelMode::Normal, 3);
+  Level::Complete(LevelMode::Normal, 3, 1, 0);
+  EXPECT_TRUE(ResultUIController::Instance()->HasCollectibleStickers());
+  Open(LevelMode::Normal, 3);
+  EXPECT_FALSE(ResultUIController::Instance()->HasCollectibleStickers());
+}
+
 }  // namespace
 }  // namespace peel

@@ -17,7 +17,7 @@ ui::Element CalendarReward() {
   const Element amount =
       Pill({Line("", style::Caption.On(tone::Plum)).Name("textAmount")}, palette::Plum)
           .Padding({space::Small, 0});
-  return Stack{
+  return Column{
       Column{Stack{Picture(nullptr, IconRoom).Name("imageIcon").At(anchor::Center)}.Size(IconRoom),
              amount}
           .Name("content")

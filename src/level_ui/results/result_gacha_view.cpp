@@ -7,6 +7,7 @@
 #include "core/kit/parts/scale_to_fit.h"
 #include "economy/rows/reward_group_ui.h"
 #include "level_ui/results/result_confetti.h"
+#include "level_ui/results/tilted_frame.h"
 
 namespace peel {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 using namespace ui;
 
 constexpr Vec2 ThumbnailSize{704, 880};
-constexpr float FrameTilt = 2;
 /// The page stands between the ribbon and the display's own Next button.
 constexpr Margins PageMargins{0, 300, 0, 616};
 /// The frame with its ornaments, which takes whatever room the screen has.
@@ -36,7 +36,7 @@ Element Page(ResultGachaView& view) {
           .Hidden()
           .Into(view.rectCompleted);
   const Element frame =
-      PictureFrame(nullptr, ThumbnailSize, " ")
+      TiltedFrame(ThumbnailSize)
           .Part("label", view.textBookTitle)
           .Into(view.imageThumbnail)
           .Into(view.imageFrame)
@@ -45,9 +45,8 @@ Element Page(ResultGachaView& view) {
                 PartOf(node, "picture").Add<ImageShineEffect>(ShineOptions{.interval = 2});
           })
           .With({Icon("party-popper", IconSize::Large).CenteredAt(anchor::TopLeft, {-10, -30}),
-                 Icon("sparkles", IconSize::Large).CenteredAt(anchor::BottomRight, {10, 70}),
-                 completed})
-          .Rotate(FrameTilt);
+                 Icon("sparkles", IconSize::Large).CenteredAt(anchor::BottomRight, {10, 220}),
+                 completed});
   const Element thumbnail =
       Stack{frame}.Name("rectThumbnail").Fill().Hidden().Into(view.rectThumbnail);
   const Element progress =

@@ -7,6 +7,7 @@
 #include "core/util/math_utils.h"
 #include "economy/rows/reward_group_ui.h"
 #include "level_ui/results/result_confetti.h"
+#include "level_ui/results/tilted_frame.h"
 
 namespace peel {
 namespace {
@@ -16,7 +17,6 @@ using namespace ui;
 constexpr float ColumnWidth = 1140;
 constexpr Vec2 ThumbnailSize{528, 660};
 constexpr Vec2 BoardSize{ColumnWidth, 1040};
-constexpr float FrameTilt = 2;
 constexpr Vec2 BonusSize{760, 170};
 constexpr float DetailHeight = 64;
 
@@ -52,7 +52,7 @@ Element Board(ResultView& view) {
                                .CenteredAt(anchor::BottomLeft, {-110, 250})
                                .Rotate(8)
                                .Into(view.newBookInfo);
-  const Element frame = PictureFrame(nullptr, ThumbnailSize, " ")
+  const Element frame = TiltedFrame(ThumbnailSize)
                             .Part("label", view.textBookTitle)
                             .Into(view.imageBookThumbnail)
                             .Into(view.imageBoard)
@@ -64,8 +64,7 @@ Element Board(ResultView& view) {
                                    Icon("sports-medal", 210)
                                        .CenteredAt(anchor::TopRight, {10, -90})
                                        .Hidden()
-                                       .Into(view.iconComplete)})
-                            .Rotate(FrameTilt);
+                                       .Into(view.iconComplete)});
   return Stack{Column{Ribbon("Completed!").Into(view.textCompleted), frame}
                    .Name("rectBoard")
                    .Gap(space::Medium)
@@ -149,7 +148,7 @@ ResultView BuildResultView(Node& canvas) {
   ResultView view;
   Backdrop(palette::Night).Name("imageOverlay").Hidden().Into(view.imageOverlay).Build(canvas);
   const Element rewards =
-      Stack{RewardGroup().Into(view.rewardGroup)}.Name("goRewards").Hidden().Into(view.goRewards);
+      Column{RewardGroup().Into(view.rewardGroup)}.Name("goRewards").Hidden().Into(view.goRewards);
   InSafeArea({Column{Board(view), rewards, Collectibles(view), ComingSoon(view), Bonus(view),
                      Navigation(view)}
                   .Name("content")
