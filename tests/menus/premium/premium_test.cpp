@@ -70,6 +70,11 @@ TEST_F(PremiumTest, ThreeKeysShortOpensTheOfferAndSpendsNothing) {
   Buy();
   EXPECT_EQ(UserData::Keys(), keys);
   EXPECT_EQ(UserData::TotalPowerup(), powerups);
+  Node& offer = Popup("KeypacksOfferPopup");
+  EXPECT_TRUE(Shows(offer, "descriptionText"));
+
+  Tap(Part(offer, "buttonClose"));
+  EXPECT_TRUE(IsTappable(Part(Popup("PremiumChestConfirmationPopup"), "purchaseButton")));
 }
 
 TEST_F(PremiumTest, ThePaidListRunsFromTheChestToThePlaceholder) {
