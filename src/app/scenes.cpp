@@ -14,6 +14,7 @@
 #include "events/events_scene.h"
 #include "level_ui/capture/screen_capture_controller.h"
 #include "level_ui/level_ui_scene.h"
+#include "level_ui/popups/level_popups.h"
 #include "level_ui/results/results_scene.h"
 #include "menus/books/book_cards.h"
 #include "menus/library/library_scene.h"
@@ -73,6 +74,7 @@ void BuildGame(Node& root) {
   AddFloatingEffects(root);
   AddLevelTo(root);
   AddHudToLevel(root);
+  AddPopupsToLevel(root);
   AddResultsToLevel(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
   AddCollectionUnlockPopups(root);

@@ -31,7 +31,7 @@ InGameUIController::InGameUIController(const HudView& view)
       HudResultButtons(view.result),
       HudHearts(view.healthPointUI),
       HudSpecialItem(view.rectSpecialItem),
-      HudWeekly(view.bars),
+      HudWeekly(view.bars, view.weekly),
       bars(view.bars),
       slider(view) {}
 

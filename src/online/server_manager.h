@@ -53,7 +53,15 @@ class ServerManager : public SceneSingleton<ServerManager> {
 
   // ---- Weekly tournaments
 
-  // Not yet built: settling the results of weekly tournaments.
+  // Not yet built: all of these. No score is sent or fetched, and no result is settled.
+  static std::string GetTournamentId(const std::string& /*levelTitle*/) { return {}; }
+  static Task<int> GetPlayerScore(std::string /*tournamentId*/, int defaultValue) {
+    co_return defaultValue;
+  }
+  void SubmitWLScore(const std::string& /*levelTitle*/, int64_t /*value*/,
+                     Callback<bool> onComplete = {}) {
+    onComplete(false);
+  }
   void FetchWLResult() {}
 
   // ---- The cloud copy; CloudSave says when each callback runs

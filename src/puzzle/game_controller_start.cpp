@@ -156,10 +156,9 @@ void GameController::SampleFeatureFlags() {
 // ---- What both mechanics need
 
 void GameController::InitializeGeneralGameMechanic() {
-  const AppController& app = *AppController::Instance();
-  FirstTime().SetupFTUE(app.FtueCountDict(), app.FtueRevealDict());
-  Weekly().SetEnabled(AppController::IsWeeklyLeaderboardEnabled() &&
-                      CurrentLevelMode() == LevelMode::Normal && !FirstTime().HasFTUE());
+  FirstTime().SetupFTUE();
+  Weekly().SetEnabled(Weekly().isOffered && CurrentLevelMode() == LevelMode::Normal &&
+                      !FirstTime().HasFTUE());
   SetupPageAndSaving();
   if (FirstTime().HasFTUE() && !IsScored(*this)) Hud().SetupFTUEMode();
 

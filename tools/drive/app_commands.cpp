@@ -9,6 +9,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_system.h"
+#include "events/daily/daily_challenges_controller.h"
 #include "shell/loading/loading_controller.h"
 #include "shell/scene_names.h"
 #include "shell/tib_controller.h"
@@ -30,6 +31,15 @@ EventData Ready(Driver& driver, Arguments&) {
   return {{"scene", CurrentScene()}, {"seconds", seconds}};
 }
 
+/// Picks the latest day that plays that Daily book, as a tap on the calendar would.
+void SelectDayOf(int number) {
+  DailyChallengesController& daily = *DailyChallengesController::Instance();
+  daily.ActualizeElapsedDay();
+  int day = daily.UnixDays();
+  while (day > 0 && DailyChallengesController::GetLevelIndex(day) != number - 1) --day;
+  daily.SetSelectedUnixDays(day);
+}
+
 EventData Open(Driver& driver, Arguments& arguments) {
   const std::string modeId = arguments.Word();
   const int number = arguments.Int();
@@ -42,6 +52,7 @@ EventData Open(Driver& driver, Arguments& arguments) {
   const auto select = Callback<>::Unowned([mode, number] {
     TibController::Instance()->SaveProgress();
     Level::Select(*mode, number);
+    if (*mode == LevelMode::Daily) SelectDayOf(number);
   });
   // Not yet built: the scenes of the events' own books.
   LoadingController::Instance()->SceneTransition(CurrentScene(), scenes::Game, true, select);

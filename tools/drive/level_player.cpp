@@ -1,5 +1,6 @@
 #include "drive/level_player.h"
 
+#include "core/interaction/clickable_sprite.h"
 #include "core/util/screen_utils.h"
 #include "drive/game_state.h"
 #include "engine/base/screen.h"
@@ -52,6 +53,15 @@ const StickerPiece* PieceAt(Vec2 point) {
     }
   }
   return topmost;
+}
+
+/// Whether a press there would take a gift box or the like.
+bool IsOnClickable(Vec2 point) {
+  std::vector<Ref<PolygonCollider>> hits;
+  Physics::Get().OverlapPoint(ToWorldPoint(point), hits);
+  return std::ranges::any_of(hits, [](const Ref<PolygonCollider>& hit) {
+    return hit->GetNode().Find<ClickableSprite>() != nullptr;
+  });
 }
 
 /// Counts outward from the middle of 0..1.
@@ -186,7 +196,7 @@ std::optional<Vec2> LevelPlayer::FindPagePoint(const Rect& area,
   for (int row = 0; row < SearchSteps; ++row) {
     for (int column = 0; column < SearchSteps; ++column) {
       const Vec2 point = area.PointAt({FromTheMiddle(column), FromTheMiddle(row)});
-      if (Screen::Get().Area().Contains(point) && test(point) &&
+      if (Screen::Get().Area().Contains(point) && test(point) && !IsOnClickable(point) &&
           !Canvases::Get().IsOverLayer(point, interface)) {
         return point;
       }

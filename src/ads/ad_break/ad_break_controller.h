@@ -9,6 +9,10 @@ namespace peel {
 class AdBreakController : public SceneSingleton<AdBreakController> {
  public:
   bool IsShowing() const { return false; }
+  /// These three act on the countdown to the next one.
+  void Pause() {}
+  void Unpause() {}
+  void Reset() {}
 };
 
 }  // namespace peel

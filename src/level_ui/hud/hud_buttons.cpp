@@ -13,6 +13,7 @@ namespace peel {
 
 void HudButtons::SetupButtons(Component& owner) {
   view.buttonHome->onClick.Connect(&owner, [this] { ButtonHome_OnClick(); });
+  view.buttonHomeWeekly->onClick.Connect(&owner, [this] { ButtonHome_OnClick(); });
   view.buttonShop->onClick.Connect(&owner, [this] { ButtonShop_OnClick(); });
   view.buttonShopFtue->onClick.Connect(&owner, [this] { ButtonShop_OnClick(); });
   view.buttonCheatZ->onClick.Connect(&owner, [this] { onButtonCheatZClicked.Raise(); });
@@ -23,6 +24,7 @@ void HudButtons::SetupButtons(Component& owner) {
   if (app.HideButtonShop()) HideShopButton();
   if (app.HideButtonHome()) {
     view.buttonHome->SetActive(false);
+    view.buttonHomeWeekly->SetActive(false);
   } else {
     owner.StartRoutine(EnableHomeWhenLiveOpsSettles());
   }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "level_ui/hearts/health_point_ui.h"
 
 namespace peel {
 
 /// The lives of a daily level.
 class HudHearts {
  public:
-  // Not yet built: HealthPointUI. Its panel is empty, and no heart is ever lost.
-  int GetHealthPoint() const { return 3; }
+  int GetHealthPoint() const { return healthPointUI->Get<HealthPointUI>().HealthPoint(); }
   void ShowHealthPointUI() { healthPointUI->SetActive(true); }
   void HideHealthPointUI() { healthPointUI->SetActive(false); }
 

@@ -5,8 +5,11 @@
 #include "economy/counters/key_currency_ui_controller.h"
 #include "economy/counters/money_currency_ui_controller.h"
 #include "economy/free_prize/free_prize_button.h"
+#include "economy/welcome_gift/button_welcome_gift.h"
+#include "level_ui/hearts/health_point_ui.h"
 #include "level_ui/hud/hud_board.h"
 #include "level_ui/hud/hud_canvases.h"
+#include "level_ui/hud/hud_weekly.h"
 #include "level_ui/input/ui_touch_blocker.h"
 #include "level_ui/powerups/powerup_ui.h"
 #include "level_ui/tray/sticker_ui.h"
@@ -20,7 +23,6 @@ constexpr float TopBarHeight = 192;
 constexpr float BottomBarHeight = 212;
 constexpr float BoardHeight = 350;
 constexpr Vec2 SideBarSize{220, 800};
-constexpr Vec2 HeartsSize{420, 140};
 constexpr float BarMargin = 30;
 /// How far a bar's ground reaches past the safe area, to lie behind any notch or banner.
 constexpr float Bleed = 600;
@@ -98,30 +100,31 @@ Element GeneralBars(HudView& view) {
       MoneyCounter().Hidden().Into(counters.moneyCurrencyUI),
       KeyCounter(),
   };
-  // Not yet built: PanelNoAdsUI and ButtonWelcomeGift, whose places these two hold.
+  // Not yet built: PanelNoAdsUI, whose place this holds.
   const Elements right{
       Element("panelNoAdsUI").Hidden().Into(view.buttons.panelNoAdsUI),
-      IconButton("buttonWelcomeGift", "wrapped-gift", tone::Plum)
-          .Hidden()
-          .Into(view.buttons.buttonWelcomeGift),
+      WelcomeGiftButton().Into(view.buttons.buttonWelcomeGift),
   };
   return UpperBars("generalLayoutGroup", view.bars.general, top.Gap(space::Tiny + 6),
                    {Cheats(view.buttons)}, right);
 }
 
 Element WeeklyBars(HudView& view) {
-  // Not yet built: Home, the score, the combo bar and the timer of this layout.
-  const Element top =
-      Row{StarCounter("buttonFreePrizeV3", {.isTimeSimplified = true, .isVersion3 = true})
-              .Into(view.counters.panelCurrencyStarV3),
-          Spacer()};
-  return UpperBars("weeklyLayoutGroup", view.bars.weekly, top, {}, {}).Hidden();
+  const Element top = Row{
+      IconButton("buttonHome", "house").Into(view.buttons.buttonHomeWeekly),
+      StarCounter("buttonFreePrizeV3", {.isTimeSimplified = true, .isVersion3 = true})
+          .Into(view.counters.panelCurrencyStarV3),
+      Spacer(),
+      WeeklyScore(view.weekly),
+      WeeklyTimer(view.weekly),
+      WeeklyCombo(view.weekly),
+  };
+  return UpperBars("weeklyLayoutGroup", view.bars.weekly, top.Gap(space::Tiny), {}, {}).Hidden();
 }
 
 Element Hearts(HudView& view) {
-  return Lifted(Element("healthPointUI"), HudCanvases::SortingIndex)
-      .Size(HeartsSize)
-      .At(anchor::Top, {0, -TopBarHeight})
+  return Lifted(HeartsPanel(), HudCanvases::SortingIndex)
+      .At(anchor::Top, {0, -TopBarHeight - space::Small})
       .Hidden()
       .Into(view.healthPointUI)
       .Into(view.canvases.healthPointUICanvas);

@@ -13,6 +13,7 @@ class MoneyCurrencyUIController;
 class Node;
 class PanelCurrency;
 class PowerupUI;
+class Slider;
 class StickerUI;
 class Text;
 
@@ -58,6 +59,7 @@ struct HudBarsView {
 
 struct HudButtonsView {
   Ref<Button> buttonHome;
+  Ref<Button> buttonHomeWeekly;
   Ref<Image> backgroundBottom;
   Ref<Button> buttonShop;
   Ref<Button> buttonShopFtue;
@@ -94,6 +96,14 @@ struct HudResultView {
   Ref<Node> imageShadowPanelSaved;
 };
 
+struct HudWeeklyView {
+  Ref<Text> scoreText;
+  Ref<Slider> comboFillBar;
+  Ref<Text> comboText;
+  Ref<Text> timerText;
+  Ref<Image> iconTimerClock;
+};
+
 /// The parts of the heads-up display, grouped by the class that works them.
 struct HudView {
   HudCanvasesView canvases;
@@ -103,6 +113,7 @@ struct HudView {
   HudCountersView counters;
   HudPowerUpsView powerUps;
   HudResultView result;
+  HudWeeklyView weekly;
   Ref<Node> healthPointUI;
   Ref<Node> rectSpecialItem;
 };

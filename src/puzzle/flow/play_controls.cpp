@@ -2,8 +2,10 @@
 
 #include "ads/ad_break/ad_break_controller.h"
 #include "ads/blimp/blimp_controller.h"
+#include "ads/welcome_gift/welcome_gift_ui.h"
 #include "economy/free_prize/free_prize_popup_ui_controller.h"
 #include "level_ui/in_game_ui_controller.h"
+#include "online/weekly/weekly_revive_popup_ui_controller.h"
 #include "puzzle/camera/camera_controller.h"
 #include "puzzle/flow/mission_reports.h"
 #include "puzzle/game_controller.h"
@@ -91,9 +93,10 @@ void Unpause(GameController& level) {
 }
 
 bool IsPopupShowing() {
-  // Not yet built: the shop, the two prepaid no-ads popups, the membership offer,
-  // the welcome gift and the weekly revive popup, each of which belongs here.
-  return IsShowing<AdBreakController>() || IsShowing<FreePrizePopupUIController>();
+  // Not yet built: the shop, the two prepaid no-ads popups and the membership offer, each of which
+  // belongs here.
+  return IsShowing<AdBreakController>() || IsShowing<FreePrizePopupUIController>() ||
+         IsShowing<WelcomeGiftUI>() || IsShowing<WeeklyRevivePopupUIController>();
 }
 
 }  // namespace peel::PlayControls

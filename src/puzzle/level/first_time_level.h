@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routine/task.h"
 #include "puzzle/level/first_time_plan.h"
 
 namespace peel {
@@ -9,10 +10,13 @@ class GameController;
 /// The first-time experience of the level being played, if it has one.
 class FirstTimeLevel {
  public:
-  explicit FirstTimeLevel(GameController& level) : level(level) {}
+  explicit FirstTimeLevel(GameController& level);
 
-  void SetupFTUE(const FirstTimePlan::CountTable& counts,
-                 const FirstTimePlan::RevealTable& reveals);
+  /// The application's tables, in which the set-up looks this level up.
+  FirstTimePlan::CountTable counts;
+  FirstTimePlan::RevealTable reveals;
+
+  void SetupFTUE();
 
   bool HasFTUE() const { return plan.hasFTUE; }
   bool IsCountLevel() const { return plan.count > 0; }
@@ -23,10 +27,13 @@ class FirstTimeLevel {
   int PreplacedStickersCount() const;
   int FtueLevelRevealDistance() const;
 
-  // Not yet built: showing the stickers of the next step, and saving the step.
-  void NextFTUERevealStep(bool /*animate*/) {}
+  /// Shows the slots of the next step. Animated, the camera draws back to watch them come.
+  void NextFTUERevealStep(bool animate);
 
  private:
+  Routine RevealRoutine() const;
+  void RevealSlots(bool animate) const;
+
   GameController& level;
   FirstTimePlan plan;
   int ftueLevelRevealStep = 0;

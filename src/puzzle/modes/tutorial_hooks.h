@@ -1,14 +1,17 @@
 #pragma once
 
+#include "engine/base/ref.h"
+
 namespace peel {
 
 class GameController;
+class StickerSlot;
+class StickerUI;
 
 /// What the tutorials tell the level, and ask of it.
-// Not yet built: the set-up of the build-sticker tutorial.
 class TutorialHooks {
  public:
-  explicit TutorialHooks(GameController& /*level*/) {}
+  explicit TutorialHooks(GameController& level) : level(level) {}
 
   /// While set, a pause leaves the input as the tutorial has arranged it.
   bool isTutorialRunning = false;
@@ -19,7 +22,14 @@ class TutorialHooks {
   /// A sticker has gone into the nested book, or the book was closed.
   void EndNestedTutorial() { isTutorialNestedRunning = false; }
 
+  Ref<StickerSlot> GetRelatedStickerSlot(const StickerUI& card) const;
+  /// The build sticker whose nested book is dealt first; without one, the last sticker.
+  int GetFirstBuildStickerIndex() const;
+  /// Lifts that sticker above the tutorial's overlay, takes the camera to it, and answers it.
+  int BuildStickerTutorial() const;
+
  private:
+  GameController& level;
   bool hasNestedTutorial = false;
   bool isTutorialNestedRunning = false;
 };

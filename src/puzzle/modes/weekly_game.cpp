@@ -6,9 +6,19 @@
 
 namespace peel {
 
-std::string WeeklyGame::FormattedTimer() const {
-  const int seconds = std::max(0, RoundToInt(gameTimer));
-  return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+std::string WeeklyGame::FormatTimer(float seconds) {
+  const int whole = std::max(0, RoundToInt(seconds));
+  return fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60);
+}
+
+bool WeeklyGame::IsTimeToWarn() const {
+  const int seconds = RoundToInt(gameTimer);
+  return seconds == 30 || seconds == 20 || seconds <= 10;
+}
+
+int WeeklyGame::CalculateBonusScore() const {
+  if (reviveCount > 0) return 0;
+  return SaturatingMultiply(std::max(0, RoundToInt(gameTimer)), GameTimerScoreMultiplier);
 }
 
 float WeeklyGame::DefaultComboTimer() const {
@@ -36,6 +46,20 @@ bool WeeklyGame::Tick(float seconds) {
     comboMultiplier = 0;
   }
   return hasTime;
+}
+
+void WeeklyGame::Place() {
+  currentMissCount = 0;
+  if (comboMultiplier == 0 || comboTimer > 0) ++comboMultiplier;
+  // The window is chosen before the cap, so the top multiplier is the hardest to keep.
+  selectedComboTimer = comboTimer = DefaultComboTimer();
+  comboMultiplier = std::min(comboMultiplier, MaxComboMultiplier);
+  score = SaturatingAdd(score, StickerScore * comboMultiplier);
+}
+
+void WeeklyGame::Revive() {
+  gameTimer = WeeklyReviveTimer;
+  reviveCount = SaturatingAdd(reviveCount, 1);
 }
 
 void WeeklyGame::Miss() {

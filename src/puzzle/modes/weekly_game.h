@@ -7,6 +7,10 @@ namespace peel {
 /// The score and the clocks of one weekly tournament game, and the rules that need no scene.
 struct WeeklyGame {
   static constexpr float DefaultGameTimer = 300;
+  static constexpr float WeeklyReviveTimer = 90;
+  static constexpr int MaxComboMultiplier = 9;
+  static constexpr int StickerScore = 1;
+  static constexpr int GameTimerScoreMultiplier = 5;
   static constexpr int MinConsecutiveMisses = 3;
   static constexpr float StickerMissTimeReductor = 5;
 
@@ -19,7 +23,12 @@ struct WeeklyGame {
   int currentMissCount = 0;
 
   /// "04:59"; hours are left out.
-  std::string FormattedTimer() const;
+  static std::string FormatTimer(float seconds);
+  std::string FormattedTimer() const { return FormatTimer(gameTimer); }
+  /// At 30 and 20 seconds, and all through the last ten.
+  bool IsTimeToWarn() const;
+  /// What the time left is worth: nothing after a revive.
+  int CalculateBonusScore() const;
   /// The length of the window at the current multiplier.
   float DefaultComboTimer() const;
   /// The share of the window that is left.
@@ -27,8 +36,11 @@ struct WeeklyGame {
 
   /// Runs both clocks. Answers false once the time is up.
   bool Tick(float seconds);
+  /// A right drop raises the combo, opens its next window, and scores.
+  void Place();
   /// A wrong drop ends the combo, and one too many in a row costs time.
   void Miss();
+  void Revive();
 };
 
 }  // namespace peel

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/callback.h"
-#include "engine/routine/task.h"
+#include "engine/routine/routines.h"
 #include "puzzle/modes/weekly_game.h"
 
 namespace peel {
@@ -14,11 +14,15 @@ struct LevelInfo;
 /// A Normal level played against the clock, in a shuffled order, for a place on a leaderboard.
 class WeeklyTournament {
  public:
-  explicit WeeklyTournament(GameController& level) : level(level) {}
+  explicit WeeklyTournament(GameController& level);
+
+  /// Whether Normal levels are played this way. It is read as the level starts.
+  bool isOffered;
 
   bool IsEnabled() const { return isEnabled; }
   void SetEnabled(bool value) { isEnabled = value; }
   int ComboMultiplier() const { return game.comboMultiplier; }
+  const WeeklyGame& Game() const { return game; }
 
   // ---- The rest is called only while it is enabled
 
@@ -34,19 +38,24 @@ class WeeklyTournament {
   void UpdateClocks();
   void OnMiss();
 
-  // Not yet built: the operations with empty bodies, from here on.
-  void BindResultScreen() {}
-  void FetchPlayerScore() {}
-  void UpdateWeeklyTournamentUI() {}
-  void StartTimerDisplay() {}
+  void BindResultScreen() const;
+  /// Asks the server for the best score so far, which the result screen compares with.
+  void FetchPlayerScore();
+  void UpdateWeeklyTournamentUI() const;
+  void StartTimerDisplay();
+  /// Carries on with more time after it has run out, which forfeits the time bonus.
+  void WeeklyRevive();
   /// Adds the time bonus, and sends the score.
-  void SubmitFinalScore() {}
-  Routine CountUpBonusRoutine() { co_return; }
-  void ShowWeeklyResultUI(Callback<> onShown) { onShown(); }
+  void SubmitFinalScore();
+  Routine CountUpBonusRoutine() const;
+  void ShowWeeklyResultUI(Callback<> onShown) const;
 
  private:
-  void OnStickerPlacedWeeklyTournament() {}
-  void StartLoseRoutine() {}
+  void OnStickerPlacedWeeklyTournament();
+  Routine FetchPlayerScoreRoutine();
+  Routine TimerDisplayRoutine() const;
+  Routine LoseRoutine();
+  Routine SubmitRoutine();
 
   bool AreClocksRunning() const;
   void ShowCombo() const;
@@ -54,6 +63,8 @@ class WeeklyTournament {
   GameController& level;
   bool isEnabled = false;
   WeeklyGame game;
+  int prevHighScore = 0;
+  RoutineHandle timerDisplay;
   std::vector<int> shuffledSpawnIndexList;
 };
 

@@ -3,6 +3,7 @@
 #include "core/effects/white_fade_ui_controller.h"
 #include "level_ui/results/result_gacha_ui.h"
 #include "level_ui/results/result_ui_controller.h"
+#include "online/weekly/weekly_result_ui_controller.h"
 #include "puzzle/board/board_host.h"
 #include "puzzle/board/book.h"
 #include "puzzle/board/sticker_piece.h"
@@ -51,7 +52,7 @@ void ThrowConfetti(Confetti confetti) {
       if (const auto screen = ResultUIController::Instance()) screen->ShowConfettiBurst();
       break;
     case Confetti::Weekly:
-      // Not yet built: WeeklyResultUIController::ShowConfettiBurst.
+      if (const auto screen = WeeklyResultUIController::Instance()) screen->ShowConfettiBurst();
       break;
     case Confetti::Gacha:
       if (const auto screen = ResultGachaUI::Instance()) screen->ShowConfettiBurst();
