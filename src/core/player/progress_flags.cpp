@@ -1,5 +1,6 @@
 #include "core/player/progress_flags.h"
 
+#include "core/player/first_run_keys.h"
 #include "core/save/secure_prefs.h"
 
 namespace peel {
@@ -10,7 +11,6 @@ constexpr std::string_view PrefsNoticedCollectionTab = "noticed_collection_tab";
 constexpr std::string_view PrefsPremiumUnlockedNotification = "premium_unlock_notif";
 constexpr std::string_view PrefsAcceptDailyChallengePopUp = "accept_dc_popup";
 constexpr std::string_view PrefsStickerAnimationDisabled = "sticker_animation_disabled";
-constexpr std::string_view PrefsWelcomeGiftEligible = "welcome_gift_eligible";
 constexpr std::string_view PrefsPlayedReverseMechanic = "first_play_daily";
 constexpr std::string_view PrefsFTUENewUser = "ftue_new_user";
 constexpr std::string_view PrefsUserWithNoAdsCanPlayOffline = "user_with_no_ads_can_play_offline";

@@ -48,7 +48,7 @@ bool InputUtils::IsPointerOverLayer(std::string_view layerName) {
 }
 
 bool InputUtils::IsCustomPointerOverLayer(LayerMask layers, Vec2 screenPosition) {
-  return Canvases::Get().IsOverLayer(screenPosition, layers);
+  return IsRaycastOverLayer(GetCustomEventSystemRaycastResults(screenPosition), layers);
 }
 
 bool InputUtils::IsCustomPointerOverLayer(std::string_view layerName, Vec2 screenPosition) {
@@ -56,9 +56,26 @@ bool InputUtils::IsCustomPointerOverLayer(std::string_view layerName, Vec2 scree
 }
 
 bool InputUtils::IsPointerOverTag(std::string_view tag) {
+  return IsRaycastOverTag(GetEventSystemRaycastResults(), tag);
+}
+
+InputUtils::RaycastResults InputUtils::GetEventSystemRaycastResults() {
+  return GetCustomEventSystemRaycastResults(Input::Get().PointerPosition());
+}
+
+InputUtils::RaycastResults InputUtils::GetCustomEventSystemRaycastResults(Vec2 screenPosition) {
+  return Canvases::Get().Raycast(screenPosition);
+}
+
+bool InputUtils::IsRaycastOverLayer(RaycastResults results, LayerMask layers) {
+  return std::ranges::any_of(results, [layers](const Ref<Graphic>& hit) {
+    return layers.Contains(hit->GetNode().GetLayer());
+  });
+}
+
+bool InputUtils::IsRaycastOverTag(RaycastResults results, std::string_view tag) {
   return std::ranges::any_of(
-      Canvases::Get().Raycast(Input::Get().PointerPosition()),
-      [tag](const Ref<Graphic>& hit) { return hit->GetNode().Tag() == tag; });
+      results, [tag](const Ref<Graphic>& hit) { return hit->GetNode().Tag() == tag; });
 }
 
 Vec2 GetSnapToPositionToBringChildIntoView(const ScrollView& scrollView, const Node& child) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "engine/scene/node.h"
@@ -9,6 +10,7 @@ namespace peel {
 
 class Camera;
 class Canvas;
+class Graphic;
 class ScrollView;
 
 namespace VectorUtils {
@@ -38,6 +40,13 @@ bool IsPointerOverLayer(std::string_view layerName);
 bool IsCustomPointerOverLayer(LayerMask layers, Vec2 screenPosition);
 bool IsCustomPointerOverLayer(std::string_view layerName, Vec2 screenPosition);
 bool IsPointerOverTag(std::string_view tag);
+
+/// The elements under a point, the topmost first. They last only until the next pointer test.
+using RaycastResults = std::span<const Ref<Graphic>>;
+RaycastResults GetEventSystemRaycastResults();
+RaycastResults GetCustomEventSystemRaycastResults(Vec2 screenPosition);
+bool IsRaycastOverLayer(RaycastResults results, LayerMask layers);
+bool IsRaycastOverTag(RaycastResults results, std::string_view tag);
 
 }  // namespace InputUtils
 

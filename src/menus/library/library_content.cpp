@@ -55,7 +55,7 @@ void ListTree(LibraryContent& content, const LevelMetadata& book) {
 
 void ListWinter(LibraryContent& content, const LevelMetadata& book) {
   const LevelInfo board = LoadEventBoard(book, CurrentYearOf(book));
-  if (!board.placedStickers.empty() && IsBoardFull(book, board)) {
+  if (IsBoardFull(book, board)) {
     content.complete.push_back({&LevelMode::Custom, &book});
   }
 }
@@ -142,7 +142,8 @@ void ResetEventBoard(const LevelMetadata& eventBook, std::string_view year) {
 }
 
 bool IsBoardFull(const LevelMetadata& book, const LevelInfo& board) {
-  return std::ssize(board.placedStickers) >= book.stickerCount;
+  // A board that was never saved is not full, even while its book has no stickers yet.
+  return !board.placedStickers.empty() && std::ssize(board.placedStickers) >= book.stickerCount;
 }
 
 }  // namespace peel

@@ -1,6 +1,7 @@
 #include "shell/application/first_run.h"
 
 #include "core/levels/level.h"
+#include "core/player/first_run_keys.h"
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
 
@@ -18,13 +19,13 @@ bool IsUndecided(std::string_view usesKey) {
 void WriteFirstRunFlags(int64_t sessionCount) {
   // Only a new player is taught the power-ups; anyone else counts as having used them.
   const int uses = sessionCount > 1 ? 1 : 0;
-  if (IsUndecided("powerup_hint_used")) UserData::SetPowerupHintUsed(uses);
-  if (IsUndecided("powerup_compass_used")) UserData::SetPowerupCompassUsed(uses);
+  if (IsUndecided(PrefsHintUsed)) UserData::SetPowerupHintUsed(uses);
+  if (IsUndecided(PrefsCompassUsed)) UserData::SetPowerupCompassUsed(uses);
 
   // The city's starting money makes up for books finished before it existed.
   if (sessionCount == 1) SecurePrefs::SetBool("give_starting_money", true);
 
-  if (!SecurePrefs::HasKey("welcome_gift_eligible")) {
+  if (!SecurePrefs::HasKey(PrefsWelcomeGiftEligible)) {
     UserData::SetIsWelcomeGiftEligible(!UserData::IsStartDataLoaded());
   }
   if (LevelMode::Premium.LoadMetadata(1) && UserData::IsLevelCompleted(LevelMode::Premium, 1)) {

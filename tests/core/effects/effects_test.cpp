@@ -1,9 +1,11 @@
 #include "core/effects/image_shine_effect.h"
 #include "core/effects/spawn_follow_curve_controller.h"
 #include "core/effects/ui_flash.h"
+#include "core/effects/white_fade_ui_controller.h"
 #include "core/framework/spawner.h"
 #include "core/theme/art.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "support/ui_test.h"
 
@@ -74,6 +76,21 @@ TEST_F(Effects, APooledPieceStartsCleanAndFinishesWithoutItsController) {
   EXPECT_EQ(arrivals, 2);
   EXPECT_TRUE(IsNear(piece.GetNode().WorldPosition(), {4, 0}));
   EXPECT_FALSE(piece.IsActive());
+}
+
+TEST_F(Effects, AWhiteFadeInOutlivesTheFadeOutThatItInterrupts) {
+  auto& fade = scene.AddChild("fade").Add<WhiteFadeUIController>();
+  fade.FadeOut(0.5f);
+  const CanvasGroup& white = *fade.GetNode().FindInChildren<CanvasGroup>();
+  EXPECT_EQ(white.Alpha(), 1);
+  RunSeconds(0.2);
+  fade.FadeIn(0.5f);
+  RunSeconds(1);
+  EXPECT_TRUE(white.IsActive());
+  EXPECT_EQ(white.Alpha(), 1);
+  fade.FadeOut(0.5f);
+  RunSeconds(1);
+  EXPECT_FALSE(white.IsActive());
 }
 
 }  // namespace

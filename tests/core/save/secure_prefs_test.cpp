@@ -3,7 +3,9 @@
 #include <climits>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "core/save/value_tree.h"
 #include "support/empty_save.h"
 
 namespace peel {
@@ -131,6 +133,13 @@ TEST_F(SecurePrefsTest, AValueOfAnotherKindIsAnErrorNotADefault) {
 TEST(SaveKeyTest, GrowsPastItsOwnRoom) {
   const std::string longId(95, 'x');
   EXPECT_EQ(SaveKey(longId, -12, "_", 3).ToString(), longId + "-12_3");
+}
+
+TEST_F(SecurePrefsTest, AValueTreeIsStoredCompactlyAndAnAbsentOneIsNull) {
+  EXPECT_FALSE(GetJsonTree("tree").IsPresent());
+  SetJsonTree("tree", {{"b", {1, true, nullptr}}, {"a", "text"}});
+  EXPECT_EQ(SecurePrefs::GetString("tree"), R"({"b":[1,true,null],"a":"text"})");
+  EXPECT_EQ(GetJsonTree("tree")["a"].Text(), "text");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/widgets/bubbles/bubble_ui.h"
 #include "core/widgets/bubbles/menu_tab_bubble_ui.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
+#include "core/widgets/fade_controller.h"
 #include "core/widgets/layout/grid_layout_group.h"
 #include "core/widgets/layout/grid_layout_group_ex.h"
 #include "core/widgets/layout/recycling_list_view.h"
@@ -11,6 +12,7 @@
 #include "core/widgets/text/text_character_scale.h"
 #include "core/widgets/text/warp_text.h"
 #include "core/widgets/windows/window_manager.h"
+#include "engine/base/clock.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -207,6 +209,44 @@ TEST_F(Widgets, WindowsStackAndSingleOnesLoadOnce) {
   RunFrames();
   EXPECT_FALSE(loaded[0]);
   EXPECT_EQ(loaded.at(3)->allCanvas[0]->SortingOrder(), 108);
+}
+
+TEST_F(Widgets, AGridAlignsItsLastLineOnlyInLandscape) {
+  auto& grid = Box<GridLayoutGroup>(root, {1000, 400}, Vec2(0), Vec2(100), Vec2(20));
+  grid.SetAlignment(ChildAlignment::MiddleCenter);
+  grid.SetConstraint(GridConstraint::FixedColumns, 3);
+  for (int cell = 0; cell < 4; ++cell) grid.GetNode().AddChild("cell");
+  RunFrames();
+  EXPECT_EQ(grid.GetNode().Child(3).LocalPosition().x, -120);
+  Screen::Get().Resize(ScreenHeight, ScreenWidth);
+  RunFrames(2);
+  EXPECT_EQ(grid.GetNode().Child(3).LocalPosition().x, 0);
+}
+
+TEST_F(Widgets, TheCurtainFadesInAPauseAndDropsTheActionOfAnInterruptedFade) {
+  CanvasGroup& group = Box<CanvasGroup>(root, Vec2(100));
+  group.SetActive(false);
+  FadeController& curtain = group.GetNode().Add<FadeController>();
+  std::string calls;
+  const auto note = [&](char name) {
+    return Callback<>(&scene, [&calls, name] { calls += name; });
+  };
+  Clock::Get().SetTimeScale(0);
+
+  curtain.HideFade(note('a'));
+  curtain.ShowFade(note('b'));
+  curtain.ShowFade(note('c'));
+  RunSeconds(0.3);
+  EXPECT_EQ(group.Alpha(), 1);
+
+  curtain.HideFade(note('d'));
+  RunSeconds(0.1);
+  curtain.ShowFade(note('e'));
+  EXPECT_NEAR(group.Alpha(), 0.6f, 0.1f);
+  curtain.HideFade(note('f'));
+  RunSeconds(0.4);
+  EXPECT_EQ(calls, "bf");
+  EXPECT_FALSE(curtain.IsActive());
 }
 
 }  // namespace

@@ -156,5 +156,14 @@ TEST_F(LibraryTest, ACallersDownloadActionOutlastsAPress) {
   EXPECT_EQ(downloads, 2);
 }
 
+TEST(LibraryRules, ABoardThatWasNeverSavedIsNotFullEvenInABookWithoutStickers) {
+  LevelMetadata book;
+  LevelInfo board;
+  EXPECT_FALSE(IsBoardFull(book, board));
+  book.stickerCount = 2;
+  board.placedStickers = {0, 1};
+  EXPECT_TRUE(IsBoardFull(book, board));
+}
+
 }  // namespace
 }  // namespace peel

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/player/balances/economy_tally.h"
+#include "core/player/first_run_keys.h"
 #include "core/save/secure_prefs.h"
 #include "engine/base/math.h"
 #include "platform/orvo_analytics.h"
@@ -11,8 +12,6 @@ namespace peel {
 namespace {
 
 constexpr std::string_view PrefsPowerups = "powerups";
-constexpr std::string_view PrefsHintUsed = "powerup_hint_used";
-constexpr std::string_view PrefsCompassUsed = "powerup_compass_used";
 constexpr std::string_view PrefsBookmarkUsed = "powerup_bookmark_used";
 
 constexpr PowerupType Stocked[] = {PowerupType::Hint, PowerupType::Compass, PowerupType::Bookmark};
