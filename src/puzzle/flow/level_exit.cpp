@@ -3,6 +3,7 @@
 #include "core/levels/level.h"
 #include "core/player/user_data.h"
 #include "puzzle/downloads/download_controller.h"
+#include "puzzle/flow/level_rewards.h"
 #include "puzzle/flow/mission_reports.h"
 #include "puzzle/game_controller.h"
 #include "puzzle/level/level_catalogue.h"
@@ -16,20 +17,26 @@ namespace {
 
 void Save() { TibController::Instance()->SaveProgress(); }
 
-void LeaveFor(const char* scene, Callback<> underCover) {
+void LeaveFor(GameController& level, const char* scene, std::function<void()> underCover) {
+  const auto leave = [underCover = std::move(underCover)] {
+    // A win or a loss may have begun while the page was turning in, and will never reach its end.
+    TibController::Instance()->EnableInput();
+    LevelRewards::ReleaseHeldCounters();
+    underCover();
+  };
   LoadingController::Instance()->SceneTransition(scenes::Game, scene, /*unloadAssets=*/true,
-                                                 std::move(underCover));
+                                                 {&level, leave});
 }
 
 }  // namespace
 
 void LevelExit::GoToMenu() const {
-  LeaveFor(scenes::Menu, {&level, [this] {
+  LeaveFor(level, scenes::Menu, [this] {
                             Save();
                             if (level.Progress().IsComplete()) return;
                             level.Missions().TrackMissionAbandoned();
                             MissionReports::ReportCollectedMoney();
-                          }});
+                          });
 }
 
 void LevelExit::GoToNextLevel() const {
@@ -54,7 +61,7 @@ int64_t LevelExit::ChooseNextLevel() const {
   return level.CurrentLevel() + 1;
 }
 
-void LevelExit::Retry() const { LeaveFor(scenes::Game, {&level, Save}); }
+void LevelExit::Retry() const { LeaveFor(level, scenes::Game, Save); }
 
 void LevelExit::SkipPlayingMidGame() const {
   Save();

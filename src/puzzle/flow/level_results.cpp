@@ -3,8 +3,6 @@
 #include "collections/unlock/gacha_collection_unlocked_popup_ui_controller.h"
 #include "core/interaction/vibration_controller.h"
 #include "core/player/user_data.h"
-#include "economy/counters/key_currency_ui_controller.h"
-#include "economy/counters/money_currency_ui_controller.h"
 #include "engine/tween/tweens.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/results/result_gacha_ui.h"
@@ -15,6 +13,7 @@
 #include "platform/orvo_analytics.h"
 #include "puzzle/camera/camera_controller.h"
 #include "puzzle/flow/level_exit.h"
+#include "puzzle/flow/level_rewards.h"
 #include "puzzle/game_controller.h"
 #include "puzzle/level/level_catalogue.h"
 #include "puzzle/modes/weekly_tournament.h"
@@ -147,9 +146,7 @@ Routine ShowLinearHeadingRoutine() {
 
 void ShowResultUI(GameController& level) {
   FlagLinearLevel(level);
-  MoneyCurrencyUIController::ResetFakeReducedMoney();
-  KeyCurrencyUIController::ResetFakeReducedKeys();
-  KeyCurrencyUIController::PauseUpdateUI = false;
+  LevelRewards::ReleaseHeldCounters();
 
   Callback<> onShown(&level, [&level] {
     if (level.CurrentLevelMode() == LevelMode::Normal) InAppReviewController::Instance()->Request();

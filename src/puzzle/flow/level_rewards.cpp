@@ -87,4 +87,10 @@ void OnWinSetupRewards(const GameController& level) {
   }
 }
 
+void ReleaseHeldCounters() {
+  MoneyCurrencyUIController::ResetFakeReducedMoney();
+  KeyCurrencyUIController::ResetFakeReducedKeys();
+  KeyCurrencyUIController::PauseUpdateUI = false;
+}
+
 }  // namespace peel::LevelRewards

@@ -28,6 +28,8 @@ LinearReward ChooseLinearReward(const LinearWin& win);
 /// Pays the level's reward, and holds the gain back on the counters for the result screen to fly
 /// in.
 void OnWinSetupRewards(const GameController& level);
+/// Lets the counters show the true balances again.
+void ReleaseHeldCounters();
 
 }  // namespace LevelRewards
 }  // namespace peel

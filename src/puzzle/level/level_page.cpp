@@ -118,7 +118,8 @@ void LevelPage::SetupBookComicStrips() {
       LogError("Sticker {} lies in no comic strip", slot->StickerIndex());
     }
   }
-  for (const auto& [section, strip] : bySection) {
+  for (const ComicStrip& entry : mainBook->content.comicStrips) {
+    const Ref<ComicStripController> strip = entry.comicStripController;
     std::ranges::copy(strip->GetBackgrounds(), std::back_inserter(comicStripBackgrounds));
     strip->UpdateComicStripForFirstTime();
     strip->SetupComplete();

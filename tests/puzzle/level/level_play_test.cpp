@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/save/remote_vars.h"
+#include "economy/counters/money_currency_ui_controller.h"
 #include "engine/base/screen.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/render/camera.h"
@@ -8,6 +9,7 @@
 #include "level_ui/marks/x_mark.h"
 #include "puzzle/camera/capture_framing.h"
 #include "puzzle/level/level_catalogue.h"
+#include "puzzle/stage/stage.h"
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
 #include "support/level_test.h"
@@ -208,6 +210,48 @@ TEST_F(LevelPlay, ALevelWithNoStageFileLeadsBackToTheMenuAndSavesNothing) {
   EXPECT_FALSE(UserData::HasLevelInfo(LevelMode::Vip, 999));
 }
 
+TEST_F(LevelPlay, AStageWithNoMainBookIsAFailedLoad) {
+  LevelPage page(World::Get().ActiveScene().Root().AddChild("empty").Add<Stage>());
+  EXPECT_THROW(page.Load(""), StageError);
+}
+
+TEST_F(LevelPlay, AWinOnTheWayOutLeavesTheMenuUsable) {
+  Boot(R"({"liveOps": {"gameConfiguration": {"metaIntroMode": 2}}})");
+  SaveAllBut(LevelMode::Normal, 1, {0});
+  Open(LevelMode::Normal, 1);
+  LookAt(0);
+  Hold(0, SlotPoint(0));
+  Game().GoToMenu();
+  Game().Drag().ReleaseInPlace();
+  ASSERT_GT(MoneyCurrencyUIController::fakeReducedMoney, 0);
+  Release();
+
+  EXPECT_EQ(RunUntilUncovered(), "Menu");
+  EXPECT_TRUE(TibController::Instance()->IsInputEnabled());
+  EXPECT_EQ(MoneyCurrencyUIController::fakeReducedMoney, 0);
+}
+
+TEST_F(LevelPlay, APausedLevelGivesNoStickerAndDoesNotPan) {
+  const auto pan = [this] {
+    const Vec2 before = View().Position();
+    Press(ScreenAt({0.5f, 0.6f}));
+    Move(ScreenAt({0.55f, 0.6f}));
+    Move(ScreenAt({0.7f, 0.5f}));
+    Release();
+    return Distance(View().Position(), before);
+  };
+  View().UpdateZoom(100);
+  Game().PauseGame();
+  EXPECT_EQ(pan(), 0);
+  Press(CardPoint(0));
+  EXPECT_FALSE(Game().IsStickerStillDragged());
+  Release();
+
+  Game().UnpauseGame();
+  EXPECT_GT(pan(), 0);
+  Place(0);
+}
+
 /// In the harbour, a sticker opens a nested page, whose stickers follow it.
 class NestedPlay : public LevelPlay {
  protected:
@@ -264,6 +308,20 @@ TEST_F(NestedPlay, TheWinWaitsForTheBookToCloseAndItsStickerToChange) {
   RunSeconds(7);
   EXPECT_TRUE(Game().IsFinished());
   EXPECT_EQ(Game().Page().PieceOn(trigger)->GetSprite(), Game().Page().Set(trigger).final);
+}
+
+TEST_F(NestedPlay, LeavingWhileTheWinWaitsWinsAtTheNextOpening) {
+  OpenWithout({inside});
+  TapTrigger();
+  Place(inside);
+  TibController::Instance()->SaveProgress();
+  ASSERT_EQ(Level::GetScore(LevelMode::Normal, Harbour), 0);
+
+  Open(LevelMode::Normal, Harbour);
+  EXPECT_EQ(Level::GetScore(LevelMode::Normal, Harbour), 1);
+  EXPECT_TRUE(Game().IsFirstTimePlayLevel());
+  RunSeconds(20);
+  EXPECT_TRUE(TibController::Instance()->IsInputEnabled());
 }
 
 TEST_F(NestedPlay, ABookFinishedThroughAnEmptySlotDoesNotHoldUpTheWin) {
