@@ -75,6 +75,8 @@ void FreePrizeButton::OnEnable() {
 void FreePrizeButton::ShowPopUp() const { FreePrizePopupUIController::Instance()->ShowPopup(); }
 
 void FreePrizeButton::OnStarsChanged() {
+  // A hidden button catches up when it is shown again.
+  if (!IsActiveInHierarchy()) return;
   textStars->SetText(std::to_string(UserData::GetStarsCount()));
   RestartRoutine(filling, FillRoutine());
 }
@@ -110,7 +112,7 @@ void FreePrizeButton::Refresh() {
                                                            : Face::Bar;
   const bool isNewTier = std::exchange(currentTier, tier) != tier;
   if (next != face || (isNewTier && next == Face::Bar)) TurnTo(next);
-  RestartRoutine(counting, CountdownRoutine());
+  if (IsActiveInHierarchy()) RestartRoutine(counting, CountdownRoutine());
 }
 
 void FreePrizeButton::TurnTo(Face next) {

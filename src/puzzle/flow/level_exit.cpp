@@ -32,11 +32,11 @@ void LeaveFor(GameController& level, const char* scene, std::function<void()> un
 
 void LevelExit::GoToMenu() const {
   LeaveFor(level, scenes::Menu, [this] {
-                            Save();
-                            if (level.Progress().IsComplete()) return;
-                            level.Missions().TrackMissionAbandoned();
-                            MissionReports::ReportCollectedMoney();
-                          });
+    Save();
+    if (level.Progress().IsComplete()) return;
+    level.Missions().TrackMissionAbandoned();
+    MissionReports::ReportCollectedMoney();
+  });
 }
 
 void LevelExit::GoToNextLevel() const {
