@@ -103,8 +103,8 @@ void DrawList::AddBand(const Shading& shading, const Rect& rect, float from, flo
   Add(shading, QuadOf(band, uv, ToColor32(color)), QuadIndices(4));
 }
 
-void DrawList::AddSliced(const Surface& surface, const Rect& rect, Color color,
-                         float unitsPerPixel) {
+void DrawList::AddSliced(const Surface& surface, const Rect& rect, Color color, float unitsPerPixel,
+                         bool isHollow) {
   if (!surface.sprite || !surface.sprite->HasBorder()) return AddSprite(surface, rect, color);
   if (IsTransparent(surface, color) || rect.IsEmpty()) return;
 
@@ -128,6 +128,7 @@ void DrawList::AddSliced(const Surface& surface, const Rect& rect, Color color,
     const std::uint32_t y = i / 4;
     grid[i] = {
         {across.places[x], up.places[y]}, sprite.Uv().At({across.points[x], up.points[y]}), tint};
+    if (isHollow && x == 1 && y == 1) continue;
     if (x < 3 && y < 3 && across.places[x] < across.places[x + 1] &&
         up.places[y] < up.places[y + 1]) {
       meshIndices.insert(meshIndices.end(), {i, i + 4, i + 5, i, i + 5, i + 1});

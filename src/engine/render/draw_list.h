@@ -34,8 +34,9 @@ class DrawList {
   /// The whole sprite, stretched over `rect`.
   void AddSprite(const Surface& surface, const Rect& rect, Color color);
   /// The sprite stretched over `rect` but for its border, each pixel of which is `unitsPerPixel`
-  /// wide (less where the rectangle is too small).
-  void AddSliced(const Surface& surface, const Rect& rect, Color color, float unitsPerPixel);
+  /// wide (less where the rectangle is too small). A hollow one has no middle.
+  void AddSliced(const Surface& surface, const Rect& rect, Color color, float unitsPerPixel,
+                 bool isHollow = false);
   /// Quads of four vertices each, in order around the quad.
   void AddQuads(const Surface& surface, std::span<const Vertex> vertices);
   /// Triangles of three indices each.

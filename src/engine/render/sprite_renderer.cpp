@@ -14,7 +14,7 @@ void SpriteRenderer::Draw(DrawList& list) {
   if (!sprite) return;
   const Surface surface = SurfaceWith(sprite.get());
   if (size) {
-    list.AddSliced(surface, LocalRect(), color, 1 / sprite->PixelsPerUnit());
+    list.AddSliced(surface, LocalRect(), color, 1 / sprite->PixelsPerUnit(), isHollow);
   } else {
     list.AddSprite(surface, sprite->Bounds(), color);
   }

@@ -20,6 +20,8 @@ class SpriteRenderer : public Renderer, public MaterialUser {
   /// In the node's units: the sprite's own size, unless one was set. A border keeps its size.
   Vec2 Size() const;
   void SetSize(std::optional<Vec2> newSize) { size = newSize; }
+  /// Leaves out what lies within the border: transparent pixels cost as much to draw as any.
+  void SetHollow(bool hollow) { isHollow = hollow; }
 
   void Draw(DrawList& list) override;
   std::optional<Rect> LocalBounds() const override { return LocalRect(); }
@@ -30,6 +32,7 @@ class SpriteRenderer : public Renderer, public MaterialUser {
   SpritePtr sprite;
   Color color = Color::White();
   std::optional<Vec2> size;
+  bool isHollow = false;
 };
 
 }  // namespace peel

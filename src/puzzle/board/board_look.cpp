@@ -21,6 +21,7 @@ SpritePtr BoardSprite(std::string_view name) {
 SpriteRenderer& AddBlackBorder(Node& parent, Vec2 size, int sortingOrder) {
   SpriteRenderer& border = AddPicture(parent, "borderBlack", BoardSprite("border"), sortingOrder);
   border.SetSize(size + 2 * BorderOverhang);
+  border.SetHollow(true);
   return border;
 }
 

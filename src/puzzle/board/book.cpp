@@ -53,6 +53,7 @@ void Book::AddNestedFurniture() {
   SpriteRenderer& frame =
       AddPicture(node, "frame", BoardSprite("nested-frame"), BoardOrder::NestedFrame);
   frame.SetSize(page->Size() + 2 * FrameOverhang);
+  frame.SetHollow(true);
   frame.GetNode().SetDepth(FrameDepth);
   frame.GetNode().Add<SpriteMask>(page);
 

@@ -12,6 +12,12 @@ std::shared_ptr<const Texture> Held(const Texture* texture) {
   return texture ? texture->shared_from_this() : nullptr;
 }
 
+Program CheapestProgramFor(const BatchKey& key) {
+  if (key.program != Program::Plain) return key.program;
+  if (key.first == Texture::White().get()) return Program::Solid;
+  return key.needsTint ? Program::Plain : Program::Untinted;
+}
+
 }  // namespace
 
 void Batcher::Add(const BatchKey& key, const Rect& bounds, std::uint32_t firstVertex,
@@ -92,8 +98,7 @@ void Batcher::WriteCalls(Frame& frame) {
   auto batch = batches.begin();
   for (const Run& run : runs) {
     DrawCall& call = frame.calls.emplace_back();
-    const bool isUntinted = run.key.program == Program::Plain && !run.key.needsTint;
-    call.program = isUntinted ? Program::Untinted : run.key.program;
+    call.program = CheapestProgramFor(run.key);
     call.stencil = run.key.stencil;
     call.slots = run.Slots();
     call.needsMipmaps = run.key.needsMipmaps;

@@ -17,10 +17,10 @@ constexpr float MipmapBias = -0.35f;
 /// With that bias, a picture shrunk by less than this is drawn from its full-size level.
 constexpr float FirstMipmapShrink = 1.8f;
 
-/// The fragment programs. Each of the first four can draw all that the ones before it can, at a
-/// higher price for each pixel. Untinted stands in for Plain in a call whose vertices are all
-/// white.
-enum class Program : std::uint8_t { Untinted, Plain, Effects, Paint, Stencil };
+/// The fragment programs. Plain, Effects and Paint can each draw all that the ones before can, at a
+/// higher price for each pixel. Solid and Untinted stand in for Plain in a call whose texture, or
+/// whose every vertex, is white.
+enum class Program : std::uint8_t { Solid, Untinted, Plain, Effects, Paint, Stencil };
 
 enum class StencilUse : std::uint8_t { None, Write, Inside, Outside };
 

@@ -108,6 +108,8 @@ void main() {
   result = Has(PAINTED) ? Paint(texel) : Shade(texel);
 #elif EFFECTS
   result = Shade(texel);
+#elif SOLID
+  result = color;
 #elif UNTINTED
   result = texel;
 #else
@@ -130,6 +132,7 @@ std::string Prelude(GLenum stage, Program program, int slots) {
   define("VARYING", stage == GL_VERTEX_SHADER ? "out" : "in");
   define("SLOTS", slots);
   define("MIPMAP_BIAS", MipmapBias);
+  define("SOLID", int{program == Program::Solid});
   define("UNTINTED", int{program == Program::Untinted});
   define("EFFECTS", int{program == Program::Effects || program == Program::Paint});
   define("PAINT", int{program == Program::Paint});
