@@ -152,6 +152,15 @@ void OnRevenuePaid(const AdInfo& ad) {
 
 }  // namespace
 
+void AdManager::Reset() {
+  interstitial = {};
+  rewarded = {};
+  banner = {};
+  pacing = {};
+  isWatchingAd = false;
+  lastWatchingAd = {};
+}
+
 void AdManager::SetInterstitialAdUnit(std::string unit) { interstitial.unit.id = std::move(unit); }
 void AdManager::SetRewardedAdUnit(std::string unit) { rewarded.unit.id = std::move(unit); }
 void AdManager::SetBannerAdUnit(std::string unit) { banner.unit.id = std::move(unit); }

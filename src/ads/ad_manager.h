@@ -23,6 +23,9 @@ class AdManager {
 
   AdManager() = delete;
 
+  /// Forgets every unit, load and time, as at the start of the process.
+  static void Reset();
+
   static void SetInterstitialAdUnit(std::string unit);
   static void SetRewardedAdUnit(std::string unit);
   static void SetBannerAdUnit(std::string unit);

@@ -17,6 +17,8 @@ class InterOpenManager {
   };
 
   static InterOpenManager* Instance();
+  /// Forgets the unit and any show, as at the start of the process.
+  static void Reset() { *Instance() = {}; }
 
   void SetAdUnitId(std::string unit) { adUnitId = std::move(unit); }
   const std::string& AdUnitId() const { return adUnitId; }

@@ -11,6 +11,7 @@
 #include "platform/device_info.h"
 #include "platform/orvo_analytics.h"
 #include "platform/publisher_service.h"
+#include "shell/hub/save_hold.h"
 #include "shell/hub/sdk_startup.h"
 #include "shell/hub/tracker.h"
 #include "shell/sound_controller.h"
@@ -84,7 +85,7 @@ void TibController::LoadSave() {
 }
 
 void TibController::SaveProgress() {
-  if (!isSecurePrefsLoaded) return;
+  if (!isSecurePrefsLoaded || SaveHold::IsHeld()) return;
   try {
     onBeforeSaveProgress.Raise();
   } catch (const std::exception& error) {

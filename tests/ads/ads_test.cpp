@@ -77,6 +77,35 @@ TEST_F(Ads, AnAudioAdTakesTheBannersPlaceAndCompletesOnlyOnce) {
   EXPECT_TRUE(AdManager::IsBannerAdVisible());
 }
 
+TEST_F(Ads, ALevelsAudioAdPlaysOnlyWhileALevelIsOpen) {
+  Boot();
+  App().ListenRewardedAd(AudioAdPlacement::FlyingRadio, {}, {}, {});
+  const auto secondsPlayedOfOne = [this] {
+    const float before = AudioAds::Get().TimeRemaining();
+    RunSeconds(1);
+    return before - AudioAds::Get().TimeRemaining();
+  };
+  RunSeconds(1);
+  EXPECT_NEAR(secondsPlayedOfOne(), 1, 0.1);
+
+  LoadingController::Instance()->SceneTransition("Game", "Menu");
+  ASSERT_EQ(RunUntilUncovered(), "Menu");
+  EXPECT_EQ(App().PlayingPlacement(), AudioAdPlacement::FlyingRadio);
+  EXPECT_EQ(secondsPlayedOfOne(), 0);
+}
+
+TEST_F(Ads, AMilestoneIsSentAtItsExactCountUnderItsTokenIfItHasOne) {
+  Boot();
+  for (const int count : {499, 500, 501}) App().TrackMilestoneStickerPlaced(count);
+  for (int video = 1; video <= 4; ++video) {
+    App().ShowRewardedAd("giftbox", {});
+    RunSeconds(4);
+  }
+  for (const JsonReader& event : Journaled("attribution", "event"))
+    trace += event["token"].Text() + " ";
+  EXPECT_EQ(trace, "st0500 watch_rewarded_3 ");
+}
+
 TEST_F(Ads, AFailedLoadIsTriedAgainAfterEverLongerWaits) {
   Launch();
   services->SetMode("ads", "nofill");

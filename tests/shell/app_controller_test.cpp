@@ -8,6 +8,8 @@
 #include "core/save/secure_prefs.h"
 #include "shell/application/first_run.h"
 #include "shell/tib_controller.h"
+#include "store/live_ops/balancy_manager.h"
+#include "store/live_ops/balancy_profile.h"
 #include "support/game_test.h"
 
 namespace peel {
@@ -32,6 +34,24 @@ TEST_F(App, FlagsFollowTheRemoteVariablesAndOneAnother) {
   RemoteVars::ForceSet("metaIntroMode", -3);
   EXPECT_EQ(AppController::GetMetaIntroMode(), MetaIntroMode::Control);
   EXPECT_TRUE(AppController::IsCityEnabled());
+}
+
+TEST_F(App, APlayerWhoHasBoughtABuildingKeepsTheCity) {
+  Launch();
+  UserData::SaveLevelBuilding({.stickerLevelIndexList = {-1, -1}});
+  EXPECT_FALSE(AppController::IsCityEnabled());
+  UserData::SaveLevelBuilding({.stickerLevelIndexList = {-1, 0}});
+  EXPECT_TRUE(AppController::IsCityEnabled());
+}
+
+TEST_F(App, ARestoredSaveTellsLiveOpsHowFarTheRunningEventHasGot) {
+  Boot();
+  BalancyProfile::SetLevel(5);
+  RunFrames();
+  UserData::SetTLEProgressInfoWithMissionId({.progressAmount = 70, .missionID = 4, .step = 2});
+  AppController::LoadAccount();
+  EXPECT_EQ(BalancyProfile::GetCollectionEventBalance(), 70);
+  EXPECT_EQ(BalancyManager::Instance()->GetProfile()->events.collectionEventCount, 4);
 }
 
 TEST_F(App, ABadSubscriptionOfferListFallsBackToItsDefault) {

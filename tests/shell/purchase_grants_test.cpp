@@ -2,6 +2,7 @@
 
 #include "platform/audio_ads.h"
 #include "shell/app_controller.h"
+#include "shell/offline/custom_offline_detection.h"
 #include "shell/tib_controller.h"
 #include "store/live_ops/balancy_manager.h"
 #include "support/purchase_test.h"
@@ -93,6 +94,25 @@ TEST_F(PurchaseGrantsTest, PaidHoursAddUpAndRunOutOnTheServersClock) {
   App().ClaimStartNoAds(2);
   EXPECT_EQ(App().StartNoAdsTimeLeft(), 2u * Hour);
   EXPECT_TRUE(HasRemoveAds());
+}
+
+TEST_F(PurchaseGrantsTest, ABundleReachesTheDiskWholeThoughItsHoursAskForASaveOfTheirOwn) {
+  Boot();
+  std::vector<int64_t> keysAtEachSave;
+  TibController::Instance()->onProgressSaved.ConnectUnowned(
+      [&] { keysAtEachSave.push_back(UserData::Keys()); });
+  Buy("noads.bundle.30d");
+  EXPECT_THAT(keysAtEachSave, testing::ElementsAre(225));
+}
+
+TEST_F(PurchaseGrantsTest, NoAdsLiftsTheOfflineWallWhenOfflinePlayIsOffered) {
+  Boot(Delivering(R"("internetPopupEnabled": 1, "noAdsOfflinePlay": 1)"));
+  services->SetMode("network", "fail");
+  RunSeconds(5);
+  ASSERT_TRUE(CustomOfflineDetection::IsNoConnectionPopupShown());
+  App().ClaimHourlyRemoveAds(1);
+  RunSeconds(5);
+  EXPECT_FALSE(CustomOfflineDetection::IsNoConnectionPopupShown());
 }
 
 TEST_F(PurchaseGrantsTest, BoosterPricingGrantsVariantBOfThePacksThatTakePart) {

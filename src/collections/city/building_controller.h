@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/framework/scene_singleton.h"
@@ -16,6 +17,13 @@ class BuildingController : public SceneSingleton<BuildingController> {
 
   static int64_t CompletedLevel() {
     return UserData::HasBuildingInfo() ? UserData::LoadBuildingInfo().completedLevel : 0;
+  }
+  /// A city has been finished, or a building bought.
+  static bool HasAnyProgression() {
+    if (!UserData::HasBuildingInfo()) return false;
+    const BuildingInfo city = UserData::LoadBuildingInfo();
+    return city.completedLevel > 0 ||
+           std::ranges::any_of(city.stickerLevelIndexList, [](int level) { return level >= 0; });
   }
   static int64_t MaxLevel() { return 5; }
   static bool HasUpgradedAnyBuilding() { return false; }

@@ -6,6 +6,7 @@
 #include "core/player/user_data.h"
 #include "platform/audio_ads.h"
 #include "platform/orvo_analytics.h"
+#include "puzzle/game_controller.h"
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
 
@@ -18,11 +19,6 @@ void ReportAudioInterstitial() {
   for (char& letter : placement)
     letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   OrvoAnalytics::InterstitialShow(placement, network);
-}
-
-bool IsLevelOpen() {
-  // Not yet built: whether a GameController exists.
-  return false;
 }
 
 }  // namespace
@@ -83,7 +79,7 @@ std::string_view AppAds::AudioAdPlacementToString(AudioAdPlacement placement) {
 void AppAds::UpdateAudioAd() const {
   const bool belongsToLevel = audioAdPlacement == AudioAdPlacement::PowerupCompass ||
                               audioAdPlacement == AudioAdPlacement::FlyingRadio;
-  if (belongsToLevel && !IsLevelOpen()) PauseAudioAd();
+  if (belongsToLevel && !GameController::Instance()) PauseAudioAd();
 }
 
 }  // namespace peel

@@ -100,6 +100,9 @@ void HubAds::ShowMediationDebugger(float delay) {
 }
 
 void HubAds::AssignAdUnits() {
+  // The managers outlive a hub, and what they knew of an earlier one's ads no longer holds.
+  AdManager::Reset();
+  InterOpenManager::Reset();
   const AdSettings::AdUnitInfo& units = adSettings->mediationUnits;
   const AdSettings::AdUnitInfo& slots = adSettings->biddingUnits;
   AdManager::SetInterstitialAdUnit(units.interstitialAdId);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "collections/city/building_controller.h"
 #include "core/save/remote_vars.h"
 #include "menus/main/main_menu_ui_controller.h"
 #include "shell/application/app_remote_vars.h"
@@ -53,8 +54,7 @@ MetaIntroMode FeatureFlags::GetMetaIntroMode() {
 }
 
 bool FeatureFlags::IsCityEnabled() {
-  // Not yet built: it is also on when BuildingController has any progression.
-  return GetMetaIntroMode() != MetaIntroMode::GachaEarly;
+  return GetMetaIntroMode() != MetaIntroMode::GachaEarly || BuildingController::HasAnyProgression();
 }
 
 bool FeatureFlags::IsUseLinerLevelProgressionGacha() {

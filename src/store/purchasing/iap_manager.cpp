@@ -6,6 +6,7 @@
 #include "engine/base/faults.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
+#include "shell/hub/save_hold.h"
 #include "shell/loading/loading_overlay_controller.h"
 
 namespace peel {
@@ -178,6 +179,8 @@ void IAPManager::ProcessPurchase(const Product& product) {
 
 void IAPManager::Fulfil(const Product& product) {
   if (!WasGranted(product.transactionId)) {
+    // Some grants save as they go, and a kill after such a save would have them paid twice.
+    const SaveHold hold;
     onReceiptValidated.Raise(product, currentPurchaseLocation);
     // The goods are granted by now, so a buyer that fails must not have them delivered again.
     Guarded("a purchase's callback", [&] { InvokeCallback(PurchaseStatus::Success, product); });
