@@ -26,6 +26,10 @@ class GachaCollectionsController : public SceneSingleton<GachaCollectionsControl
   static bool CanApplySpecialItemPerks() {
     return HasEquippedSpecialItem() && IsLinearFtueEnabled();
   }
+  /// Those of the equipped souvenir while they apply, and otherwise none.
+  static Perks ActivePerks() {
+    return CanApplySpecialItemPerks() ? EquippedSpecialItem()->perks : Perks();
+  }
 
   // ---- Packs
 

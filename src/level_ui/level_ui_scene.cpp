@@ -5,6 +5,8 @@
 #include "level_ui/input/instruction_tap_sticker_ui.h"
 #include "level_ui/marks/currency_effect_in_board_controller.h"
 #include "level_ui/marks/mark_controller.h"
+#include "level_ui/powerups/compass_controller.h"
+#include "tutorials/hands/hand_gesture_controller.h"
 
 namespace peel {
 
@@ -14,6 +16,8 @@ void AddHudToLevel(Node& root) {
   const HudView view = BuildHudView(root);
   root.AddChild("InGameUIController").Add<InGameUIController>(view);
   InstructionTapStickerUI::AddTo(root);
+  CompassController::AddTo(root);
+  HandGestureController::AddTo(root);
   root.AddChild("MarkController").Add<MarkController>();
   CurrencyEffectInBoardController::AddTo(root);
 }

@@ -52,6 +52,7 @@ class AudioAds : public Ambient<AudioAds> {
   virtual bool HasAdBegunPlaying() const = 0;
   /// Seconds left of the current ad; 0 without one.
   virtual float TimeRemaining() const = 0;
+  virtual bool IsPaused() const = 0;
   virtual void Pause() = 0;
   virtual void Resume() = 0;
   virtual void Stop() = 0;

@@ -11,6 +11,11 @@ class BlimpController : public SceneSingleton<BlimpController> {
   void Pause() {}
   void Resume() {}
   void ForceHide() {}
+  /// Sends it off stage.
+  void Restart() {}
+  bool IsVisible() const { return false; }
+  bool IsShowingBlimp() const { return false; }
+  void SetIsPreventShowingBlimp(bool /*isPrevented*/) {}
   void SetClickable(bool /*isClickable*/) {}
 };
 

@@ -1,6 +1,7 @@
 #include "puzzle/flow/mission_reports.h"
 
 #include "core/player/user_data.h"
+#include "menus/linear/linear_ftue_books_controller.h"
 #include "platform/orvo_analytics.h"
 #include "platform/publisher_service.h"
 #include "puzzle/game_controller.h"
@@ -95,6 +96,26 @@ void MissionReports::TrackMissionAbandoned() const {
 
 void MissionReports::TrackMissionSkipped() const {
   OrvoAnalytics::MissionAbandoned(ReportWithItems(Title()));
+}
+
+void MissionReports::TrackPowerUpUsed(std::string powerUpName) const {
+  const LevelMode& mode = level.CurrentLevelMode();
+  PowerUpReport report;
+  report.missionID = std::to_string(level.CurrentLevel());
+  report.missionType = mode.MissionName();
+  report.missionName = Title();
+  report.powerUpName = std::move(powerUpName);
+  if (GameController::IsLinearFTUEEnabledOnStart()) {
+    const EventValue id =
+        LinearFtueBooksController::IsLinearFtueLevelMode(mode)
+            ? EventValue(LinearFtueBooksController::GetMissionID(mode, level.CurrentLevel()))
+            : EventValue(level.CurrentLevel());
+    report.additionalData.Set("mission_data", EventData{{"mission_type", report.missionType},
+                                                        {"mission_name", report.missionName},
+                                                        {"mission_id", id},
+                                                        {"mission_attempt", 1}});
+  }
+  OrvoAnalytics::PowerUpUsed(report);
 }
 
 }  // namespace peel

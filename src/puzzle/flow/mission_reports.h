@@ -33,6 +33,7 @@ class MissionReports {
   void TrackMissionAbandoned() const;
   /// Abandoned for an event's level.
   void TrackMissionSkipped() const;
+  void TrackPowerUpUsed(std::string powerUpName) const;
 
  private:
   MissionReport Report(std::string name) const;

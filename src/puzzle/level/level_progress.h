@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/enums.h"
 #include "core/player/records.h"
 
 namespace peel {
@@ -28,6 +29,11 @@ class LevelProgress {
   /// Adds the sticker to the record, and drops its bookmark.
   void RecordPlaced(int stickerIndex);
   bool IsComplete() const { return placedStickersCount >= maxPlacedStickersCount; }
+
+  /// The rewarded videos watched in this level for a power-up, and how many linear play allows.
+  void AddBoosterRVCount(PowerupType type);
+  int GetBoosterRVCount(PowerupType type) const;
+  static int GetBoosterMaxRVCount(PowerupType type);
 
  private:
   std::optional<LevelInfo> loaded;

@@ -17,7 +17,6 @@
 #include "puzzle/play/peel_depth.h"
 #include "puzzle/play/sticker_drag.h"
 #include "puzzle/powerups/compass_powerup.h"
-#include "puzzle/powerups/hint_powerup.h"
 #include "puzzle/reveal/custom_nested_complete_controller.h"
 #include "puzzle/reveal/paint_controller.h"
 #include "puzzle/reveal/reveal_controller.h"
@@ -104,7 +103,6 @@ void NestedBooks::CloseNestedBook() {
   std::exchange(current, nullptr)->SetActive(false);
   UpdateSurroundings();
   level.Tutorial().EndNestedTutorial();
-  level.Hint().OnNestedBookClosed();
 }
 
 void NestedBooks::UpdateNestedBookPosition() const {

@@ -15,6 +15,9 @@ class StickerSlot;
 /// nested book, bookmarks a slot, or peels a sticker off.
 class PageTaps {
  public:
+  /// Long enough for the press of a button to be over.
+  static constexpr float ButtonPressSeconds = 0.2f;
+
   explicit PageTaps(GameController& level) : level(level) {}
 
   /// Runs every frame.

@@ -30,6 +30,7 @@ class LocalAudioAds : public AudioAds, public StandIn {
   void RequestAndPlay(AudioAdFormat format) override;
   bool HasAdBegunPlaying() const override { return playback.has_value(); }
   float TimeRemaining() const override { return playback ? playback->secondsLeft : 0; }
+  bool IsPaused() const override { return playback && playback->isPaused; }
   void Pause() override { SetPaused(true); }
   void Resume() override { SetPaused(false); }
   void Stop() override { End(AudioAdPlaybackResult::Stopped); }

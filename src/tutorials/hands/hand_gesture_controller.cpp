@@ -1,0 +1,113 @@
+#include "tutorials/hands/hand_gesture_controller.h"
+
+#include "core/animation/tween_sequences.h"
+#include "core/kit/pictures.h"
+#include "core/theme/art.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "level_ui/in_game_ui_controller.h"
+#include "level_ui/powerups/powerup_ui.h"
+#include "level_ui/tray/sticker_ui.h"
+#include "puzzle/board/board_look.h"
+#include "puzzle/board/sticker_slot.h"
+#include "puzzle/camera/camera_controller.h"
+#include "puzzle/game_controller.h"
+#include "puzzle/play/sticker_tray.h"
+#include "puzzle/powerups/hint_powerup.h"
+#include "tutorials/hands/hand_loop.h"
+
+namespace peel {
+namespace {
+
+constexpr float IconHandLoopDuration = 0.5f;
+constexpr int InitialSortingOrder = HudCanvases::DragSortingIndex + 1;
+constexpr float PageHandSize = 2.6f;
+constexpr float ButtonHandSize = 230;
+constexpr float PageHandDegrees = 20;
+/// The buttons stand on the screen's edge, so the hand comes from above.
+constexpr float ButtonHandDegrees = 155;
+
+Ref<StickerSlot> TargetSlot() { return GameController::Instance()->Hint().GetNextTargetPowerupHint(); }
+
+}  // namespace
+
+void HandGestureController::AddTo(Node& root) {
+  Node& node = root.AddChild("HandGestureController");
+  View view;
+  view.handContainer = node.AddChild("handContainer");
+  view.handContainer->SetActive(false);
+  view.handContainer->SetRotation(PageHandDegrees);
+  view.iconHand =
+      AddPicture(*view.handContainer, "iconHand", ui::IconSprite(HandIcon), InitialSortingOrder);
+  view.iconHand->SetSortingLayer(SortingLayer::NestedBook);
+  view.iconHand->SetSize(Vec2(PageHandSize));
+  view.iconHand->GetNode().SetLocalPosition((ui::anchor::Center - HandFingertip) * PageHandSize);
+
+  // Beside the node and not below it, which a tutorial may mirror.
+  view.canvas = Canvas::Create(root, "HandGestureCanvas", CanvasMode::Camera, InitialSortingOrder);
+  view.canvas->SetSortingLayer(SortingLayer::NestedBook);
+  view.canvas->SetTakesTouches(false);
+  view.canvas->SetActive(false);
+  ui::Icon(HandIcon, ButtonHandSize)
+      .Name("imageHand")
+      .Pivot(HandFingertip)
+      .Rotate(ButtonHandDegrees)
+      .Into(view.imageHand)
+      .Build(view.canvas->GetNode());
+  node.Add<HandGestureController>(view);
+}
+
+void HandGestureController::AnimatePlaceSticker() {
+  const Ref<StickerUI> card = GameController::Instance()->Tray().FirstOpenCard();
+  if (!CanShowOnPage() || !card) return;
+  HandLoop::Drag(IconHandLoopDuration)
+      .Play(sequence, this, [this, card, slot = TargetSlot()](HandPose pose) {
+        ShowOnPage(pose, Lerp(card->GetNode().WorldPosition(), slot->GetNode().WorldPosition(),
+                              pose.travel));
+      });
+}
+
+void HandGestureController::AnimateTapSticker() {
+  if (const auto slot = TargetSlot()) AnimateTapSticker(slot->GetNode().WorldPosition());
+}
+
+void HandGestureController::AnimateTapSticker(Vec2 worldPosition) {
+  if (!CanShowOnPage()) return;
+  HandLoop::Tap(IconHandLoopDuration).Play(sequence, this, [this, worldPosition](HandPose pose) {
+    ShowOnPage(pose, worldPosition);
+  });
+}
+
+void HandGestureController::AnimateTapButtonHint() {
+  view.handContainer->SetActive(false);
+  view.canvas->SetActive(true);
+  const Ref<Node> button = InGameUIController::Instance()->PowerUpHint()->GetNode();
+  HandLoop::Tap(IconHandLoopDuration).Play(sequence, this, [this, button](HandPose pose) {
+    Node& hand = view.imageHand->GetNode();
+    hand.SetWorldPosition(button->WorldPosition());
+    hand.SetScale(pose.scale);
+    view.imageHand->SetAlpha(pose.alpha);
+  });
+}
+
+void HandGestureController::ShowOnPage(const HandPose& pose, Vec2 position) const {
+  Node& hand = *view.handContainer;
+  hand.SetActive(true);
+  hand.SetWorldPosition(position);
+  hand.SetScale(pose.scale * CameraController::Instance()->GetDifferentCameraSizeToScale());
+  view.iconHand->SetColor(Color::White().WithAlpha(pose.alpha));
+}
+
+void HandGestureController::HideIconHand() {
+  TweenSequences::Clear(sequence);
+  view.handContainer->SetActive(false);
+  view.canvas->SetActive(false);
+  ResetSortingOrder();
+  GetNode().SetScale(1);
+}
+
+int HandGestureController::SortingOrder() const { return view.iconHand->SortingOrder(); }
+void HandGestureController::SetSortingOrder(int order) { view.iconHand->SetSortingOrder(order); }
+void HandGestureController::ResetSortingOrder() { SetSortingOrder(InitialSortingOrder); }
+
+}  // namespace peel
