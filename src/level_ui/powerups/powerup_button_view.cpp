@@ -24,7 +24,7 @@ Element Offer(const Element& icon, std::string name) {
 Element Amount() {
   constexpr TextStyle Digits = style::Caption.On(tone::Red);
   return Badge("0")
-      .Name("iconBackgroundAmount")
+      .Name("badgeAmount")
       .Do([](Node& badge) { badge.FindInChildren<Text>()->GetNode().SetName("textAmount"); })
       .With(Line("0", Digits).Name("textFakeAmount").Hidden());
 }
@@ -38,12 +38,14 @@ Element PowerupButton(PowerupType type) {
       .Size(PowerupButtonSize)
       .With({Amount(), Offer(Symbol("video"), "iconAds"), Offer(plus, "iconBuy")})
       .Do([type](Node& node) {
+        Node& badge = PartOf(node, "badgeAmount");
         node.Add<PanelPowerupCurrency>(type);
         node.Add<PowerupUI>(
             type, PowerupUI::View{
                       .button = node.Get<Button>(),
                       .iconPowerup = PartOf(node, "icon").Get<Image>(),
-                      .iconBackgroundAmount = PartOf(node, "iconBackgroundAmount").Get<Image>(),
+                      .badgeAmount = badge,
+.iconBackgroundAmount = badge.FindInChildren<Image>(),
                       .iconAds = PartOf(node, "iconAds").Get<Image>(),
                       .iconBuy = PartOf(node, "iconBuy").Get<Image>(),
                       .textAmount = PartOf(node, "textAmount").Get<Text>(),

@@ -162,7 +162,7 @@ void PowerupUI::ShowAudioAdIcon() {
 
 void PowerupUI::ShowAmount() {
   if (std::exchange(isShowingAmount, true)) return;
-  TweenSequences::ElasticIn(view.iconBackgroundAmount, AmountInSeconds);
+  TweenSequences::ElasticIn(view.badgeAmount, AmountInSeconds);
   for (const Ref<Image>& icon : {view.iconAds, view.iconBuy}) {
     if (icon->IsActive()) PopOut(*icon);
   }
@@ -170,7 +170,7 @@ void PowerupUI::ShowAmount() {
 
 void PowerupUI::HideAmount() {
   if (!std::exchange(isShowingAmount, false)) return;
-  TweenShortcuts::ScaleOutDeactivate(view.iconBackgroundAmount, ui::PopOutSeconds);
+  TweenShortcuts::ScaleOutDeactivate(view.badgeAmount, ui::PopOutSeconds);
 }
 
 void PowerupUI::ShowCurrencyAmount() {

@@ -23,6 +23,7 @@ class PowerupUI : public Component {
   struct View {
     Ref<Button> button;
     Ref<Image> iconPowerup;
+    Ref<Node> badgeAmount;
     Ref<Image> iconBackgroundAmount;
     Ref<Image> iconAds;
     Ref<Image> iconBuy;
