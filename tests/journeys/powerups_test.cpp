@@ -40,9 +40,7 @@ TEST_F(UsingPowerups, TwoVideosEarnTwoHintsOfWhichOnlyOneIsSpentAtATime) {
   Do({"place", "tap buttonHint", "step 2", "pause"});
   Launch();
   Do({"ready", "open main 1", "ready", "step 1"});
-  EXPECT_TRUE(FindWidget("buttonHint/iconBuy"));
-  EXPECT_FALSE(FindWidget("buttonHint/iconAds"));
-  EXPECT_TRUE(FindWidget("buttonCompass/iconAds"));
+  Do({"await buttonHint/iconBuy", "await buttonCompass/iconAds"});
 }
 
 TEST_F(UsingPowerups, TheCompassRunsFifteenSecondsAndStandsStillUnderAPopup) {

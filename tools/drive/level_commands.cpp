@@ -5,6 +5,7 @@
 #include "puzzle/camera/camera_controller.h"
 #include "puzzle/game_controller.h"
 #include "puzzle/play/sticker_tray.h"
+#include "puzzle/reveal/comic_strip_controller.h"
 
 namespace peel {
 namespace {
@@ -17,6 +18,10 @@ EventData Describe(Driver&, Arguments&) {
   for (const Ref<StickerUI>& card : level->Tray().StickerUIs()) {
     if (!card->IsFilled()) tray.push_back(card->StickerIndex());
   }
+  const auto openStrips =
+      std::ranges::count_if(level->MainBook()->content.comicStrips, [](const ComicStrip& strip) {
+        return strip.comicStripController->IsUnlocked();
+      });
   const CameraController& camera = *CameraController::Instance();
   return {{"mode", level->CurrentLevelMode().id},
           {"number", level->CurrentLevel()},
@@ -25,6 +30,7 @@ EventData Describe(Driver&, Arguments&) {
           {"tray", tray},
           {"finished", level->IsFinished()},
           {"nested", static_cast<bool>(level->CurrentNestedBook())},
+          {"strips", openStrips},
           {"view", std::vector{camera.Position().x, camera.Position().y, camera.OrthoSize()}}};
 }
 

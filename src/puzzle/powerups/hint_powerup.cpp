@@ -75,6 +75,8 @@ void HintPowerup::Present(StickerSlot& target) {
     level.CloseNestedBook();
     level.DisableTouchStickerInput();
     level.DisableStickerUIInput();
+    // The finger that leaves the button switches taps back on.
+    level.Taps().IgnoreTapsFor(GlideSeconds);
     const StickerSlot& trigger = *book->StickerTrigger();
     GlideTo(trigger, [this, index = trigger.StickerIndex()] {
       level.StartRoutine(OpenTargetBookRoutine(index));

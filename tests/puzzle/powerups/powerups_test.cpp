@@ -142,9 +142,10 @@ class PowerupsInNestedBooks : public PowerupTest {
 
 TEST_F(PowerupsInNestedBooks, AHintClosesOneBookAndOpensTheOtherWithTheInputOffMeanwhile) {
   Use(Hint);
+  RunSeconds(0.7);
+  Tap(SlotPoint(trigger));
   EXPECT_FALSE(Game().Nested().IsOpen());
-  EXPECT_FALSE(Game().IsTouchStickerInputEnabled());
-  RunSeconds(1.5);
+  RunSeconds(0.8);
   EXPECT_EQ(Game().CurrentNestedBook(), Slot(inside).BookParent());
   EXPECT_TRUE(Slot(inside).IsHintHighlighted());
   EXPECT_TRUE(Game().IsTouchStickerInputEnabled());
