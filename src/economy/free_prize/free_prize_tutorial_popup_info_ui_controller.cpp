@@ -3,6 +3,7 @@
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
+#include "tutorials/hands/tutorial_info_show_sequence.h"
 
 namespace peel {
 namespace {
@@ -30,6 +31,7 @@ void FreePrizeTutorialPopupInfoUIController::AddTo(Node& parent) {
                  .Into(view.continueButton)
                  .Into(view.imageShineEffectContinue)
                  .Into(steps)});
+  view.showSequence = view.popup->GetNode().Add<TutorialInfoShowSequence>(steps);
   view.popup->GetNode().Add<FreePrizeTutorialPopupInfoUIController>(view);
 }
 
@@ -44,8 +46,8 @@ void FreePrizeTutorialPopupInfoUIController::Show() {
   view.popup->overlay->SetActive(true);
   view.popup->window->SetActive(true);
   view.popup->window->SetScale(ContentScale);
-  // Not yet built: TutorialInfoShowSequence, which pops the steps in ahead of this.
-  view.continueButton->SetInteractable(true);
+  view.showSequence->PlaySequence().AppendCallback(
+      [this] { view.continueButton->SetInteractable(true); });
 }
 
 void FreePrizeTutorialPopupInfoUIController::Hide() {
