@@ -8,7 +8,8 @@ namespace {
 class UsingPowerups : public Journey {
  protected:
   void LaunchWithBookmarks() {
-    Launch({"--config", ConfigFile(R"({"liveOps": {"gameConfiguration": {"bookmarkEnabled": 1}}})")});
+    Launch(
+        {"--config", ConfigFile(R"({"liveOps": {"gameConfiguration": {"bookmarkEnabled": 1}}})")});
   }
 
   /// Taps an empty button, sits through its video and collects the power-up.

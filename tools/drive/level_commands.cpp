@@ -18,10 +18,9 @@ EventData Describe(Driver&, Arguments&) {
   for (const Ref<StickerUI>& card : level->Tray().StickerUIs()) {
     if (!card->IsFilled()) tray.push_back(card->StickerIndex());
   }
-  const auto openStrips =
-      std::ranges::count_if(level->MainBook()->content.comicStrips, [](const ComicStrip& strip) {
-        return strip.comicStripController->IsUnlocked();
-      });
+  const auto openStrips = std::ranges::count_if(
+      level->MainBook()->content.comicStrips,
+      [](const ComicStrip& strip) { return strip.comicStripController->IsUnlocked(); });
   const CameraController& camera = *CameraController::Instance();
   return {{"mode", level->CurrentLevelMode().id},
           {"number", level->CurrentLevel()},

@@ -51,10 +51,9 @@ Vec2 HudSpecialItem::SpecialItemScreenPoint() const { return ScreenPointOf(*rect
 
 void HudSpecialItem::BuildCompassLabel() {
   using namespace ui;
-  Pill({Icon("stopwatch", IconSize::Small),
-        Line("", style::Body.Colored(palette::Gold))
-            .Name("textCompassAdditionalDur")
-            .Into(textCompassAdditionalDur)})
+  Pill({Icon("stopwatch", IconSize::Small), Line("", style::Body.Colored(palette::Gold))
+                                                .Name("textCompassAdditionalDur")
+                                                .Into(textCompassAdditionalDur)})
       .Name("rectCompassAdditionalDur")
       .Size(CompassLabelSize)
       .CenteredAt(CompassLabelAnchor, CompassLabelOffset)
@@ -65,7 +64,8 @@ void HudSpecialItem::BuildCompassLabel() {
 
 void HudSpecialItem::HandleSetActiveCompassAddtionalDurationUI(bool isActive, float activeDur) {
   const Ref<Node> label = rectCompassAdditionalDur;
-  if (!label || GachaCollectionsController::ActivePerks().positivePerks.addCompassTimer <= 0) return;
+  if (!label || GachaCollectionsController::ActivePerks().positivePerks.addCompassTimer <= 0)
+    return;
   if (!isActive) {
     if (label->IsActive()) TweenShortcuts::ScaleOutDeactivate(label, ui::PopInSeconds);
     return;
@@ -81,11 +81,10 @@ void HudSpecialItem::HandleSetActiveCompassAddtionalDurationUI(bool isActive, fl
 void HudSpecialItem::SpawnBoosterRewardPerk(PowerupType powerupType, Callback<> onComplete) {
   const Ref<PowerupUI> button = InGameUIController::Instance()->PowerUp(powerupType);
   const RewardPtr reward = RewardSOExtensions::GetRewardSOFromPowerupType(powerupType);
-  const Ref<Node> booster =
-      ui::Stack{ui::Symbol("glow", 2 * BoosterSize, ui::palette::Gold),
-                ui::Picture(reward->IconRewardItem(), Vec2(BoosterSize))}
-          .Name("boosterRewardPerk")
-          .Build(Overlay());
+  const Ref<Node> booster = ui::Stack{ui::Symbol("glow", 2 * BoosterSize, ui::palette::Gold),
+                                      ui::Picture(reward->IconRewardItem(), Vec2(BoosterSize))}
+                                .Name("boosterRewardPerk")
+                                .Build(Overlay());
 
   const Vec2 start = SpecialItemScreenPoint();
   const Vec2 end = ScreenPointOf(button->GetNode());

@@ -66,9 +66,8 @@ ui::Element Dial(CompassController::View& view) {
                     .CenteredAt(anchor::Center, {0, (BodySize + PointerSize) / 2})
                     .Into(view.spriteCompassArrowOutside))
           .Into(view.spriteCompassArrowInside),
-      Pill({Line("", style::Caption.Colored(palette::White))
-                .Name("textTimer")
-                .Into(view.textTimer)})
+      Pill(
+          {Line("", style::Caption.Colored(palette::White)).Name("textTimer").Into(view.textTimer)})
           .Padding(0)
           .Size(TimerSize)
           .CenteredAt(anchor::Bottom, {0, TimerSize.y / 4}),

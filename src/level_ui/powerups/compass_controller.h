@@ -9,8 +9,8 @@ class Image;
 class StickerSlot;
 class Text;
 
-/// Draws the compass: it hovers over the page, turns to a slot, beats harder the nearer that is, and
-/// shows the time left. The level decides what it follows, and for how long.
+/// Draws the compass: it hovers over the page, turns to a slot, beats harder the nearer that is,
+/// and shows the time left. The level decides what it follows, and for how long.
 class CompassController : public SceneSingleton<CompassController> {
  public:
   struct View {

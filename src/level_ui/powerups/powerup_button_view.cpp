@@ -41,15 +41,14 @@ Element PowerupButton(PowerupType type) {
         Node& badge = PartOf(node, "badgeAmount");
         node.Add<PanelPowerupCurrency>(type);
         node.Add<PowerupUI>(
-            type, PowerupUI::View{
-                      .button = node.Get<Button>(),
-                      .iconPowerup = PartOf(node, "icon").Get<Image>(),
-                      .badgeAmount = badge,
-.iconBackgroundAmount = badge.FindInChildren<Image>(),
-                      .iconAds = PartOf(node, "iconAds").Get<Image>(),
-                      .iconBuy = PartOf(node, "iconBuy").Get<Image>(),
-                      .textAmount = PartOf(node, "textAmount").Get<Text>(),
-                      .textFakeAmount = PartOf(node, "textFakeAmount").Get<Text>()});
+            type, PowerupUI::View{.button = node.Get<Button>(),
+                                  .iconPowerup = PartOf(node, "icon").Get<Image>(),
+                                  .badgeAmount = badge,
+                                  .iconBackgroundAmount = badge.FindInChildren<Image>(),
+                                  .iconAds = PartOf(node, "iconAds").Get<Image>(),
+                                  .iconBuy = PartOf(node, "iconBuy").Get<Image>(),
+                                  .textAmount = PartOf(node, "textAmount").Get<Text>(),
+                                  .textFakeAmount = PartOf(node, "textFakeAmount").Get<Text>()});
       });
 }
 

@@ -65,7 +65,8 @@ void IdleHints::UpdateIdle() {
 }
 
 IdleHints::Gesture IdleHints::WantedGesture() const {
-  const bool isFirstBook = level.CurrentLevelMode() == LevelMode::Normal && level.CurrentLevel() == 1;
+  const bool isFirstBook =
+      level.CurrentLevelMode() == LevelMode::Normal && level.CurrentLevel() == 1;
   if (!isFirstBook || level.IsFinished()) return Gesture::None;
 
   const int placed = level.PlacedStickersCount() - level.FirstTime().PreplacedStickersCount();

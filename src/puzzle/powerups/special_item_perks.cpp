@@ -71,7 +71,8 @@ void SpecialItemPerks::HandleBonusMoneyPerk(bool incrementStickerCount) {
 }
 
 void SpecialItemPerks::HandleExtraHintPerk(bool incrementHintUsedCount) {
-  const int interval = GachaCollectionsController::ActivePerks().positivePerks.extraHintUsedHintCount;
+  const int interval =
+      GachaCollectionsController::ActivePerks().positivePerks.extraHintUsedHintCount;
   if (interval <= 0) return;
   Count(perksInfo.hintUsedCount, incrementHintUsedCount, interval,
         [this] { GrantBooster(PowerupType::Hint); });
@@ -124,8 +125,9 @@ void SpecialItemPerks::GrantMoney(int64_t amount) const {
   const RewardPtr reward = RewardSO::Multiply(*RewardLibrary::Money(), amount);
   reward->Claim();
   const auto fly = [this, reward] {
-    MoneyCurrencyUIController::AddMoneyWithCurrencyEffect(
-        reward->BigIntegerAmount(), Hud().SpecialItemScreenPoint(), {&level, [] { RefreshWidget(); }});
+    MoneyCurrencyUIController::AddMoneyWithCurrencyEffect(reward->BigIntegerAmount(),
+                                                          Hud().SpecialItemScreenPoint(),
+                                                          {&level, [] { RefreshWidget(); }});
   };
   RefreshWidget({&level, fly});
 }

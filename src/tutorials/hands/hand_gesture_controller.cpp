@@ -27,7 +27,9 @@ constexpr float PageHandDegrees = 20;
 /// The buttons stand on the screen's edge, so the hand comes from above.
 constexpr float ButtonHandDegrees = 155;
 
-Ref<StickerSlot> TargetSlot() { return GameController::Instance()->Hint().GetNextTargetPowerupHint(); }
+Ref<StickerSlot> TargetSlot() {
+  return GameController::Instance()->Hint().GetNextTargetPowerupHint();
+}
 
 }  // namespace
 

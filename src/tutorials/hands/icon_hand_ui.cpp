@@ -24,24 +24,22 @@ IconHandUI& IconHandUI::Create(Node& parent, int sortingOrder) {
   using namespace ui;
   View view;
   Ref<Node> hand;
-  ScreenCanvas("IconHandUI", sortingOrder,
-               {Backdrop(palette::Night.WithAlpha(OverlayOpacity))
-                    .Name("canvasGroupOverlay")
-                    .Add<CanvasGroup>()
-                    .Hidden()
-                    .Into(view.canvasGroupOverlay),
-                Symbol("ring", CircleSize, palette::Gold)
-                    .Name("iconCircle")
-                    .Hidden()
-                    .Into(view.iconCircle),
-                Element("hand")
-                    .Size(0, 0)
-                    .With(Icon(HandIcon, HandSize)
-                              .Name("iconHand")
-                              .CenteredAt(anchor::Center, (anchor::Center - HandFingertip) * HandSize)
-                              .Hidden()
-                              .Into(view.iconHand))
-                    .Into(hand)})
+  ScreenCanvas(
+      "IconHandUI", sortingOrder,
+      {Backdrop(palette::Night.WithAlpha(OverlayOpacity))
+           .Name("canvasGroupOverlay")
+           .Add<CanvasGroup>()
+           .Hidden()
+           .Into(view.canvasGroupOverlay),
+       Symbol("ring", CircleSize, palette::Gold).Name("iconCircle").Hidden().Into(view.iconCircle),
+       Element("hand")
+           .Size(0, 0)
+           .With(Icon(HandIcon, HandSize)
+                     .Name("iconHand")
+                     .CenteredAt(anchor::Center, (anchor::Center - HandFingertip) * HandSize)
+                     .Hidden()
+                     .Into(view.iconHand))
+           .Into(hand)})
       .Into(view.canvas)
       .Build(parent);
   view.canvasGroupOverlay->SetAlpha(0);

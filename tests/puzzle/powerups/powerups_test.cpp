@@ -16,8 +16,9 @@ TEST_F(Powerups, AHintLightsTheFirstCardsSlotUntilThatStickerIsPlaced) {
   Use(Hint);
   RunSeconds(1.1);
   EXPECT_TRUE(Slot(0).IsHintHighlighted());
-  EXPECT_LT(Distance(View().Position(), View().GetClampedPosition(Slot(0).GetNode().WorldPosition())),
-            0.01f);
+  EXPECT_LT(
+      Distance(View().Position(), View().GetClampedPosition(Slot(0).GetNode().WorldPosition())),
+      0.01f);
   Place(1);
   EXPECT_TRUE(Game().Hint().IsActive());
   Place(0);
