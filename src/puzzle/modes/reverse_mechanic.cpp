@@ -22,6 +22,7 @@
 #include "puzzle/powerups/special_item_perks.h"
 #include "shell/sound_controller.h"
 #include "shell/tib_controller.h"
+#include "tutorials/hands/hand_gesture_controller.h"
 
 namespace peel {
 namespace {
@@ -86,13 +87,13 @@ void ReverseMechanic::SetupReverseBackground() const {
 // ---- The first time
 
 void ReverseMechanic::OnFirstTimePlayReverseMechanic() const {
-  // Not yet built: HandGestureController::AnimateTapSticker.
+  HandGestureController::Instance()->AnimateTapSticker();
   Hud().ShowTapTheStickerInstruction(true);
 }
 
 void ReverseMechanic::OnPeelStickerBackToBoardUI() const {
   if (UserData::HasPlayedReverseMechanic()) return;
-  // Not yet built: hiding the hand of HandGestureController.
+  HandGestureController::Instance()->HideIconHand();
   UserData::SetHasPlayedReverseMechanic(true);
   Hud().ShowTapTheStickerInstruction(false);
 }
