@@ -6,7 +6,16 @@
 namespace peel {
 namespace {
 
-class ClassicResult : public Journey {
+class ResultJourney : public Journey {
+ protected:
+  bool HasShownAd(std::string_view placement) {
+    return std::ranges::any_of(Journal("ads", "shown"), [placement](const JsonReader& line) {
+      return line["data"]["placement"].Text() == placement;
+    });
+  }
+};
+
+class ClassicResult : public ResultJourney {
  protected:
   void Win() {
     Do({"ready", "open main 3", "ready", "place all", "await buttonResult", "step 2",
@@ -44,8 +53,10 @@ TEST_F(ClassicResult, TheDownloadNeedsPermissionAndSavesThePageAlone) {
   EXPECT_TRUE(ShowsText("Oops"));
   Do({"tap \"No, thanks\"", "step 5"});
   EXPECT_TRUE(Journal("gallery", "save").empty());
+  EXPECT_FALSE(HasShownAd("download_image_rv"));
 
   Do({"service gallery ok", "tap buttonDownload", "step 6"});
+  EXPECT_TRUE(HasShownAd("download_image_rv"));
   EXPECT_TRUE(ShowsText("Saved to Gallery"));
   // The result's overlay is dark, and the kitchen's wall is not.
   const Bitmap picture = SavedPicture();
@@ -57,6 +68,53 @@ TEST_F(ClassicResult, AFailingGalleryIsReported) {
   Do({"tap buttonDownload", "step 6"});
   EXPECT_TRUE(ShowsText("Save Failed"));
   EXPECT_TRUE(FindWidget("buttonMenu"));
+}
+
+class DailyResult : public ResultJourney {
+ protected:
+  int Keys() { return std::stoi(Get("currency_key").value()); }
+  /// Answers the keys that the player had before.
+  int LaunchAndWin(std::vector<std::string> options = {}) {
+    Launch(std::move(options));
+    Do({"ready", "open daily 2", "ready"});
+    const int keys = Keys();
+    Do("place all");
+    return keys;
+  }
+  void OpenLinearResult() { Do({"await buttonResult", "step 1", "tap buttonResult", "step 2"}); }
+  /// Long enough for an interstitial to be due.
+  void WaitAndLeave() {
+    EXPECT_EQ(Do({"step 300", "tap buttonNext", "step 8", "ready"})["scene"].Text(), "Menu");
+  }
+};
+
+TEST_F(DailyResult, TheBonusJoinsTheRowAndSparesTheInterstitial) {
+  const int before = LaunchAndWin();
+  OpenLinearResult();
+  EXPECT_TRUE(ShowsText("x10"));
+  Do({"tap buttonBonus", "step 6", "tap okButton", "step 1"});
+  EXPECT_TRUE(ShowsText("x12"));
+  EXPECT_EQ(Keys(), before + 12);
+  WaitAndLeave();
+  EXPECT_FALSE(HasShownAd("result"));
+}
+
+TEST_F(DailyResult, WithoutAVideoTheWayOutHasAnInterstitial) {
+  LaunchAndWin();
+  OpenLinearResult();
+  WaitAndLeave();
+  EXPECT_TRUE(HasShownAd("result"));
+}
+
+TEST_F(DailyResult, TheClassicScreenOpensByItselfAndItsSpecialBonusSurvivesAKill) {
+  const std::vector<std::string> options{"--config", Preset("premium"), "--var", "linearFtue=0"};
+  const int before = LaunchAndWin(options);
+  Do({"await buttonMenu", "step 1", "tap \"Double Rewards\"", "step 6"});
+  EXPECT_TRUE(HasShownAd("daily_mode_multiplier"));
+  EXPECT_TRUE(ShowsText("x20"));
+  Launch(options);
+  Do("ready");
+  EXPECT_EQ(Keys(), before + 20);
 }
 
 class FreePrizeJourney : public Journey {
@@ -89,6 +147,15 @@ TEST_F(FreePrizeJourney, AHundredStarsPayOnceAndTheCountdownRunsWhileAway) {
   EXPECT_FALSE(FindWidget("popUpClaimButton"));
   EXPECT_EQ(Get("currency_key"), std::to_string(keys + 5));
   EXPECT_EQ(Get("stars_counter"), "100");
+}
+
+TEST_F(FreePrizeJourney, TheRadioWaitsForTheLevelAndDoublesStarsUntilItEnds) {
+  LaunchWithStars(0);
+  Do({"tap popupStarMultiplierButton", "step 45", "tap FreePrizePopup/buttonClose", "step 1",
+      "place", "step 2"});
+  EXPECT_EQ(Get("stars_counter"), "2");
+  Do({"step 45", "place", "step 2"});
+  EXPECT_EQ(Get("stars_counter"), "3");
 }
 
 TEST_F(FreePrizeJourney, APackClaimedButNotOpenedSurvivesAKill) {

@@ -50,6 +50,7 @@ constexpr float OutcomeDelay = 0.5f;
 constexpr float GiftPunchDegrees = 8;
 constexpr float GiftPunchSeconds = 0.6f;
 constexpr float GiftRestSeconds = 2;
+constexpr Vec2 BonusPopupButtons{0, 415};
 
 GameController& Game() { return *GameController::Instance(); }
 
@@ -276,7 +277,9 @@ void ResultUIController::ButtonBonusReward_OnClick() {
     if (reward) {
       PayRewardAgain();
     } else {
-      RewardPopupController::Instance()->Show(RewardPopupOptions({powerUp}));
+      RewardPopupOptions options({powerUp});
+      options.buttonParentPos = BonusPopupButtons;
+      RewardPopupController::Instance()->Show(options);
     }
     return UserData::GetAccumulatedRewards(placement);
   };
