@@ -37,6 +37,9 @@ TEST(BakeTest, PublishesEveryExtraOfABookAndDerivesItsHardBook) {
   const ContentFolder content;
   content.WriteBook("normal/1_a", R"(title: Odd Farm
       photo: 300 300 400
+      photo: 600 300 400
+      photo: 300 900 400
+      photo: 600 900 400
       red-square  250 400  200  gift reveals=duck moves=650,400
       hut         200 1100 200  opens=room final=house
       [nested room]
@@ -49,13 +52,15 @@ TEST(BakeTest, PublishesEveryExtraOfABookAndDerivesItsHardBook) {
       castle      700 1100 200  build opens=cellar)");
   content.WriteDrawing("books/normal/1_a.room.svg", 500, 500);
   content.WriteDrawing("books/normal/1_a.cellar.svg", 500, 500);
+  content.WriteBook("collection/1_b", "title: B\ncow 300 300 200");
   ASSERT_THAT(content.Bake().errors, IsEmpty());
 
   const auto metadata = FromJson<LevelMetadata>(content.Baked(LevelMode::Normal.MetadataFile(1)));
   EXPECT_EQ(metadata.stickerCount, 5);
   EXPECT_THAT(metadata.secretGifts, ElementsAre(1));
   EXPECT_THAT(metadata.nestedStickers, ElementsAre(2));
-  EXPECT_THAT(metadata.collectibles, ElementsAre("Covers/Odd_Farm/photo_1"));
+  ASSERT_EQ(metadata.collectibles.size(), 4);
+  EXPECT_EQ(metadata.collectibles[0], "Covers/Odd_Farm/photo_1");
   EXPECT_EQ(metadata.remoteTemplateName, "");
 
   const BookTemplate book = BookTemplate::Parse(content.Baked("Items/Odd_Farm.json"), "");
@@ -86,14 +91,12 @@ TEST(BakeTest, PublishesEveryExtraOfABookAndDerivesItsHardBook) {
   EXPECT_FALSE(isMarked(bundle.At(address + ".atlas")));
 }
 
-TEST(BakeTest, AChapterEndsAtTheFirstMissingBook) {
+TEST(BakeTest, AChapterCountsItsBooksButNotTheComingSoonCard) {
   const ContentFolder content;
-  for (const int number : {1, 2, 4}) {
-    content.Write(fmt::format("books/custom/{}_a.book", number),
-                  fmt::format("title: Event {}\nemblem: star #fff", number));
+  for (const char* name : {"custom/1_a", "custom/2_b", "premium/0_c"}) {
+    content.WriteBook(name, fmt::format("title: {}\nemblem: star #fff", name));
   }
-  const BakeReport report = content.Bake();
-  EXPECT_THAT(report.remarks, ElementsAre(testing::HasSubstr("4_a.book is not offered")));
+  ASSERT_THAT(content.Bake().errors, IsEmpty());
   for (const auto& row :
        FromJson<ChapterTable>(content.Baked(std::string(ChapterTable::File))).modes) {
     EXPECT_EQ(row.chapter.levelCount, row.levelModeId == "custom" ? 2 : 0);

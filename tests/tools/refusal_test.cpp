@@ -25,6 +25,9 @@ const BadBook BadBooks[] = {
     {"NumberCoveredAfterAMove", "normal/1_a",
      "red-square 400 1100 400 moves=400,600\nmouse 400 500 100",
      "sticker 2 (mouse): its number is covered by red-square once moved"},
+    {"NumberUnderARig", "normal/1_a",
+     "cow 400 1100 200\n+ red-square 400 600 400\nmouse 400 500 100",
+     "sticker 2 (mouse): its number is covered by what cow becomes"},
     {"NumberUnderALayer", "normal/1_a", "layer: front 1000\ncow 300 300 200", "covered by a layer"},
     {"TwinsWithoutNumbers", "daily/1_a", "cow 300 300 200\ncow 600 600 210",
      "sticker 2 (cow): without numbers it looks like the sticker on line 2"},
@@ -45,6 +48,10 @@ const BadBook BadBooks[] = {
      "sticker 1 (cow): in a comic, every sticker belongs to a strip"},
     {"PremiumWithoutAPrice", "premium/1_a", "cow 300 300 200", "needs keys: and purchase:"},
     {"NormalWithoutAPage", "normal/1_a", "emblem: cow #fff", "needs a page with stickers"},
+    {"GapInTheNumbers", "normal/2_a", "cow 300 300 200", "2_a.book: normal number 1 is missing"},
+    {"PhotoWithoutACollection", "normal/1_a", "photo: 300 300 400\ncow 300 300 200",
+     "need 0 photos, and the Normal books hold 1"},
+    {"CollectionWithoutPhotos", "collection/1_a", "cow 300 300 200", "need 4 photos"},
 };
 
 class RefusalTest : public testing::TestWithParam<BadBook> {};
@@ -71,6 +78,15 @@ TEST(ShelfRefusalTest, RefusesASmallPageAndATitleTakenByAHardBook) {
 
   content.WriteDrawing("books/normal/1_a.svg", 900, 1100);
   EXPECT_THAT(content.Bake().errors, ElementsAre(HasSubstr("farthest zoom")));
+}
+
+TEST(ShelfRefusalTest, RefusesADailyCountThatDoesNotFitTheCalendar) {
+  const ContentFolder content;
+  for (const int number : {1, 2, 3, 4}) {
+    content.WriteBook(fmt::format("daily/{}_a", number),
+                      fmt::format("title: Day {}\ncow 300 300 200", number));
+  }
+  EXPECT_THAT(content.Bake().errors, ElementsAre(HasSubstr("4 Daily books")));
 }
 
 }  // namespace

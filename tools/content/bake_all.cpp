@@ -31,10 +31,7 @@ BakeReport BakeAll(const Path& contentFolder, const Path& outputFolder) {
   AddFontJob(oven, contentFolder);
   AddDataFiles(oven, contentFolder);
   shelf.AddJobs(oven, art);
-
-  BakeReport report = oven.Bake();
-  report.remarks = shelf.Remarks();
-  return report;
+  return oven.Bake();
 }
 
 }  // namespace peel::content

@@ -28,7 +28,6 @@ void Bake(const Options& options) {
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   Refuse(report.errors);
   if (report.baked == 0) return;
-  for (const std::string& remark : report.remarks) fmt::print("note: {}\n", remark);
   fmt::print("Baked {} of {} jobs in {:.1f} s\n", report.baked, report.baked + report.upToDate,
              elapsed.count());
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/player/user_data.h"
+#include "engine/base/clock.h"
 #include "puzzle/board/background.h"
 #include "puzzle/board/board_host.h"
 #include "puzzle/board/book.h"
@@ -25,6 +26,7 @@ constexpr float BrushPopSeconds = 0.5f;
 constexpr float BrushSeconds = 2.75f;
 constexpr float ConfettiSeconds = 1;
 constexpr float PaintDistance = 0.1f;
+constexpr float UsualFrameSeconds = 1.0f / 60;
 /// In the viewport. The last leg is run twice, which takes the brush out of view.
 constexpr Vec2 ZigZag[] = {{0.1f, 0.8f}, {0.9f, 0.6f}, {0.1f, 0.3f}, {0.9f, 0.05f}, {1.7f, -0.2f}};
 
@@ -36,10 +38,12 @@ void SizeBrush(PaintController& paint, float zoom) {
   const float blobScale = (zoom - 30 / zoom) * 5.5f / 20;
   const bool isPortrait =
       ScreenOrientationController::CurrentScreenOrientation() == ScreenOrientation::Portrait;
+  // The brush paints only in frames that carry it far enough, and a fast screen's are short.
+  const float frameShare = std::min(1.0f, Clock::Get().DeltaTime() / UsualFrameSeconds);
   paint.SetPaintScale(blobScale);
   paint.SetBrushScale(blobScale / (zoom / 15 + 1.75f));
   paint.InitializePaintScaleSpeedAndDistance((blobScale + 30 / zoom) / 2.7f * (isPortrait ? 2 : 3),
-                                             PaintDistance);
+                                             PaintDistance * frameShare);
 }
 
 std::vector<Vec2> BrushPath() {

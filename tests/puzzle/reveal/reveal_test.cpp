@@ -97,6 +97,16 @@ TEST_F(RevealTest, ThePaintFinaleRepaintsThePageFromTheTopAndLeavesItAsItWas) {
   EXPECT_EQ(Slot(0).GetSpriteRenderer().SharedMaterial(), nullptr);
 }
 
+TEST_F(RevealTest, ThePaintFinalePaintsOnAFastScreenToo) {
+  constexpr int FramesPerSecond = 240;
+  Open({.pages = {Page("main")}});
+  book->StartRoutine(WinReveal::HandleNormalWinPaintRoutine(0, {}, {}));
+  for (int frame = 0; frame < 1.25 * FramesPerSecond; ++frame) {
+    engine.RunFrame(1.0 / FramesPerSecond);
+  }
+  EXPECT_GT(BlobCount(), 10);
+}
+
 TEST_F(RevealTest, TheAnimatedFinalePopsEveryPieceAndThenColoursThePage) {
   Open({.pages = {Page("main")}, .stickers = {Sticker({-3, 0}), Sticker({3, 0})}});
   const StickerPiece& first = Fill(0);

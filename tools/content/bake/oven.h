@@ -26,7 +26,6 @@ struct BakeReport {
   int baked = 0;
   int upToDate = 0;
   std::vector<std::string> errors;
-  std::vector<std::string> remarks;
 };
 
 /// Keeps an output folder equal to what a list of jobs makes, doing as little as it can.

@@ -21,6 +21,9 @@ constexpr float LeastStickerSize = 70;
 constexpr size_t MostStickers = 500;
 // Two slots of one art look alike unless one is this much larger.
 constexpr float TellingSizeRatio = 1.25f;
+// The daily calendar deals the books round in a cycle of this many days.
+constexpr int DailyCycle = 90;
+constexpr size_t PhotosPerCollection = 4;
 
 float FarthestZoomAt(const Rect& page, float aspect) {
   return std::min(page.Size().y, page.Size().x / aspect) / 2 / PointsPerUnit;
@@ -165,12 +168,7 @@ class BookCheck {
   std::vector<std::string> faults;
 };
 
-}  // namespace
-
-std::vector<std::string> FindFaults(const BookSource& book) { return BookCheck(book).Run(); }
-
-std::vector<std::string> FindShelfFaults(std::span<const BookSource> shelf) {
-  std::vector<std::string> faults;
+void CheckNothingRepeats(std::span<const BookSource> shelf, std::vector<std::string>& faults) {
   std::map<std::string, const BookSource*> claims;
   const auto claim = [&](const std::string& what, const BookSource& book) {
     const auto [holder, isNew] = claims.emplace(what, &book);
@@ -184,7 +182,52 @@ std::vector<std::string> FindShelfFaults(std::span<const BookSource> shelf) {
     if (*book.mode == LevelMode::Normal)
       claim(fmt::format("the title \"{}\"", HardTitle(book)), book);
   }
+}
+
+void CheckNoNumberIsMissing(std::span<const BookSource> shelf, std::vector<std::string>& faults) {
+  for (const BookSource& book : shelf) {
+    const int previous = book.metadata.levelNumber - 1;
+    const auto isPrevious = [&](const BookSource& other) {
+      return other.mode == book.mode && other.metadata.levelNumber == previous;
+    };
+    if (previous < 1 || std::ranges::any_of(shelf, isPrevious)) continue;
+    faults.push_back(fmt::format("{}: {} number {} is missing before it", book.file.string(),
+                                 FolderOf(*book.mode), previous));
+  }
+}
+
+void CheckCounts(std::span<const BookSource> shelf, std::vector<std::string>& faults) {
+  const int dailies = LevelCount(shelf, LevelMode::Daily);
+  if (dailies > 0 && DailyCycle % dailies != 0) {
+    faults.push_back(
+        fmt::format("there are {} Daily books, and their count must divide {}", dailies, DailyCycle));
+  }
+  size_t photos = 0;
+  for (const BookSource& book : shelf) photos += book.photos.size();
+  const size_t needed = LevelCount(shelf, LevelMode::Collection) * PhotosPerCollection;
+  if (photos != needed) {
+    faults.push_back(fmt::format(
+        "the Collection books need {} photos, and the Normal books hold {}", needed, photos));
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> FindFaults(const BookSource& book) { return BookCheck(book).Run(); }
+
+std::vector<std::string> FindShelfFaults(std::span<const BookSource> shelf) {
+  std::vector<std::string> faults;
+  CheckNothingRepeats(shelf, faults);
+  CheckNoNumberIsMissing(shelf, faults);
+  CheckCounts(shelf, faults);
   return faults;
+}
+
+int LevelCount(std::span<const BookSource> shelf, const LevelMode& mode) {
+  const LevelMode& written = mode == LevelMode::Hard ? LevelMode::Normal : mode;
+  return static_cast<int>(std::ranges::count_if(shelf, [&](const BookSource& book) {
+    return *book.mode == written && book.metadata.levelNumber > 0;
+  }));
 }
 
 float FarthestZoom(const Rect& page) { return FarthestZoomAt(page, PhoneAspect); }

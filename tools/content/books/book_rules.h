@@ -14,8 +14,12 @@ constexpr float PhoneAspect = 9.0f / 16;
 /// The faults that show without drawing the book.
 std::vector<std::string> FindFaults(const BookSource& book);
 
-/// The faults between books: repeated numbers and titles.
+/// The faults between books: repeated numbers and titles, a missing number, a Daily count that
+/// does not fit the calendar, and photos that do not match the collections.
 std::vector<std::string> FindShelfFaults(std::span<const BookSource> shelf);
+
+/// The levels of a mode: its books, less the coming-soon card. Hard has those of Normal.
+int LevelCount(std::span<const BookSource> shelf, const LevelMode& mode);
 
 /// The orthographic size that shows as much of a page as the camera may, on a phone.
 float FarthestZoom(const Rect& page);

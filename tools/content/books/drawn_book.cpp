@@ -19,8 +19,8 @@ constexpr float BackdropPixelBudget = 4e6f;
 // The closest zoom shows six units, so this is pixel for pixel on a screen 960 high.
 constexpr float FinestStickerScale = 1.6f;
 constexpr float FinestBackdropScale = 1.28f;
-// A layer's shape only has to tell whether it hides a number.
-constexpr float LayerShapeScale = 0.4f;
+// The shape of a layer, a rig or a final picture only has to tell whether it hides a number.
+constexpr float CoverShapeScale = 0.4f;
 
 // Below the first are the backgrounds. Between two are a sticker's echo, outline and rig.
 constexpr int FirstSortingOrder = 10;
@@ -38,6 +38,13 @@ constexpr float PageOverhang = 4;
 
 float ScaleWithin(float pixelBudget, float area, float finest) {
   return std::min(finest, std::floor(100 * std::sqrt(pixelBudget / std::max(area, 1.0f))) / 100);
+}
+
+DistanceField CoverShapeOf(const Surface& picture) {
+  Surface coarse =
+      Surface::Covering(picture.View().Expanded(Vec2(LeastNumberHeight)), CoverShapeScale);
+  coarse.Draw(picture);
+  return DistanceField(coarse);
 }
 
 }  // namespace
@@ -121,9 +128,7 @@ void DrawnBook::DrawBackdrop(DrawnBackdrop& backdrop) const {
       const Rect ink = backdrop.color.InkBounds();
       if (ink.IsEmpty()) throw ContentError("nothing is drawn on it");
       backdrop.color = backdrop.color.Cropped(ink.Expanded(Vec2(PageOverhang)));
-      Surface coarse = Surface::Covering(ink.Expanded(Vec2(LeastNumberHeight)), LayerShapeScale);
-      coarse.Draw(backdrop.color);
-      backdrop.shape = DistanceField(coarse);
+      backdrop.shape = CoverShapeOf(backdrop.color);
     }
     backdrop.lines = LineVersion(backdrop.color);
   });
@@ -137,6 +142,7 @@ void DrawnBook::DrawSticker(size_t index) {
     sticker.rig.push_back(
         Surface::Covering(art.Bounds(part.figure).Expanded(Vec2(2)), stickerScale));
     art.Draw(part.figure, sticker.rig.back());
+    sticker.laterShapes.push_back(CoverShapeOf(sticker.rig.back()));
   }
   if (written.opens == 0) return;
 
@@ -148,6 +154,7 @@ void DrawnBook::DrawSticker(size_t index) {
   const Vec2 reach = glm::max(frame.max - centre, centre - frame.min);
   sticker.final = Surface::Covering(Rect::FromCenter(centre, 2.0f * reach), stickerScale);
   art.Draw(figure, sticker.final);
+  if (!written.finalArt.empty()) sticker.laterShapes.push_back(CoverShapeOf(sticker.final));
 }
 
 void DrawnBook::DrawNumber(size_t index) {
@@ -186,10 +193,14 @@ std::vector<Cover> DrawnBook::CoversOf(size_t index, std::vector<std::string>* n
   for (size_t other = 0; other < stickers.size(); ++other) {
     const StickerSource& written = source.stickers[other];
     if (other == index || source.SheetOf(written) != sheet || Reveals(index, other)) continue;
-    const DistanceField* shape = &stickers[other].art.silhouette;
-    consider({shape}, stickers[other].sortingOrder, written.id);
-    if (written.movesTo) {
-      consider({shape, written.Travel()}, stickers[other].sortingOrder, written.id + " once moved");
+    const auto considerShape = [&](const DistanceField& shape, const std::string& name) {
+      const int order = stickers[other].sortingOrder;
+      consider({&shape}, order, name);
+      if (written.movesTo) consider({&shape, written.Travel()}, order, name + " once moved");
+    };
+    considerShape(stickers[other].art.silhouette, written.id);
+    for (const DistanceField& shape : stickers[other].laterShapes) {
+      considerShape(shape, "what " + written.id + " becomes");
     }
   }
   for (const DrawnBackdrop& backdrop : backdrops) {

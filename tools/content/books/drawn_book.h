@@ -24,6 +24,8 @@ struct DrawnSticker {
   Surface numbered;  ///< `art.white` with the number in it.
   Surface final;     // Of a sticker that opens a nested page.
   std::vector<Surface> rig;
+  /// Of its rig and its final picture, which may reach beyond its own silhouette.
+  std::vector<DistanceField> laterShapes;
 };
 
 /// How much of a page a picture of it shows.

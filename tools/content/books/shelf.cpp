@@ -16,10 +16,6 @@ namespace {
 // Raise this when the same book would bake differently, the template's format included.
 constexpr int BookVersion = 1;
 
-// The daily calendar deals the books round in a cycle of this many days.
-constexpr int DailyCycle = 90;
-constexpr size_t PhotosPerCollection = 4;
-
 BakedFiles BakeBook(const BookSource& book, const ArtLibrary& art) {
   const std::vector<Edition> editions = Edition::AllOf(book);
   if (book.pages.empty()) return BakeEmblemCovers(editions[0], art);
@@ -60,37 +56,6 @@ Shelf::Shelf(const Path& booksFolder) {
   Refuse(FindShelfFaults(books));
 }
 
-int Shelf::LevelCount(const LevelMode& mode) const {
-  const LevelMode* written = mode == LevelMode::Hard ? &LevelMode::Normal : &mode;
-  int count = 0;
-  while (std::ranges::any_of(books, [&](const BookSource& book) {
-    return book.mode == written && book.metadata.levelNumber == count + 1;
-  })) {
-    ++count;
-  }
-  while (mode == LevelMode::Daily && count > 0 && DailyCycle % count != 0) --count;
-  return count;
-}
-
-std::vector<std::string> Shelf::Remarks() const {
-  std::vector<std::string> remarks;
-  size_t photos = 0;
-  for (const BookSource& book : books) {
-    if (book.metadata.levelNumber <= LevelCount(*book.mode)) {
-      photos += book.photos.size();
-      continue;
-    }
-    remarks.push_back(fmt::format("{} is not offered: its mode ends at book {}", book.file.string(),
-                                  LevelCount(*book.mode)));
-  }
-  if (const size_t needed = LevelCount(LevelMode::Collection) * PhotosPerCollection;
-      photos != needed) {
-    remarks.push_back(fmt::format(
-        "the Collection books need {} photos, and the Normal books hold {}", needed, photos));
-  }
-  return remarks;
-}
-
 void Shelf::AddJobs(Oven& oven, const ArtLibrary& art) const {
   oven.AddFiles("catalogue", Catalogue());
   // The largest first, so that no core is left alone with a long book at the end.
@@ -107,7 +72,7 @@ void Shelf::AddJobs(Oven& oven, const ArtLibrary& art) const {
 
 BakedFiles Shelf::Catalogue() const {
   const auto chapterOf = [&](const LevelMode& mode) {
-    return Chapter{.levelType = LevelTypeOf(mode), .levelCount = LevelCount(mode)};
+    return Chapter{.levelType = LevelTypeOf(mode), .levelCount = LevelCount(books, mode)};
   };
   ChapterTable chapters;
   for (const LevelMode* mode : LevelMode::All)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "content/bake/oven.h"
@@ -13,12 +12,6 @@ class Shelf {
  public:
   /// Reads all the books below a folder. Throws one ContentError with the faults of them all.
   explicit Shelf(const Path& booksFolder);
-
-  /// The levels that a mode offers: its books from 1 up to the first that is missing.
-  int LevelCount(const LevelMode& mode) const;
-
-  /// What bakes, but is probably not what the authors want in the end.
-  std::vector<std::string> Remarks() const;
 
   /// The jobs refer to this shelf and to `art`.
   void AddJobs(Oven& oven, const ArtLibrary& art) const;
