@@ -199,8 +199,8 @@ void CheckNoNumberIsMissing(std::span<const BookSource> shelf, std::vector<std::
 void CheckCounts(std::span<const BookSource> shelf, std::vector<std::string>& faults) {
   const int dailies = LevelCount(shelf, LevelMode::Daily);
   if (dailies > 0 && DailyCycle % dailies != 0) {
-    faults.push_back(
-        fmt::format("there are {} Daily books, and their count must divide {}", dailies, DailyCycle));
+    faults.push_back(fmt::format("there are {} Daily books, and their count must divide {}",
+                                 dailies, DailyCycle));
   }
   size_t photos = 0;
   for (const BookSource& book : shelf) photos += book.photos.size();
