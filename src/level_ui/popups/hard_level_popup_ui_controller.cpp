@@ -23,6 +23,7 @@ struct CardLayout {
 constexpr CardLayout WithRewards{820, -150, 234, 481};
 constexpr CardLayout ForReplay{428, -113, 75, 322};
 constexpr float BoardWidth = PopupWidth;
+constexpr float RibbonWidth = 700;
 constexpr float RibbonClearance = 130;
 constexpr Vec2 RewardSize{200, 250};
 
@@ -74,7 +75,7 @@ void HardLevelPopupUIController::AddTo(Node& root) {
       Dimmer().Into(view.imageOverlay),
       Part(Emblem(), WithRewards.iconY, view.icon),
       Part(Board(view), WithRewards.boardY, view.board),
-      Part(Ribbon("Hard Level", tone::Red), WithRewards.ribbonY, view.ribbon),
+      Part(Ribbon("Hard Level", tone::Red).Width(RibbonWidth), WithRewards.ribbonY, view.ribbon),
   };
   view.canvas = ScreenCanvas("HardLevelPopup", PopupSortingOrder, parts).Hidden().Build(root);
   root.AddChild("HardLevelPopupUIController").Add<HardLevelPopupUIController>(view);
