@@ -7,10 +7,8 @@ class WelcomeGift : public Journey {
  protected:
   double SecondsLeft() { return std::stod(Get("welcome_gift_wait_dur").value()); }
   int PowerUps() {
-    return std::stoi(
-               FindWidget("buttonHint/iconBackgroundAmount/textAmount").value()["text"].Text()) +
-           std::stoi(
-               FindWidget("buttonCompass/iconBackgroundAmount/textAmount").value()["text"].Text());
+    return std::stoi(Get("powerupsHint").value_or("0")) +
+           std::stoi(Get("powerupsCompass").value_or("0"));
   }
 };
 
