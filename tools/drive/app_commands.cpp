@@ -51,6 +51,8 @@ EventData Open(Driver& driver, Arguments& arguments) {
   // Selecting under the cover keeps an open level from saving itself as the new one.
   const auto select = Callback<>::Unowned([mode, number] {
     TibController::Instance()->SaveProgress();
+    // No player could leave while an animation holds the input; the driver can.
+    TibController::Instance()->EnableInput();
     Level::Select(*mode, number);
     if (*mode == LevelMode::Daily) SelectDayOf(number);
   });
