@@ -8,6 +8,7 @@
 #include "online/leaderboards/tournament_choice.h"
 #include "online/leaderboards/tournaments_manager.h"
 #include "online/profile/profile_texts.h"
+#include "store/purchasing/iap_manager.h"
 
 namespace peel {
 namespace {
@@ -40,7 +41,11 @@ void ServerManager::OnWake() {
   if (!IsInstance()) return;
   LeaderboardsFollowedUserManager::Reset();
   ConnectToUserData(this);
-  cloud.onApplied.Connect(this, [this] { onLoadSucceed.Raise(); });
+  cloud.onApplied.Connect(this, [this] {
+    onLoadSucceed.Raise();
+    // The copy may be older than something that the player has bought for good.
+    IAPManager::Instance()->Restore({});
+  });
 }
 
 void ServerManager::OnStart() {

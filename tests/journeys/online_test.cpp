@@ -57,6 +57,19 @@ TEST_F(CloudJourney, ADamagedCopyIsNeitherLoadedNorRestored) {
   EXPECT_EQ(Get("currency_key"), "25");
 }
 
+TEST_F(CloudJourney, AnOlderCopyDoesNotCostWhatWasBoughtForGood) {
+  SaveFirstLaunchToTheCloud();
+  Do({"buy bundle.remove.ads", "tap buttonBuy", "step 1"});
+  const auto keys = Get("currency_key");
+
+  Reinstall();
+  Launch();
+  EXPECT_EQ(Do("ready")["scene"].Text(), "Menu");
+  Do("step 1");
+  EXPECT_EQ(Get("remove_ads"), "True");
+  EXPECT_EQ(Get("currency_key"), keys);
+}
+
 using DownloadJourney = Journey;
 
 TEST_F(DownloadJourney, ABookArrivesOnceTheHostIsBackAndThenStaysOffline) {

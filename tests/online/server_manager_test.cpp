@@ -1,7 +1,10 @@
 #include "online/server_manager.h"
 
+#include "engine/ui/controls/text_field.h"
+#include "engine/ui/text.h"
 #include "online/leaderboards/leaderboards_manager.h"
 #include "online/profile/profile_texts.h"
+#include "online/profile/username_view.h"
 #include "support/online_test.h"
 
 namespace peel {
@@ -59,6 +62,23 @@ TEST_F(ServerManagerTest, TheNewerProfileWinsButABlankNameDoesNot) {
   UserData::CacheProfileData({"Newer", "a3", "f3", "Tuesday, June 2, 2026"}, false);
   Launch();
   EXPECT_EQ(GameServer::Get().Account()->user.displayName, "Newer");
+}
+
+TEST_F(ServerManagerTest, TheNameEditorKeepsOnlyANameThatTheServerTakes) {
+  Node& node = scene.AddChild("editor");
+  TextField& field = node.Add<TextField>(&node.AddChild("label").Add<Text>());
+  std::vector<std::string> changes;
+  node.Add<UsernameView>(&field).onNameChanged.ConnectUnowned(
+      [&](const std::string& name) { changes.push_back(name); });
+
+  for (const char* typed : {" Maple ", "Maple", "  ", "bullshit", "rival7"}) {
+    field.BeginEdit();
+    field.SetText(typed);
+    field.EndEdit();
+    RunSeconds(0.5);
+    EXPECT_EQ(field.GetText(), "Maple") << typed;
+  }
+  EXPECT_EQ(changes, std::vector<std::string>{"Maple"});
 }
 
 TEST_F(ServerManagerTest, ReconnectingSendsNothingOnceAllIsFetched) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/save/secure_prefs.h"
 #include "platform/local/store/local_store.h"
 #include "shell/loading/loading_overlay_controller.h"
 #include "shell/tib_controller.h"
@@ -65,6 +66,24 @@ TEST_F(IAPManagerTest, AnotherPlanIsASwitchAndTheSamePlanIsNothing) {
   EXPECT_TRUE(Manager().GetSubscriptionInfo(ProductIdOf("sub.weekly")));
   EXPECT_FALSE(Manager().GetSubscriptionInfo(ProductIdOf("sub.gold")));
   EXPECT_THAT(Journaled("alerts", "show"), IsEmpty());
+}
+
+TEST_F(IAPManagerTest, RestoringGrantsOnlyWhatTheSaveLacks) {
+  Boot();
+  const std::string olderSave = *SecurePrefs::Serialize();
+  Buy("bundle.remove.ads");
+  Buy("keys.small");
+  Manager().onReceiptValidated.ConnectUnowned(
+      [this](const Product& product, auto&) { heard.push_back(product.id); });
+  const auto restore = [this] { AnswerOf<bool>([](auto done) { Manager().Restore(done); }); };
+  restore();
+  EXPECT_THAT(heard, IsEmpty());
+
+  SecurePrefs::Deserialize(olderSave);
+  restore();
+  restore();
+  EXPECT_THAT(heard, ElementsAre(ProductIdOf("bundle.remove.ads")));
+  EXPECT_TRUE(TibController::HasPermanentRemoveAds());
 }
 
 TEST_F(IAPManagerTest, WithoutAStoreEveryAnswerIsEmpty) {

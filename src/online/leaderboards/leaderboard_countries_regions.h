@@ -6,8 +6,7 @@
 namespace peel {
 
 /// The keys under which the names of countries ("country_IE") and of the states of the United
-/// States
-/// ("region_NY") are translated.
+/// States ("region_NY") are translated.
 class LeaderboardCountriesRegions {
  public:
   LeaderboardCountriesRegions();

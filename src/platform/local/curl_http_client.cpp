@@ -15,6 +15,8 @@ namespace {
 
 constexpr size_t MaxBodyBytes = 32 << 20;
 constexpr long MaxRedirects = 8;
+/// A request is always answered, even when its server falls silent.
+constexpr long SilenceSeconds = 60;
 constexpr int PollMilliseconds = 1000;
 constexpr int FirstErrorStatus = 400;
 constexpr const char* WebProtocols = "http,https";
@@ -42,6 +44,9 @@ class Transfer {
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, WebProtocols);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, SilenceSeconds);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, SilenceSeconds);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);

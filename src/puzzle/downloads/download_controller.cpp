@@ -126,8 +126,8 @@ void DownloadController::OnStart() { StartRoutine(MainLoop()); }
 Routine DownloadController::MainLoop() {
   co_await WaitFrames(FramesBeforeFirstPass);
   co_await WaitUntil(DailyChallengesController::Instance);
-  DailyChallengesController::Instance()->ActualizeElapsedDay();
   AppController::Instance()->CalculateLevelsUnlock();
+  DailyChallengesController::Instance()->ActualizeElapsedDay();
   while (true) {
     co_await WaitUntil(IsRemoteConfigReady);
     // Each pass is a routine of its own, so that a fault in one does not end all downloading.

@@ -28,27 +28,47 @@ bool IsUsableForSubscriptionInfo(const std::string& receiptText) {
   }
 }
 
-// The newest transactions whose goods are in the save. The store delivers one of them again when
-// the game was killed after saving it but before confirming it.
+// The transactions whose goods are in the save. One of them comes again when the game was killed
+// after saving it but before confirming it, and when purchases are restored.
 struct GrantedTransactions {
   static constexpr std::string_view PrefsKey = "iap_granted_transactions";
   static constexpr size_t Kept = 16;
 
-  void Describe(RecordFields& field) { field("ids", ids); }
+  void Describe(RecordFields& field) {
+    field("ids", ids);
+    field("permanentIds", permanentIds);
+  }
 
+  /// Only the newest are kept.
   std::vector<std::string> ids;
+  std::vector<std::string> permanentIds;
 };
 
 bool WasGranted(const std::string& transactionId) {
   const auto granted = SecurePrefs::GetJson<GrantedTransactions>(GrantedTransactions::PrefsKey);
-  return std::ranges::count(granted.ids, transactionId) > 0;
+  return std::ranges::count(granted.ids, transactionId) > 0 ||
+ std::ranges::count(granted.permanentIds, transactionId) > 0;
 }
 
-void RememberGranted(const std::string& transactionId) {
+void RememberGranted(const Product& product) {
   auto granted = SecurePrefs::GetJson<GrantedTransactions>(GrantedTransactions::PrefsKey);
-  if (granted.ids.size() >= GrantedTransactions::Kept) granted.ids.erase(granted.ids.begin());
-  granted.ids.push_back(transactionId);
+  if (product.type == ProductType::NonConsumable) {
+    granted.permanentIds.push_back(product.transactionId);
+  } else {
+    if (granted.ids.size() >= GrantedTransactions::Kept) granted.ids.erase(granted.ids.begin());
+    granted.ids.push_back(product.transactionId);
+  }
   SecurePrefs::SetJson(GrantedTransactions::PrefsKey, granted);
+}
+
+// The store delivers a product once to each installation, but a save can be older than that.
+std::vector<Product> OwnedButNotInTheSave() {
+  std::vector<Product> missing = Store::Get().Products();
+  std::erase_if(missing, [](const Product& product) {
+    return product.type != ProductType::NonConsumable || !product.HasReceipt() ||
+           WasGranted(product.transactionId);
+  });
+  return missing;
 }
 
 void HideLoadingOverlayFor(const Product& product) {
@@ -148,12 +168,15 @@ void IAPManager::ConfirmPendingPurchase(std::string_view productId) {
 
 void IAPManager::Restore(Callback<bool> callback) {
   if (!isInitialized) return callback(false);
-  Store::Get().RestoreTransactions({this, [callback](bool success, const std::string& message) {
-                                      callback(success);
-                                      if (!success) {
-                                        LogError("Failed to restore transactions: {}", message);
-                                      }
-                                    }});
+  const auto onAnswer = [this, callback](bool success, const std::string& message) {
+    if (success) {
+      for (const Product& product : OwnedButNotInTheSave()) Fulfil(product);
+    } else {
+      LogError("Failed to restore transactions: {}", message);
+    }
+    callback(success);
+  };
+  Store::Get().RestoreTransactions({this, onAnswer});
 }
 
 void IAPManager::ConfirmFulfilledPurchases() {
@@ -184,7 +207,7 @@ void IAPManager::Fulfil(const Product& product) {
     onReceiptValidated.Raise(product, currentPurchaseLocation);
     // The goods are granted by now, so a buyer that fails must not have them delivered again.
     Guarded("a purchase's callback", [&] { InvokeCallback(PurchaseStatus::Success, product); });
-    RememberGranted(product.transactionId);
+    RememberGranted(product);
   }
   fulfilled.push_back(product);
   onPurchaseFulfilled.Raise();
