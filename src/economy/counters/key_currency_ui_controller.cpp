@@ -9,6 +9,7 @@
 #include "engine/ui/controls/button.h"
 #include "menus/main/main_menu_ui_controller.h"
 #include "shell/app_controller.h"
+#include "store/shop/shop_notice.h"
 
 namespace peel {
 
@@ -87,6 +88,8 @@ void KeyCurrencyUIController::GoToShop() {
   if (const auto menu = MainMenuUIController::Instance()) {
     menu->SelectShop();
     menu->ScrollToShopKeypacksSection();
+  } else {
+    ShowShopNotice();
   }
 }
 

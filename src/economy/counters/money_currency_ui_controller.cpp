@@ -13,6 +13,7 @@
 #include "level_ui/marks/currency_effect_in_board_controller.h"
 #include "menus/main/main_menu_ui_controller.h"
 #include "shell/scene_names.h"
+#include "store/shop/shop_notice.h"
 
 namespace peel {
 namespace {
@@ -124,7 +125,8 @@ void MoneyCurrencyUIController::GoToShop() {
   // Not yet built: the city's popup of money packs, and ShopUIController's section of them, which
   // in a level opens as an overlay.
   const auto menu = MainMenuUIController::Instance();
-  if (menu && !menu->IsBuildingUIActive()) menu->SelectShop();
+  if (!menu) return ShowShopNotice();
+  if (!menu->IsBuildingUIActive()) menu->SelectShop();
 }
 
 bool MoneyCurrencyUIController::CanvasOverrideSorting() const {

@@ -8,6 +8,7 @@
 #include "level_ui/input/instruction_tap_sticker_ui.h"
 #include "shell/app_controller.h"
 #include "store/live_ops/balancy_manager.h"
+#include "store/shop/shop_notice.h"
 
 namespace peel {
 
@@ -98,6 +99,7 @@ void HudButtons::ButtonHome_OnClick() {
 
 void HudButtons::ButtonShop_OnClick() {
   // Not yet built: ShopUIController::Show.
+  ShowShopNotice();
 }
 
 void HudButtons::ButtonAdvent_OnClick() {

@@ -47,7 +47,7 @@ struct GrantedTransactions {
 bool WasGranted(const std::string& transactionId) {
   const auto granted = SecurePrefs::GetJson<GrantedTransactions>(GrantedTransactions::PrefsKey);
   return std::ranges::count(granted.ids, transactionId) > 0 ||
- std::ranges::count(granted.permanentIds, transactionId) > 0;
+         std::ranges::count(granted.permanentIds, transactionId) > 0;
 }
 
 void RememberGranted(const Product& product) {
