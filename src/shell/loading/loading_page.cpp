@@ -23,14 +23,13 @@ struct Doodle {
   Vec2 place;
   float degrees;
 };
-constexpr std::array<Doodle, 8> Doodles{{
+constexpr std::array<Doodle, 7> Doodles{{
     {"sailboat", {0.19f, 0.89f}, 10},
     {"balloon", {0.52f, 0.85f}, -6},
     {"cat-face", {0.83f, 0.90f}, -12},
     {"mushroom", {0.13f, 0.76f}, -10},
     {"tropical-fish", {0.87f, 0.75f}, 12},
     {"turtle", {0.17f, 0.22f}, 8},
-    {"tulip", {0.50f, 0.215f}, -5},
     {"rocket", {0.84f, 0.22f}, -8},
 }};
 constexpr float DoodleSize = 170;
