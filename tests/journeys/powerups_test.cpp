@@ -42,6 +42,7 @@ TEST_F(UsingPowerups, TwoVideosEarnTwoHintsOfWhichOnlyOneIsSpentAtATime) {
   Launch();
   Do({"ready", "open main 1", "ready", "step 1"});
   Do({"await buttonHint/iconBuy", "await buttonCompass/iconAds"});
+  Do({"tap buttonHint", R"(await "The shop opens soon")"});
 }
 
 TEST_F(UsingPowerups, TheCompassRunsFifteenSecondsAndStandsStillUnderAPopup) {

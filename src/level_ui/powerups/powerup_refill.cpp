@@ -13,6 +13,7 @@
 #include "shell/app_controller.h"
 #include "store/offers/popup_offer_bundle.h"
 #include "store/packs/currency_pack_so.h"
+#include "store/shop/shop_notice.h"
 #include "store/shop/shop_ui_controller.h"
 
 namespace peel::PowerupRefill {
@@ -82,10 +83,10 @@ void OfferVideo(PowerupUI& button) {
 }
 
 void OpenShop() {
-  if (const Ref<ShopUIController> shop = ShopUIController::Instance()) {
-    shop->Show();
-    shop->ScrollToBundleFTUESection();
-  }
+  const Ref<ShopUIController> shop = ShopUIController::Instance();
+  if (!shop) return ShowShopNotice();
+  shop->Show();
+  shop->ScrollToBundleFTUESection();
 }
 
 }  // namespace peel::PowerupRefill

@@ -38,9 +38,10 @@ bool HasNews() {
   return news && news->HasNewsFeedUI();
 }
 
-/// The winter book follows the advent calendar, whatever its own dates say.
+/// The winter books, which share a name, follow the advent calendar whatever their own dates say.
 bool WaitsForAdvent(const EventController& event) {
-  return event.IsEnabled() && event.Type() == LevelEventType::Winter &&
+  const auto winter = EventControllerHelper::Instance()->GetController(LevelEventType::Winter);
+  return event.IsEnabled() && winter && event.EventName() == winter->EventName() &&
          !AdventController::Instance()->IsEventEnded();
 }
 

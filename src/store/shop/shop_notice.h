@@ -4,7 +4,7 @@
 
 namespace peel {
 
-// Not yet built: the shop's overlay in a level. Until then, whatever leads there says so.
+// Not yet built: the shop and its offers. Until then, whatever leads there says so.
 inline void ShowShopNotice() { Alerts::Get().Show("Shop", "The shop opens soon"); }
 
 }  // namespace peel

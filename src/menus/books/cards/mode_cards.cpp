@@ -17,6 +17,7 @@
 #include "puzzle/downloads/download_controller.h"
 #include "shell/app_controller.h"
 #include "store/membership/membership_controller.h"
+#include "store/shop/shop_notice.h"
 
 namespace peel {
 
@@ -136,7 +137,8 @@ void BookUIMember::ButtonSelect_OnClick() {
   if (!isLocked) {
     PlayOrReplay();
   } else if (!MembershipController::HasSilverOrGold()) {
-    // Not yet built: MemberLevelOnlyPopupUI's Show.
+    // Not yet built: MemberLevelOnlyPopupUI's Show, in place of the notice.
+    ShowShopNotice();
   }
 }
 
