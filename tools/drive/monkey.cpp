@@ -17,6 +17,7 @@ namespace peel {
 namespace {
 
 constexpr double StuckSeconds = 60;
+constexpr float AnswerSeconds = 5;
 
 // Plays at random, the way no sane player would, and notes how far it got.
 class Monkey {
@@ -67,16 +68,23 @@ class Monkey {
     return *action;
   }
 
-  void LookAround() {
-    scenes.insert(CurrentScene());
+  void ListTappable() {
     tappable = VisibleWidgets();
     std::erase_if(tappable, [](const Node* widget) { return !IsTappable(*widget); });
-    const double now = Clock::Get().RealTime();
-    if (!tappable.empty()) lastResponsiveTime = now;
-    if (now - lastResponsiveTime > StuckSeconds) {
-      throw CommandError(fmt::format("Nothing in {} has taken input for {} s; the last tap was {}",
-                                     CurrentScene(), StuckSeconds, lastTapped));
-    }
+    if (!tappable.empty()) lastResponsiveTime = Clock::Get().RealTime();
+  }
+
+  void LookAround() {
+    scenes.insert(CurrentScene());
+    ListTappable();
+    if (Clock::Get().RealTime() - lastResponsiveTime <= StuckSeconds) return;
+    // A gift has no button: it waits for a touch anywhere, however long that takes.
+    TapAnywhere();
+    driver.RunSeconds(AnswerSeconds);
+    ListTappable();
+    if (!tappable.empty()) return;
+    throw CommandError(fmt::format("Nothing in {} has taken input for {} s; the last tap was {}",
+                                   CurrentScene(), StuckSeconds, lastTapped));
   }
 
   template <class List>
