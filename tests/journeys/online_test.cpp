@@ -72,6 +72,21 @@ TEST_F(CloudJourney, AnOlderCopyDoesNotCostWhatWasBoughtForGood) {
 
 using DownloadJourney = Journey;
 
+TEST_F(DownloadJourney, BooksNearThePlayerComeUnaskedAndTenAtATime) {
+  Launch({"--config", Preset("classic"), "--service", "bundles=slow"});
+  Do({"ready", "step 3"});
+  const std::string log = GameLog();
+  int started = 0;
+  for (size_t at = 0; (at = log.find("Starting to download", at)) != log.npos; ++at) ++started;
+  EXPECT_EQ(started, 10);
+
+  Do({"service bundles ok", "step 25"});
+  EXPECT_GT(Journal("bundles", "download").size(), 10u);
+  EXPECT_TRUE(Do("download hard 1")["cached"].Bool());
+  EXPECT_FALSE(Do("download hard 12")["cached"].Bool()) << "too far ahead";
+  EXPECT_FALSE(Do("download premium 1")["cached"].Bool()) << "not bought";
+}
+
 TEST_F(DownloadJourney, ABookArrivesOnceTheHostIsBackAndThenStaysOffline) {
   Launch({"--service", "bundles=fail"});
   Do({"ready", "download hard 1 fetch", "step 12"});
