@@ -3,6 +3,7 @@
 #include "core/save/secure_prefs.h"
 #include "drive/commands.h"
 #include "drive/game_state.h"
+#include "drive/process_memory.h"
 #include "engine/assets/texture.h"
 #include "engine/base/faults.h"
 #include "engine/base/screen.h"
@@ -112,12 +113,15 @@ EventData Stats(Driver& driver, Arguments&) {
           {"cpuMsMedian", figures.cpuMsMedian},
           {"cpuMsP99", figures.cpuMsP99},
           {"cpuMsMax", figures.cpuMsMax},
+          {"cpuMsMaxUncovered", figures.cpuMsMaxUncovered},
           {"drawCalls", Graphics::Get().DrawCalls()},
           {"allocations", figures.allocations},
           {"objects", World::Get().NodeCount()},
           {"tweens", TweenSystem::Get().Count()},
           {"routines", Routines::Get().Count()},
           {"textureBytes", Texture::TotalBytes()},
+          {"memoryBytes", ProcessMemory("VmRSS")},
+          {"peakMemoryBytes", ProcessMemory("VmHWM")},
           {"errors", errors - std::exchange(reportedErrors, errors)}};
 }
 

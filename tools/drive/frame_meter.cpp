@@ -17,13 +17,16 @@ double ThreadCpuMs() {
 
 }  // namespace
 
-void FrameMeter::Measure(const std::function<void()>& frame) {
+void FrameMeter::Measure(const std::function<void()>& frame,
+                         const std::function<bool()>& isCovered) {
+  const bool wasCovered = isCovered();
   const uint64_t allocationsBefore = AllocationCount();
   const double start = ThreadCpuMs();
   frame();
   const double spent = ThreadCpuMs() - start;
   allocations += AllocationCount() - allocationsBefore;
   cpuMs.push_back(spent);
+  if (!wasCovered && !isCovered()) cpuMsMaxUncovered = std::max(cpuMsMaxUncovered, spent);
 }
 
 FrameMeter::Figures FrameMeter::Take() {
@@ -34,6 +37,7 @@ FrameMeter::Figures FrameMeter::Take() {
           .cpuMsMedian = sorted[sorted.size() / 2],
           .cpuMsP99 = sorted[sorted.size() * 99 / 100],
           .cpuMsMax = sorted.back(),
+          .cpuMsMaxUncovered = std::exchange(cpuMsMaxUncovered, 0),
           .allocations = std::exchange(allocations, 0)};
 }
 
