@@ -7,7 +7,6 @@
 #include "core/player/user_data.h"
 #include "drive/game_state.h"
 #include "drive/level_player.h"
-#include "drive/process_memory.h"
 #include "engine/base/screen.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/graphics.h"
@@ -114,8 +113,7 @@ void DragSticker(benchmark::State& state) {
 }
 BENCHMARK(DragSticker)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
-/// A whole frame, the rasteriser's work included. Run alone, it also gives the most memory that the
-/// game takes on its largest book.
+/// A whole frame, the rasteriser's work included.
 void DrawLevel(benchmark::State& state) {
   LargestBook book;
   book.PlayHalf();
@@ -125,7 +123,6 @@ void DrawLevel(benchmark::State& state) {
     book.Draw();
   }
   state.counters["drawCalls"] = Graphics::Get().DrawCalls();
-  state.counters["peakMemoryMB"] = static_cast<double>(ProcessMemory("VmHWM")) / 1e6;
 }
 BENCHMARK(DrawLevel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 

@@ -24,7 +24,9 @@ void FrameMeter::Measure(const std::function<void()>& frame,
   const double start = ThreadCpuMs();
   frame();
   const double spent = ThreadCpuMs() - start;
-  allocations += AllocationCount() - allocationsBefore;
+  const uint64_t allocated = AllocationCount() - allocationsBefore;
+  allocations += allocated;
+  allocatingFrames += allocated > 0;
   cpuMs.push_back(spent);
   if (!wasCovered && !isCovered()) cpuMsMaxUncovered = std::max(cpuMsMaxUncovered, spent);
 }
@@ -38,7 +40,8 @@ FrameMeter::Figures FrameMeter::Take() {
           .cpuMsP99 = sorted[sorted.size() * 99 / 100],
           .cpuMsMax = sorted.back(),
           .cpuMsMaxUncovered = std::exchange(cpuMsMaxUncovered, 0),
-          .allocations = std::exchange(allocations, 0)};
+          .allocations = std::exchange(allocations, 0),
+          .allocatingFrames = std::exchange(allocatingFrames, 0)};
 }
 
 }  // namespace peel

@@ -17,6 +17,8 @@ class FrameMeter {
     /// The longest of the frames that began and ended with no loading cover up.
     double cpuMsMaxUncovered = 0;
     uint64_t allocations = 0;
+    /// How many of the frames allocated at all.
+    int allocatingFrames = 0;
   };
 
   void Measure(const std::function<void()>& frame, const std::function<bool()>& isCovered);
@@ -28,6 +30,7 @@ class FrameMeter {
   std::vector<double> cpuMs;
   double cpuMsMaxUncovered = 0;
   uint64_t allocations = 0;
+  int allocatingFrames = 0;
 };
 
 }  // namespace peel
