@@ -122,6 +122,21 @@ TEST_F(LevelPlay, PanAndZoomStayOnThePageOnEveryScreen) {
   }
 }
 
+TEST_F(LevelPlay, TheViewGoesBackToItsSizeWhenTheWindowTurnsBack) {
+  for (const float zoom : {-100.0f, 2.0f}) {
+    View().UpdateZoom(zoom);
+    const float chosen = View().OrthoSize();
+    Screen::Get().Resize(1600, 600);
+    RunFrames(3);
+    ASSERT_LT(View().OrthoSize(), chosen) << "a wide window holds the view nearer";
+    Screen::Get().Resize(540, 1200);
+    RunFrames(3);
+    Screen::Get().Resize(540, 960);
+    RunFrames(3);
+    EXPECT_NEAR(View().OrthoSize(), chosen, 0.01f) << zoom;
+  }
+}
+
 TEST_F(LevelPlay, ALargePageReopensAsFarOutAsItWasLeft) {
   Open(LevelMode::Premium, 3);
   for (int pinch = 0; pinch < 30; ++pinch) View().UpdateZoom(-1);
