@@ -6,6 +6,7 @@
 #include "engine/physics/polygon_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/inspection.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/marks/x_mark.h"
 #include "puzzle/camera/capture_framing.h"
@@ -297,10 +298,11 @@ TEST_F(NestedPlay, AnOpenBookRefusesTheMainPageAndLeavesItsSlotAtRest) {
   Place(outside);
 }
 
-TEST_F(NestedPlay, AnOpenBookKeepsItsCloseButtonOnEveryScreen) {
+TEST_F(NestedPlay, AnOpenBookKeepsItsCloseButtonOnEveryScreenAndClearOfTheSideButtons) {
   OpenWithout({inside});
   Game().Nested().OpenNestedBook(trigger);
   const Node& button = *Game().CurrentNestedBook()->GetNode().FindChild("closeButton");
+  const Node& sideButtons = *InGameUIController::Instance()->Bars().general.rectRightButtons;
   for (const auto& [width, height] : {std::pair(540, 960), {540, 1200}, {800, 1280}, {1280, 800}}) {
     Screen::Get().Resize(width, height);
     RunSeconds(0.5);
@@ -309,6 +311,8 @@ TEST_F(NestedPlay, AnOpenBookKeepsItsCloseButtonOnEveryScreen) {
     for (const Vec2& corner : {bounds.min, bounds.max}) {
       EXPECT_TRUE(onScreen.Contains(VectorUtils::ToScreenPoint(corner))) << width << "x" << height;
     }
+    EXPECT_LE(VectorUtils::ToScreenPoint(bounds.max).x, ScreenRectOf(sideButtons).min.x + 0.5f)
+        << width << "x" << height;
   }
 }
 
