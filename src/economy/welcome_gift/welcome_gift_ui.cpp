@@ -1,4 +1,4 @@
-#include "ads/welcome_gift/welcome_gift_ui.h"
+#include "economy/welcome_gift/welcome_gift_ui.h"
 
 #include <fmt/core.h>
 
