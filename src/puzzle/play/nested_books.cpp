@@ -3,6 +3,7 @@
 #include "core/util/screen_utils.h"
 #include "engine/base/screen.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/marks/currency_effect_in_board_controller.h"
 #include "level_ui/marks/mark_controller.h"
@@ -112,7 +113,12 @@ void NestedBooks::UpdateNestedBookPosition() const {
 }
 
 Vec2 NestedBooks::OpenScale() const {
-  return current->InitialScale() * CameraController::Instance()->GetDifferentCameraSizeToScale();
+  // A screen narrower than the canvas that pages are drawn for shows less of the page's width, so
+  // the book shrinks with it; else its close button would leave the screen.
+  const float narrowing =
+      std::min(1.0f, Screen::Get().Aspect() * Canvas::ReferenceSize.y / Canvas::ReferenceSize.x);
+  return current->InitialScale() * CameraController::Instance()->GetDifferentCameraSizeToScale() *
+         narrowing;
 }
 
 void NestedBooks::NoteFirstOpening(int stickerIndex) {
