@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "collections/collection_controller.h"
+#include "engine/base/faults.h"
 #include "events/daily/daily_challenges_controller.h"
 #include "menus/books/normal_levels_unlocker.h"
 #include "menus/linear/linear_ftue_books_controller.h"
@@ -25,43 +26,49 @@ void Append(std::vector<int>& levels, const std::vector<int>& more) {
   levels.insert(levels.end(), more.begin(), more.end());
 }
 
-LinearOrder CurrentLinearOrder() {
+void FillLinearOrder(LinearOrder& order) {
   using Chain = LinearFtueBooksController;
-  LinearOrder order{.completed = Chain::TotalCompletedLinearLevels(),
-                    .hardPositions = Chain::HardLevels(),
-                    .positionOfNormalLevel = [](int level) {
-                      return Chain::GetLinearLevel(LevelMode::Normal, level);
-                    }};
+  order.completed = Chain::TotalCompletedLinearLevels();
+  order.hardPositions = Chain::HardLevels();
+  order.premiumBooks.clear();
   for (const InstantiatedPremiumLevel& book : Chain::InstantiatedPremiumLevels()) {
     order.premiumBooks.push_back({book.levelNumber, book.atLevel});
   }
-  return order;
+  order.positionOfNormalLevel = [](int level) {
+    return Chain::GetLinearLevel(LevelMode::Normal, level);
+  };
 }
 
-std::vector<int> DailyLevels() {
+void AddDailyLevels(std::vector<int>& levels) {
   using Daily = DailyChallengesController;
-  if (Daily::LevelCount() == 0) return {};
+  if (Daily::LevelCount() == 0) return;
   const Daily& daily = *Daily::Instance();
-  return LevelsOfCalendar(
+  AddLevelsOfCalendar(
       {.today = daily.CurrentDate(),
        .isThisMonthUnlocked = Daily::IsThisMonthUnlocked(),
        .lastOpenLevel = Clamp(daily.CurrentLevelIndex() + 1, 1, Daily::LevelCount()),
-       .levelOfDay = [](DateTime day) { return Daily::GetLevelIndex(day) + 1; }});
+       .levelOfDay = [](DateTime day) { return Daily::GetLevelIndex(day) + 1; }},
+      levels);
 }
 
-std::vector<int> LevelsToTry(const LevelMode& mode) {
-  if (mode == LevelMode::Daily) return DailyLevels();
+/// Replaces `levels` by those that a pass over the mode tries, in order. `order` is scratch space.
+void FillLevelsToTry(const LevelMode& mode, std::vector<int>& levels, LinearOrder& order) {
+  levels.clear();
+  if (mode == LevelMode::Daily) return AddDailyLevels(levels);
   const bool isLinear = DownloadController::IsLinearFtueEnabled();
   const bool isChained = isLinear && LinearFtueBooksController::IsLinearFtueLevelMode(mode);
-  if (isLinear && LinearFtueBooksController::IsExcludedFromLinearFtue(mode)) return {};
+  if (isLinear && LinearFtueBooksController::IsExcludedFromLinearFtue(mode)) return;
 
-  std::vector<int> levels;
-  if (!isChained) levels = LevelsInWindow(mode, DownloadController::GetHighestPlayableLevel(mode));
+  if (!isChained) {
+    AddLevelsInWindow(mode, DownloadController::GetHighestPlayableLevel(mode), levels);
+  }
   if (mode == LevelMode::Normal && NormalLevelsUnlocker::Instance()) {
     Append(levels, NormalLevelsUnlocker::Instance()->LevelsUnlockedViaRV());
   }
-  if (isChained) Append(levels, LevelsInLinearOrder(mode, CurrentLinearOrder()));
-  return levels;
+  if (isChained) {
+    FillLinearOrder(order);
+    AddLevelsInLinearOrder(mode, order, levels);
+  }
 }
 
 bool IsUnlocked(const LevelMode& mode, int level) {
@@ -119,7 +126,7 @@ void DownloadController::DeleteCache(const LevelMode& mode, int level) {
   StartRoutine(bundles.Delete(&mode, level));
 }
 
-void DownloadController::ForceCheckForDownload(const LevelMode& mode) { StartRoutine(Pass(&mode)); }
+void DownloadController::ForceCheckForDownload(const LevelMode& mode) { StartPass(mode); }
 
 void DownloadController::OnStart() { StartRoutine(MainLoop()); }
 
@@ -130,8 +137,7 @@ Routine DownloadController::MainLoop() {
   DailyChallengesController::Instance()->ActualizeElapsedDay();
   while (true) {
     co_await WaitUntil(IsRemoteConfigReady);
-    // Each pass is a routine of its own, so that a fault in one does not end all downloading.
-    for (const LevelMode* mode : LevelMode::All) co_await StartRoutine(Pass(mode));
+    for (const LevelMode* mode : LevelMode::All) co_await StartPass(*mode);
     for (const LevelMode* mode : LevelMode::All) {
       co_await WaitWhile([&] { return bundles.IsAnyRunning(*mode); });
     }
@@ -139,10 +145,34 @@ Routine DownloadController::MainLoop() {
   }
 }
 
-Routine DownloadController::Pass(const LevelMode* mode) {
-  for (const int level : LevelsToTry(*mode)) {
-    TryDownload(*mode, level);
+RoutineHandle DownloadController::StartPass(const LevelMode& mode) {
+  // Most rounds find nothing to fetch: those run in place, in reused lists, and allocate nothing.
+  // A fault in one pass must not end all downloading, so it is reported as a routine's would be.
+  try {
+    FillLevelsToTry(mode, passLevels, passOrder);
+    const size_t next = StartDownloads(mode, passLevels, 0);
+    if (next == passLevels.size()) return {};
+    return StartRoutine(FinishPass(&mode, passLevels, next));
+  } catch (...) {
+    Faults::ReportCurrent("a download pass");
+    return {};
+  }
+}
+
+size_t DownloadController::StartDownloads(const LevelMode& mode, std::span<const int> levels,
+                                          size_t next) {
+  while (next < levels.size()) {
+    TryDownload(mode, levels[next++]);
+    if (!HasFreeSlot()) break;
+  }
+  return next;
+}
+
+Routine DownloadController::FinishPass(const LevelMode* mode, std::vector<int> levels,
+                                       size_t next) {
+  while (next < levels.size()) {
     co_await WaitUntil([this] { return HasFreeSlot(); });
+    next = StartDownloads(*mode, levels, next);
   }
 }
 

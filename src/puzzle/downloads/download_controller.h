@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/framework/scene_singleton.h"
 #include "core/levels/level_mode.h"
+#include "puzzle/downloads/download_plan.h"
 #include "puzzle/downloads/level_bundles.h"
 
 namespace peel {
@@ -43,7 +45,12 @@ class DownloadController : public SceneSingleton<DownloadController> {
   void OnStart() override;
 
   Routine MainLoop();
-  Routine Pass(const LevelMode* mode);
+  /// Goes over the levels that the mode may fetch now; a routine finishes the pass when every
+  /// slot is taken, and the answer is that routine's.
+  RoutineHandle StartPass(const LevelMode& mode);
+  /// Tries the levels from `next` on while a slot is free; answers where it stopped.
+  size_t StartDownloads(const LevelMode& mode, std::span<const int> levels, size_t next);
+  Routine FinishPass(const LevelMode* mode, std::vector<int> levels, size_t next);
   Routine CheckForDownloadCustomLevel(const LevelMode* mode, int level, bool autoRetry);
   Routine DeleteAndDownload(const LevelMode* mode, int level);
 
@@ -53,6 +60,8 @@ class DownloadController : public SceneSingleton<DownloadController> {
 
   LevelBundles bundles;
   std::map<std::string, RoutineHandle> customLevelDownloads;
+  std::vector<int> passLevels;
+  LinearOrder passOrder;
 };
 
 /// Adds the download controller to "Main".

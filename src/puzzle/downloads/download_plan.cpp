@@ -12,7 +12,9 @@ namespace {
 constexpr int LinearLookAhead = 2;
 
 bool HasPlacedSticker(const LevelMode& mode, int level) {
-  return !UserData::LoadLevel(mode, level).placedStickers.empty();
+  // Reading a board parses it, so an untouched level is told by its missing board first.
+  return UserData::HasLevelInfo(mode, level) &&
+         !UserData::LoadLevel(mode, level).placedStickers.empty();
 }
 
 bool IsPremiumUnlocked(int level) {
@@ -24,20 +26,17 @@ bool IsNearOrTouched(const LevelMode& mode, int level, int64_t position, const L
          Level::GetScore(mode, level) > 0 || HasPlacedSticker(mode, level);
 }
 
-std::vector<int> NormalLevels(const LinearOrder& order) {
+void AddNormalLevels(const LinearOrder& order, std::vector<int>& levels) {
   const LevelMode& mode = LevelMode::Normal;
   const std::vector<int>& hard = order.hardPositions;
-  std::vector<int> levels;
   for (int level = 1; level <= mode.Chapter().levelCount; ++level) {
     const int64_t position = order.positionOfNormalLevel(level);
     const bool isReplaced = std::find(hard.begin(), hard.end(), position) != hard.end();
     if (!isReplaced && IsNearOrTouched(mode, level, position, order)) levels.push_back(level);
   }
-  return levels;
 }
 
-std::vector<int> HardLevels(const LinearOrder& order) {
-  std::vector<int> levels;
+void AddHardLevels(const LinearOrder& order, std::vector<int>& levels) {
   for (const int position : order.hardPositions) {
     int level = position;
     for (const LinearOrder::PremiumBook& book : order.premiumBooks) {
@@ -46,41 +45,35 @@ std::vector<int> HardLevels(const LinearOrder& order) {
     }
     if (IsNearOrTouched(LevelMode::Hard, level, position, order)) levels.push_back(level);
   }
-  return levels;
 }
 
-std::vector<int> PremiumLevels(const LinearOrder& order) {
-  std::vector<int> levels;
+void AddPremiumLevels(const LinearOrder& order, std::vector<int>& levels) {
   for (const auto& [level, position] : order.premiumBooks) {
     if (IsPremiumUnlocked(level) || IsNearOrTouched(LevelMode::Premium, level, position, order)) {
       levels.push_back(level);
     }
   }
-  return levels;
 }
 
 }  // namespace
 
-std::vector<int> LevelsInWindow(const LevelMode& mode, int highestPlayable) {
+void AddLevelsInWindow(const LevelMode& mode, int highestPlayable, std::vector<int>& levels) {
   const int last =
       std::min(SaturatingAdd(highestPlayable, mode.DownloadDistance()), mode.Chapter().levelCount);
-  std::vector<int> levels;
   for (int level = std::max(1, mode.MinLevelToDownload()); level <= last; ++level) {
     levels.push_back(level);
   }
-  return levels;
 }
 
-std::vector<int> LevelsInLinearOrder(const LevelMode& mode, const LinearOrder& order) {
-  if (mode == LevelMode::Normal) return NormalLevels(order);
-  if (mode == LevelMode::Hard) return HardLevels(order);
-  if (mode == LevelMode::Premium) return PremiumLevels(order);
-  return {};
+void AddLevelsInLinearOrder(const LevelMode& mode, const LinearOrder& order,
+                            std::vector<int>& levels) {
+  if (mode == LevelMode::Normal) AddNormalLevels(order, levels);
+  if (mode == LevelMode::Hard) AddHardLevels(order, levels);
+  if (mode == LevelMode::Premium) AddPremiumLevels(order, levels);
 }
 
-std::vector<int> LevelsOfCalendar(const DailyCalendar& calendar) {
+void AddLevelsOfCalendar(const DailyCalendar& calendar, std::vector<int>& levels) {
   const DateTime month = DateTime::FromDate(calendar.today.Year(), calendar.today.Month(), 1);
-  std::vector<int> levels;
   for (DateTime day = month; day < month.AddMonths(1); day = day.AddDays(1)) {
     levels.push_back(calendar.levelOfDay(day));
     if (!calendar.isThisMonthUnlocked && levels.back() == calendar.lastOpenLevel) break;
@@ -88,7 +81,6 @@ std::vector<int> LevelsOfCalendar(const DailyCalendar& calendar) {
   for (DateTime day = month.AddMonths(-1); day < month; day = day.AddDays(1)) {
     levels.push_back(calendar.levelOfDay(day));
   }
-  return levels;
 }
 
 int FirstUnfinishedLevel(const LevelMode& mode) {

@@ -33,14 +33,17 @@ struct DailyCalendar {
   std::function<int(DateTime day)> levelOfDay;
 };
 
+// Each appends to `levels`, which a caller may reuse from pass to pass.
+
 /// From the mode's first downloadable level to a little beyond the highest playable one.
-std::vector<int> LevelsInWindow(const LevelMode& mode, int highestPlayable);
+void AddLevelsInWindow(const LevelMode& mode, int highestPlayable, std::vector<int>& levels);
 
 /// The books of a mode that are near in the linear order, or that the player has already touched.
-std::vector<int> LevelsInLinearOrder(const LevelMode& mode, const LinearOrder& order);
+void AddLevelsInLinearOrder(const LevelMode& mode, const LinearOrder& order,
+                            std::vector<int>& levels);
 
 /// This month's days, then the previous month's.
-std::vector<int> LevelsOfCalendar(const DailyCalendar& calendar);
+void AddLevelsOfCalendar(const DailyCalendar& calendar, std::vector<int>& levels);
 
 /// The first level without a score, or the last level.
 int FirstUnfinishedLevel(const LevelMode& mode);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/save/remote_vars.h"
+#include "core/save/save_key.h"
 #include "core/save/secure_prefs.h"
 #include "engine/base/log.h"
 #include "engine/routine/waits.h"
@@ -16,13 +17,14 @@ constexpr const char* RemoteVarsBundleVersionPrefix = "bv_";
 constexpr const char* AddressPrefix = "Items/";
 
 /// Empty for a level that ships with the game.
-std::string BundleOf(const LevelMode& mode, int level) {
+std::string_view BundleOf(const LevelMode& mode, int level) {
   const LevelMetadata* metadata = mode.LoadMetadata(level);
-  return metadata ? metadata->remoteTemplateName : "";
+  return metadata ? std::string_view(metadata->remoteTemplateName) : "";
 }
 
-std::optional<int> WantedVersion(const std::string& bundle) {
-  const std::string id = RemoteVarsBundleVersionPrefix + bundle;
+std::optional<int> WantedVersion(std::string_view bundle) {
+  // On the stack: every download pass asks this of each level in reach.
+  const SaveKey id(RemoteVarsBundleVersionPrefix, bundle);
   if (bundle.empty() || !RemoteVars::Has(id)) return std::nullopt;
   // A version that is no number must not stop the downloads.
   return TryParse<int>(RemoteVars::Get<std::string>(id));
@@ -40,8 +42,8 @@ Task<std::string> ClearCache(std::string bundle) {
 void LevelBundles::RegisterVersionVariables() {
   for (const LevelMode* mode : LevelMode::All) {
     for (int level = 1; level <= mode->Chapter().levelCount; ++level) {
-      const std::string bundle = BundleOf(*mode, level);
-      const std::string id = RemoteVarsBundleVersionPrefix + bundle;
+      const std::string_view bundle = BundleOf(*mode, level);
+      const SaveKey id(RemoteVarsBundleVersionPrefix, bundle);
       if (!bundle.empty() && !RemoteVars::Has(id)) RemoteVars::Add(id, int64_t{0});
     }
   }
@@ -69,7 +71,7 @@ bool LevelBundles::NeedsDownload(const LevelMode& mode, int level) const {
 
 Routine LevelBundles::Download(const LevelMode* mode, int level) {
   const Key key{mode, level};
-  const std::string bundle = BundleOf(*mode, level);
+  const std::string bundle(BundleOf(*mode, level));
   if (bundle.empty()) {
     LogInfo("Level {} is available locally", level);
     completed[key] = std::nullopt;
@@ -119,7 +121,7 @@ Task<bool> LevelBundles::Fetch(Key key, std::string bundle) {
 }
 
 Routine LevelBundles::Delete(const LevelMode* mode, int level) {
-  const std::string bundle = BundleOf(*mode, level);
+  const std::string bundle(BundleOf(*mode, level));
   if (bundle.empty()) co_return;
   completed.erase({mode, level});
   running.erase({mode, level});

@@ -14,6 +14,14 @@ namespace {
 
 using testing::ElementsAre;
 
+/// What one of the plan's rules adds to an empty list.
+template <class Rule, class... Arguments>
+std::vector<int> Listed(Rule rule, const Arguments&... arguments) {
+  std::vector<int> levels;
+  rule(arguments..., levels);
+  return levels;
+}
+
 /// Every mode has 20 levels. Only Normal 6 and VIP 1 have metadata, and only the first a bundle.
 class DownloadsTest : public OnlineTest {
  protected:
@@ -39,26 +47,26 @@ class DownloadsTest : public OnlineTest {
 };
 
 TEST_F(DownloadsTest, TheWindowRunsALittleAheadOfThePlayer) {
-  EXPECT_THAT(LevelsInWindow(LevelMode::Normal, 7), ElementsAre(6, 7, 8, 9));
-  EXPECT_THAT(LevelsInWindow(LevelMode::Vip, 1), ElementsAre(1, 2, 3, 4, 5, 6));
-  EXPECT_THAT(LevelsInWindow(LevelMode::Custom, 1), ElementsAre());
-  EXPECT_EQ(LevelsInWindow(LevelMode::Collection, 19).back(), 20);
+  EXPECT_THAT(Listed(AddLevelsInWindow, LevelMode::Normal, 7), ElementsAre(6, 7, 8, 9));
+  EXPECT_THAT(Listed(AddLevelsInWindow, LevelMode::Vip, 1), ElementsAre(1, 2, 3, 4, 5, 6));
+  EXPECT_THAT(Listed(AddLevelsInWindow, LevelMode::Custom, 1), ElementsAre());
+  EXPECT_EQ(Listed(AddLevelsInWindow, LevelMode::Collection, 19).back(), 20);
 }
 
 TEST_F(DownloadsTest, TheLinearOrderTakesNearAndTouchedBooks) {
   // Positions: Normal 1, Normal 2, Premium 7, Hard 3, Normal 4, Normal 5, Premium 8, Hard 6, ...
   const LinearOrder order{
       3, {4, 8}, {{7, 3}, {8, 7}}, [](int level) { return level + (level >= 3) + (level >= 6); }};
-  EXPECT_THAT(LevelsInLinearOrder(LevelMode::Normal, order), ElementsAre(1, 2, 4));
-  EXPECT_THAT(LevelsInLinearOrder(LevelMode::Hard, order), ElementsAre(3));
-  EXPECT_THAT(LevelsInLinearOrder(LevelMode::Premium, order), ElementsAre(7));
+  EXPECT_THAT(Listed(AddLevelsInLinearOrder, LevelMode::Normal, order), ElementsAre(1, 2, 4));
+  EXPECT_THAT(Listed(AddLevelsInLinearOrder, LevelMode::Hard, order), ElementsAre(3));
+  EXPECT_THAT(Listed(AddLevelsInLinearOrder, LevelMode::Premium, order), ElementsAre(7));
 
   UserData::SaveLevel(LevelMode::Normal, 12, {.placedStickers = {0}});
   Level::Complete(LevelMode::Hard, 6, 1, 0);
   UserData::UnlockPremiumLevel(8);
-  EXPECT_THAT(LevelsInLinearOrder(LevelMode::Normal, order), ElementsAre(1, 2, 4, 12));
-  EXPECT_THAT(LevelsInLinearOrder(LevelMode::Hard, order), ElementsAre(3, 6));
-  EXPECT_THAT(LevelsInLinearOrder(LevelMode::Premium, order), ElementsAre(7, 8));
+  EXPECT_THAT(Listed(AddLevelsInLinearOrder, LevelMode::Normal, order), ElementsAre(1, 2, 4, 12));
+  EXPECT_THAT(Listed(AddLevelsInLinearOrder, LevelMode::Hard, order), ElementsAre(3, 6));
+  EXPECT_THAT(Listed(AddLevelsInLinearOrder, LevelMode::Premium, order), ElementsAre(7, 8));
 }
 
 TEST_F(DownloadsTest, ALockedMonthIsFetchedOnlyUpToItsLastOpenDay) {
@@ -67,9 +75,9 @@ TEST_F(DownloadsTest, ALockedMonthIsFetchedOnlyUpToItsLastOpenDay) {
   std::vector<int> expected(2 + 28);
   std::iota(expected.begin(), expected.begin() + 2, 301);
   std::iota(expected.begin() + 2, expected.end(), 201);
-  EXPECT_EQ(LevelsOfCalendar(calendar), expected);
+  EXPECT_EQ(Listed(AddLevelsOfCalendar, calendar), expected);
   calendar.isThisMonthUnlocked = true;
-  EXPECT_EQ(LevelsOfCalendar(calendar).size(), 31u + 28);
+  EXPECT_EQ(Listed(AddLevelsOfCalendar, calendar).size(), 31u + 28);
 }
 
 TEST_F(DownloadsTest, LockedBooksWaitForTheirUnlock) {
