@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <zlib.h>
 
+#include "engine/base/packed.h"
+
 namespace peel {
 namespace {
 
@@ -31,12 +33,11 @@ void PutText(std::string& out, std::string_view text) {
 }
 
 std::string_view Take(std::string_view& in, size_t size) {
-  if (size > in.size()) throw BundleError("Bundle is cut short");
-  const std::string_view taken = in.substr(0, size);
-  in.remove_prefix(size);
-  return taken;
+  return packed::TakeBytes<BundleError>(in, size, "Bundle is cut short");
 }
 
+// A bundle may come from another machine, so its numbers are spelled out a byte at a time rather
+// than packed.
 uint32_t TakeNumber(std::string_view& in) {
   const std::string_view bytes = Take(in, NumberSize);
   uint32_t number = 0;

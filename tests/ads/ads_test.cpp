@@ -2,6 +2,7 @@
 #include "ads/ad_manager.h"
 #include "core/save/remote_vars.h"
 #include "core/save/secure_prefs.h"
+#include "economy/reward_library.h"
 #include "engine/ui/safe_area.h"
 #include "platform/audio_ads.h"
 #include "shell/app_controller.h"
@@ -104,6 +105,28 @@ TEST_F(Ads, AMilestoneIsSentAtItsExactCountUnderItsTokenIfItHasOne) {
   for (const JsonReader& event : Journaled("attribution", "event"))
     trace += event["token"].Text() + " ";
   EXPECT_EQ(trace, "st0500 watch_rewarded_3 ");
+}
+
+TEST_F(Ads, AVideoPaysAnOwnerThatOutlivesItAndReportsWhatThePayTallied) {
+  Boot();
+  Node& owner = World::Get().ActiveScene().Root().AddChild("owner");
+  const int hints = UserData::Powerup(PowerupType::Hint);
+  const auto watch = [&owner] {
+    App().PayAfterRewardedAd("giftbox", {&owner, [] { RewardLibrary::Hint()->Claim(); }});
+  };
+  watch();
+  RunSeconds(4);
+  watch();
+  owner.Destroy();
+  RunSeconds(4);
+
+  EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 1);
+  const std::vector<JsonReader> reports = Journaled("analytics", "reward_video_collect");
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0]["reward"]["reward_name"].Text(), "giftbox");
+  EXPECT_EQ(reports[0]["reward"]["products"]["items"].Dump(),
+            R"([{"name":"hint","type":"power_up","amount":1}])");
+  EXPECT_FALSE(reports[1]["reward"].IsPresent());
 }
 
 TEST_F(Ads, AFailedLoadIsTriedAgainAfterEverLongerWaits) {

@@ -1,4 +1,5 @@
 #include "cards_test.h"
+#include "collections/city/city_early_controller.h"
 #include "core/save/secure_prefs.h"
 
 namespace peel {
@@ -21,6 +22,16 @@ TEST_F(CardCollection, APackIsPaidForAndCreditedBeforeItIsOpened) {
   EXPECT_TRUE(Cards().HasCollectedNewCard(1));
   EXPECT_GE(UserData::Money(), 100);
   EXPECT_NE(UserData::Keys(), GachaPack::Small.keysPrice);
+}
+
+TEST_F(CardCollection, ACardOrAFinishedCityOpensThePacksToWhoMetTheCityFirst) {
+  EXPECT_FALSE(CityEarlyController::IsGachaUnlocked());
+  Own(1);
+  EXPECT_TRUE(CityEarlyController::IsGachaUnlocked());
+  Own(0);
+  EXPECT_FALSE(CityEarlyController::IsGachaUnlocked());
+  UserData::SaveLevelBuilding({.completedLevel = 1});
+  EXPECT_TRUE(CityEarlyController::IsGachaUnlocked());
 }
 
 TEST_F(CardCollection, ACardThatItsSouvenirCannotUseIsPaidOut) {

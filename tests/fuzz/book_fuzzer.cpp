@@ -3,10 +3,10 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/assets/atlas.h"
 #include "engine/assets/atlas_format.h"
+#include "engine/base/packed.h"
 #include "platform/bundle.h"
 #include "puzzle/board/book_template.h"
 #include "puzzle/stage/stage_file.h"
@@ -38,20 +38,18 @@ void ReadTemplate(std::string_view bytes) {
 // The next two mend the checksum first, as an attacker would: it would stop every mutation.
 
 void ReadAtlas(std::string_view bytes) {
-  atlas_format::Header header;
-  if (bytes.size() < sizeof header) return;
-  std::memcpy(&header, bytes.data(), sizeof header);
-  header.checksum = atlas_format::Checksum(bytes.substr(sizeof header));
-  std::string sealed(bytes);
-  std::memcpy(sealed.data(), &header, sizeof header);
-  const AtlasPtr atlas = Atlas::Parse(std::move(sealed));
+  auto header = packed::Take<atlas_format::Header>(bytes, "Too short for an atlas");
+  header.checksum = atlas_format::Checksum(bytes);
+  std::string sealed;
+  packed::Append(sealed, header);
+  const AtlasPtr atlas = Atlas::Parse(sealed.append(bytes));
   for (const Sprite& sprite : atlas->Sprites()) sprite.ReadPixels();
 }
 
 void ReadBundle(std::string_view bytes) {
-  const uint32_t checksum = atlas_format::Checksum(bytes);
-  Bundle::Parse(
-      std::string(bytes).append(reinterpret_cast<const char*>(&checksum), sizeof checksum));
+  std::string sealed(bytes);
+  packed::Append(sealed, atlas_format::Checksum(bytes));
+  Bundle::Parse(sealed);
 }
 
 }  // namespace

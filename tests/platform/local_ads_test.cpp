@@ -118,8 +118,12 @@ TEST_F(LocalAdsTest, AnAudioAdCountsDownUnlessPausedAndEndsOnce) {
   RunSeconds(1);
   TapOverlay("HouseAudioAd", "buttonSkip");
   services->SetMode("ads", "nofill");
+  std::optional<bool> isAvailable;
+  audio.GetAdAvailability(Callback<bool>::Unowned([&](bool answer) { isAvailable = answer; }));
+  EXPECT_FALSE(isAvailable.has_value());  // Like any request, it is answered on a later frame.
   audio.RequestAndPlay(AudioAdFormat::Skippable);
   RunSeconds(1);
+  EXPECT_EQ(isAvailable, false);
 
   EXPECT_THAT(requests, ElementsAre(AudioAdRequestResult::Finished, AudioAdRequestResult::Finished,
                                     AudioAdRequestResult::NoAdAvailable));

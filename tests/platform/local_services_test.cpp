@@ -11,9 +11,12 @@
 #include "platform/device_info.h"
 #include "platform/gallery.h"
 #include "platform/game_server.h"
+#include "platform/live_ops.h"
 #include "platform/local/device/local_alerts.h"
+#include "platform/notifications.h"
 #include "platform/orvo_analytics.h"
 #include "platform/remote_config.h"
+#include "platform/store.h"
 #include "platform/stored_settings.h"
 #include "platform/word_filter.h"
 #include "support/services_test.h"
@@ -48,14 +51,22 @@ TEST_F(LocalServicesTest, TheServerClockIgnoresTheDevices) {
 }
 
 TEST_F(LocalServicesTest, DamagedStateFilesGiveAFreshState) {
-  const char* const paths[] = {"remote/server.json", "remote/device.json", "device/settings.json",
-                               "device/publisher.json"};
+  const char* const paths[] = {"remote/server.json",          "remote/device.json",
+                               "device/settings.json",        "device/publisher.json",
+                               "remote/live_ops.json",        "remote/store.json",
+                               "device/store_delivered.json", "device/notifications.json"};
   for (const char* damage : {"{\"id\": tru", "[1]", "{\"scores\": 3}"}) {
     for (const char* path : paths) files.Write(folder.Path(path), damage);
     Relaunch();
+    bool isStoreUp = false;
+    Store::Get().onInitialized.ConnectUnowned([&] { isStoreUp = true; });
+    Store::Get().Initialize({{"peelpage.test", ProductType::Consumable}});
+    LiveOps::Get().Initialize({.launchLimitSeconds = 15}, nullptr);
     RunSeconds(1);
     EXPECT_EQ(GameServer::Get().State(), ConnectionState::Connected);
     EXPECT_NE(DeviceInfo::Get().UniqueIdentifier(), "");
+    EXPECT_TRUE(isStoreUp);
+    EXPECT_EQ(LiveOps::Get().SessionCount(), 1);
   }
   for (const char* path : paths) EXPECT_TRUE(HasLogged(std::string(path) + " is damaged")) << path;
 }
@@ -71,6 +82,19 @@ TEST_F(LocalServicesTest, AReinstallKeepsTheDeviceIdAndLosesTheSettings) {
   Relaunch();
   EXPECT_EQ(StoredSettings::Get().GetString("path"), "");
   EXPECT_EQ(DeviceInfo::Get().UniqueIdentifier(), id);
+}
+
+TEST_F(LocalServicesTest, ATappedNotificationAlsoOpensALaterLaunchButNotAReinstall) {
+  const auto openedBy = [&] {
+    Relaunch();
+    services->SetMode("notifications", "tapped");
+    return Notifications::Get().LastIntentData();
+  };
+  Notifications::Get().Send({.title = "Come back", .intentData = "local"}, "default");
+  EXPECT_EQ(Notifications::Get().LastIntentData(), std::nullopt);
+  EXPECT_EQ(openedBy(), "local");
+  files.Remove(folder.Path("device"));
+  EXPECT_EQ(openedBy(), std::nullopt);
 }
 
 TEST_F(LocalServicesTest, TheJournalKeepsItsNewestWholeLines) {

@@ -2,11 +2,35 @@
 
 #include <algorithm>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include "engine/base/faults.h"
+#include "engine/render/gl_context.h"
 #include "engine/scene/world.h"
 
 namespace peel {
 namespace {
+
+/// Closes the GL context that drawing tests opened before the program ends: the leak check at exit
+/// stops every thread, and the software rasteriser's thirty of them now and then crash it. The
+/// libraries are pinned first, so that what the driver keeps for the whole process stays reachable
+/// rather than being reported as a leak once the driver is unloaded.
+class CloseGlAtTheEnd : public testing::Environment {
+ public:
+  void TearDown() override {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+          if (*library->dlpi_name)
+            dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+          return 0;
+        },
+        nullptr);
+    GlContext::ReleaseHeadless();
+  }
+};
+[[maybe_unused]] testing::Environment* const closeGl =
+    testing::AddGlobalTestEnvironment(new CloseGlAtTheEnd);
 
 Node& LoadEmptyScene() {
   World::Get().DefineScene("Test", [](Node&) {});

@@ -5,10 +5,12 @@
 namespace peel {
 
 /// Paces the meta game for players who meet the city before the cards.
-// Not yet built: the unlock of card packs.
+// Not yet built: the early city's upgrade costs and its building and city rewards.
 class CityEarlyController : public SceneSingleton<CityEarlyController> {
  public:
-  static bool IsGachaUnlocked() { return false; }
+  /// Whether the card packs are open to such a player: a card has been collected, or a city
+  /// finished.
+  static bool IsGachaUnlocked();
 };
 
 }  // namespace peel

@@ -6,7 +6,6 @@
 #include "collections/packs/pack_reward_grid.h"
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/image_shine_effect.h"
-#include "core/player/user_data.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -179,9 +178,8 @@ void GachaRewardPopupUIController::OpenAgain() {
   view.buttonOpenAgain->SetInteractable(false);
   const auto giveAnother = [kind = gachaPack] {
     GachaCollectionsController::Instance()->GivePack(*kind);
-    return UserData::GetAccumulatedRewards(OpenAgainPlacement);
   };
-  AppController::Instance()->ShowRewardedAd(OpenAgainPlacement, {this, giveAnother});
+  AppController::Instance()->PayAfterRewardedAd(OpenAgainPlacement, {this, giveAnother});
 }
 
 // ---- Closing

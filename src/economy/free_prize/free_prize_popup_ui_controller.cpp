@@ -147,11 +147,7 @@ void FreePrizePopupUIController::Claim(int multiplier) {
 }
 
 void FreePrizePopupUIController::ClaimX2() {
-  const auto pay = [this] {
-    Claim(2);
-    return UserData::GetAccumulatedRewards(X2Placement);
-  };
-  AppController::Instance()->ShowRewardedAd(X2Placement, {this, pay});
+  AppController::Instance()->PayAfterRewardedAd(X2Placement, {this, [this] { Claim(2); }});
 }
 
 void FreePrizePopupUIController::OnGiftOpened() {
@@ -170,11 +166,9 @@ void FreePrizePopupUIController::OnGiftOpened() {
 }
 
 void FreePrizePopupUIController::ButtonMultiplier_OnClick() {
-  const auto pay = [] {
-    RewardPopupController::Instance()->OnCompleteShowRewardedAd();
-    return UserData::GetAccumulatedRewards(MultiplierPlacement);
-  };
-  AppController::Instance()->ShowRewardedAd(MultiplierPlacement, {this, pay});
+  AppController::Instance()->PayAfterRewardedAd(
+      MultiplierPlacement,
+      {this, [] { RewardPopupController::Instance()->OnCompleteShowRewardedAd(); }});
 }
 
 // ---- Double stars

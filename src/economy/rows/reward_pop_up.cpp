@@ -3,7 +3,6 @@
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
-#include "core/player/user_data.h"
 #include "economy/counters/key_currency_ui_controller.h"
 #include "economy/reward_so_extensions.h"
 #include "economy/rows/reward_pop_up_item.h"
@@ -86,11 +85,10 @@ void RewardPopUp::SetupReward(const RewardSO& shown) {
 }
 
 void RewardPopUp::Double_OnClick() {
-  const auto pay = [this] {
-    if (reward) StartRoutine(PayMultipleRoutine());
-    return UserData::GetAccumulatedRewards(VideoPlacement);
-  };
-  AppController::Instance()->ShowRewardedAd(VideoPlacement, {this, pay});
+  AppController::Instance()->PayAfterRewardedAd(VideoPlacement,
+                                                {this, [this] {
+                                                   if (reward) StartRoutine(PayMultipleRoutine());
+                                                 }});
 }
 
 Routine RewardPopUp::PayMultipleRoutine() {

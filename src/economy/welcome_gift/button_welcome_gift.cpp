@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "ads/welcome_gift/welcome_gift_ui.h"
 #include "core/animation/tween_shortcuts.h"
 #include "core/kit/kit.h"
 #include "economy/welcome_gift/welcome_gift_controller.h"
+#include "economy/welcome_gift/welcome_gift_ui.h"
 
 namespace peel {
 

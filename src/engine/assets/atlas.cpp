@@ -1,7 +1,6 @@
 #include "engine/assets/atlas.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -9,31 +8,25 @@
 #include <zstd.h>
 
 #include "engine/assets/atlas_format.h"
+#include "engine/base/packed.h"
 
 namespace peel {
 namespace {
 
 using namespace atlas_format;
 
-[[noreturn]] void FailDamaged() { throw std::runtime_error("The atlas is damaged"); }
+constexpr const char* Damaged = "The atlas is damaged";
 
-std::string_view TakeBytes(std::string_view& rest, std::size_t count) {
-  if (count > rest.size()) FailDamaged();
-  const std::string_view taken = rest.substr(0, count);
-  rest.remove_prefix(count);
-  return taken;
-}
+[[noreturn]] void FailDamaged() { throw std::runtime_error(Damaged); }
 
 template <class Record>
 Record Take(std::string_view& rest) {
-  Record record;
-  std::memcpy(&record, TakeBytes(rest, sizeof record).data(), sizeof record);
-  return record;
+  return packed::Take<Record>(rest, Damaged);
 }
 
-Texture::Reader Unpacker(std::string_view packed) {
+Texture::Reader Unpacker(std::string_view frame) {
   const std::shared_ptr<ZSTD_DStream> stream(ZSTD_createDStream(), ZSTD_freeDStream);
-  ZSTD_inBuffer input{packed.data(), packed.size(), 0};
+  ZSTD_inBuffer input{frame.data(), frame.size(), 0};
   return [stream, input](std::span<Color32> pixels) mutable {
     ZSTD_outBuffer output{pixels.data(), pixels.size_bytes(), 0};
     while (output.pos < output.size) {
@@ -61,18 +54,18 @@ AtlasPtr Atlas::Parse(std::string bytes) {
   const std::shared_ptr<Atlas> atlas(new Atlas);
   for (std::uint32_t i = 0; i < header.pageCount; ++i) {
     const auto page = Take<PageRecord>(rest);
-    const std::string_view packed = TakeBytes(rest, page.packedSize);
+    const std::string_view frame = packed::TakeBytes(rest, page.packedSize, Damaged);
     const auto pixelBytes = static_cast<std::uint64_t>(page.width) * page.height * sizeof(Color32);
-    if (ZSTD_getFrameContentSize(packed.data(), packed.size()) != pixelBytes) FailDamaged();
+    if (ZSTD_getFrameContentSize(frame.data(), frame.size()) != pixelBytes) FailDamaged();
     atlas->pages.push_back(
-        Texture::FromDecoder(page.width, page.height, [file, packed] { return Unpacker(packed); }));
+        Texture::FromDecoder(page.width, page.height, [file, frame] { return Unpacker(frame); }));
   }
   for (std::uint32_t i = 0; i < header.spriteCount; ++i) {
     const auto sprite = Take<SpriteRecord>(rest);
     if (sprite.page >= atlas->pages.size()) FailDamaged();
     const SpriteSettings settings{
         sprite.pixelsPerUnit, {sprite.pivotX, sprite.pivotY}, sprite.border};
-    atlas->sprites.emplace_back(std::string(TakeBytes(rest, sprite.nameLength)),
+    atlas->sprites.emplace_back(std::string(packed::TakeBytes(rest, sprite.nameLength, Damaged)),
                                 atlas->pages[sprite.page], sprite.region, settings);
   }
   if (!rest.empty() || !std::ranges::is_sorted(atlas->sprites, {}, &Sprite::Name)) FailDamaged();

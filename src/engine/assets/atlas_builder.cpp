@@ -9,6 +9,7 @@
 #include <zstd.h>
 
 #include "engine/assets/atlas_format.h"
+#include "engine/base/packed.h"
 
 namespace peel {
 namespace {
@@ -93,18 +94,13 @@ void Stamp(Bitmap& page, const Bitmap& picture, const ShelfPacker::Place& place)
   }
 }
 
-template <class Record>
-void Append(std::string& bytes, const Record& record) {
-  bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
-}
-
 void AppendPage(std::string& bytes, const Bitmap& page) {
   const auto pixels = page.Pixels();
   std::string packed(ZSTD_compressBound(pixels.size_bytes()), '\0');
   const std::size_t size = ZSTD_compress(packed.data(), packed.size(), pixels.data(),
                                          pixels.size_bytes(), CompressionLevel);
   if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
-  Append(bytes, PageRecord{page.Width(), page.Height(), static_cast<std::uint32_t>(size)});
+  packed::Append(bytes, PageRecord{page.Width(), page.Height(), static_cast<std::uint32_t>(size)});
   bytes.append(packed, 0, size);
 }
 
@@ -153,15 +149,16 @@ std::string AtlasBuilder::Build() const {
     const Bitmap& picture = pictures[entry.picture];
     const PixelRegion region{cell.x + padding, cell.y + padding, picture.Width(), picture.Height()};
     const auto& [pixelsPerUnit, pivot, border] = entry.settings;
-    Append(body, SpriteRecord{static_cast<std::uint32_t>(page), region, pixelsPerUnit, pivot.x,
-                              pivot.y, border, static_cast<std::uint32_t>(name.size())});
+    packed::Append(body,
+                   SpriteRecord{static_cast<std::uint32_t>(page), region, pixelsPerUnit, pivot.x,
+                                pivot.y, border, static_cast<std::uint32_t>(name.size())});
     body += name;
   }
 
   std::string file;
-  Append(file, Header{.checksum = Checksum(body),
-                      .pageCount = static_cast<std::uint32_t>(packer.PageCount()),
-                      .spriteCount = static_cast<std::uint32_t>(entries.size())});
+  packed::Append(file, Header{.checksum = Checksum(body),
+                              .pageCount = static_cast<std::uint32_t>(packer.PageCount()),
+                              .spriteCount = static_cast<std::uint32_t>(entries.size())});
   return file + body;
 }
 

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <string_view>
 
 #include "engine/assets/sprite.h"
 
-/// The layout of an atlas file, shared by its reader and its writer:
+/// The layout of an atlas file, shared by its reader and its writer. Its records are packed
+/// (`engine/base/packed.h`):
 ///
 ///     Header
 ///     PageRecord, then its pixels (premultiplied RGBA as one Zstandard frame)   for each page
 ///     SpriteRecord, then its name                                               for each sprite
 namespace peel::atlas_format {
-
-static_assert(std::endian::native == std::endian::little,
-              "Records are stored as they lie in memory");
 
 constexpr std::uint32_t Magic = 0x31544150;  // "PAT1"
 

@@ -44,7 +44,8 @@ bool IsSoftwareRasteriser() {
 GlContext::GlContext(const std::string& title, int width, int height)
     : GlContext(title, width, height, /*isHeadless=*/false) {}
 
-GlContext::GlContext(const std::string& title, int width, int height, bool isHeadless) {
+GlContext::GlContext(const std::string& title, int width, int height, bool isHeadless)
+    : isHeadless(isHeadless) {
   if (current) throw std::logic_error("There already is a GL context");
   if (isHeadless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -73,6 +74,10 @@ GlContext& GlContext::Require() {
     new GlContext("", Screen::Get().Width(), Screen::Get().Height(), /*isHeadless=*/true);
   SDL_GL_MakeCurrent(current->window, current->context);
   return *current;
+}
+
+void GlContext::ReleaseHeadless() {
+  if (current && current->isHeadless) delete current;
 }
 
 void GlContext::Swap() { SDL_GL_SwapWindow(window); }

@@ -20,8 +20,11 @@ class GlContext {
   ~GlContext();
 
   /// The existing context. Without one it makes a headless one, which needs no display and stays
-  /// until the process ends.
+  /// until ReleaseHeadless or the end of the process.
   static GlContext& Require();
+  /// Closes the context that Require made, if any, while the GL driver is still there. A test
+  /// program calls this before it ends, so that no thread of the driver runs at exit.
+  static void ReleaseHeadless();
 
   SDL_Window* Window() const { return window; }
   GpuDevice& Device() { return *device; }
@@ -38,6 +41,7 @@ class GlContext {
   SDL_Window* window = nullptr;
   void* context = nullptr;
   std::unique_ptr<GpuDevice> device;
+  bool isHeadless = false;
 };
 
 }  // namespace peel

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <stdexcept>
 
+#include "engine/base/packed.h"
 #include "engine/text/utf8.h"
 
 namespace peel {
 namespace {
 
-// The table is baked on the machine that plays, so its records are stored as they lie in memory.
+// The table is baked on the machine that plays, so its records are packed.
 struct Record {
   char32_t code;
   float advance;
@@ -19,6 +19,7 @@ struct Record {
 };
 
 constexpr std::string_view Signature = "glyphs 1";
+constexpr const char* Damaged = "The font's glyph table is damaged; bake the content again";
 
 }  // namespace
 
@@ -38,20 +39,18 @@ std::string GlyphTable::Serialize() const {
   for (const auto& [code, advance, min, max, uvMin, uvMax] : glyphs) {
     const Record record{
         code, advance, {min.x, min.y, max.x, max.y}, {uvMin.x, uvMin.y, uvMax.x, uvMax.y}};
-    bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+    packed::Append(bytes, record);
   }
   return bytes;
 }
 
 GlyphTable GlyphTable::Parse(std::string_view bytes) {
   if (!bytes.starts_with(Signature) || (bytes.size() - Signature.size()) % sizeof(Record) != 0) {
-    throw std::runtime_error("The font's glyph table is damaged; bake the content again");
+    throw std::runtime_error(Damaged);
   }
   std::vector<Glyph> glyphs;
-  for (size_t at = Signature.size(); at < bytes.size(); at += sizeof(Record)) {
-    Record record;
-    std::memcpy(&record, bytes.data() + at, sizeof record);
-    const auto& [code, advance, quad, uv] = record;
+  for (std::string_view rest = bytes.substr(Signature.size()); !rest.empty();) {
+    const auto [code, advance, quad, uv] = packed::Take<Record>(rest, Damaged);
     glyphs.push_back(
         {code, advance, {quad[0], quad[1]}, {quad[2], quad[3]}, {uv[0], uv[1]}, {uv[2], uv[3]}});
   }

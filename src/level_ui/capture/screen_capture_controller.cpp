@@ -1,7 +1,6 @@
 #include "level_ui/capture/screen_capture_controller.h"
 
 #include "core/levels/level_metadata.h"
-#include "core/player/user_data.h"
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -53,15 +52,12 @@ void ScreenCaptureController::RequestOpenSettings() {
 }
 
 void ScreenCaptureController::OfferVideoForPicture(Callback<> onPaid) {
-  const auto pay = [onPaid] {
-    onPaid();
-    return UserData::GetAccumulatedRewards(VideoPlacement);
-  };
-  RequestPermission({this, [this, onPaid, pay](RequestPermissionResult answer) {
+  RequestPermission({this, [this, onPaid](RequestPermissionResult answer) {
                        if (!onPaid) return;
                        if (answer == RequestPermissionResult::NoPermission) RequestOpenSettings();
                        if (answer != RequestPermissionResult::Granted) return;
-                       AppController::Instance()->ShowRewardedAd(VideoPlacement, {this, pay});
+                       AppController::Instance()->PayAfterRewardedAd(
+                           VideoPlacement, {this, [onPaid] { onPaid(); }});
                      }});
 }
 

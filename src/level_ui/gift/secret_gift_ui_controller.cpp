@@ -4,7 +4,6 @@
 #include "ads/blimp/blimp_controller.h"
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
-#include "core/player/user_data.h"
 #include "core/util/screen_utils.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "level_ui/gift/gift_box.h"
@@ -107,11 +106,8 @@ void SecretGiftUIController::HideSecretGiftUI() {
 }
 
 void SecretGiftUIController::ButtonClaim_OnClick() {
-  const auto pay = [this, reward = DrawPowerUpGift()] {
-    Pay(reward);
-    return UserData::GetAccumulatedRewards(VideoPlacement);
-  };
-  AppController::Instance()->ShowRewardedAd(VideoPlacement, {this, pay});
+  AppController::Instance()->PayAfterRewardedAd(
+      VideoPlacement, {this, [this, reward = DrawPowerUpGift()] { Pay(reward); }});
 }
 
 void SecretGiftUIController::Pay(const RewardPtr& reward) {

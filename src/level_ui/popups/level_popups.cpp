@@ -1,7 +1,7 @@
 #include "level_ui/popups/level_popups.h"
 
-#include "ads/welcome_gift/welcome_gift_ui.h"
 #include "economy/welcome_gift/welcome_gift_controller.h"
+#include "economy/welcome_gift/welcome_gift_ui.h"
 #include "level_ui/gift/secret_gift_ui_controller.h"
 #include "level_ui/popups/hard_level_popup_ui_controller.h"
 #include "level_ui/popups/motivation_popup_ui.h"

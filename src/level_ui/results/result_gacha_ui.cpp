@@ -283,11 +283,7 @@ void ResultGachaUI::GoToMenu() {
 }
 
 void ResultGachaUI::OnClick_BtnBonus() {
-  const auto pay = [this] {
-    PayBonus();
-    return UserData::GetAccumulatedRewards(BonusPlacement);
-  };
-  AppController::Instance()->ShowRewardedAd(BonusPlacement, {this, pay});
+  AppController::Instance()->PayAfterRewardedAd(BonusPlacement, {this, &ResultGachaUI::PayBonus});
 }
 
 void ResultGachaUI::PayBonus() {

@@ -271,7 +271,7 @@ void ResultUIController::ButtonBonusReward_OnClick() {
       ResultRules::BonusPlacement(Game().CurrentLevelMode(), reward != nullptr);
   const RewardPtr powerUp =
       Random::Shared().Value() < 0.5f ? RewardLibrary::Compass() : RewardLibrary::Hint();
-  const auto pay = [this, placement, powerUp] {
+  const auto pay = [this, powerUp] {
     view.buttonBonusReward->SetActive(false);
     view.rectRewardDetail->SetActive(false);
     if (reward) {
@@ -281,9 +281,8 @@ void ResultUIController::ButtonBonusReward_OnClick() {
       options.buttonParentPos = BonusPopupButtons;
       RewardPopupController::Instance()->Show(options);
     }
-    return UserData::GetAccumulatedRewards(placement);
   };
-  AppController::Instance()->ShowRewardedAd(placement, {this, pay});
+  AppController::Instance()->PayAfterRewardedAd(placement, {this, pay});
 }
 
 void ResultUIController::PayRewardAgain() {

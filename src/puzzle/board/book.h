@@ -59,6 +59,8 @@ class Book : public Item {
   PolygonCollider& GetCollider() const;
 
   void SetCloseButtonEnabled(bool enabled);
+  /// A nested book's close button; empty on a main book.
+  Ref<NestedBookCloseButton> CloseButton() const { return closeButton; }
 
   /// For a nested book, the slot of the main page whose sticker opens it.
   Ref<StickerSlot> StickerTrigger() const { return triggerSticker; }

@@ -1,5 +1,6 @@
 #include "puzzle/board/nested_book_close_button.h"
 
+#include "core/util/screen_utils.h"
 #include "engine/tween/tweens.h"
 #include "puzzle/board/board_host.h"
 #include "shell/tib_controller.h"
@@ -16,7 +17,9 @@ constexpr float ScaleSeconds = 0.2f;
 void NestedBookCloseButton::OnStart() { GetNode().SetScale(RestScale); }
 
 void NestedBookCloseButton::OnColliderPressed() {
-  if (!interactable) return;
+  // A button of the interface in front of it, such as one of the right-hand column, takes the press
+  // alone.
+  if (!interactable || InputUtils::IsPointerOverLayer(Layer::UI())) return;
   isMouseInside = true;
   TibController::PlayClickSound();
   KillTweens(*this);

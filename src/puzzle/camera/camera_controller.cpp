@@ -34,8 +34,9 @@ float PinchSpread(const Touch& a, const Touch& b) {
 
 void CameraController::OnWake() {
   cam = GetNode().Get<Camera>();
+  chosenSize = OrthoSize();
   // A window changes its shape without ever turning.
-  Screen::Get().onChanged.Connect(this, &CameraController::UpdateBoundaryAfterDelay);
+  Screen::Get().onChanged.Connect(this, &CameraController::RefitAfterScreenChange);
 }
 
 void CameraController::LateUpdate() {
@@ -59,7 +60,10 @@ Vec3 CameraController::SavedPosition() const { return {Position(), SavedDepth}; 
 
 float CameraController::OrthoSize() const { return cam->OrthographicSize(); }
 
-void CameraController::SetOrthoSize(float size) { cam->SetOrthographicSize(size); }
+void CameraController::SetOrthoSize(float size) {
+  cam->SetOrthographicSize(size);
+  chosenSize = size;
+}
 
 void CameraController::SetInitialCameraPositionAndZoom(const CameraData& cameraData) {
   const bool isCustom = cameraData.isCustomZoom || (host && host->ZoomOutLimit());
@@ -108,7 +112,8 @@ void CameraController::UpdateBoundary() {
   if (!HasLimits()) return;
   zoomOutMax = std::max(ZoomOutMin(), CameraLimits::FarthestSize(PaddedPage(), cam->Aspect()));
   if (const auto limit = host->ZoomOutLimit(); limit >= ZoomOutMin()) zoomOutMax = *limit;
-  SetOrthoSize(ClampSize(OrthoSize()));
+  // A limit that holds the view nearer is no choice of the player's.
+  cam->SetOrthographicSize(ClampSize(OrthoSize()));
   UpdateBounds();
 }
 
@@ -123,6 +128,18 @@ void CameraController::UpdateBoundaryAfterDelay() {
   StartRoutine([](Ref<CameraController> self) -> Routine {
     co_await NextFrame();
     self->UpdateBoundaryAndClampPosition();
+  }(this));
+}
+
+void CameraController::RefitAfterScreenChange() {
+  if (!boundary) return;
+  StartRoutine([](Ref<CameraController> self) -> Routine {
+    co_await NextFrame();
+    if (!self->HasLimits()) co_return;
+    self->UpdateBoundary();
+    self->cam->SetOrthographicSize(self->ClampSize(self->chosenSize));
+    self->UpdateBounds();
+    self->ClampPosition();
   }(this));
 }
 

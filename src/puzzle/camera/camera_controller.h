@@ -48,6 +48,9 @@ class CameraController : public SceneSingleton<CameraController> {
   void UpdateBoundaryAndClampPosition();
   /// The same next frame, when the interface has been laid out.
   void UpdateBoundaryAfterDelay();
+  /// The same after the screen has changed its shape, and the view goes back to the size that was
+  /// last chosen, as far as the new limits allow.
+  void RefitAfterScreenChange();
   Vec2 GetClampedPosition(Vec2 position) const { return CameraLimits::ClampInto(range, position); }
   void ClampPosition();
 
@@ -114,6 +117,9 @@ class CameraController : public SceneSingleton<CameraController> {
   /// How much of the interface's room has been given up, from 0 to 1.
   float finishedCameraEasing = 0;
   Tween zoomOutTween;
+  /// The size that the player or the game last chose. A wide window holds the view nearer, and
+  /// turning it back must not leave the player there.
+  float chosenSize = 0;
 
   Vec2 initialScreenPosition{0};
   Vec2 initialWorldPosition{0};

@@ -1,6 +1,5 @@
 #include "puzzle/flow/level_loss.h"
 
-#include "core/player/user_data.h"
 #include "events/daily/daily_challenge_ui_controller.h"
 #include "events/daily/daily_challenges_controller.h"
 #include "level_ui/popups/retry_ui_controller.h"
@@ -19,11 +18,7 @@ constexpr const char* RevivePlacement = "daily_revive";
 constexpr const char* RetryPlacement = "daily_retry";
 
 void AfterVideo(const GameController& level, const char* placement, std::function<void()> grant) {
-  const auto pay = [placement, grant = std::move(grant)] {
-    grant();
-    return UserData::GetAccumulatedRewards(placement);
-  };
-  AppController::Instance()->ShowRewardedAd(placement, {&level, pay});
+  AppController::Instance()->PayAfterRewardedAd(placement, {&level, std::move(grant)});
 }
 
 bool IsMonthUnlocked() {

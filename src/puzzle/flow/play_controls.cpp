@@ -2,8 +2,8 @@
 
 #include "ads/ad_break/ad_break_controller.h"
 #include "ads/blimp/blimp_controller.h"
-#include "ads/welcome_gift/welcome_gift_ui.h"
 #include "economy/free_prize/free_prize_popup_ui_controller.h"
+#include "economy/welcome_gift/welcome_gift_ui.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "online/weekly/weekly_revive_popup_ui_controller.h"
 #include "puzzle/camera/camera_controller.h"

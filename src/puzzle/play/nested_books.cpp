@@ -2,12 +2,17 @@
 
 #include "core/util/screen_utils.h"
 #include "engine/base/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/inspection.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/marks/currency_effect_in_board_controller.h"
 #include "level_ui/marks/mark_controller.h"
 #include "puzzle/board/background.h"
 #include "puzzle/board/effects/interactable_sticker_animation.h"
+#include "puzzle/board/nested_book_close_button.h"
 #include "puzzle/board/sticker_piece.h"
 #include "puzzle/board/sticker_slot.h"
 #include "puzzle/camera/camera_controller.h"
@@ -112,7 +117,27 @@ void NestedBooks::UpdateNestedBookPosition() const {
 }
 
 Vec2 NestedBooks::OpenScale() const {
-  return current->InitialScale() * CameraController::Instance()->GetDifferentCameraSizeToScale();
+  // A screen narrower than the canvas that pages are drawn for shows less of the page's width, so
+  // the book shrinks with it; else its close button would leave the screen.
+  const float narrowing =
+      std::min(1.0f, Screen::Get().Aspect() * Canvas::ReferenceSize.y / Canvas::ReferenceSize.x);
+  const Vec2 scale = current->InitialScale() *
+                     CameraController::Instance()->GetDifferentCameraSizeToScale() * narrowing;
+  return scale * RoomBesideSideButtons(scale);
+}
+
+/// How far the open book must shrink for its close button to stay clear of the column of buttons
+/// down the right of the screen (the welcome gift's, for one), which would cover it.
+float NestedBooks::RoomBesideSideButtons(Vec2 scale) const {
+  const Node& book = current->GetNode();
+  const Ref<InGameUIController> hud = InGameUIController::Instance();
+  if (!hud || !current->CloseButton() || book.Scale().x <= 0) return 1;
+  const Rect button = current->CloseButton()->GetNode().Get<SpriteRenderer>().Bounds();
+  const float reach = CameraUtils::ConvertWorldUnitToPixel(
+      *Camera::Main(), (button.max.x - book.WorldPosition().x) * scale.x / book.Scale().x);
+  const float room = ScreenRectOf(*hud->Bars().general.rectRightButtons).min.x -
+                     VectorUtils::ToScreenPoint(book.WorldPosition()).x;
+  return reach > room && room > 0 ? room / reach : 1;
 }
 
 void NestedBooks::NoteFirstOpening(int stickerIndex) {

@@ -42,6 +42,7 @@ class NestedBooks {
 
  private:
   Vec2 OpenScale() const;
+  float RoomBesideSideButtons(Vec2 scale) const;
   void NoteFirstOpening(int stickerIndex);
   void ShowSpreadPaint() const;
   void UpdateSurroundings() const;

@@ -1,32 +1,22 @@
 #include "puzzle/stage/stage_file.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+
+#include "engine/base/packed.h"
 
 namespace peel {
 namespace {
-
-static_assert(std::endian::native == std::endian::little,
-              "Numbers are stored as they lie in memory");
 
 constexpr int LengthBitsPerByte = 7;
 constexpr int MostLengthBytes = 5;
 constexpr uint8_t MoreFollows = 0x80;
 
-std::string_view TakeBytes(std::string_view& bytes, uint64_t count) {
-  if (count > bytes.size()) throw StageError("The stage file ends inside a record.");
-  const std::string_view taken = bytes.substr(0, count);
-  bytes.remove_prefix(count);
-  return taken;
-}
+constexpr const char* Cut = "The stage file ends inside a record.";
 
 template <class Number>
 Number TakeNumber(std::string_view& bytes) {
-  Number number;
-  std::memcpy(&number, TakeBytes(bytes, sizeof number).data(), sizeof number);
-  return number;
+  return packed::Take<Number, StageError>(bytes, Cut);
 }
 
 template <class Vector>
@@ -42,27 +32,23 @@ std::string TakeString(std::string_view& bytes) {
   for (int i = 0; i < MostLengthBytes; ++i) {
     const auto byte = TakeNumber<uint8_t>(bytes);
     length |= static_cast<uint64_t>(byte & ~MoreFollows) << (i * LengthBitsPerByte);
-    if (!(byte & MoreFollows)) return std::string(TakeBytes(bytes, length));
+    if (byte & MoreFollows) continue;
+    return std::string(packed::TakeBytes<StageError>(bytes, length, Cut));
   }
   throw StageError("The stage file holds a malformed string length.");
 }
 
-template <class Number>
-void AppendNumber(std::string& bytes, Number number) {
-  bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
-}
-
 template <class Vector>
 void AppendVector(std::string& bytes, const Vector& vector) {
-  for (int i = 0; i < Vector::length(); ++i) AppendNumber(bytes, vector[i]);
+  for (int i = 0; i < Vector::length(); ++i) packed::Append(bytes, vector[i]);
 }
 
 void AppendString(std::string& bytes, std::string_view text) {
   size_t length = text.size();
   for (; length >= MoreFollows; length >>= LengthBitsPerByte) {
-    AppendNumber(bytes, static_cast<uint8_t>(length | MoreFollows));
+    packed::Append(bytes, static_cast<uint8_t>(length | MoreFollows));
   }
-  AppendNumber(bytes, static_cast<uint8_t>(length));
+  packed::Append(bytes, static_cast<uint8_t>(length));
   bytes += text;
 }
 
@@ -90,7 +76,7 @@ void StageRecord::AppendTo(std::string& bytes) const {
   AppendVector(bytes, position);
   AppendVector(bytes, rotation);
   AppendVector(bytes, scale);
-  AppendNumber(bytes, static_cast<int32_t>(itemData.size()));
+  packed::Append(bytes, static_cast<int32_t>(itemData.size()));
   for (const auto& [typeName, data] : itemData) {
     AppendString(bytes, typeName);
     AppendString(bytes, data);

@@ -33,6 +33,15 @@ void AppAds::ShowRewardedAd(const std::string& placement, RewardedCompletion onC
   TibController::ShowRewardedAd(placement, {AppController::Instance().Get(), countAndPay});
 }
 
+void AppAds::PayAfterRewardedAd(const std::string& placement, Callback<> pay) const {
+  const auto payAndTally = [placement, pay]() -> std::optional<AnalyticsReward> {
+    if (!pay) return std::nullopt;
+    pay();
+    return UserData::GetAccumulatedRewards(placement);
+  };
+  ShowRewardedAd(placement, {AppController::Instance().Get(), payAndTally});
+}
+
 void AppAds::ListenRewardedAd(AudioAdPlacement placement, Callback<> onComplete,
                               Callback<> onAdPlaybackCompleted, Callback<> onFailed) {
   audioAdPlacement = placement;

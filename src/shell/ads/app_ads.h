@@ -15,6 +15,9 @@ class AppAds : public MilestoneAnalytics {
  public:
   /// `onComplete` runs only for a video watched to its end. With no video, the player is told.
   void ShowRewardedAd(const std::string& placement, RewardedCompletion onComplete) const;
+  /// The same for a `pay` that tallies what it pays, as every reward's claim does: analytics then
+  /// hear what the tally holds under the placement's name.
+  void PayAfterRewardedAd(const std::string& placement, Callback<> pay) const;
 
   /// `onComplete` runs as the audio ad begins, `onFailed` when there is none.
   void ListenRewardedAd(AudioAdPlacement placement, Callback<> onComplete,

@@ -1,8 +1,13 @@
 #include "core/kit/kit.h"
+#include "core/save/remote_vars.h"
+#include "events/banners/event_banner_ui.h"
+#include "events/event_controller_helper.h"
+#include "events/seasonal/event_controller.h"
 #include "menus/books/book_cards_fixture.h"
 #include "menus/layout/book_grid.h"
 #include "menus/layout/visibility_followers.h"
 #include "menus/linear/linear_ftue_building_controller.h"
+#include "menus/main/menu_view.h"
 #include "menus/tabs/menu_page.h"
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
@@ -113,6 +118,61 @@ TEST_F(MainMenuTest, TheShopTakesTheBannerDownAndLeavingItBringsItBack) {
   EXPECT_NEAR(ScreenRectOf(Menu().shopPageTabIndicator->GetNode()).min.y, 0, 1);
   Tap(Menu().homePageTabIndicator);
   EXPECT_NEAR(ScreenRectOf(Menu().shopPageTabIndicator->GetNode()).min.y, withBanner, 1);
+}
+
+class MenuEventsTest : public MainMenuTest {
+ protected:
+  static EventController& RunEvent(LevelEventType type, DateTime start, DateTime end) {
+    EventController& event = *EventControllerHelper::Instance()->GetController(type);
+    RemoteVars::ForceSet(event.RemoteVarsStart(), start.UnixSeconds());
+    RemoteVars::ForceSet(event.RemoteVarsEnd(), end.UnixSeconds());
+    event.SetupEnabled();
+    return event;
+  }
+
+  void SetServerDate(DateTime time) {
+    services->GetServerClock().Shift(time - TimedEvent::ServerDate());
+  }
+
+  static bool ShowsBanner(LevelEventType type) {
+    const auto entry =
+        std::ranges::find(Menu().eventBannerDataList, type, &EventBannerData::levelEventType);
+    return entry->eventBannerUI->IsActiveInHierarchy();
+  }
+
+  std::size_t MissionsFailed(std::string_view missionName) {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        Journaled("analytics", "mission_failed"),
+        [&](const JsonReader& d) { return d["mission_name"].Text() == missionName; }));
+  }
+};
+
+TEST_F(MenuEventsTest, AnEventThatStartsWhileTheMenuIsUpShowsItsBannerWithinASecond) {
+  Boot();
+  RunEvent(LevelEventType::Summer, DateTime::FromDate(2026, 6, 3), DateTime::FromDate(2026, 6, 9));
+  OpenMenu();
+  EXPECT_FALSE(ShowsBanner(LevelEventType::Summer));
+  SetServerDate(DateTime::FromDate(2026, 6, 4));
+  RunSeconds(1.5);
+  EXPECT_TRUE(ShowsBanner(LevelEventType::Summer));
+  EXPECT_FALSE(ShowsBanner(LevelEventType::Space));
+}
+
+TEST_F(MenuEventsTest, AnEndedEventWithMilestonesLeftReportsItsMissionFailedOnce) {
+  Boot();
+  const DateTime start = DateTime::FromDate(2026, 5, 10), end = DateTime::FromDate(2026, 5, 20);
+  EventController& unfinished = RunEvent(LevelEventType::Space, start, end);
+  EventController& finished = RunEvent(LevelEventType::Summer, start, end);
+  for (EventController* event : {&unfinished, &finished}) event->TrackEventMissionStart();
+  unfinished.TrackEventCollectReward(2);
+  finished.TrackEventCollectReward(EventRewards::MilestoneCount - 1);
+
+  for (int visit = 0; visit < 2; ++visit) {
+    OpenMenu();
+    EXPECT_EQ(MissionsFailed("tle_space_2026"), 1u) << visit;
+    EXPECT_EQ(MissionsFailed("tle_summer_2026"), 0u) << visit;
+    EXPECT_FALSE(ShowsBanner(LevelEventType::Space));
+  }
 }
 
 TEST_F(MainMenuTest, TheCitysThresholdsFollowItsRecord) {

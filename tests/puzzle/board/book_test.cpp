@@ -1,4 +1,6 @@
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "platform/bundle_service.h"
 #include "puzzle/board/level_editor_utils.h"
 #include "support/board_test.h"
@@ -59,6 +61,15 @@ TEST_F(BookTest, TheCloseButtonNeedsEnablingAndAReleaseOnIt) {
   openBook->SetCloseButtonEnabled(true);
   touch(button - 200.0f);
   ASSERT_TRUE(openBook);
+
+  // The interface in front of it shields it.
+  Node& cover = Canvas::Create(scene, "interface").GetNode().AddChild("cover");
+  cover.SetLayer(Layer::UI());
+  cover.SetSize(Vec2(5000));
+  cover.Add<Touchable>();
+  touch(button);
+  ASSERT_TRUE(openBook);
+  cover.SetActive(false);
   touch(button);
   EXPECT_FALSE(openBook);
 }

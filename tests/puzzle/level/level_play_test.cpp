@@ -5,6 +5,8 @@
 #include "engine/base/screen.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/inspection.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/marks/x_mark.h"
 #include "puzzle/camera/capture_framing.h"
@@ -119,6 +121,21 @@ TEST_F(LevelPlay, PanAndZoomStayOnThePageOnEveryScreen) {
         EXPECT_LE(view.max.x, page.max.x + side);
       }
     }
+  }
+}
+
+TEST_F(LevelPlay, TheViewGoesBackToItsSizeWhenTheWindowTurnsBack) {
+  for (const float zoom : {-100.0f, 2.0f}) {
+    View().UpdateZoom(zoom);
+    const float chosen = View().OrthoSize();
+    Screen::Get().Resize(1600, 600);
+    RunFrames(3);
+    ASSERT_LT(View().OrthoSize(), chosen) << "a wide window holds the view nearer";
+    Screen::Get().Resize(540, 1200);
+    RunFrames(3);
+    Screen::Get().Resize(540, 960);
+    RunFrames(3);
+    EXPECT_NEAR(View().OrthoSize(), chosen, 0.01f) << zoom;
   }
 }
 
@@ -294,6 +311,24 @@ TEST_F(NestedPlay, AnOpenBookRefusesTheMainPageAndLeavesItsSlotAtRest) {
 
   Game().CloseNestedBook();
   Place(outside);
+}
+
+TEST_F(NestedPlay, AnOpenBookKeepsItsCloseButtonOnEveryScreenAndClearOfTheSideButtons) {
+  OpenWithout({inside});
+  Game().Nested().OpenNestedBook(trigger);
+  const Node& button = *Game().CurrentNestedBook()->GetNode().FindChild("closeButton");
+  const Node& sideButtons = *InGameUIController::Instance()->Bars().general.rectRightButtons;
+  for (const auto& [width, height] : {std::pair(540, 960), {540, 1200}, {800, 1280}, {1280, 800}}) {
+    Screen::Get().Resize(width, height);
+    RunSeconds(0.5);
+    const Rect bounds = button.Get<SpriteRenderer>().Bounds();
+    const Rect onScreen = Screen::Get().Area();
+    for (const Vec2& corner : {bounds.min, bounds.max}) {
+      EXPECT_TRUE(onScreen.Contains(VectorUtils::ToScreenPoint(corner))) << width << "x" << height;
+    }
+    EXPECT_LE(VectorUtils::ToScreenPoint(bounds.max).x, ScreenRectOf(sideButtons).min.x + 0.5f)
+        << width << "x" << height;
+  }
 }
 
 TEST_F(NestedPlay, TheWinWaitsForTheBookToCloseAndItsStickerToChange) {

@@ -1,7 +1,7 @@
-#include "ads/welcome_gift/welcome_gift_ui.h"
 #include "core/kit/element.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "economy/welcome_gift/welcome_gift_controller.h"
+#include "economy/welcome_gift/welcome_gift_ui.h"
 #include "engine/ui/text.h"
 #include "level_ui/gift/secret_gift_ui_controller.h"
 #include "level_ui/in_game_ui_controller.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "level_ui/input/instruction_tap_sticker_ui.h"
 #include "platform/audio_ads.h"
@@ -155,14 +156,22 @@ TEST_F(PowerupsInNestedBooks, AHintClosesOneBookAndOpensTheOtherWithTheInputOffM
 }
 
 TEST_F(PowerupsInNestedBooks, TheCompassPointsAtTheTriggerOnlyWhileItsBookIsClosed) {
+  // An open book is drawn on a layer of its own, which the dial must share to stay in sight.
+  const auto dialLayer = [] {
+    return Dial().GetNode().FindInChildren<Canvas>()->GetSortingLayer();
+  };
   Use(Compass);
+  RunFrames();
   EXPECT_EQ(Dial().TargetSticker(), Ref(Slot(trigger)));
+  EXPECT_EQ(dialLayer(), SortingLayer::NestedBook);
   Game().Nested().OpenNestedBook(trigger);
   RunFrames();
   EXPECT_EQ(Dial().TargetSticker(), Ref(Slot(inside)));
+  EXPECT_EQ(dialLayer(), SortingLayer::NestedBook);
   Game().CloseNestedBook();
   RunFrames();
   EXPECT_EQ(Dial().TargetSticker(), Ref(Slot(trigger)));
+  EXPECT_EQ(dialLayer(), SortingLayer::Default);
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ class LocalAudioAds : public AudioAds, public StandIn {
   }
   bool ForceTestAds() const override { return forceTestAds; }
   void SetForceTestAds(bool force) override { forceTestAds = force; }
-  void GetAdAvailability(Callback<bool> onAnswer) override { onAnswer(HasAds()); }
+  void GetAdAvailability(Callback<bool> onAnswer) override {
+    Answer(std::move(onAnswer), HasAds());
+  }
 
   void RequestAndPlay(AudioAdFormat format) override;
   bool HasAdBegunPlaying() const override { return playback.has_value(); }

@@ -1,5 +1,7 @@
 #include "platform/local/device/local_device.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/base/clock.h"
@@ -93,6 +95,13 @@ bool LocalHaptics::KeyTap() {
   return !IsFailing();
 }
 
+LocalNotifications::LocalNotifications(LocalContext& context)
+    : StandIn(context, "notifications", Reach::Device, {"tapped"}),
+      file(context.DevicePath("notifications.json")),
+      lastSentIntent(file.Load([](const std::string& text) {
+        return std::optional(JsonReader::Parse(text, "notifications.json")["lastIntent"].Text());
+      })) {}
+
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
   Record("register_channel", {{"id", channel.id},
                               {"name", channel.name},
@@ -101,7 +110,9 @@ void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
 }
 
 void LocalNotifications::Send(const LocalNotification& notification, std::string_view channelId) {
-  lastSentIntent = notification.intentData;
+  if (std::exchange(lastSentIntent, notification.intentData) != notification.intentData) {
+    file.Save(EventData{{"lastIntent", notification.intentData}}.ToJson());
+  }
   Record("schedule", EventData{{"channel", channelId},
                                {"title", notification.title},
                                {"text", notification.text},

@@ -89,11 +89,10 @@ class LocalHaptics : public Haptics, public StandIn {
 };
 
 /// Writes notifications to the journal. In the mode "tapped" the app counts as opened by the one
-/// that was sent last.
+/// that was sent last, also in a later launch, since the phone keeps it when the app is closed.
 class LocalNotifications : public Notifications, public StandIn {
  public:
-  explicit LocalNotifications(LocalContext& context)
-      : StandIn(context, "notifications", Reach::Device, {"tapped"}) {}
+  explicit LocalNotifications(LocalContext& context);
 
   void RegisterChannel(const NotificationChannel& channel) override;
   void Send(const LocalNotification& notification, std::string_view channelId) override;
@@ -102,6 +101,7 @@ class LocalNotifications : public Notifications, public StandIn {
   std::optional<std::string> LastIntentData() const override;
 
  private:
+  StateFile file;
   std::optional<std::string> lastSentIntent;
 };
 

@@ -1,10 +1,9 @@
-#include "ads/welcome_gift/welcome_gift_ui.h"
+#include "economy/welcome_gift/welcome_gift_ui.h"
 
 #include <fmt/core.h>
 
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
-#include "core/player/user_data.h"
 #include "economy/welcome_gift/welcome_gift_controller.h"
 #include "engine/ui/inspection.h"
 #include "level_ui/gift/power_up_gift.h"
@@ -82,11 +81,7 @@ void WelcomeGiftUI::ActualizeRemainingTime(float seconds) {
 }
 
 void WelcomeGiftUI::Claim() {
-  const auto pay = [this] {
-    Pay();
-    return UserData::GetAccumulatedRewards(VideoPlacement);
-  };
-  AppController::Instance()->ShowRewardedAd(VideoPlacement, {this, pay});
+  AppController::Instance()->PayAfterRewardedAd(VideoPlacement, {this, &WelcomeGiftUI::Pay});
 }
 
 void WelcomeGiftUI::Pay() {
