@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "drive/process_memory.h"
 #include "engine/assets/atlas.h"
 #include "engine/assets/atlas_builder.h"
 #include "engine/base/files.h"
@@ -141,6 +142,13 @@ void MovingSpritesWithSdl(benchmark::State& state) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+/// The memory of a window that shows nothing, to set the game's against. Run it alone.
+void EmptyWindow(benchmark::State& state) {
+  Stage stage;
+  for (auto _ : state) stage.DrawFrame();
+  state.counters["peakMemoryMB"] = static_cast<double>(ProcessMemory("VmHWM")) / 1e6;
+}
+
 /// Stands in for a slot's number.
 class Number : public Renderer {
  public:
@@ -154,9 +162,10 @@ class Number : public Renderer {
   TexturePtr field;
 };
 
-/// A page of 250 overlapping stickers from one atlas, each followed by its number, and
-/// every `paintedEvery`th one on the paint material.
-void LayOutPage(Node& root, const Atlas& atlas, int paintedEvery) {
+/// A page of `count` overlapping stickers from one atlas, each followed by its number, and
+/// every `paintedEvery`th one on the paint material. A page of more is seen from further away, so
+/// that it fills the same screen.
+void LayOutPage(Node& root, const Atlas& atlas, int paintedEvery, int count = 250) {
   const SpritePtr background =
       Sprite::FromBitmap(Bitmap(Width, Height, {255, 255, 255, 255}), {1, {0, 0}});
   root.Add<SpriteRenderer>(background, -1);
@@ -165,14 +174,18 @@ void LayOutPage(Node& root, const Atlas& atlas, int paintedEvery) {
   paint->SetTexture("_MaskTex", Texture::MakeTarget(256, 256));
 
   Random random(2);
-  for (int i = 0; i < 250; ++i) {
+  const float scale = std::sqrt(250.0f / static_cast<float>(count));
+  const int columns = RoundToInt(12 / scale);
+  for (int i = 0; i < count; ++i) {
     Node& node = root.AddChild("sticker");
-    node.SetLocalPosition(Vec2(i % 12 + random.Value(), i / 12 + random.Value()) * 45.0f);
+    node.SetLocalPosition(Vec2(i % columns + random.Value(), i / columns + random.Value()) * 45.0f *
+                          scale);
+    node.SetScale(scale);
     auto& sprite = node.Add<SpriteRenderer>(atlas.Get(std::to_string(i * 37 % 250)), 2 * i);
     node.Add<Number>(field).SetSortingOrder(2 * i + 1);
     if (paintedEvery == 0 || i % paintedEvery != 0) continue;
     sprite.SetMaterial(paint);
-    sprite.Overrides().SetTexture("_ColorTex", atlas.Get(std::to_string(i)));
+    sprite.Overrides().SetTexture("_ColorTex", atlas.Get(std::to_string(i % 250)));
     sprite.Overrides().SetVector("_Offset", Vec4(random.Value()));
   }
 }
@@ -185,7 +198,8 @@ const std::string& BookAtlasFile() {
 template <bool IsDrawn>
 void StickerPage(benchmark::State& state) {
   Stage stage;
-  LayOutPage(stage.root, *Atlas::Parse(BookAtlasFile()), static_cast<int>(state.range(0)));
+  LayOutPage(stage.root, *Atlas::Parse(BookAtlasFile()), static_cast<int>(state.range(0)),
+             static_cast<int>(state.range(1)));
   if (IsDrawn) stage.DrawFrame();
   for (auto _ : state) IsDrawn ? stage.DrawFrame() : stage.engine.RunFrame(FrameSeconds);
   state.counters["drawCalls"] = Graphics::Get().DrawCalls();
@@ -206,10 +220,18 @@ void WholeProcess(benchmark::internal::Benchmark* run) {
   run->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinWarmUpTime(0.3);
 }
 
+BENCHMARK(EmptyWindow)->Apply(WholeProcess);
 BENCHMARK(MovingSpritesWithSdl)->Apply(WholeProcess);
 BENCHMARK(MovingSprites)->Apply(WholeProcess);
-BENCHMARK(StickerPage<false>)->Name("StickerPageBatched")->Arg(0)->Arg(3)->Apply(WholeProcess);
-BENCHMARK(StickerPage<true>)->Name("StickerPageDrawn")->Arg(0)->Arg(3)->Apply(WholeProcess);
+// A book of 1,000 stickers against one of 250.
+void Pages(benchmark::internal::Benchmark* run) {
+  run->ArgNames({"paintedEvery", "stickers"});
+  for (const int stickers : {250, 1000}) run->Args({0, stickers})->Args({3, stickers});
+  run->Apply(WholeProcess);
+}
+
+BENCHMARK(StickerPage<false>)->Name("StickerPageBatched")->Apply(Pages);
+BENCHMARK(StickerPage<true>)->Name("StickerPageDrawn")->Apply(Pages);
 BENCHMARK(OpenStickerPage)->Apply(WholeProcess);
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include "core/save/secure_prefs.h"
 #include "drive/commands.h"
 #include "drive/game_state.h"
+#include "drive/process_memory.h"
 #include "engine/assets/texture.h"
 #include "engine/base/faults.h"
 #include "engine/base/screen.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/gpu/gpu_device.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_system.h"
@@ -104,6 +107,11 @@ EventData Shot(Driver&, Arguments& arguments) {
   return {};
 }
 
+/// What the GPU holds, which is nothing until a frame has been drawn.
+size_t DrawnTextureBytes() {
+  return GlContext::Exists() ? GlContext::Require().Device().TextureBytes() : 0;
+}
+
 EventData Stats(Driver& driver, Arguments&) {
   static int reportedErrors = 0;
   const int errors = Faults::Get().Count();
@@ -112,12 +120,17 @@ EventData Stats(Driver& driver, Arguments&) {
           {"cpuMsMedian", figures.cpuMsMedian},
           {"cpuMsP99", figures.cpuMsP99},
           {"cpuMsMax", figures.cpuMsMax},
+          {"cpuMsMaxUncovered", figures.cpuMsMaxUncovered},
           {"drawCalls", Graphics::Get().DrawCalls()},
           {"allocations", figures.allocations},
+          {"allocatingFrames", figures.allocatingFrames},
           {"objects", World::Get().NodeCount()},
           {"tweens", TweenSystem::Get().Count()},
           {"routines", Routines::Get().Count()},
           {"textureBytes", Texture::TotalBytes()},
+          {"drawnTextureBytes", DrawnTextureBytes()},
+          {"memoryBytes", ProcessMemory("VmRSS")},
+          {"peakMemoryBytes", ProcessMemory("VmHWM")},
           {"errors", errors - std::exchange(reportedErrors, errors)}};
 }
 

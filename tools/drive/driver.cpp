@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "drive/game_state.h"
 #include "drive/variables.h"
 #include "engine/audio/audio.h"
 #include "engine/base/clock.h"
@@ -36,7 +37,9 @@ void Driver::ShiftClocks(TimeSpan device, TimeSpan server) {
 void Driver::RunFrames(int count) {
   Engine& engine = game.GetEngine();
   if (engine.IsPaused()) throw CommandError("The game is paused; resume it first");
-  for (int i = 0; i < count; ++i) meter.Measure([&engine] { engine.RunFrame(FrameSeconds); });
+  for (int i = 0; i < count; ++i) {
+    meter.Measure([&engine] { engine.RunFrame(FrameSeconds); }, [] { return !IsSceneShowing(); });
+  }
 }
 
 void Driver::RunSeconds(double seconds) {

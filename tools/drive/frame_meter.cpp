@@ -17,13 +17,18 @@ double ThreadCpuMs() {
 
 }  // namespace
 
-void FrameMeter::Measure(const std::function<void()>& frame) {
+void FrameMeter::Measure(const std::function<void()>& frame,
+                         const std::function<bool()>& isCovered) {
+  const bool wasCovered = isCovered();
   const uint64_t allocationsBefore = AllocationCount();
   const double start = ThreadCpuMs();
   frame();
   const double spent = ThreadCpuMs() - start;
-  allocations += AllocationCount() - allocationsBefore;
+  const uint64_t allocated = AllocationCount() - allocationsBefore;
+  allocations += allocated;
+  allocatingFrames += allocated > 0;
   cpuMs.push_back(spent);
+  if (!wasCovered && !isCovered()) cpuMsMaxUncovered = std::max(cpuMsMaxUncovered, spent);
 }
 
 FrameMeter::Figures FrameMeter::Take() {
@@ -34,7 +39,9 @@ FrameMeter::Figures FrameMeter::Take() {
           .cpuMsMedian = sorted[sorted.size() / 2],
           .cpuMsP99 = sorted[sorted.size() * 99 / 100],
           .cpuMsMax = sorted.back(),
-          .allocations = std::exchange(allocations, 0)};
+          .cpuMsMaxUncovered = std::exchange(cpuMsMaxUncovered, 0),
+          .allocations = std::exchange(allocations, 0),
+          .allocatingFrames = std::exchange(allocatingFrames, 0)};
 }
 
 }  // namespace peel

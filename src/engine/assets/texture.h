@@ -54,6 +54,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int Height() const { return height; }
   /// How many mipmap levels it has, the full-size one included.
   int Levels() const;
+  /// What its copy on the GPU takes, mipmaps included.
+  std::size_t Bytes() const;
 
   /// Starts decoding a picture.
   Reader OpenReader() const;
@@ -69,7 +71,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
  private:
   Texture(Kind kind, int width, int height);
-  std::size_t Bytes() const;
 
   Kind kind;
   int width;

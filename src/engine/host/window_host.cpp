@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
@@ -73,6 +74,7 @@ int WindowHost::Height() const {
 
 void WindowHost::Run(Engine& engine) {
   FramePacer pacer;
+  bool isFirstFrame = true;
   while (!isClosing) {
     SDL_Event event;
     if (engine.IsPaused()) {
@@ -87,6 +89,8 @@ void WindowHost::Run(Engine& engine) {
     engine.RunFrame(seconds);
     Graphics::Get().Draw();
     context.Swap();
+    // What the start-up time is measured by.
+    if (std::exchange(isFirstFrame, false)) LogInfo("First frame shown");
   }
 }
 

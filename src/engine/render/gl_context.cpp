@@ -76,6 +76,8 @@ GlContext& GlContext::Require() {
   return *current;
 }
 
+bool GlContext::Exists() { return current != nullptr; }
+
 void GlContext::ReleaseHeadless() {
   if (current && current->isHeadless) delete current;
 }

@@ -22,6 +22,8 @@ class GlContext {
   /// The existing context. Without one it makes a headless one, which needs no display and stays
   /// until ReleaseHeadless or the end of the process.
   static GlContext& Require();
+  /// Whether there is one, without making one.
+  static bool Exists();
   /// Closes the context that Require made, if any, while the GL driver is still there. A test
   /// program calls this before it ends, so that no thread of the driver runs at exit.
   static void ReleaseHeadless();

@@ -1,5 +1,7 @@
 #include "engine/assets/atlas.h"
 #include "engine/assets/atlas_builder.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/gpu/gpu_device.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "render_test.h"
@@ -118,6 +120,23 @@ TEST_F(GraphicsTest, AShrunkPictureIsAveragedAndNeverBleedsItsNeighbours) {
   EXPECT_THAT(At({0, 0}), Shows(Color32{32, 32, 32, 255}));
   const Bitmap shot = Graphics::Get().Screenshot();
   EXPECT_TRUE(std::ranges::all_of(shot.Pixels(), [](Color32 pixel) { return pixel.r == pixel.g; }));
+}
+
+TEST_F(GraphicsTest, CountsWhatTheGpuHoldsUntilATextureHasGone) {
+  const GpuDevice& device = GlContext::Require().Device();
+  Graphics::Get().Screenshot();
+  const std::size_t before = device.TextureBytes();
+  SpriteRenderer& sprite = Put(Solid(Red));
+  const std::size_t bytes = sprite.GetSprite()->GetTexture()->Bytes();
+  Graphics::Get().Screenshot();
+  EXPECT_EQ(device.TextureBytes(), before + bytes);
+  Graphics::Get().Screenshot();
+  EXPECT_EQ(device.TextureBytes(), before + bytes);
+
+  sprite.GetNode().DestroyNow();
+  RunFrames();
+  Graphics::Get().Screenshot();
+  EXPECT_EQ(device.TextureBytes(), before);
 }
 
 TEST_F(GraphicsTest, TellsWhenARendererEntersAndLeavesTheView) {

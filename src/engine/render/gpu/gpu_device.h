@@ -20,6 +20,8 @@ class GpuDevice {
   Bitmap DrawToBitmap(const Frame& frame, int width, int height);
   /// Draws only the frame's render targets and gives the content of one.
   Bitmap ReadTarget(const Frame& frame, const Texture& target);
+  /// What the textures' copies take; see GpuTextures.
+  std::size_t TextureBytes() const { return textures.ResidentBytes(); }
 
  private:
   void DrawTargets(const Frame& frame);

@@ -117,6 +117,7 @@ void GpuTextures::CollectGarbage() {
     glDeleteFramebuffers(1, &names.framebuffer);
     glDeleteRenderbuffers(1, &names.stencil);
     glDeleteTextures(1, &names.texture);
+    residentBytes -= names.bytes;
   }
   garbage->clear();
 }
@@ -132,6 +133,8 @@ GpuTextures::Copy& GpuTextures::BoundCopyOf(const Texture& texture) {
     glGenTextures(1, &copy->names.texture);
     glBindTexture(GL_TEXTURE_2D, copy->names.texture);
     Allocate(texture);
+    copy->names.bytes = texture.Bytes();
+    residentBytes += copy->names.bytes;
     if (texture.GetKind() == Texture::Kind::Picture) UploadPicture(texture);
     if (texture.GetKind() == Texture::Kind::Target) ClearTarget(texture);
   }

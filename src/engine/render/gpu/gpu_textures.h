@@ -17,12 +17,16 @@ class GpuTextures {
   void BindTarget(const Texture& target);
   /// Frees the copies of textures that no longer exist.
   void CollectGarbage();
+  /// What the copies that have not been freed take. A software rasteriser holds them in this
+  /// process's memory.
+  std::size_t ResidentBytes() const { return residentBytes; }
 
  private:
   struct Names {
     unsigned texture = 0;
     unsigned framebuffer = 0;
     unsigned stencil = 0;
+    std::size_t bytes = 0;
   };
   struct Copy;
 
@@ -30,6 +34,7 @@ class GpuTextures {
 
   /// Shared with the copies, which may outlive the context.
   std::shared_ptr<std::vector<Names>> garbage = std::make_shared<std::vector<Names>>();
+  std::size_t residentBytes = 0;
 };
 
 }  // namespace peel
