@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "journeys/journey.h"
 
 namespace peel {
 namespace {
 
-class MonkeyJourney : public Journey, public testing::WithParamInterface<const char*> {};
+class MonkeyJourney : public Journey, public testing::WithParamInterface<std::string> {};
 
 TEST_P(MonkeyJourney, RandomPlayBreaksNothingAndTheSaveStillLoads) {
   const std::string road = GetParam();
@@ -17,8 +20,18 @@ TEST_P(MonkeyJourney, RandomPlayBreaksNothingAndTheSaveStillLoads) {
   EXPECT_EQ(Get("session_count"), std::to_string(launches + 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRoad, MonkeyJourney,
-                         testing::Values("default", "classic", "city", "members", "premium"),
+// A new preset is played as soon as it is in the folder.
+std::vector<std::string> Roads() {
+  std::vector<std::string> roads;
+  for (const auto& preset : std::filesystem::directory_iterator(SourcePath("config/presets"))) {
+    roads.push_back(preset.path().stem().string());
+  }
+  std::sort(roads.begin(), roads.end());
+  roads.insert(roads.begin(), "default");
+  return roads;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRoad, MonkeyJourney, testing::ValuesIn(Roads()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
