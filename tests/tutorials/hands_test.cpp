@@ -1,4 +1,5 @@
 #include "core/kit/containers.h"
+#include "support/allocations.h"
 #include "support/game_test.h"
 #include "tutorials/hands/hand_gesture_controller.h"
 #include "tutorials/hands/hand_loop.h"
@@ -32,6 +33,26 @@ TEST_F(Hands, OnlyTheHintButtonsHandIgnoresTheSwitchAndHidingUndoesAMirror) {
   hand.GetNode().SetScale({-1, 1});
   hand.HideIconHand();
   EXPECT_EQ(hand.GetNode().Scale(), Vec2(1));
+}
+
+TEST_F(Hands, AskingAgainForTheHintButtonsTapStartsTheSameLoopOver) {
+  Boot();
+  HandGestureController& hand = *HandGestureController::Instance();
+  hand.AnimateTapButtonHint();
+  RunSeconds(12);  // Until the level has settled, its first download round included.
+  const AllocationCounter allocations;
+  // As the idle hints ask, every 10 s.
+  for (int ask = 0; ask < 2; ++ask) {
+    hand.AnimateTapButtonHint();
+    EXPECT_TRUE(hand.GetSequence().IsPlaying());
+    RunSeconds(10);
+  }
+  EXPECT_EQ(allocations.Count(), 0);
+
+  hand.HideIconHand();
+  EXPECT_FALSE(hand.GetSequence());
+  hand.AnimateTapButtonHint();
+  EXPECT_TRUE(hand.GetSequence().IsPlaying());
 }
 
 TEST_F(Hands, AnOnboardingHandKeepsUpWithItsTarget) {

@@ -62,6 +62,7 @@ void HandGestureController::AddTo(Node& root) {
 void HandGestureController::AnimatePlaceSticker() {
   const Ref<StickerUI> card = GameController::Instance()->Tray().FirstOpenCard();
   if (!CanShowOnPage() || !card) return;
+  isTappingHintButton = false;
   HandLoop::Drag(IconHandLoopDuration)
       .Play(sequence, this, [this, card, slot = TargetSlot()](HandPose pose) {
         ShowOnPage(pose, Lerp(card->GetNode().WorldPosition(), slot->GetNode().WorldPosition(),
@@ -75,6 +76,7 @@ void HandGestureController::AnimateTapSticker() {
 
 void HandGestureController::AnimateTapSticker(Vec2 worldPosition) {
   if (!CanShowOnPage()) return;
+  isTappingHintButton = false;
   HandLoop::Tap(IconHandLoopDuration).Play(sequence, this, [this, worldPosition](HandPose pose) {
     ShowOnPage(pose, worldPosition);
   });
@@ -83,6 +85,9 @@ void HandGestureController::AnimateTapSticker(Vec2 worldPosition) {
 void HandGestureController::AnimateTapButtonHint() {
   view.handContainer->SetActive(false);
   view.canvas->SetActive(true);
+  // The idle hints ask again every few seconds: the loop is built once and only starts over.
+  if (isTappingHintButton && sequence) return sequence.Restart();
+  isTappingHintButton = true;
   const Ref<Node> button = InGameUIController::Instance()->PowerUpHint()->GetNode();
   HandLoop::Tap(IconHandLoopDuration).Play(sequence, this, [this, button](HandPose pose) {
     Node& hand = view.imageHand->GetNode();
@@ -102,6 +107,7 @@ void HandGestureController::ShowOnPage(const HandPose& pose, Vec2 position) cons
 
 void HandGestureController::HideIconHand() {
   TweenSequences::Clear(sequence);
+  isTappingHintButton = false;
   view.handContainer->SetActive(false);
   view.canvas->SetActive(false);
   ResetSortingOrder();

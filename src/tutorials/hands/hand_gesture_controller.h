@@ -31,7 +31,7 @@ class HandGestureController : public SceneSingleton<HandGestureController> {
   void AnimatePlaceSticker();
   void AnimateTapSticker();
   void AnimateTapSticker(Vec2 worldPosition);
-  /// Replaces whatever the hand was showing.
+  /// Replaces whatever the hand was showing, or starts the hint button's tap over.
   void AnimateTapButtonHint();
   /// Also undoes a mirroring of its node and a change of its sorting order.
   void HideIconHand();
@@ -47,6 +47,7 @@ class HandGestureController : public SceneSingleton<HandGestureController> {
 
   View view;
   Sequence sequence;
+  bool isTappingHintButton = false;  ///< Whether `sequence` is the hint button's.
 };
 
 }  // namespace peel
