@@ -25,7 +25,9 @@
 #include "puzzle/level_scene.h"
 #include "shell/scene_names.h"
 #include "shell/shell_scene.h"
+#include "store/no_ads/no_ads_popups.h"
 #include "store/no_ads/no_ads_scene.h"
+#include "store/offers/popup_offer_bundle.h"
 #include "store/store_scene.h"
 
 // Each feature adds its objects to a scene through one function. They wake in the order listed.
@@ -62,11 +64,13 @@ void AddFloatingEffects(Node& root) {
 void BuildMenu(Node& root, const JsonReader& config) {
   AddFloatingEffects(root);
   const MenuView& view = AddMainMenu(root);
+  AddNoAdsTimerToMenu(view);
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/false);
   KeypacksOfferPopupUI::AddTo(root);
   KeysConvertUIController::AddTo(root);
+  AddNoAdsPopups(root);
   SceneSingletonBase::RegisterAllIn(root);
 }
 
@@ -78,6 +82,8 @@ void BuildGame(Node& root) {
   AddResultsToLevel(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
   AddCollectionUnlockPopups(root);
+  AddNoAdsPopups(root);
+  PopupOfferBundle::AddTo(root);
 }
 
 }  // namespace

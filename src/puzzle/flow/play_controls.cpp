@@ -14,6 +14,8 @@
 #include "puzzle/powerups/idle_hints.h"
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
+#include "store/no_ads/no_ads_popups.h"
+#include "store/no_ads/prepaid_no_ads_popup_notify_expired_ui_controller.h"
 
 namespace peel::PlayControls {
 namespace {
@@ -93,10 +95,11 @@ void Unpause(GameController& level) {
 }
 
 bool IsPopupShowing() {
-  // Not yet built: the shop, the two prepaid no-ads popups and the membership offer, each of which
-  // belongs here.
+  // Not yet built: the shop and the membership offer, each of which belongs here.
   return IsShowing<AdBreakController>() || IsShowing<FreePrizePopupUIController>() ||
-         IsShowing<WelcomeGiftUI>() || IsShowing<WeeklyRevivePopupUIController>();
+         IsShowing<PrepaidNoAdsPopupUIController>() ||
+         IsShowing<PrepaidNoAdsPopupNotifyExpiredUIController>() || IsShowing<WelcomeGiftUI>() ||
+         IsShowing<WeeklyRevivePopupUIController>();
 }
 
 }  // namespace peel::PlayControls

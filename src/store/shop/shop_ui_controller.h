@@ -12,6 +12,7 @@ class ShopUIController : public SceneSingleton<ShopUIController> {
  public:
   void Show() {}
   void ScrollToBundleFTUESection() {}
+  void ScrollToPrepaidNoAdsSection() {}
   const CurrencyPackSO* CheapestBoosterPack() const { return nullptr; }
   void HandlePermanentRemoveAdsPurchased() {}
 };
