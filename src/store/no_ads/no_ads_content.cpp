@@ -28,11 +28,10 @@ NoAdsContent::NoAdsContent(const JsonReader& data) {
   at.AllowOnly({"prepaidPopup", "sevenDaysPopup", "lifetimePopup", "noAdsOnlyPopup",
                 "expiryReminder", "shopPrepaid", "shopBundle", "shopSevenDays", "shopLifetime",
                 "offerBundle"});
-  locations = {at["prepaidPopup"].Text(),   at["sevenDaysPopup"].Text(),
-               at["lifetimePopup"].Text(),  at["noAdsOnlyPopup"].Text(),
-               at["expiryReminder"].Text(), at["shopPrepaid"].Text(),
-               at["shopBundle"].Text(),     at["shopSevenDays"].Text(),
-               at["shopLifetime"].Text(),   at["offerBundle"].Text()};
+  locations = {at["prepaidPopup"].Text(),   at["sevenDaysPopup"].Text(), at["lifetimePopup"].Text(),
+               at["noAdsOnlyPopup"].Text(), at["expiryReminder"].Text(), at["shopPrepaid"].Text(),
+               at["shopBundle"].Text(),     at["shopSevenDays"].Text(),  at["shopLifetime"].Text(),
+               at["offerBundle"].Text()};
   const JsonReader texts = data["notifications"];
   texts.AllowOnly({"in3Days", "in1Day", "expired"});
   notifyIn3Days = texts["in3Days"].Text();

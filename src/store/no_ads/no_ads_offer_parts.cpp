@@ -104,7 +104,8 @@ std::string DiscountText() {
 
 const IAPPackSO& PrepaidPack() {
   const StorePacks& packs = StorePacks::Get();
-  const bool isB = packs.prepaidNoAdsPack_B->ProductId() == AppController::Instance()->PrepaidNoAdsId();
+  const bool isB =
+      packs.prepaidNoAdsPack_B->ProductId() == AppController::Instance()->PrepaidNoAdsId();
   return *(isB ? packs.prepaidNoAdsPack_B : packs.prepaidNoAdsPack);
 }
 

@@ -48,7 +48,7 @@ class NoAdsOfferPopup {
  public:
   struct View {
     Ref<ui::PopupFrame> popup;
-      /// The 30-day product; empty in a popup of one section.
+    /// The 30-day product; empty in a popup of one section.
     NoAdsOfferSection timed;
     /// The bundle, or the only product of a popup of one section.
     NoAdsOfferSection bundle;

@@ -30,7 +30,9 @@ Elements Details(NoAdsOfferSection& section) {
       Caption("Keeps ads for rewards and banners").Name("bannerOn").Into(section.bannerOn),
       Caption("Keeps ads for rewards only").Name("bannerOff").Into(section.bannerOff),
       Caption("Play without internet too").Name("offlineOn").Into(section.offlineOn),
-      Caption("No auto renewal. Extend it when you want").Name("offlineOff").Into(section.offlineOff),
+      Caption("No auto renewal. Extend it when you want")
+          .Name("offlineOff")
+          .Into(section.offlineOff),
   };
 }
 
@@ -79,17 +81,19 @@ Element BundleSection(NoAdsOfferSection& section, const std::string& heading,
 }
 
 PopupOptions Options(std::string title) {
-  return {.title = std::move(title), .tone = tone::Sky, .closeButton = true,
+  return {.title = std::move(title),
+          .tone = tone::Sky,
+          .closeButton = true,
           .sortingOrder = SortingOrder};
 }
 
 void AddPrepaid(Node& scene) {
   NoAdsOfferPopup::View view;
-  view.popup = Popup(scene, "PrepaidNoAdsPopup", Options("No Ads"),
-                     Stack{TimedSection(view.timed),
-                           BundleSection(view.bundle, "30 days without ads + extras",
-                                         "buttonBuyBundle", true)
-                               .Hidden()});
+  view.popup = Popup(
+      scene, "PrepaidNoAdsPopup", Options("No Ads"),
+      Column{TimedSection(view.timed),
+             BundleSection(view.bundle, "30 days without ads + extras", "buttonBuyBundle", true)
+                 .Hidden()});
   view.popup->GetNode().Add<PrepaidNoAdsPopupUIController>(view);
 }
 
@@ -135,8 +139,9 @@ void AddExpiryReminder(Node& scene) {
   PrepaidNoAdsPopupNotifyExpiredUIController::View view;
   const Element willExpire =
       Column{Heading("Your ad-free time ends soon"),
-             Pill({Icon("stopwatch", IconSize::Small),
-                   Line("", style::Heading.On(tone::Ink)).Name("textTimeLeft").Into(view.textTimeLeft)})}
+             Pill({Icon("stopwatch", IconSize::Small), Line("", style::Heading.On(tone::Ink))
+                                                           .Name("textTimeLeft")
+                                                           .Into(view.textTimeLeft)})}
           .Name("viewWillExpire")
           .Gap(space::Small)
           .Into(view.viewWillExpire);
@@ -146,12 +151,12 @@ void AddExpiryReminder(Node& scene) {
                                  .Gap(space::Small)
                                  .Hidden()
                                  .Into(view.viewHasExpired);
-  const Element timed = Column{Stack{Rays(RaysSize, palette::Sky), Symbol("no-ads", HeroSize)},
-                               Body("30 more days without full screen ads"),
-                               BuyButton("buttonBuy30D", view.timed)}
-                            .Name("section30D")
-                            .Gap(space::Small)
-                            .Into(view.timed.root);
+  const Element timed =
+      Column{Stack{Rays(RaysSize, palette::Sky), Symbol("no-ads", HeroSize)},
+             Body("30 more days without full screen ads"), BuyButton("buttonBuy30D", view.timed)}
+          .Name("section30D")
+          .Gap(space::Small)
+          .Into(view.timed.root);
   const Element bundle =
       Column{Hero(view.bundle, true), Body("30 more days without ads, with extras"),
              Timer(view.bundle), BonusRow(view.bundle), BuyButton("buttonBuyBundle", view.bundle)}
@@ -160,7 +165,7 @@ void AddExpiryReminder(Node& scene) {
           .Hidden()
           .Into(view.bundle.root);
   view.popup = Popup(scene, "PrepaidNoAdsExpiredPopup", Options("Ad-Free Time"),
-                     Column{Stack{willExpire, hasExpired}, Stack{timed, bundle}}.Gap(space::Medium));
+                     Column{willExpire, hasExpired, timed, bundle}.Gap(space::Medium));
   view.popup->GetNode().Add<PrepaidNoAdsPopupNotifyExpiredUIController>(view);
 }
 

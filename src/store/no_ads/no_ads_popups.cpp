@@ -39,16 +39,16 @@ void Buy(Owner* owner, const std::string& id, const std::string& location,
 // ---- The 30-day offer
 
 void PrepaidNoAdsPopupUIController::OnWake() {
-  core.Attach(*this, [this] { Purchase30D(); }, [this] { PurchaseBundle(); });
+  core.Attach(
+      *this, [this] { Purchase30D(); }, [this] { PurchaseBundle(); });
   core.Parts().popup->window->SetActive(false);
 }
 
 void PrepaidNoAdsPopupUIController::Show() {
   if (!core.BeginShow()) return;
-  const bool sequenceBoughtBundle = PermanentNoAdsController::IsOn() &&
-                                    Bundle().HasPurchasedNoAdsBundle();
-  if ((MenuSnapshots::IsNoAdsBundleCanShow() && !Bundle().IsInCooldown()) ||
-      sequenceBoughtBundle) {
+  const bool sequenceBoughtBundle =
+      PermanentNoAdsController::IsOn() && Bundle().HasPurchasedNoAdsBundle();
+  if ((MenuSnapshots::IsNoAdsBundleCanShow() && !Bundle().IsInCooldown()) || sequenceBoughtBundle) {
     core.ShowBundleSection(*StorePacks::Get().prepaidNoAdsBundlePack);
   } else {
     core.ShowTimedSection();
@@ -94,7 +94,8 @@ void NoAds7DaysPopupUIController::Show() {
 }
 
 void NoAds7DaysPopupUIController::Update() {
-  if (core.IsShowingBundle()) core.Poll(AppController::NoAds7DaysBundleId(), Clock::Get().DeltaTime());
+  if (core.IsShowingBundle())
+    core.Poll(AppController::NoAds7DaysBundleId(), Clock::Get().DeltaTime());
 }
 
 void NoAds7DaysPopupUIController::Purchase() {

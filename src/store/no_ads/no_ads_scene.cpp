@@ -3,11 +3,11 @@
 #include "core/kit/element.h"
 #include "engine/scene/node.h"
 #include "menus/main/menu_view.h"
+#include "store/no_ads/no_ads_timer_ui.h"
 #include "store/no_ads/permanent_no_ads_controller.h"
 #include "store/no_ads/prepaid_no_ads_bundle_controller.h"
 #include "store/no_ads/prepaid_no_ads_controller.h"
 #include "store/no_ads/prepaid_no_ads_notification_controller.h"
-#include "store/no_ads/no_ads_timer_ui.h"
 #include "store/no_ads/start_no_ads_controller.h"
 
 namespace peel {

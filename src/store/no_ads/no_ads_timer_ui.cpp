@@ -87,8 +87,8 @@ Routine NoAdsTimerUI::CountDownRoutine() {
   while (remainingTimeInSeconds > 0) {
     co_await WaitSeconds(1);
     --remainingTimeInSeconds;
-    view.textRemainingTime->SetText(LongExtensions::ToCustomSimplifiedTimeFormat(
-        static_cast<int64_t>(remainingTimeInSeconds)));
+    view.textRemainingTime->SetText(
+        LongExtensions::ToCustomSimplifiedTimeFormat(static_cast<int64_t>(remainingTimeInSeconds)));
   }
   HideTimer();
   if (isSubscriptionEnabledOnStart) HideIfSubscribed();

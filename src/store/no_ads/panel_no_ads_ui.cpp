@@ -31,11 +31,10 @@ Element PanelNoAdsUI::Build() {
                            .With(Symbol("plus", PlusSize, palette::Green)
                                      .Name("iconPlus")
                                      .CenteredAt(anchor::TopRight, {-space::Tiny, -space::Tiny}));
-  return Tappable("panelNoAdsUI",
-                  Column{sign, Pill({Line("OFF", style::Caption.On(tone::Ink))
-                                         .Name("textRemainingTime")
-                                         .Width(TimeWidth)})}
-                      .Gap(-space::Tiny))
+  return Tappable("panelNoAdsUI", Column{sign, Pill({Line("OFF", style::Caption.On(tone::Ink))
+                                                         .Name("textRemainingTime")
+                                                         .Width(TimeWidth)})}
+                                      .Gap(-space::Tiny))
       .Do([](Node& node) {
         View view;
         view.buttonNoAds = node.Get<Button>();

@@ -30,8 +30,8 @@ void PrepaidNoAdsController::HandleHourlyRemoveAdsTimeLeftExpired() {
 
 void PrepaidNoAdsController::OnStart() {
   if (const auto app = AppController::Instance()) {
-    app->onClaimHourlyRemoveAds.Connect(this,
-                                        &PrepaidNoAdsController::HandleHourlyRemoveAdsTimeLeftExpired);
+    app->onClaimHourlyRemoveAds.Connect(
+        this, &PrepaidNoAdsController::HandleHourlyRemoveAdsTimeLeftExpired);
   }
   if (const auto membership = MembershipController::Instance()) {
     membership->onSubscriptionExpired.Connect(this, &PrepaidNoAdsController::OnMembershipEnded);

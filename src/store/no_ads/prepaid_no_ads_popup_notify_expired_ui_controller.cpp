@@ -47,10 +47,10 @@ Self::Windows Self::OpenWindows(int64_t expiry, int64_t now) {
   const int64_t from3Days = expiry - 3 * DayInSeconds;
   const int64_t from1Day = expiry - DayInSeconds;
   return {
-      .in3Days = SecurePrefs::GetLong(PrefsShownIn3Days) < from3Days && from3Days <= now &&
-                 now < from1Day,
-      .in1Day = SecurePrefs::GetLong(PrefsShownIn1Day) < from1Day && from1Day <= now &&
-                now < expiry,
+      .in3Days =
+          SecurePrefs::GetLong(PrefsShownIn3Days) < from3Days && from3Days <= now && now < from1Day,
+      .in1Day =
+          SecurePrefs::GetLong(PrefsShownIn1Day) < from1Day && from1Day <= now && now < expiry,
       .expired = SecurePrefs::GetLong(PrefsShownExpired) < expiry && now >= expiry,
   };
 }
@@ -70,7 +70,8 @@ bool Self::CanShowPopupNotifExpired() {
 }
 
 void Self::OnWake() {
-  core.Attach(*this, [this] { Renew30D(); }, [this] { RenewBundle(); });
+  core.Attach(
+      *this, [this] { Renew30D(); }, [this] { RenewBundle(); });
   for (NoAdsOfferSection* section : {&core.Parts().timed, &core.Parts().bundle}) {
     section->textPrice->SetText(PriceText(NoAdsOffers::LoadingText));
   }
@@ -96,9 +97,9 @@ Routine Self::ShowWhenMenuAllows(bool expired) {
 
 void Self::Show(bool expired) {
   if (std::exchange(isShowing, true)) return;
-  const bool bundleOnSale = MenuSnapshots::IsNoAdsBundleCanShow() && !Bundle().IsInCooldown() &&
-                            PermanentNoAdsController::OfferedShown() !=
-                                PermanentNoAdsController::OfferState::Offer30D;
+  const bool bundleOnSale =
+      MenuSnapshots::IsNoAdsBundleCanShow() && !Bundle().IsInCooldown() &&
+      PermanentNoAdsController::OfferedShown() != PermanentNoAdsController::OfferState::Offer30D;
   if (bundleOnSale || (PermanentNoAdsController::IsOn() && Bundle().HasPurchasedNoAdsBundle())) {
     core.ShowBundleSection(*StorePacks::Get().prepaidNoAdsBundlePack);
   } else {
@@ -159,8 +160,8 @@ void Self::Update() {
   if (HubPurchases::HasPermanentRemoveAds()) return;
   const bool bundle = core.IsShowingBundle();
   NoAdsOfferSection& section = bundle ? core.Parts().bundle : core.Parts().timed;
-  const std::string id = bundle ? AppController::PrepaidNoAdsBundleId()
-                                : AppController::Instance()->PrepaidNoAdsId();
+  const std::string id =
+      bundle ? AppController::PrepaidNoAdsBundleId() : AppController::Instance()->PrepaidNoAdsId();
   section.price.Track(id);
   if (const std::optional<std::string> price = section.price.Poll(Clock::Get().DeltaTime())) {
     section.textPrice->SetText(PriceText(*price));
@@ -173,13 +174,13 @@ std::string Self::PriceText(std::string_view price) const {
 }
 
 void Self::Renew30D() {
-  IAPManager::Instance()->Purchase(
-      AppController::Instance()->PrepaidNoAdsId(), NoAdsContent::Get().locations.expiryReminder,
-      {this, [this](const IAPManager::PurchaseResult& result) {
-         if (result.status != Status::Success) return;
-         Hide();
-         NoAdsOffers::ShowBoughtTime(NoAdsOffers::PrepaidPack());
-       }});
+  IAPManager::Instance()->Purchase(AppController::Instance()->PrepaidNoAdsId(),
+                                   NoAdsContent::Get().locations.expiryReminder,
+                                   {this, [this](const IAPManager::PurchaseResult& result) {
+                                      if (result.status != Status::Success) return;
+                                      Hide();
+                                      NoAdsOffers::ShowBoughtTime(NoAdsOffers::PrepaidPack());
+                                    }});
 }
 
 void Self::RenewBundle() {

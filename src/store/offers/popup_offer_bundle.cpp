@@ -25,21 +25,23 @@ void PopupOfferBundle::AddTo(Node& scene) {
   IAPPackOffer::View card;
   Ref<Button> buttonBuy;
   Elements items = Repeat(ShownRewards, [&card](int) { return PackItem().Into(card.packItems); });
-  view.popup =
-      Popup(scene, "PopupOfferBundle",
-            {.title = "Special Offer", .tone = tone::Plum, .closeButton = true,
-             .sortingOrder = SortingOrder},
-            Column{Line("Power-ups", style::Title).Name("titleText").Into(card.titleText),
-                   Stack{Rays(520, palette::Gold),
-                         Picture(nullptr, Vec2(IconSize::Hero)).Name("bundleIcon").Into(view.bundleIcon)},
-                   Panel({Row(items).Gap(space::Medium)}).Stretch(),
-                   PriceButton("buttonBuyPack", "")
-                       .Size(ButtonSize::Large)
-                       .Add<ImageShineEffect>()
-                       .Into(buttonBuy)
-                       .Into(card.priceText)
-                       .Into(card.shine)}
-                .Gap(space::Medium));
+  view.popup = Popup(
+      scene, "PopupOfferBundle",
+      {.title = "Special Offer",
+       .tone = tone::Plum,
+       .closeButton = true,
+       .sortingOrder = SortingOrder},
+      Column{Line("Power-ups", style::Title).Name("titleText").Into(card.titleText),
+             Stack{Rays(520, palette::Gold),
+                   Picture(nullptr, Vec2(IconSize::Hero)).Name("bundleIcon").Into(view.bundleIcon)},
+             Panel({Row(items).Gap(space::Medium)}).Stretch(),
+             PriceButton("buttonBuyPack", "")
+                 .Size(ButtonSize::Large)
+                 .Add<ImageShineEffect>()
+                 .Into(buttonBuy)
+                 .Into(card.priceText)
+                 .Into(card.shine)}
+          .Gap(space::Medium));
   view.offer = view.popup->window->Add<IAPPackOffer>(card);
   view.offer->SetPurchaseLocation(NoAdsContent::Get().locations.offerBundle);
   buttonBuy->onClick.Connect(view.offer.Get(), &IAPPackOffer::BuyPack);

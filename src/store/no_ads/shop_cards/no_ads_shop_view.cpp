@@ -16,7 +16,8 @@ constexpr float SignSize = 210;
 constexpr Vec2 BuySize{420, 140};
 
 Element Sign(std::string name = "iconNoAds") {
-  return Stack{Rays(SignSize * 1.5f, palette::Sky), Symbol("no-ads", SignSize).Name(std::move(name))};
+  return Stack{Rays(SignSize * 1.5f, palette::Sky),
+               Symbol("no-ads", SignSize).Name(std::move(name))};
 }
 
 Element TimerPill(Ref<Node>& timer, Ref<Text>& text) {
@@ -39,12 +40,12 @@ Element PrepaidCard(Ref<PrepaidNoAdsShopItemUI>& ref) {
   auto view = std::make_shared<PrepaidNoAdsShopItemUI::View>();
   auto card = std::make_shared<IAPPackOffer::View>();
   auto extend = std::make_shared<IAPPackOffer::View>();
-  const Element bubble = Bubble({Caption("Removes full screen ads"),
-                                 Caption("Keeps ads for rewards and banners"),
-                                 Caption("Plays without internet").Name("linePlayWithoutInternet")},
-                                anchor::Top)
-                             .Name("bubbleInfo")
-                             .Hidden();
+  const Element bubble =
+      Bubble({Caption("Removes full screen ads"), Caption("Keeps ads for rewards and banners"),
+              Caption("Plays without internet").Name("linePlayWithoutInternet")},
+             anchor::Top)
+          .Name("bubbleInfo")
+          .Hidden();
   const Element inactive =
       Column{Caption("").Name("textDescription").Into(view->textDescriptionInactive),
              Buy("buttonBuy", *card, view->buttonBuy)}
@@ -67,7 +68,8 @@ Element PrepaidCard(Ref<PrepaidNoAdsShopItemUI>& ref) {
                           inactive, active}
                        .Gap(space::Tiny)
                        .Grow()},
-               SymbolButton("buttonInfo", "info").At(anchor::TopRight, {-space::Small, -space::Small}),
+               SymbolButton("buttonInfo", "info")
+                   .At(anchor::TopRight, {-space::Small, -space::Small}),
                bubble.At(anchor::TopRight, {-space::Small, -TouchTarget - space::Small})})
       .Name("prepaidNoAdsShopItem")
       .Width(CardWidth)
@@ -114,8 +116,7 @@ Element LifetimeCard(Ref<NoAdsLifetimeShopItemUI>& ref) {
   auto card = std::make_shared<IAPPackOffer::View>();
   view->purchaseLocation = NoAdsContent::Get().locations.shopLifetime;
   return Card({Row{Sign("iconLifetime"),
-                   Column{Heading("No Ads Forever"),
-                          Caption("Never see full screen ads again"),
+                   Column{Heading("No Ads Forever"), Caption("Never see full screen ads again"),
                           TimerPill(view->icon, view->textTimer)}
                        .Gap(space::Small)
                        .Grow()},

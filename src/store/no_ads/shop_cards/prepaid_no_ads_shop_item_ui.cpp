@@ -87,13 +87,14 @@ void PrepaidNoAdsShopItemUI::Update() {
 void PrepaidNoAdsShopItemUI::Buy() {
   if (!view.card->IsPriceInitialized()) return;
   const Ref<IAPPackOffer> card = view.card;
-  IAPManager::Instance()->Purchase(
-      AppController::Instance()->PrepaidNoAdsId(), NoAdsContent::Get().locations.shopPrepaid,
-      {this, [card](const IAPManager::PurchaseResult& result) {
-         if (result.status != IAPManager::PurchaseStatus::Success) return;
-         card->onPurchased.Raise();
-         NoAdsOffers::ShowBoughtTime(NoAdsOffers::PrepaidPack());
-       }});
+  IAPManager::Instance()->Purchase(AppController::Instance()->PrepaidNoAdsId(),
+                                   NoAdsContent::Get().locations.shopPrepaid,
+                                   {this, [card](const IAPManager::PurchaseResult& result) {
+                                      if (result.status != IAPManager::PurchaseStatus::Success)
+                                        return;
+                                      card->onPurchased.Raise();
+                                      NoAdsOffers::ShowBoughtTime(NoAdsOffers::PrepaidPack());
+                                    }});
 }
 
 void PrepaidNoAdsBubbleInfoUI::OnEnable() {
