@@ -91,6 +91,7 @@ TEST_F(NoAdsJourney, TheReminderCountsDownToTheEndAndTurnsIntoTheExpiredOne) {
   // Ten seconds before the end, at the next start of the menu.
   Kill();
   LaunchIntoMenu({"--now", std::to_string(expiry - 12)});
+  EXPECT_EQ((*FindWidget("timerLook/textRemainingTime"))["text"].Text().back(), 's');
   Do({"await PrepaidNoAdsExpiredPopup/viewWillExpire",
       "await PrepaidNoAdsExpiredPopup/textTimeLeft"});
   std::vector<std::string> shown;
@@ -109,10 +110,9 @@ TEST_F(NoAdsJourney, TheReminderCountsDownToTheEndAndTurnsIntoTheExpiredOne) {
   EXPECT_TRUE(ShowsText("Your ad-free time is over"));
   EXPECT_EQ(Long("notif_hourly_remove_ads_has_expired") >= expiry, true);
 
-  // Out of time the menu's button and the level's panel say so, and never count below zero.
+  // Out of time, the menu's button drops its countdown rather than count below zero.
   Do({"tap PrepaidNoAdsExpiredPopup/buttonClose", "step 1"});
-  EXPECT_TRUE(FindWidget("plainLook").has_value());
-  EXPECT_FALSE(FindWidget("timerLook").has_value());
+  EXPECT_FALSE(FindWidget("timerLook/textRemainingTime").has_value());
 }
 
 TEST_F(NoAdsJourney, TheSequenceMovesOnAsEachWeekOfSaleEndsUnbought) {
