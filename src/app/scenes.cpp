@@ -65,6 +65,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddFloatingEffects(root);
   const MenuView& view = AddMainMenu(root);
   AddNoAdsTimerToMenu(view);
+  AddShopToMenu(root, view);
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/false);
@@ -78,6 +79,7 @@ void BuildGame(Node& root) {
   AddFloatingEffects(root);
   AddLevelTo(root);
   AddHudToLevel(root);
+  AddShopToLevel(root);
   AddPopupsToLevel(root);
   AddResultsToLevel(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);

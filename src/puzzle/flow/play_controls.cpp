@@ -16,6 +16,7 @@
 #include "shell/tib_controller.h"
 #include "store/no_ads/no_ads_popups.h"
 #include "store/no_ads/prepaid_no_ads_popup_notify_expired_ui_controller.h"
+#include "store/shop/shop_ui_controller.h"
 
 namespace peel::PlayControls {
 namespace {
@@ -95,9 +96,9 @@ void Unpause(GameController& level) {
 }
 
 bool IsPopupShowing() {
-  // Not yet built: the shop and the membership offer, each of which belongs here.
-  return IsShowing<AdBreakController>() || IsShowing<FreePrizePopupUIController>() ||
-         IsShowing<PrepaidNoAdsPopupUIController>() ||
+  // Not yet built: the membership offer, which belongs here.
+  return IsShowing<ShopUIController>() || IsShowing<AdBreakController>() ||
+         IsShowing<FreePrizePopupUIController>() || IsShowing<PrepaidNoAdsPopupUIController>() ||
          IsShowing<PrepaidNoAdsPopupNotifyExpiredUIController>() || IsShowing<WelcomeGiftUI>() ||
          IsShowing<WeeklyRevivePopupUIController>();
 }

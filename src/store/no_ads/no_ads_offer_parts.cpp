@@ -42,7 +42,6 @@ void PrepaidNoAdsBundleBonusItemUI::Initialize(SpritePtr sprite, const std::stri
 namespace NoAdsOffers {
 namespace {
 
-constexpr Vec2 BonusCardSize{230, 230};
 constexpr float BreathScale = 1.05f;
 constexpr float BreathSeconds = 1;
 constexpr Vec2 LifetimeRewardScale{1.6f};
@@ -69,12 +68,13 @@ void ShowClaimed(RewardPtr reward, bool offerCloud, bool isAutoClaim = false,
 
 }  // namespace
 
-ui::Element BonusItem() {
+ui::Element BonusItem(float size) {
   using namespace ui;
-  return Card({Picture(nullptr, Vec2(IconSize::Medium)).Name("icon"),
-               Line("", style::Heading).Name("amount")})
+  const float share = size / BonusCardSize;
+  return Card({Picture(nullptr, Vec2(IconSize::Medium * share)).Name("icon"),
+               Line("", style::Heading.Sized(style::Heading.size * share)).Name("amount")})
       .Name("bonusItem")
-      .Size(BonusCardSize)
+      .Size(Vec2(size))
       .Do([](Node& node) {
         auto& item = node.Add<PrepaidNoAdsBundleBonusItemUI>();
         item.icon = PartOf(node, "icon").Get<Image>();
@@ -82,14 +82,15 @@ ui::Element BonusItem() {
       });
 }
 
-void RebuildBonusCards(Node& parent, const IAPPackSO& pack, std::vector<Ref<Node>>& cards) {
+void RebuildBonusCards(Node& parent, const IAPPackSO& pack, std::vector<Ref<Node>>& cards,
+                       float size) {
   for (const Ref<Node>& card : cards) {
     if (card) card->Destroy();
   }
   cards.clear();
   for (const RewardPtr& reward : pack.RewardBundle()->rewards) {
     if (reward->As<RewardHourlyNoAdsSO>()) continue;
-    Node& card = BonusItem().Build(parent);
+    Node& card = BonusItem(size).Build(parent);
     const std::string amount = IsMoney(*reward)
                                    ? Utils::GetTextAmount(CityMoney(*reward), /*isUsingKMB=*/true)
                                    : std::to_string(reward->Amount());

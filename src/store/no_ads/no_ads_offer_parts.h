@@ -51,10 +51,13 @@ namespace NoAdsOffers {
 
 inline constexpr const char* LoadingText = "Loading...";
 
+inline constexpr float BonusCardSize = 230;
+
 /// The card that `RebuildBonusCards` repeats.
-ui::Element BonusItem();
+ui::Element BonusItem(float size = BonusCardSize);
 /// One card per reward of the pack other than its hours without ads, money as the city pays it.
-void RebuildBonusCards(Node& parent, const IAPPackSO& pack, std::vector<Ref<Node>>& cards);
+void RebuildBonusCards(Node& parent, const IAPPackSO& pack, std::vector<Ref<Node>>& cards,
+                       float size = BonusCardSize);
 
 /// The bundles are sold as this much off.
 std::string DiscountText();

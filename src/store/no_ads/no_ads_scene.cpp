@@ -8,7 +8,10 @@
 #include "store/no_ads/prepaid_no_ads_bundle_controller.h"
 #include "store/no_ads/prepaid_no_ads_controller.h"
 #include "store/no_ads/prepaid_no_ads_notification_controller.h"
+#include "store/no_ads/shop_cards/no_ads_shop_cards.h"
 #include "store/no_ads/start_no_ads_controller.h"
+#include "store/shop/shop_sections.h"
+#include "store/shop/shop_ui_controller.h"
 
 namespace peel {
 
@@ -19,6 +22,14 @@ void AddNoAdsToMain(Node& root) {
   node.Add<PrepaidNoAdsController>();
   node.Add<PrepaidNoAdsBundleController>();
   node.Add<PrepaidNoAdsNotificationController>();
+  ShopFillers::Set(ShopSection::PrepaidNoAds, [](const ShopSectionFill& fill) {
+    Node& cards = PrepaidNoAdsBundleShopCards().Build(fill.cards);
+    // The bundles' money follows the city, as the shop's own money packs do.
+    for (const Ref<PrepaidNoAdsBundleShopItemUI>& card :
+         cards.FindAllInChildren<PrepaidNoAdsBundleShopItemUI>(Search::IncludeInactive)) {
+      fill.shop.onRefreshMoneyPacks.Connect(card.Get(), &PrepaidNoAdsBundleShopItemUI::SetPack);
+    }
+  });
 }
 
 void AddNoAdsTimerToMenu(const MenuView& view) {

@@ -10,6 +10,8 @@
 namespace peel {
 namespace {
 
+constexpr float BonusCardSize = 170;
+
 /// Buys the card's pack once its price is known, and shows what the store granted.
 void BuyFrom(Component& owner, const Ref<IAPPackOffer>& card, const std::string& location,
              void (*show)(const IAPPackSO&)) {
@@ -33,7 +35,7 @@ std::string TimeText(uint64_t seconds) {
 void PrepaidNoAdsBundleShopItemUI::SetPack() {
   view.card->SetPack(nullptr);
   if (const IAPPackSO* pack = view.card->Pack()) {
-    NoAdsOffers::RebuildBonusCards(*view.bonusParent, *pack, bonusCards);
+    NoAdsOffers::RebuildBonusCards(*view.bonusParent, *pack, bonusCards, BonusCardSize);
   }
   if (view.textDiscount) view.textDiscount->SetText(NoAdsOffers::DiscountText());
 }

@@ -17,7 +17,10 @@ namespace ui {
 class Element;
 }
 
-/// The cards of the shop's prepaid no-ads section, with the controller that picks among them.
+/// The bundle cards of the shop's prepaid no-ads section, with the controller that picks among
+/// them.
+ui::Element PrepaidNoAdsBundleShopCards();
+/// The same after the 30-day card.
 ui::Element PrepaidNoAdsShopCards();
 
 /// The shop's card of 30 days without ads: how much paid time is left with a button to extend it,
@@ -99,7 +102,7 @@ class NoAdsLifetimeShopItemUI : public Component {
  public:
   struct View {
     Ref<IAPPackOffer> card;
-    Ref<Node> icon;
+    Ref<Node> icon, timer;
     Ref<Text> textTimer;
     Ref<Button> buttonBuy;
     std::string purchaseLocation;
@@ -138,7 +141,6 @@ class ShopPrepaidNoAdsBundleController : public Component {
  public:
   struct View {
     Ref<Node> content;
-    Ref<PrepaidNoAdsShopItemUI> prepaidCard;
     Ref<PrepaidNoAdsBundleShopItemUI> bundleCard, sevenDaysCard;
     Ref<NoAdsLifetimeShopItemUI> lifetimeCard;
   };

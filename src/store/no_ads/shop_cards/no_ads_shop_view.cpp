@@ -11,13 +11,13 @@ namespace {
 
 using namespace ui;
 
-constexpr float CardWidth = 1000;
-constexpr float SignSize = 210;
-constexpr Vec2 BuySize{420, 140};
+/// Narrow enough to stand beside the remove-ads card.
+constexpr float CardWidth = 600;
+constexpr float SignSize = 130;
+constexpr Vec2 BuySize{400, 130};
 
 Element Sign(std::string name = "iconNoAds") {
-  return Stack{Rays(SignSize * 1.5f, palette::Sky),
-               Symbol("no-ads", SignSize).Name(std::move(name))};
+  return Symbol("no-ads", SignSize).Name(std::move(name));
 }
 
 Element TimerPill(Ref<Node>& timer, Ref<Text>& text) {
@@ -36,7 +36,7 @@ Element Buy(std::string name, IAPPackOffer::View& card, Ref<Button>& button) {
       .Into(card.shine);
 }
 
-Element PrepaidCard(Ref<PrepaidNoAdsShopItemUI>& ref) {
+Element PrepaidCard() {
   auto view = std::make_shared<PrepaidNoAdsShopItemUI::View>();
   auto card = std::make_shared<IAPPackOffer::View>();
   auto extend = std::make_shared<IAPPackOffer::View>();
@@ -73,7 +73,7 @@ Element PrepaidCard(Ref<PrepaidNoAdsShopItemUI>& ref) {
                bubble.At(anchor::TopRight, {-space::Small, -TouchTarget - space::Small})})
       .Name("prepaidNoAdsShopItem")
       .Width(CardWidth)
-      .Do([view, card, extend, &ref](Node& node) {
+      .Do([view, card, extend](Node& node) {
         view->textPrice = card->priceText;
         view->shineBuy = card->shine;
         view->shineExtend = extend->shine;
@@ -84,7 +84,7 @@ Element PrepaidCard(Ref<PrepaidNoAdsShopItemUI>& ref) {
         PartOf(node, "buttonInfo").Get<Button>().onClick.ConnectUnowned([bubbleRef] {
           if (bubbleRef) bubbleRef->SetActive(!bubbleRef->IsActive());
         });
-        ref = node.Add<PrepaidNoAdsShopItemUI>(*view);
+        node.Add<PrepaidNoAdsShopItemUI>(*view);
       });
 }
 
@@ -93,13 +93,11 @@ Element BundleCard(std::string name, const IAPPackSO& pack, std::string location
   auto view = std::make_shared<PrepaidNoAdsBundleShopItemUI::View>();
   auto card = std::make_shared<IAPPackOffer::View>();
   view->purchaseLocation = std::move(location);
-  return Card({Row{Stack{Sign(),
-                         Badge("").Name("textDiscount").Into(view->textDiscount).Scale(1.3f)},
-                   Column{Line("", style::Heading).Name("titleText").Into(card->titleText),
-                          TimerPill(view->timer, view->textTimer)}
-                       .Gap(space::Small)
-                       .Grow()},
-               Row{}.Name("bonusParent").Gap(space::Small).Into(view->bonusParent),
+  return Card({Line("", style::Body).Name("titleText").Into(card->titleText),
+               Row{Sign().With(Badge("").Name("textDiscount").Into(view->textDiscount)),
+                   TimerPill(view->timer, view->textTimer)}
+                   .Gap(space::Small),
+               Row{}.Name("bonusParent").Gap(space::Tiny).Into(view->bonusParent),
                Buy("buttonBuy", *card, view->buttonBuy)})
       .Name(std::move(name))
       .Width(CardWidth)
@@ -115,11 +113,9 @@ Element LifetimeCard(Ref<NoAdsLifetimeShopItemUI>& ref) {
   auto view = std::make_shared<NoAdsLifetimeShopItemUI::View>();
   auto card = std::make_shared<IAPPackOffer::View>();
   view->purchaseLocation = NoAdsContent::Get().locations.shopLifetime;
-  return Card({Row{Sign("iconLifetime"),
-                   Column{Heading("No Ads Forever"), Caption("Never see full screen ads again"),
-                          TimerPill(view->icon, view->textTimer)}
-                       .Gap(space::Small)
-                       .Grow()},
+  return Card({Line("No Ads Forever", style::Body),
+               Row{Sign("iconLifetime"), TimerPill(view->timer, view->textTimer)}.Gap(space::Small),
+               Caption("Never see full screen ads again"),
                Buy("buttonBuy", *card, view->buttonBuy)})
       .Name("noAdsLifetimeShopItem")
       .Width(CardWidth)
@@ -134,22 +130,27 @@ Element LifetimeCard(Ref<NoAdsLifetimeShopItemUI>& ref) {
 
 }  // namespace
 
-Element PrepaidNoAdsShopCards() {
+Element PrepaidNoAdsBundleShopCards() {
   auto view = std::make_shared<ShopPrepaidNoAdsBundleController::View>();
   const StorePacks& packs = StorePacks::Get();
   const NoAdsContent::Locations& at = NoAdsContent::Get().locations;
-  return Column{PrepaidCard(view->prepaidCard),
-                BundleCard("prepaidNoAdsBundleShopItem", *packs.prepaidNoAdsBundlePack,
+  return Column{BundleCard("prepaidNoAdsBundleShopItem", *packs.prepaidNoAdsBundlePack,
                            at.shopBundle, view->bundleCard),
                 BundleCard("noAds7DaysBundleShopItem", *packs.noAds7DaysBundlePack,
                            at.shopSevenDays, view->sevenDaysCard),
                 LifetimeCard(view->lifetimeCard)}
-      .Name("prepaidNoAdsShopCards")
+      .Name("prepaidNoAdsBundleShopCards")
       .Gap(space::Medium)
       .Do([view](Node& node) {
         view->content = node;
         node.Add<ShopPrepaidNoAdsBundleController>(*view);
       });
+}
+
+Element PrepaidNoAdsShopCards() {
+  return Column{PrepaidCard(), PrepaidNoAdsBundleShopCards()}
+      .Name("prepaidNoAdsShopCards")
+      .Gap(space::Medium);
 }
 
 }  // namespace peel
