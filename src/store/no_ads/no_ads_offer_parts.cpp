@@ -74,6 +74,8 @@ ui::Element BonusItem(float size) {
   return Card({Picture(nullptr, Vec2(IconSize::Medium * share)).Name("icon"),
                Line("", style::Heading.Sized(style::Heading.size * share)).Name("amount")})
       .Name("bonusItem")
+      .Padding(space::Tiny)
+      .Gap(space::Tiny)
       .Size(Vec2(size))
       .Do([](Node& node) {
         auto& item = node.Add<PrepaidNoAdsBundleBonusItemUI>();

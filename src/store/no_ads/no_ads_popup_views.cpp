@@ -117,21 +117,22 @@ void AddLifetime(Node& scene) {
 
 void AddNoAdsOnly(Node& scene) {
   NoAdsOnlyPopupUIController::View view;
-  view.popup = Popup(scene, "NoAdsOnlyPopup", Options("Remove Ads"),
-                     Column{Stack{Rays(RaysSize, palette::Gold), Symbol("no-ads", HeroSize),
-                                  Icon("sparkles", IconSize::Large)
-                                      .At(anchor::TopRight)
-                                      .Name("sparkle")
-                                      .Hidden()
-                                      .Into(view.sparkle)},
-                            Body("Removes full screen ads for good"),
-                            PriceButton("buttonClaim", NoAdsOffers::LoadingText)
-                                .Size(BuySize)
-                                .Add<ImageShineEffect>()
-                                .Into(view.buttonClaim)
-                                .Into(view.textPrice)
-                                .Into(view.shine)}
-                         .Gap(space::Small));
+  view.popup =
+      Popup(scene, "NoAdsOnlyPopup", Options("Remove Ads"),
+            Column{Stack{Rays(RaysSize, palette::Gold), Symbol("no-ads", HeroSize)
+                                                            .With(Icon("sparkles", IconSize::Medium)
+                                                                      .CenteredAt(anchor::TopRight)
+                                                                      .Name("sparkle")
+                                                                      .Hidden()
+                                                                      .Into(view.sparkle))},
+                   Body("Removes full screen ads for good"),
+                   PriceButton("buttonClaim", NoAdsOffers::LoadingText)
+                       .Size(BuySize)
+                       .Add<ImageShineEffect>()
+                       .Into(view.buttonClaim)
+                       .Into(view.textPrice)
+                       .Into(view.shine)}
+                .Gap(space::Small));
   view.popup->GetNode().Add<NoAdsOnlyPopupUIController>(view);
 }
 

@@ -31,7 +31,7 @@ void PopupOfferBundle::AddTo(Node& scene) {
        .tone = tone::Plum,
        .closeButton = true,
        .sortingOrder = SortingOrder},
-      Column{Line("Power-ups", style::Title).Name("titleText").Into(card.titleText),
+      Column{Line("", style::Title).Name("titleText").Into(card.titleText),
              Stack{Rays(520, palette::Gold),
                    Picture(nullptr, Vec2(IconSize::Hero)).Name("bundleIcon").Into(view.bundleIcon)},
              Panel({Row(items).Gap(space::Medium)}).Stretch(),
