@@ -1,9 +1,11 @@
 #include "core/kit/kit.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
 #include "shell/app_controller.h"
 #include "store/no_ads/no_ads_timer_ui.h"
 #include "store/no_ads/panel_no_ads_ui.h"
+#include "store/shop/shop_ui_controller.h"
 #include "support/game_test.h"
 #include "support/widget_path.h"
 
@@ -42,6 +44,14 @@ TEST_F(NoAdsWidgets, ThePanelCountsPaidTimeDownToOffAndStartsAgainOnAPurchase) {
   AppController::Instance()->ClaimRemoveAdsReward();
   EXPECT_EQ(TextOf("panelNoAdsUI/textRemainingTime"), "∞");
   EXPECT_FALSE(IsShown(Part("panelNoAdsUI/iconPlus")));
+}
+
+TEST_F(NoAdsWidgets, TappingThePanelInALevelOpensTheShopOverIt) {
+  Boot();
+  Input::Get().QueuePress(TapPointOf(Part("panelNoAdsUI")).value());
+  Input::Get().QueueRelease();
+  RunSeconds(1.5);
+  EXPECT_TRUE(ShopUIController::Instance()->IsShowing());
 }
 
 TEST_F(NoAdsWidgets, ThePanelHidesDuringTheFreeHoursOfANewGame) {
