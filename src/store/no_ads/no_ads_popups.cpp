@@ -59,10 +59,15 @@ void PrepaidNoAdsPopupUIController::Show() {
   core.PopIn();
 }
 
+// The price is asked for while the popup shows, from its first frame on, so that an idle screen
+// does no work for it.
 void PrepaidNoAdsPopupUIController::Update() {
-  const std::string id = core.IsShowingBundle() ? AppController::PrepaidNoAdsBundleId()
-                                                : AppController::Instance()->PrepaidNoAdsId();
-  core.Poll(id, Clock::Get().DeltaTime());
+  if (!core.IsShowing()) return;
+  if (core.IsShowingBundle()) {
+    core.Poll(AppController::PrepaidNoAdsBundleId(), Clock::Get().DeltaTime());
+  } else {
+    core.Poll(AppController::Instance()->PrepaidNoAdsId(), Clock::Get().DeltaTime());
+  }
 }
 
 void PrepaidNoAdsPopupUIController::Purchase30D() {
@@ -94,8 +99,9 @@ void NoAds7DaysPopupUIController::Show() {
 }
 
 void NoAds7DaysPopupUIController::Update() {
-  if (core.IsShowingBundle())
+  if (core.IsShowing() && core.IsShowingBundle()) {
     core.Poll(AppController::NoAds7DaysBundleId(), Clock::Get().DeltaTime());
+  }
 }
 
 void NoAds7DaysPopupUIController::Purchase() {
@@ -119,7 +125,9 @@ void NoAdsLifetimePopupUIController::Show() {
 }
 
 void NoAdsLifetimePopupUIController::Update() {
-  if (core.IsShowingBundle()) core.Poll(AppController::NoAdsLifetimeId(), Clock::Get().DeltaTime());
+  if (core.IsShowing() && core.IsShowingBundle()) {
+    core.Poll(AppController::NoAdsLifetimeId(), Clock::Get().DeltaTime());
+  }
 }
 
 void NoAdsLifetimePopupUIController::Purchase() {

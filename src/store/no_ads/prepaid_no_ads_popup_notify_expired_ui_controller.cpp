@@ -156,13 +156,14 @@ void Self::Hide() {
   core.Hide();
 }
 
+// The price is asked for while the reminder shows, from its first frame on, so that an idle screen
+// does no work for it.
 void Self::Update() {
-  if (HubPurchases::HasPermanentRemoveAds()) return;
+  if (!isShowing || HubPurchases::HasPermanentRemoveAds()) return;
   const bool bundle = core.IsShowingBundle();
   NoAdsOfferSection& section = bundle ? core.Parts().bundle : core.Parts().timed;
-  const std::string id =
-      bundle ? AppController::PrepaidNoAdsBundleId() : AppController::Instance()->PrepaidNoAdsId();
-  section.price.Track(id);
+  section.price.Track(bundle ? AppController::PrepaidNoAdsBundleId()
+                             : AppController::Instance()->PrepaidNoAdsId());
   if (const std::optional<std::string> price = section.price.Poll(Clock::Get().DeltaTime())) {
     section.textPrice->SetText(PriceText(*price));
     section.buttonBuy->SetInteractable(true);

@@ -110,10 +110,11 @@ TEST_F(ShopTest, TheKeyPacksGoOnSaleForAKeyCollectionEventAndComeBackAfterIt) {
 
 TEST_F(ShopTest, ALiveOpsTimeOutEndsTheWaitForTheNoAdsOffers) {
   int refreshes = 0;
+  Launch();
+  // After "Main" is built, whose no-ads controllers set this section's own filler.
   ShopFillers::Set(ShopSection::PrepaidNoAds, [&refreshes](const ShopSectionFill& fill) {
     if (fill.isInLevel) fill.shop.onRefresh.ConnectUnowned([&refreshes] { ++refreshes; });
   });
-  Launch();
   services->SetMode("liveops", "fail");
   RunUntilUncovered();
   RunSeconds(1);
