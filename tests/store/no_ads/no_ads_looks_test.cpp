@@ -1,4 +1,8 @@
+#include <fmt/core.h>
+
 #include "core/kit/kit.h"
+#include "core/player/user_data.h"
+#include "core/save/secure_prefs.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/base/screen.h"
 #include "engine/render/graphics.h"
@@ -12,6 +16,9 @@
 
 namespace peel {
 namespace {
+
+using Reminder = PrepaidNoAdsPopupNotifyExpiredUIController;
+constexpr std::pair<int, int> Sizes[] = {{540, 960}, {540, 1200}, {1280, 800}};
 
 class NoAdsLooks : public GameTest {
  protected:
@@ -35,7 +42,7 @@ TEST_F(NoAdsLooks, EveryOfferFitsEveryScreen) {
   Boot(R"({"liveOps": {"gameConfiguration": {"noAdsBundle": 1, "noAdsOfflinePlay": 1}}})");
   MenuSnapshots::InitializeNoAdsBundleEnabledOnStart();
   AppController::Instance()->ClaimHourlyRemoveAds(720);
-  for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {1280, 800}}) {
+  for (const auto& [width, height] : Sizes) {
     Screen::Get().Resize(width, height);
     const std::string size = "-" + std::to_string(width) + "x" + std::to_string(height);
     const auto show = [&](auto* popup, std::string_view name) {
@@ -54,6 +61,33 @@ TEST_F(NoAdsLooks, EveryOfferFitsEveryScreen) {
     Review("PopupOfferBundle", "PopupOfferBundle" + size);
     offer.Hide(true);
     RunSeconds(1);
+  }
+}
+
+TEST_F(NoAdsLooks, BothRemindersFitEveryScreen) {
+  Boot();
+  AppController::Instance()->ClaimHourlyRemoveAds(720);
+  Reminder& reminder = *Reminder::Instance();
+  const auto shift = [this](int64_t seconds) {
+    services->GetServerClock().Shift(TimeSpan::FromSeconds(static_cast<double>(seconds)));
+  };
+  shift(static_cast<int64_t>(AppController::HourlyRemoveAdsTimeLeft()) -
+        2 * Reminder::DayInSeconds);
+  for (const char* view : {"willExpire", "hasExpired"}) {
+    for (const auto& [width, height] : Sizes) {
+      Screen::Get().Resize(width, height);
+      for (const auto key :
+           {Reminder::PrefsShownIn3Days, Reminder::PrefsShownIn1Day, Reminder::PrefsShownExpired}) {
+        SecurePrefs::DeleteKey(key);
+      }
+      UserData::SetIsUserAlreadyBoughtPrepaidNoAds(true);
+      reminder.TryShow();
+      Review("PrepaidNoAdsExpiredPopup",
+             fmt::format("PrepaidNoAdsExpiredPopup-{}-{}x{}", view, width, height));
+      reminder.Hide();
+      RunSeconds(1);
+    }
+    shift(3 * Reminder::DayInSeconds);
   }
 }
 
