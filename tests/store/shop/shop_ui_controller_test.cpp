@@ -86,6 +86,10 @@ TEST_F(ShopTest, ThePlansShowWhichOneIsHeldAndOfferTheOthers) {
 
 TEST_F(ShopTest, EachOpeningReportsThePlansAsSeenAndScrollingDoesNotRepeatIt) {
   Boot(R"({"liveOps": {"gameConfiguration": {"subscriptionEnabled": 1}}})");
+  // Without the game's other sellers, whose card-pack section the refresh hides, so that the page
+  // moves while it is still hidden, and a hidden page counts as one in view.
+  ShopFillers::ClearAll();
+  Open(LevelMode::Normal, 1);
   RunSeconds(1);
   const auto reports = [this] {
     return std::ranges::count_if(
@@ -135,11 +139,12 @@ TEST_F(ShopTest, TheKeyPacksGoOnSaleForAKeyCollectionEventAndComeBackAfterIt) {
 }
 
 TEST_F(ShopTest, ALiveOpsTimeOutEndsTheWaitForTheNoAdsOffers) {
+  Launch();
+  // Set once "Main" has set the game's own fillers, and before any shop is built.
   int refreshes = 0;
   ShopFillers::Set(ShopSection::PrepaidNoAds, [&refreshes](const ShopSectionFill& fill) {
     if (fill.isInLevel) fill.shop.onRefresh.ConnectUnowned([&refreshes] { ++refreshes; });
   });
-  Launch();
   services->SetMode("liveops", "fail");
   RunUntilUncovered();
   RunSeconds(1);
@@ -149,12 +154,15 @@ TEST_F(ShopTest, ALiveOpsTimeOutEndsTheWaitForTheNoAdsOffers) {
 }
 
 TEST_F(ShopTest, EachSectionHandsItsFillerItsCardsAndHidesWhenEmpty) {
+  Boot(R"({"liveOps": {"gameConfiguration": {"metaIntroMode": 1}}})");
+  // In place of the fillers that the game's own sellers set as "Main" was built.
+  ShopFillers::ClearAll();
   std::vector<std::string> filled;
   ShopFillers::Set(ShopSection::DailyOffer, [&filled](const ShopSectionFill& fill) {
     filled.push_back(fill.isInLevel ? "level" : "menu");
     ui::Body("A daily deal").Name("dailyDeal").Build(fill.cards);
   });
-  Boot(R"({"liveOps": {"gameConfiguration": {"metaIntroMode": 1}}})");
+  Open(LevelMode::Normal, 1);
   RunSeconds(1);
   EXPECT_THAT(filled, testing::ElementsAre("level"));
   EXPECT_TRUE(Window().Section(ShopSection::DailyOffer).IsActive());
