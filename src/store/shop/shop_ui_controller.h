@@ -12,6 +12,8 @@ class ShopUIController : public SceneSingleton<ShopUIController> {
  public:
   void Show() {}
   void ScrollToBundleFTUESection() {}
+  void ScrollToKeypacksSection() {}
+  void ScrollToMoneypacksSection() {}
   const CurrencyPackSO* CheapestBoosterPack() const { return nullptr; }
   void HandlePermanentRemoveAdsPurchased() {}
 };
