@@ -1,0 +1,154 @@
+#include <fmt/core.h>
+
+#include "journeys/journey.h"
+
+namespace peel {
+namespace {
+
+/// Packs paid for with keys or money, from the menu's Shop page.
+class SoftPacks : public Journey {
+ protected:
+  /// From the first level to the Shop page.
+  void OpenShop() {
+    Do({"ready", "tap buttonHome", "step 1", "ready", "step 1", "tap shopPageTabIndicator",
+        "step 1"});
+  }
+  /// A new game in the original look whose player starts with so many keys, which is then played
+  /// on in the linear look. A jump from the first level to the menu saves.
+  void StartWithKeys(int keys) {
+    Launch({"--var", "linearFtue=0", "--config",
+            ConfigFile(fmt::format(R"({{"app": {{"freeKeysDefault": {}}}}})", keys))});
+    Do({"ready", "pause"});
+    Launch();
+  }
+  void Buy(std::string_view card) {
+    Do({fmt::format("tap {}/buyButton", card), "step 0.5",
+        "tap CurrencyPackConfirmationPopup/buttonPurchase", "step 1"});
+  }
+  /// Taps through a pack's opening until the shop is back.
+  void OpenThePack() {
+    Do({"step 0.6", "press 100 380", "move 260 380", "move 420 380", "release",
+        "await rectRewardHighlightPanel", "step 0.5"});
+    while (FindWidget("textRewardRemaining")) Do({"tap rectRewardHighlightPanel", "step 1"});
+    Do({"step 2", "tap buttonCollect", "step 1"});
+  }
+  size_t VideosPaid(std::string_view placement) {
+    size_t count = 0;
+    for (const JsonReader& entry : Journal("ads", "rewarded")) {
+      count += entry["data"]["placement"].Text() == placement;
+    }
+    return count;
+  }
+  std::string Saved(std::string_view key) { return Get(key).value_or(""); }
+};
+
+TEST_F(SoftPacks, ABoughtPackKeepsBothItsPriceAndItsGoodsThroughAKill) {
+  Launch();
+  OpenShop();
+  Do({"buy gems.small", "tap buttonBuy", "step 2", "tap \"Ok\"", "step 1"});
+  ASSERT_EQ(Saved("currency_key"), "125");
+  const int hints = std::stoi(Saved("powerupsHint").empty() ? "0" : Saved("powerupsHint"));
+  Buy("currencyPackBooster_Hints");
+  Kill();
+  Launch();
+  Do("ready");
+  EXPECT_EQ(Saved("currency_key"), "80");
+  EXPECT_EQ(Saved("powerupsHint"), std::to_string(hints + 3));
+}
+
+TEST_F(SoftPacks, OneGemShortNothingIsSpentAndTheShopShowsTheGems) {
+  StartWithKeys(44);
+  OpenShop();
+  Do({"tap currencyPackBooster_Hints/buyButton", "step 0.5",
+      "tap CurrencyPackConfirmationPopup/buttonPurchase", "step 0.4"});
+  EXPECT_TRUE(ShowsText("You don't have enough gems!"));
+  Do("step 1");
+  EXPECT_EQ(Saved("currency_key"), "44");
+  const std::optional<JsonReader> gems = FindWidget("sectionGemPacks");
+  ASSERT_TRUE(gems);
+  EXPECT_LT((*gems)["rect"].Items()[1].Float(), 960);
+}
+
+TEST_F(SoftPacks, TheSmallPackOpensForSixVideosAndThenWaitsForTheServersDay) {
+  Launch();
+  OpenShop();
+  for (int video = 1; video <= 6; ++video) {
+    Do({"tap commonGachaCardPack/buttonPurchase", "step 6"});
+    OpenThePack();
+  }
+  EXPECT_EQ(VideosPaid("shop_gacha_common"), 6u);
+  Do({"tap shopPageTabIndicator", "step 1"});
+  EXPECT_TRUE(FindWidget("commonGachaCardPack/textTimeRemaining"));
+  EXPECT_FALSE(Try("tap commonGachaCardPack/buttonPurchase")["ok"].Bool() &&
+               VideosPaid("shop_gacha_common") > 6);
+  Do({"clock device 172800", "step 2"});
+  EXPECT_TRUE(FindWidget("commonGachaCardPack/textTimeRemaining"));
+  Do({"clock server 86400", "step 2"});
+  EXPECT_FALSE(FindWidget("commonGachaCardPack/textTimeRemaining"));
+  EXPECT_TRUE(ShowsText("6"));
+}
+
+TEST_F(SoftPacks, TheMediumPackWantsItsPriceAndADoubleTapPaysOnce) {
+  StartWithKeys(24);
+  OpenShop();
+  Do({"tap rareGachaCardPack/buttonPurchase", "step 0.5",
+      "tap GachaPackConfirmationPopup/buttonPurchase", "step 1"});
+  EXPECT_EQ(Saved("currency_key"), "24");
+  EXPECT_FALSE(FindWidget("rectRewardHighlightPanel"));
+
+  StartWithKeys(50);
+  OpenShop();
+  Do({"tap rareGachaCardPack/buttonPurchase", "step 0.5",
+      "tap GachaPackConfirmationPopup/buttonPurchase", "step 0.02"});
+  Try("tap GachaPackConfirmationPopup/buttonPurchase");
+  Do("step 1");
+  EXPECT_EQ(Saved("currency_key"), "25");
+}
+
+class DailyOfferJourney : public SoftPacks {
+ protected:
+  std::string Count() {
+    const std::optional<JsonReader> badge = FindWidget("textPurchaseCountBadge");
+    return badge ? (*badge)["text"].Text() : "";
+  }
+  void BuyToday() {
+    Buy("dailyOfferItem");
+    Do({"tap okButton", "step 1"});
+  }
+  /// A shift of the server's clock that passes its next midnight by as long as this run has
+  /// lasted, which the driver starts at noon.
+  int64_t PastMidnight() {
+    constexpr int64_t LaunchedAt = 1'780'315'200;
+    constexpr int64_t UnixEpochInSeconds = 62'135'596'800;
+    const int64_t next = std::stoll(Saved("prefs_dailyoffershop_next_timestamp"));
+    return next / 10'000'000 - UnixEpochInSeconds - LaunchedAt;
+  }
+};
+
+TEST_F(DailyOfferJourney, ItsLimitOutlivesARelaunchAndTheServersMidnightLiftsIt) {
+  Launch();
+  OpenShop();
+  Do({"buy money.large", "tap buttonBuy", "step 2", "tap \"Ok\"", "step 1"});
+  EXPECT_EQ(Count(), "(0/3)");
+  for (int i = 0; i < 3; ++i) BuyToday();
+  EXPECT_EQ(Count(), "(3/3)");
+  EXPECT_TRUE(ShowsText("Come back tomorrow!"));
+  Do("pause");
+  Launch();
+  OpenShop();
+  EXPECT_EQ(Count(), "(3/3)");
+  EXPECT_TRUE(ShowsText("Come back tomorrow!"));
+
+  Do({fmt::format("clock server {}", PastMidnight()), "step 0.1"});
+  EXPECT_EQ(Count(), "(0/3)");
+  BuyToday();
+  EXPECT_EQ(Count(), "(1/3)");
+  // Until the next midnight, which is still to come after a purchase in the day's first minute.
+  Do({"clock server 86000", "step 2"});
+  EXPECT_EQ(Count(), "(1/3)");
+  Do({"clock server 500", "step 0.1"});
+  EXPECT_EQ(Count(), "(0/3)");
+}
+
+}  // namespace
+}  // namespace peel
