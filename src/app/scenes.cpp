@@ -26,6 +26,7 @@
 #include "shell/scene_names.h"
 #include "shell/shell_scene.h"
 #include "store/currency_packs/currency_packs_scene.h"
+#include "store/currency_packs/soft_packs_in_shop.h"
 #include "store/no_ads/no_ads_scene.h"
 #include "store/store_scene.h"
 
@@ -36,6 +37,7 @@ namespace {
 void BuildMain(Node& root, const JsonReader& config) {
   AddShellToMain(root, config);
   AddStoreToMain(root, config);
+  AddSoftPacksToShop();
   AddNoAdsToMain(root);
   AddEventsToMain(root);
   AddCityMoneyToMain(root);
@@ -63,6 +65,7 @@ void AddFloatingEffects(Node& root) {
 void BuildMenu(Node& root, const JsonReader& config) {
   AddFloatingEffects(root);
   const MenuView& view = AddMainMenu(root);
+  AddShopToMenu(root, view);
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/false);
@@ -76,6 +79,7 @@ void BuildGame(Node& root) {
   AddFloatingEffects(root);
   AddLevelTo(root);
   AddHudToLevel(root);
+  AddShopToLevel(root);
   AddPopupsToLevel(root);
   AddResultsToLevel(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);

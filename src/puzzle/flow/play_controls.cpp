@@ -14,6 +14,7 @@
 #include "puzzle/powerups/idle_hints.h"
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
+#include "store/shop/shop_ui_controller.h"
 
 namespace peel::PlayControls {
 namespace {
@@ -93,10 +94,11 @@ void Unpause(GameController& level) {
 }
 
 bool IsPopupShowing() {
-  // Not yet built: the shop, the two prepaid no-ads popups and the membership offer, each of which
-  // belongs here.
-  return IsShowing<AdBreakController>() || IsShowing<FreePrizePopupUIController>() ||
-         IsShowing<WelcomeGiftUI>() || IsShowing<WeeklyRevivePopupUIController>();
+  // Not yet built: the two prepaid no-ads popups and the membership offer, each of which belongs
+  // here.
+  return IsShowing<ShopUIController>() || IsShowing<AdBreakController>() ||
+         IsShowing<FreePrizePopupUIController>() || IsShowing<WelcomeGiftUI>() ||
+         IsShowing<WeeklyRevivePopupUIController>();
 }
 
 }  // namespace peel::PlayControls

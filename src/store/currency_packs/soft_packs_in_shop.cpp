@@ -48,21 +48,23 @@ SoftPacks Read(const JsonReader& data) {
           .moneyPacks = ReadList(data["moneyPacks"], false),
           .permanentNoAdsMoneyPacks = ReadList(data["permanentNoAdsMoneyPacks"], false),
           .videoCardPack = data["videoCardPack"].OneOf<GachaPack*>({{"small", &GachaPack::Small},
-                                                                     {"medium", &GachaPack::Medium},
-                                                                     {"large", &GachaPack::Large}})};
+                                                                    {"medium", &GachaPack::Medium},
+                                                                    {"large", &GachaPack::Large}})};
 }
 
 /// Rows of three, centred.
 void AddRows(Node& cards, const Elements& all) {
   for (size_t first = 0; first < all.size(); first += CardsPerRow) {
-    const auto end = all.begin() + static_cast<ptrdiff_t>(std::min(first + CardsPerRow, all.size()));
+    const auto end =
+        all.begin() + static_cast<ptrdiff_t>(std::min(first + CardsPerRow, all.size()));
     Row(Elements(all.begin() + static_cast<ptrdiff_t>(first), end)).Gap(space::Small).Build(cards);
   }
 }
 
 /// Binds a card whenever the shop binds its own.
 void Bind(const ShopSectionFill& fill, Node& cards, bool isMoney) {
-  for (const Ref<CurrencyPack>& card : cards.FindAllInChildren<CurrencyPack>(Search::IncludeInactive)) {
+  for (const Ref<CurrencyPack>& card :
+       cards.FindAllInChildren<CurrencyPack>(Search::IncludeInactive)) {
     CurrencyPack* pack = card.Get();
     fill.shop.onSetPacks.Connect(pack, [pack] { pack->SetPack(true); });
     if (isMoney) fill.shop.onRefreshMoneyPacks.Connect(pack, [pack] { pack->SetPack(true); });
@@ -70,7 +72,8 @@ void Bind(const ShopSectionFill& fill, Node& cards, bool isMoney) {
     fill.shop.onStopShineEffect.Connect(pack, &CurrencyPack::StopShineEffect);
     pack->SetPack(true);
   }
-  for (const Ref<FreeKeysPanel>& tile : cards.FindAllInChildren<FreeKeysPanel>(Search::IncludeInactive)) {
+  for (const Ref<FreeKeysPanel>& tile :
+       cards.FindAllInChildren<FreeKeysPanel>(Search::IncludeInactive)) {
     fill.shop.onPlayShineEffect.Connect(tile.Get(), &FreeKeysPanel::PlayShineEffect);
     fill.shop.onStopShineEffect.Connect(tile.Get(), &FreeKeysPanel::StopShineEffect);
   }
@@ -80,10 +83,10 @@ void FillCurrencyPacks(const ShopSectionFill& fill, const std::vector<std::strin
                        const std::string& location, bool isMoney) {
   Elements all;
   for (const std::string& title : titles) {
-    all.push_back(title == FreeKeys ? FreeKeysTile()
-                                    : CurrencyPackCard("currencyPack" + title,
-                                                       StorePacks::Get().CurrencyPack(title),
-                                                       location));
+    all.push_back(title == FreeKeys
+                      ? FreeKeysTile()
+                      : CurrencyPackCard("currencyPack" + title,
+                                         StorePacks::Get().CurrencyPack(title), location));
   }
   AddRows(fill.cards, all);
   Bind(fill, fill.cards, isMoney);
@@ -121,14 +124,15 @@ void AddSoftPacksToShop() {
   ShopFillers::Set(ShopSection::PermanentNoAdsMoneyPacks, [packs](const ShopSectionFill& fill) {
     FillCurrencyPacks(fill, packs.permanentNoAdsMoneyPacks, packs.purchaseLocation, true);
   });
-  ShopFillers::Set(ShopSection::GachaPacks, [video = packs.videoCardPack](const ShopSectionFill& fill) {
-    FillCardPacks(fill, video);
-  });
+  ShopFillers::Set(
+      ShopSection::GachaPacks,
+      [video = packs.videoCardPack](const ShopSectionFill& fill) { FillCardPacks(fill, video); });
   // The offer's controller lives with the menu: a level's shop leaves the section empty, and so
   // hidden. Read now, so that bad data stops the launch.
-  ShopFillers::Set(ShopSection::DailyOffer, [daily = DailyOfferSection()](const ShopSectionFill& fill) {
-    if (!fill.isInLevel) daily.Build(fill.cards);
-  });
+  ShopFillers::Set(ShopSection::DailyOffer,
+                   [daily = DailyOfferSection()](const ShopSectionFill& fill) {
+                     if (!fill.isInLevel) daily.Build(fill.cards);
+                   });
 }
 
 }  // namespace peel
