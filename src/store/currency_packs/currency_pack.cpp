@@ -28,9 +28,8 @@ using namespace ui;
 
 namespace {
 
-constexpr Vec2 CardSize{370, 640};
-constexpr Vec2 ItemIconSize{210};
-constexpr Vec2 BuyButtonSize{320, 130};
+constexpr Vec2 CardSize{320, 660};
+constexpr Vec2 ItemIconSize{170};
 /// The reward popup opens once the icons have burst out.
 constexpr double RewardPopupDelaySeconds = 0.265;
 
@@ -50,7 +49,9 @@ void CurrencyPack::SetPack(bool setRewards) {
   view.badge->SetActive(pack.tag.type != TagPackType::None);
   if (pack.tag.type != TagPackType::None) {
     view.badgeText->SetText(pack.tag.tagName);
-    view.badge->Get<Image>().SetColor(pack.tag.colorTagPack);
+    if (auto* ground = view.badge->FindInChildren<Image>(Search::IncludeInactive)) {
+      ground->SetColor(pack.tag.colorTagPack);
+    }
   }
   view.titleText->SetText(pack.displayTitle);
   view.priceText->SetText(std::to_string(pack.price));
@@ -142,9 +143,9 @@ Element CurrencyPackCard(std::string name, const CurrencyPackSO& pack, std::stri
                   Picture(nullptr, ItemIconSize).Name("itemIcon")},
             Column(Repeat(rewardRows, [](int) { return PackItem(); })).Gap(0).Name("rows"),
             Spacer(),
-            ButtonWith("buyButton", tone::Green, BuyButtonSize, price).Add<ImageShineEffect>()})
+            ButtonWith("buyButton", tone::Green, ButtonSize::Small, price).Add<ImageShineEffect>()})
           .Gap(space::Tiny)
-          .With(Badge("").Name("badge").Hidden());
+          .With(Badge("").Name("badge").CenteredAt(anchor::Top).Hidden());
   return card.Size(CardSize)
       .Name(std::move(name))
       .Do([&pack, purchaseLocation = std::move(purchaseLocation)](Node& node) {

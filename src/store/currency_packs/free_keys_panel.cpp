@@ -14,9 +14,8 @@ using namespace ui;
 
 namespace {
 
-constexpr Vec2 TileSize{370, 640};
-constexpr Vec2 KeysIconSize{210};
-constexpr Vec2 BuyButtonSize{320, 130};
+constexpr Vec2 TileSize{320, 660};
+constexpr Vec2 KeysIconSize{190};
 
 }  // namespace
 
@@ -45,7 +44,7 @@ Element FreeKeysTile() {
   });
   const Element button =
       ButtonWith(
-          "buttonBuy", tone::Sky, BuyButtonSize,
+          "buttonBuy", tone::Sky, ButtonSize::Small,
           Row{Symbol("video", IconSize::Small), Line("FREE", style::Heading.On(tone::Sky))}.Gap(
               space::Tiny))
           .Add<ImageShineEffect>();

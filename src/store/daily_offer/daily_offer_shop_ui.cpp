@@ -213,10 +213,10 @@ Element DailyOfferSection() {
       variants.push_back(VariantCard(*pack, location));
     }
     if (variants.empty()) offer["variants"].Fail("must name at least one pack");
-    offers.push_back(Stack(std::move(variants)).Name("offerParent").Hidden());
+    offers.push_back(Stack(std::move(variants)).Size(CardSize).Name("offerParent").Hidden());
   }
   if (offers.empty()) data["offers"].Fail("must hold at least one offer");
-  return Stack(std::move(offers)).Name("dailyOfferShop").Do([](Node& node) {
+  return Stack(std::move(offers)).Size(CardSize).Name("dailyOfferShop").Do([](Node& node) {
     std::vector<DailyOfferShopUI::DailyOffer> found;
     for (const auto& child : node.Children()) {
       DailyOfferShopUI::DailyOffer offer{.offerParent = *child};

@@ -21,9 +21,8 @@ using namespace ui;
 
 namespace {
 
-constexpr Vec2 ItemSize{370, 640};
-constexpr Vec2 PackPictureSize{230, 300};
-constexpr Vec2 PurchaseButtonSize{320, 130};
+constexpr Vec2 ItemSize{320, 600};
+constexpr Vec2 PackPictureSize{200, 260};
 
 std::string_view ItemName(const GachaPack& pack) {
   return pack == GachaPack::Small    ? "commonGachaCardPack"
@@ -160,7 +159,7 @@ Element GachaCardPackItem(const GachaPack& pack, bool hasVideoOffer) {
                                 .Hidden());
   }
   Element button =
-      ButtonWith("buttonPurchase", tone::Green, PurchaseButtonSize, Stack(std::move(buttonContent)))
+      ButtonWith("buttonPurchase", tone::Green, ButtonSize::Small, Stack(std::move(buttonContent)))
           .Add<ImageShineEffect>();
   const Element card =
       Card({Line(std::string(look.title), style::Heading).Name("textTitle"),
