@@ -8,10 +8,16 @@ namespace {
 /// Packs paid for with keys or money, from the menu's Shop page.
 class SoftPacks : public Journey {
  protected:
-  /// From the first level to the Shop page.
+  /// To the Shop page, from the first level or from the menu.
   void OpenShop() {
-    Do({"ready", "tap buttonHome", "step 1", "ready", "step 1", "tap shopPageTabIndicator",
-        "step 1"});
+    if (Do("ready")["scene"].Text() == "Game") Do({"tap buttonHome", "step 1", "ready"});
+    Do({"step 1", "tap shopPageTabIndicator", "step 1"});
+  }
+  /// Drags the page up until that shows.
+  void ScrollTo(std::string_view widget) {
+    for (int drag = 0; drag < 12 && !FindWidget(widget); ++drag) {
+      Do({"press 270 800", "move 270 500", "move 270 300", "move 270 300", "release", "step 1"});
+    }
   }
   /// A new game in the original look whose player starts with so many keys, which is then played
   /// on in the linear look. A jump from the first level to the menu saves.
@@ -57,16 +63,16 @@ TEST_F(SoftPacks, ABoughtPackKeepsBothItsPriceAndItsGoodsThroughAKill) {
 }
 
 TEST_F(SoftPacks, OneGemShortNothingIsSpentAndTheShopShowsTheGems) {
-  StartWithKeys(44);
+  StartWithKeys(59);
   OpenShop();
-  Do({"tap currencyPackBooster_Hints/buyButton", "step 0.5",
-      "tap CurrencyPackConfirmationPopup/buttonPurchase", "step 0.4"});
+  Do({"tap currencyPackMoney_Small/buyButton", "step 0.5"});
+  ASSERT_FALSE(FindWidget("gemPack1/column/titleText"));
+  Do({"tap CurrencyPackConfirmationPopup/buttonPurchase", "step 0.4"});
   EXPECT_TRUE(ShowsText("You don't have enough gems!"));
   Do("step 1");
-  EXPECT_EQ(Saved("currency_key"), "44");
-  const std::optional<JsonReader> gems = FindWidget("sectionGemPacks");
-  ASSERT_TRUE(gems);
-  EXPECT_LT((*gems)["rect"].Items()[1].Float(), 960);
+  EXPECT_EQ(Saved("currency_key"), "59");
+  EXPECT_FALSE(FindWidget("CurrencyPackConfirmationPopup/buttonPurchase"));
+  EXPECT_TRUE(FindWidget("gemPack1/column/titleText"));
 }
 
 TEST_F(SoftPacks, TheSmallPackOpensForSixVideosAndThenWaitsForTheServersDay) {
@@ -78,37 +84,48 @@ TEST_F(SoftPacks, TheSmallPackOpensForSixVideosAndThenWaitsForTheServersDay) {
   }
   EXPECT_EQ(VideosPaid("shop_gacha_common"), 6u);
   Do({"tap shopPageTabIndicator", "step 1"});
-  EXPECT_TRUE(FindWidget("commonGachaCardPack/textTimeRemaining"));
-  EXPECT_FALSE(Try("tap commonGachaCardPack/buttonPurchase")["ok"].Bool() &&
-               VideosPaid("shop_gacha_common") > 6);
-  Do({"clock device 172800", "step 2"});
-  EXPECT_TRUE(FindWidget("commonGachaCardPack/textTimeRemaining"));
+  const std::string_view countdown = "rectButtonTimeRemaining/textTimeRemaining";
+  const std::optional<JsonReader> shown = FindWidget(countdown);
+  ASSERT_TRUE(shown);
+  Try("tap commonGachaCardPack/buttonPurchase");
+  Do({"step 6", "clock device 172800", "step 2"});
+  EXPECT_EQ(VideosPaid("shop_gacha_common"), 6u);
+  ASSERT_TRUE(FindWidget(countdown));
+  EXPECT_NE(FindWidget(countdown).value()["text"].Text(), (*shown)["text"].Text());
   Do({"clock server 86400", "step 2"});
-  EXPECT_FALSE(FindWidget("commonGachaCardPack/textTimeRemaining"));
-  EXPECT_TRUE(ShowsText("6"));
+  EXPECT_FALSE(FindWidget(countdown));
+  EXPECT_EQ(FindWidget("rectButtonRV/textRVRemaining").value()["text"].Text(), "6");
 }
 
-TEST_F(SoftPacks, TheMediumPackWantsItsPriceAndADoubleTapPaysOnce) {
+TEST_F(SoftPacks, TheMediumPackChangesNothingForAGemLess) {
   StartWithKeys(24);
   OpenShop();
   Do({"tap rareGachaCardPack/buttonPurchase", "step 0.5",
       "tap GachaPackConfirmationPopup/buttonPurchase", "step 1"});
   EXPECT_EQ(Saved("currency_key"), "24");
   EXPECT_FALSE(FindWidget("rectRewardHighlightPanel"));
+  EXPECT_FALSE(FindWidget("GachaPackConfirmationPopup/buttonPurchase"));
+}
 
+TEST_F(SoftPacks, ADoubleTapOnTheMediumPackPaysForOnePack) {
   StartWithKeys(50);
   OpenShop();
   Do({"tap rareGachaCardPack/buttonPurchase", "step 0.5",
       "tap GachaPackConfirmationPopup/buttonPurchase", "step 0.02"});
   Try("tap GachaPackConfirmationPopup/buttonPurchase");
-  Do("step 1");
-  EXPECT_EQ(Saved("currency_key"), "25");
+  Do("step 2");
+  EXPECT_TRUE(ShowsText("Swipe to open!"));
+  // The pack may hold a few gems of its own.
+  const int keys = std::stoi(Saved("currency_key"));
+  EXPECT_GE(keys, 25);
+  EXPECT_LT(keys, 50);
 }
 
 class DailyOfferJourney : public SoftPacks {
  protected:
   std::string Count() {
-    const std::optional<JsonReader> badge = FindWidget("textPurchaseCountBadge");
+    ScrollTo("textPurchaseCountBadge/text");
+    const std::optional<JsonReader> badge = FindWidget("textPurchaseCountBadge/text");
     return badge ? (*badge)["text"].Text() : "";
   }
   void BuyToday() {
@@ -132,12 +149,14 @@ TEST_F(DailyOfferJourney, ItsLimitOutlivesARelaunchAndTheServersMidnightLiftsIt)
   EXPECT_EQ(Count(), "(0/3)");
   for (int i = 0; i < 3; ++i) BuyToday();
   EXPECT_EQ(Count(), "(3/3)");
-  EXPECT_TRUE(ShowsText("Come back tomorrow!"));
+  ScrollTo("rectPurchaseLimit");
+  EXPECT_TRUE(FindWidget("rectPurchaseLimit"));
   Do("pause");
   Launch();
   OpenShop();
   EXPECT_EQ(Count(), "(3/3)");
-  EXPECT_TRUE(ShowsText("Come back tomorrow!"));
+  ScrollTo("rectPurchaseLimit");
+  EXPECT_TRUE(FindWidget("rectPurchaseLimit"));
 
   Do({fmt::format("clock server {}", PastMidnight()), "step 0.1"});
   EXPECT_EQ(Count(), "(0/3)");

@@ -41,12 +41,9 @@ bool GachaCardPack::IsLinearFtueEnabled() {
 void GachaCardPack::OnWake() {
   // Connected once, so that however often the shop binds it, one tap is one purchase.
   view.buttonPurchase->onClick.Connect(this, &GachaCardPack::BuyPack);
-  if (auto* rv = GetNode().FindInChildren<GachaCardPackRV>(Search::IncludeInactive))
-    gachaCardPackRV = *rv;
 }
 
 void GachaCardPack::SetPack(GachaPack& pack) {
-  const bool isNewPack = gachaPack != &pack;
   gachaPack = &pack;
   const GachaPackSO& look = GachaPackSO::Of(pack);
   view.textTitle->SetText(look.title);
@@ -55,9 +52,15 @@ void GachaCardPack::SetPack(GachaPack& pack) {
   SetPrice(pack.keysPrice);
   if (IsLinearFtueEnabled()) view.iconPrice->SetSprite(GemIcon());
   view.sparkle->SetActive(look.isSparkling);
+  // The shop may bind it before it has woken.
+  if (auto* found = GetNode().FindInChildren<GachaCardPackRV>(Search::IncludeInactive)) {
+    gachaCardPackRV = *found;
+  }
   if (!gachaCardPackRV) return;
   gachaCardPackRV->UpdatePackUI(pack);
-  if (isNewPack) pack.OnRVRefreshed.Connect(this, &GachaCardPack::UpdateGachaRVUI);
+  if (std::exchange(refreshedPack, &pack) != &pack) {
+    pack.OnRVRefreshed.Connect(this, &GachaCardPack::UpdateGachaRVUI);
+  }
 }
 
 void GachaCardPack::SetPrice(int price) {
@@ -87,8 +90,6 @@ std::string_view GachaCardPackRV::Placement(const GachaPack& pack) {
                                      : "shop_gacha_epic";
 }
 
-void GachaCardPackRV::OnWake() { buttonPurchase = GetNode().Get<Button>(); }
-
 void GachaCardPackRV::OnEnable() {
   if (gachaPack) UpdateTimer(*gachaPack);
 }
@@ -104,7 +105,7 @@ void GachaCardPackRV::UpdatePackUI(GachaPack& pack) {
     view.textTimeRemaining->SetText(LongExtensions::ToFormattedTime(pack.RVCooldownOffset()));
     UpdateTimer(pack);
   }
-  buttonPurchase->SetInteractable(hasVideos);
+  GetNode().Get<Button>().SetInteractable(hasVideos);
   view.imageShineEffect->Play();
 }
 

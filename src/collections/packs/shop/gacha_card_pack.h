@@ -54,6 +54,8 @@ class GachaCardPack : public Component {
 
   View view;
   GachaPack* gachaPack = nullptr;
+  /// The pack whose new allowances repaint it.
+  const GachaPack* refreshedPack = nullptr;
   Ref<GachaCardPackRV> gachaCardPackRV;
 };
 
@@ -80,13 +82,11 @@ class GachaCardPackRV : public Component {
   static std::string_view Placement(const GachaPack& pack);
 
  private:
-  void OnWake() override;
   void OnEnable() override;
   void OnDisable() override { updateTimerRoutine.Stop(); }
   Routine UpdateTimerRoutine(GachaPack* pack);
 
   View view;
-  Ref<Button> buttonPurchase;
   RoutineHandle updateTimerRoutine;
   GachaPack* gachaPack = nullptr;
 };
