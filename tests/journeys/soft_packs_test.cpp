@@ -169,5 +169,12 @@ TEST_F(DailyOfferJourney, ItsLimitOutlivesARelaunchAndTheServersMidnightLiftsIt)
   EXPECT_EQ(Count(), "(0/3)");
 }
 
+TEST_F(DailyOfferJourney, ItIsOnSaleThoughLiveOpsNeverComesUp) {
+  Launch({"--service", "liveops=fail"});
+  OpenShop();
+  Do("step 20");
+  EXPECT_EQ(Count(), "(0/3)");
+}
+
 }  // namespace
 }  // namespace peel

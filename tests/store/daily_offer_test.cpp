@@ -7,6 +7,8 @@
 #include "store/daily_offer/daily_offer_shop_controller.h"
 #include "store/daily_offer/daily_offer_shop_ui.h"
 #include "store/packs/currency_pack_so.h"
+#include "store/shop/shop_ui_controller.h"
+#include "store/shop/shop_window_ui.h"
 #include "support/shop_cards_test.h"
 
 namespace peel {
@@ -113,6 +115,14 @@ TEST_F(DailyOffer, IndexesPastTheEndTakeTheLastOfferAndPrice) {
   Section().Initialize(0, 1, {});
   EXPECT_EQ(Title(), "Daily_Hints_B");
   EXPECT_EQ(Section().Offers().size(), 3u);
+}
+
+TEST_F(DailyOffer, ALevelsShopHasNoDailyOfferForItHasNoController) {
+  RunSeconds(2);
+  const ShopWindowUI& window = ShopUIController::Instance()->Window();
+  EXPECT_FALSE(window.Section(ShopSection::DailyOffer).IsActive());
+  EXPECT_EQ(window.Cards(ShopSection::DailyOffer).Children().size(), 0u);
+  EXPECT_FALSE(Controller::Instance());
 }
 
 }  // namespace
