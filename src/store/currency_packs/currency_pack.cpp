@@ -28,7 +28,10 @@ using namespace ui;
 
 namespace {
 
-constexpr Vec2 CardSize{320, 660};
+constexpr float CardWidth = 320;
+/// With one row of rewards; each further row adds its own height.
+constexpr float CardHeight = 660;
+constexpr float RowHeight = 120;
 constexpr Vec2 ItemIconSize{170};
 /// The reward popup opens once the icons have burst out.
 constexpr double RewardPopupDelaySeconds = 0.265;
@@ -133,6 +136,7 @@ void CurrencyPack::StopShineEffect() { view.shine->Stop(); }
 
 Element CurrencyPackCard(std::string name, const CurrencyPackSO& pack, std::string purchaseLocation,
                          int rewardRows) {
+  if (rewardRows < 0) rewardRows = static_cast<int>(pack.rewardBundle->rewards.size());
   const TextStyle onGreen = style::Heading.On(tone::Green);
   const Element price = Row{Picture(nullptr, Vec2(IconSize::Small)).Name("priceIcon"),
                             Line("", onGreen).Name("priceText")}
@@ -146,7 +150,8 @@ Element CurrencyPackCard(std::string name, const CurrencyPackSO& pack, std::stri
             ButtonWith("buyButton", tone::Green, ButtonSize::Small, price).Add<ImageShineEffect>()})
           .Gap(space::Tiny)
           .With(Badge("").Name("badge").CenteredAt(anchor::Top).Hidden());
-  return card.Size(CardSize)
+  return card
+      .Size(CardWidth, CardHeight + RowHeight * static_cast<float>(std::max(rewardRows - 1, 0)))
       .Name(std::move(name))
       .Do([&pack, purchaseLocation = std::move(purchaseLocation)](Node& node) {
         CurrencyPack::View view{

@@ -70,8 +70,8 @@ class CurrencyPack : public Component {
   bool showRewardPopup;
 };
 
-/// A CurrencyPack card with that many rows of rewards.
+/// A CurrencyPack card with that many rows of rewards; by default as many as the pack has.
 ui::Element CurrencyPackCard(std::string name, const CurrencyPackSO& pack,
-                             std::string purchaseLocation, int rewardRows = 2);
+                             std::string purchaseLocation, int rewardRows = -1);
 
 }  // namespace peel

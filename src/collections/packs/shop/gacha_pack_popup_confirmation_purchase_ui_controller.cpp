@@ -33,7 +33,8 @@ void GachaPackPopupConfirmationPurchaseUIController::AddTo(Node& root) {
             Twinkles({500, 500}, 50).Name("particleSparkle").Hidden().Into(view.particleSparkle),
             Column{Picture(nullptr, TopSize).Into(view.iconCardTop),
                    Picture(nullptr, BottomSize).Into(view.iconCardBottom)}
-                .Gap(0)};
+                .Gap(0)}
+          .Size(TopSize.x, TopSize.y + BottomSize.y);
   const Element price =
       Row{Icon("key", IconSize::Medium).Name("goIconCurrency").Into(view.goIconCurrency),
           Line("", onGreen).Name("textPrice").Into(view.textPrice)}
