@@ -123,12 +123,15 @@ TEST_F(ShopTest, ALiveOpsTimeOutEndsTheWaitForTheNoAdsOffers) {
 }
 
 TEST_F(ShopTest, EachSectionHandsItsFillerItsCardsAndHidesWhenEmpty) {
+  Boot(R"({"liveOps": {"gameConfiguration": {"metaIntroMode": 1}}})");
+  // In place of the fillers that the game's own sellers set as "Main" was built.
+  ShopFillers::ClearAll();
   std::vector<std::string> filled;
   ShopFillers::Set(ShopSection::DailyOffer, [&filled](const ShopSectionFill& fill) {
     filled.push_back(fill.isInLevel ? "level" : "menu");
     ui::Body("A daily deal").Name("dailyDeal").Build(fill.cards);
   });
-  Boot(R"({"liveOps": {"gameConfiguration": {"metaIntroMode": 1}}})");
+  Open(LevelMode::Normal, 1);
   RunSeconds(1);
   EXPECT_THAT(filled, testing::ElementsAre("level"));
   EXPECT_TRUE(Window().Section(ShopSection::DailyOffer).IsActive());
