@@ -119,6 +119,12 @@ TEST_F(SoftPacks, ADoubleTapOnTheMediumPackPaysForOnePack) {
   const int keys = std::stoi(Saved("currency_key"));
   EXPECT_GE(keys, 25);
   EXPECT_LT(keys, 50);
+  const std::string cards = Saved("card_collection_info");
+  Kill();
+  Launch();
+  Do("ready");
+  EXPECT_EQ(Saved("currency_key"), std::to_string(keys));
+  EXPECT_EQ(Saved("card_collection_info"), cards);
 }
 
 class DailyOfferJourney : public SoftPacks {

@@ -67,13 +67,8 @@ void CurrencyPack::SetPack(bool setRewards) {
       view.iapItems[i]->SetActive(i < rewards.size());
       if (i >= rewards.size()) continue;
       const RewardSO& reward = *rewards[i];
-      if (reward.As<RewardMoneySO>()) {
-        view.iapItems[i]->SetPackItem(reward.IconRewardItem(), reward.IconRewardItemSize(),
-                                      reward.BigIntegerAmount(), false, true);
-      } else {
-        view.iapItems[i]->SetPackItem(reward.IconRewardItem(), reward.IconRewardItemSize(),
-                                      reward.Amount(), false, false);
-      }
+      ShowOnRow(*view.iapItems[i], reward, reward.IconRewardItem(), reward.IconRewardItemSize(),
+                /*nativeSize=*/false);
     }
   }
   const bool isKeys = pack.currencyType == CurrencyType::Key;

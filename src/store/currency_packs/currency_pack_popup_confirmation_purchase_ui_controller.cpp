@@ -110,13 +110,8 @@ void CurrencyPackPopupConfirmationPurchaseUIController::Bind(const CurrencyPackS
     view.rewardRows[i]->SetActive(shows);
     if (!shows) continue;
     const RewardSO& reward = *rewards[i];
-    if (reward.As<RewardMoneySO>()) {
-      view.rewardRows[i]->SetPackItem(reward.IconRewardPopUp(), reward.IconRewardPopUpSize(),
-                                      reward.BigIntegerAmount(), false, true);
-    } else {
-      view.rewardRows[i]->SetPackItem(reward.IconRewardPopUp(), reward.IconRewardPopUpSize(),
-                                      reward.Amount(), false, false);
-    }
+    ShowOnRow(*view.rewardRows[i], reward, reward.IconRewardPopUp(), reward.IconRewardPopUpSize(),
+              /*nativeSize=*/true);
   }
 
   view.itemIcon->SetSprite(shown.IconItemConfirmation());

@@ -47,7 +47,6 @@ Routine DailyOfferShopController::Start() {
   ChoosePrice();
   BindOffer();
   isRunning = true;
-  hasInitialized = true;
 }
 
 void DailyOfferShopController::Update() {

@@ -35,8 +35,6 @@ class DailyOfferShopController : public SceneSingleton<DailyOfferShopController>
   /// Whole seconds, rounded up.
   static int64_t NextRefresh();
 
-  /// Set once in a run, by the first controller that has started.
-  static bool HasInitialized() { return hasInitialized; }
   int RotationIndex() const { return rotationIndex; }
   int PriceIndex() const { return priceIndex; }
 
@@ -65,7 +63,6 @@ class DailyOfferShopController : public SceneSingleton<DailyOfferShopController>
   int priceIndex = 0;
   RoutineHandle startRoutine;
   bool isRunning = false;
-  static inline bool hasInitialized = false;
 };
 
 }  // namespace peel

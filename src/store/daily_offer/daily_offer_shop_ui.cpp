@@ -47,6 +47,7 @@ Element VariantCard(const CurrencyPackSO& pack, const std::string& purchaseLocat
       ButtonWith("buyButton", tone::Green, BuyButtonSize,
                  Stack{price, Line(std::string(LimitWords), style::Body.On(tone::Green))
                                   .Name("rectPurchaseLimit")
+                                  .Size(BuyButtonSize.x - 2 * space::Small, BuyButtonSize.y / 2)
                                   .Hidden()})
           .Add<ImageShineEffect>()
           .Add<GrayscaleModifier>();

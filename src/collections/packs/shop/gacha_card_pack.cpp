@@ -14,6 +14,7 @@
 #include "economy/gem_icon.h"
 #include "engine/assets/assets.h"
 #include "shell/app_controller.h"
+#include "shell/tib_controller.h"
 
 namespace peel {
 
@@ -131,6 +132,7 @@ void GachaCardPackRV::BuyPack() {
       placement, {this, [this, placement]() -> std::optional<AnalyticsReward> {
                     GachaCollectionsController::Instance()->GivePack(*gachaPack);
                     gachaPack->SetCurrRVCount(gachaPack->CurrRVCount() + 1);
+                    TibController::Instance()->SaveProgress();
                     UpdatePackUI(*gachaPack);
                     return UserData::GetAccumulatedRewards(placement);
                   }});

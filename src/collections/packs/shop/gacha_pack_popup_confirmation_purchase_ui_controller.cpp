@@ -12,6 +12,7 @@
 #include "core/widgets/bubbles/ui_tooltip.h"
 #include "economy/gem_icon.h"
 #include "engine/assets/assets.h"
+#include "shell/tib_controller.h"
 #include "store/shop/shop_ui_controller.h"
 
 namespace peel {
@@ -103,7 +104,10 @@ void GachaPackPopupConfirmationPurchaseUIController::TryPurchase() {
     return;
   }
   Hide();
-  if (GachaCollectionsController::Instance()->TryBuyPack(*openedGachaPack)) OnPurchased.Raise();
+  if (!GachaCollectionsController::Instance()->TryBuyPack(*openedGachaPack)) return;
+  // The keys and the cards reach the disk together, as for any other purchase.
+  TibController::Instance()->SaveProgress();
+  OnPurchased.Raise();
 }
 
 void GachaPackPopupConfirmationPurchaseUIController::HideButtonClose() {
