@@ -4,6 +4,7 @@
 
 #include "core/kit/labels.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text.h"
 #include "platform/live_ops.h"
 #include "store/cards/iap_pack.h"
@@ -81,6 +82,31 @@ TEST_F(ShopTest, ThePlansShowWhichOneIsHeldAndOfferTheOthers) {
                 isChange ? Window().colorChangePlan : Color::White());
     }
   }
+}
+
+TEST_F(ShopTest, EachOpeningReportsThePlansAsSeenAndScrollingDoesNotRepeatIt) {
+  Boot(R"({"liveOps": {"gameConfiguration": {"subscriptionEnabled": 1}}})");
+  RunSeconds(1);
+  const auto reports = [this] {
+    return std::ranges::count_if(
+        Journaled("analytics", "mission_started"),
+        [](const JsonReader& data) { return data["mission_type"].Text() == "subscription"; });
+  };
+  EXPECT_EQ(reports(), 0);
+  Shop().Show();
+  RunSeconds(0.5);
+  EXPECT_EQ(reports(), 1);
+  EXPECT_TRUE(Window().IsSubscriptionSectionSeen());
+  for (const float position : {0.5f, 0.2f, 0.f, 1.f}) {
+    Window().Scroll().SetVerticalNormalizedPosition(position);
+    RunFrames(2);
+  }
+  EXPECT_EQ(reports(), 1);
+  Shop().Hide();
+  RunSeconds(0.5);
+  Shop().Show();
+  RunSeconds(0.5);
+  EXPECT_EQ(reports(), 2);
 }
 
 TEST_F(ShopTest, TheKeyPacksGoOnSaleForAKeyCollectionEventAndComeBackAfterIt) {
