@@ -86,6 +86,10 @@ TEST_F(ShopTest, ThePlansShowWhichOneIsHeldAndOfferTheOthers) {
 
 TEST_F(ShopTest, EachOpeningReportsThePlansAsSeenAndScrollingDoesNotRepeatIt) {
   Boot(R"({"liveOps": {"gameConfiguration": {"subscriptionEnabled": 1}}})");
+  // Without the game's other sellers, whose card-pack section the refresh hides, so that the page
+  // moves while it is still hidden, and a hidden page counts as one in view.
+  ShopFillers::ClearAll();
+  Open(LevelMode::Normal, 1);
   RunSeconds(1);
   const auto reports = [this] {
     return std::ranges::count_if(
