@@ -25,6 +25,8 @@
 #include "puzzle/level_scene.h"
 #include "shell/scene_names.h"
 #include "shell/shell_scene.h"
+#include "store/currency_packs/currency_packs_scene.h"
+#include "store/currency_packs/soft_packs_in_shop.h"
 #include "store/no_ads/no_ads_scene.h"
 #include "store/store_scene.h"
 
@@ -35,6 +37,7 @@ namespace {
 void BuildMain(Node& root, const JsonReader& config) {
   AddShellToMain(root, config);
   AddStoreToMain(root, config);
+  AddSoftPacksToShop();
   AddNoAdsToMain(root);
   AddEventsToMain(root);
   AddCityMoneyToMain(root);
@@ -68,6 +71,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/false);
   KeypacksOfferPopupUI::AddTo(root);
   KeysConvertUIController::AddTo(root);
+  AddPackConfirmations(root);
   SceneSingletonBase::RegisterAllIn(root);
 }
 
@@ -80,6 +84,7 @@ void BuildGame(Node& root) {
   AddResultsToLevel(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
   AddCollectionUnlockPopups(root);
+  AddPackConfirmations(root);
 }
 
 }  // namespace
