@@ -25,6 +25,7 @@
 #include "puzzle/level_scene.h"
 #include "shell/scene_names.h"
 #include "shell/shell_scene.h"
+#include "store/membership/membership_scene.h"
 #include "store/no_ads/no_ads_scene.h"
 #include "store/store_scene.h"
 
@@ -67,6 +68,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/false);
   KeypacksOfferPopupUI::AddTo(root);
   KeysConvertUIController::AddTo(root);
+  AddMembershipPopupsToMenu(root);
   SceneSingletonBase::RegisterAllIn(root);
 }
 
@@ -78,6 +80,7 @@ void BuildGame(Node& root) {
   AddResultsToLevel(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
   AddCollectionUnlockPopups(root);
+  AddMembershipPopupsToLevel(root);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "puzzle/powerups/idle_hints.h"
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
+#include "store/membership/popups/membership_offer_popup_ui.h"
 
 namespace peel::PlayControls {
 namespace {
@@ -93,10 +94,10 @@ void Unpause(GameController& level) {
 }
 
 bool IsPopupShowing() {
-  // Not yet built: the shop, the two prepaid no-ads popups and the membership offer, each of which
-  // belongs here.
+  // Not yet built: the shop and the two prepaid no-ads popups, each of which belongs here.
   return IsShowing<AdBreakController>() || IsShowing<FreePrizePopupUIController>() ||
-         IsShowing<WelcomeGiftUI>() || IsShowing<WeeklyRevivePopupUIController>();
+         IsShowing<WelcomeGiftUI>() || IsShowing<WeeklyRevivePopupUIController>() ||
+         IsShowing<MembershipOfferPopupUI>();
 }
 
 }  // namespace peel::PlayControls

@@ -17,7 +17,7 @@
 #include "puzzle/downloads/download_controller.h"
 #include "shell/app_controller.h"
 #include "store/membership/membership_controller.h"
-#include "store/shop/shop_notice.h"
+#include "store/membership/popups/member_level_only_popup_ui.h"
 
 namespace peel {
 
@@ -137,8 +137,7 @@ void BookUIMember::ButtonSelect_OnClick() {
   if (!isLocked) {
     PlayOrReplay();
   } else if (!MembershipController::HasSilverOrGold()) {
-    // Not yet built: MemberLevelOnlyPopupUI's Show, in place of the notice.
-    ShowShopNotice();
+    MemberLevelOnlyPopupUI::Instance()->Show();
   }
 }
 
