@@ -16,7 +16,7 @@ PlanBenefits BenefitsOf(SubscriptionMembership plan) {
 
 Element BenefitRow(std::string name, Element icon, std::string text, BenefitRowView& view) {
   const Element mark =
-      Stack{Symbol("check", IconSize::Small, palette::Green).Into(view.available),
+      Stack{Symbol("check", IconSize::Small, palette::Green).Name("available").Into(view.available),
             Symbol("close", IconSize::Small, tone::Grey.face).Into(view.unavailable).Hidden()}
           .Size(Vec2(IconSize::Small));
   const Element line =
