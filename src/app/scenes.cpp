@@ -63,6 +63,7 @@ void AddFloatingEffects(Node& root) {
 void BuildMenu(Node& root, const JsonReader& config) {
   AddFloatingEffects(root);
   const MenuView& view = AddMainMenu(root);
+  AddShopToMenu(root, view);
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/false);
@@ -76,6 +77,7 @@ void BuildGame(Node& root) {
   AddFloatingEffects(root);
   AddLevelTo(root);
   AddHudToLevel(root);
+  AddShopToLevel(root);
   AddPopupsToLevel(root);
   AddResultsToLevel(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);

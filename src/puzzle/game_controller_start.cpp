@@ -29,6 +29,7 @@
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
 #include "store/no_ads/permanent_no_ads_controller.h"
+#include "store/shop/shop_ui_controller.h"
 
 namespace peel {
 namespace {
@@ -150,7 +151,7 @@ void GameController::SampleFeatureFlags() {
     bookUILooksOnStart = isNewOriginal ? BookUILooks::NewOriginal : BookUILooks::LinearFTUE;
   }
   KeyCurrencyUIController::Refresh();
-  // Not yet built: ShopUIController::Refresh.
+  if (const Ref<ShopUIController> shop = ShopUIController::Instance()) shop->Refresh();
 }
 
 // ---- What both mechanics need

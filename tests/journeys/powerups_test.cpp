@@ -42,7 +42,8 @@ TEST_F(UsingPowerups, TwoVideosEarnTwoHintsOfWhichOnlyOneIsSpentAtATime) {
   Launch();
   Do({"ready", "open main 1", "ready", "step 1"});
   Do({"await buttonHint/iconBuy", "await buttonCompass/iconAds"});
-  Do({"tap buttonHint", R"(await "The shop opens soon")"});
+  // With no keys for the cheapest booster, an empty power-up opens the shop at its boosters.
+  Do({"tap buttonHint", "await ShopCanvas/sectionLinearFTUEBundles/boosterPack1/buttonBuy"});
 }
 
 TEST_F(UsingPowerups, TheCompassRunsFifteenSecondsAndStandsStillUnderAPopup) {

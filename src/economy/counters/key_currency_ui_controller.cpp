@@ -9,7 +9,7 @@
 #include "engine/ui/controls/button.h"
 #include "menus/main/main_menu_ui_controller.h"
 #include "shell/app_controller.h"
-#include "store/shop/shop_notice.h"
+#include "store/shop/shop_ui_controller.h"
 
 namespace peel {
 
@@ -84,12 +84,12 @@ void KeyCurrencyUIController::AddKeyWithCurrencyEffect(int64_t amount, Vec2 scre
 }
 
 void KeyCurrencyUIController::GoToShop() {
-  // Not yet built: the key packs of ShopUIController, in a level.
   if (const auto menu = MainMenuUIController::Instance()) {
     menu->SelectShop();
     menu->ScrollToShopKeypacksSection();
-  } else {
-    ShowShopNotice();
+  } else if (const Ref<ShopUIController> shop = ShopUIController::Instance()) {
+    shop->Show();
+    shop->ScrollToKeypacksSection();
   }
 }
 

@@ -13,7 +13,7 @@
 #include "level_ui/marks/currency_effect_in_board_controller.h"
 #include "menus/main/main_menu_ui_controller.h"
 #include "shell/scene_names.h"
-#include "store/shop/shop_notice.h"
+#include "store/shop/shop_ui_controller.h"
 
 namespace peel {
 namespace {
@@ -122,11 +122,17 @@ void MoneyCurrencyUIController::PlaySFXMoneyFinished() {
 }
 
 void MoneyCurrencyUIController::GoToShop() {
-  // Not yet built: the city's popup of money packs, and ShopUIController's section of them, which
-  // in a level opens as an overlay.
+  const Ref<ShopUIController> shop = ShopUIController::Instance();
   const auto menu = MainMenuUIController::Instance();
-  if (!menu) return ShowShopNotice();
-  if (!menu->IsBuildingUIActive()) menu->SelectShop();
+  if (!menu) {
+    if (!shop) return;
+    shop->Show();
+    return shop->ScrollToMoneypacksSection();
+  }
+  // Not yet built: the city's popup of money packs, which its page opens instead.
+  if (menu->IsBuildingUIActive()) return;
+  menu->SelectShop();
+  if (shop) shop->ScrollToMoneypacksSection();
 }
 
 bool MoneyCurrencyUIController::CanvasOverrideSorting() const {

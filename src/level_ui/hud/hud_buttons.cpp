@@ -8,7 +8,7 @@
 #include "level_ui/input/instruction_tap_sticker_ui.h"
 #include "shell/app_controller.h"
 #include "store/live_ops/balancy_manager.h"
-#include "store/shop/shop_notice.h"
+#include "store/shop/shop_ui_controller.h"
 
 namespace peel {
 
@@ -98,8 +98,7 @@ void HudButtons::ButtonHome_OnClick() {
 }
 
 void HudButtons::ButtonShop_OnClick() {
-  // Not yet built: ShopUIController::Show.
-  ShowShopNotice();
+  if (const Ref<ShopUIController> shop = ShopUIController::Instance()) shop->Show();
 }
 
 void HudButtons::ButtonAdvent_OnClick() {

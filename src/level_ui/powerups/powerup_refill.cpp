@@ -13,7 +13,6 @@
 #include "shell/app_controller.h"
 #include "store/offers/popup_offer_bundle.h"
 #include "store/packs/currency_pack_so.h"
-#include "store/shop/shop_notice.h"
 #include "store/shop/shop_ui_controller.h"
 
 namespace peel::PowerupRefill {
@@ -84,7 +83,7 @@ void OfferVideo(PowerupUI& button) {
 
 void OpenShop() {
   const Ref<ShopUIController> shop = ShopUIController::Instance();
-  if (!shop) return ShowShopNotice();
+  if (!shop) return;
   shop->Show();
   shop->ScrollToBundleFTUESection();
 }

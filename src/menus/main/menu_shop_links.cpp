@@ -5,26 +5,15 @@
 #include "menus/main/main_menu_ui_controller.h"
 #include "menus/tabs/menu_page.h"
 #include "platform/ad_mediation.h"
-#include "platform/orvo_analytics.h"
 #include "shell/ads/hub_ads.h"
-#include "shell/application/feature_flags.h"
 #include "store/membership/membership_controller.h"
-#include "store/shop/shop_window_ui.h"
+#include "store/shop/shop_scrolling.h"
+#include "store/shop/shop_ui_controller.h"
 
 namespace peel {
 namespace {
 
 constexpr const char* BannerPlacement = "default";
-
-ShopWindowUI* ShopWindowOf(const MenuView& view) {
-  return view.scrollRectShop->GetNode().Find<ShopWindowUI>();
-}
-
-bool IsOfferingSubscription(const ShopWindowUI& shop) {
-  return FeatureFlags::IsSubscriptionEnabled() && shop.IsSubscriptionSectionVisible() &&
-         MembershipController::Instance()->LatestSubscriptionMembership() ==
-             SubscriptionMembership::NonMembership;
-}
 
 }  // namespace
 
@@ -34,11 +23,9 @@ void MenuShopLinks::ListenToShop() const {
 }
 
 void MenuShopLinks::PageShop_OnSelected() const {
-  // Not yet built: ShopUIController's PlayShineEffect.
-  if (ShopWindowUI* shop = ShopWindowOf(view); shop && IsOfferingSubscription(*shop)) {
-    shop->isSubscriptionSectionSeen = true;
-    OrvoAnalytics::MissionStarted(
-        {.missionType = "subscription", .missionName = "subscription", .missionID = "1"});
+  if (const Ref<ShopUIController> shop = ShopUIController::Instance()) {
+    shop->PlayShineEffect();
+    shop->RunSubscriptionSeenTest(/*onlyOnce=*/false);
   }
   if (MembershipController::HasMembership()) return;
   HubAds::HideBanner(BannerPlacement);
@@ -52,40 +39,31 @@ void MenuShopLinks::PageShop_OnDeselected() {
 }
 
 void MenuShopLinks::ScrollToShopKeypacksSection() const {
-  if (ShopWindowOf(view)) menu.StartRoutine(KeypacksRoutine());
+  if (const Ref<ShopUIController> shop = ShopUIController::Instance()) {
+    shop->ScrollToKeypacksSection();
+  }
 }
 
 void MenuShopLinks::ScrollToShopSubscriptionSection() const {
-  if (ShopWindowOf(view)) menu.StartRoutine(SubscriptionRoutine());
+  if (const Ref<ShopUIController> shop = ShopUIController::Instance()) {
+    shop->ScrollToSubscriptionpacksSection();
+  }
 }
 
 void MenuShopLinks::ScrollToShopGachaPacksSection() const {
-  if (ShopWindowOf(view)) menu.StartRoutine(GachaPacksRoutine());
-}
-
-Routine MenuShopLinks::KeypacksRoutine() const {
-  co_await EndOfFrame();
-  view.scrollRectShop->SetVerticalNormalizedPosition(ListScrolling::GetNormalizedPositionY(
-      *view.contentShop, *ShopWindowOf(view)->activeKeyGemSection, true,
-      ListScrolling::TopLeftCorner));
-}
-
-Routine MenuShopLinks::SubscriptionRoutine() const {
-  co_await WaitFrames(2);
-  view.scrollRectShop->SetVerticalNormalizedPosition(ListScrolling::GetNormalizedPosition(
-      *view.scrollRectShop, *ShopWindowOf(view)->sectionSubscriptionPacks, false));
+  if (ShopUIController::Instance()) menu.StartRoutine(GachaPacksRoutine());
 }
 
 Routine MenuShopLinks::GachaPacksRoutine() const {
   constexpr float HeadRoom = 80;
   co_await WaitFrames(2);
-  const Node& scroll = view.scrollRectShop->GetNode();
-  const Node& section = *ShopWindowOf(view)->sectionGachaPacks;
-  Node& content = *view.contentShop;
-  const float depth =
-      scroll.ToLocal(content.WorldPosition()).y - scroll.ToLocal(section.WorldPosition()).y;
+  const Ref<ShopUIController> shop = ShopUIController::Instance();
+  if (!shop) co_return;
+  ScrollView& scroll = shop->Window().Scroll();
+  Node& content = scroll.Content();
+  const Node& section = shop->Window().Section(ShopSection::GachaPacks);
   content.SetAnchoredPosition(
-      {content.AnchoredPosition().x, depth + section.LocalRect().min.y - HeadRoom});
+      {content.AnchoredPosition().x, ShopScrolling::AnchoredYToShow(scroll, section, HeadRoom)});
 }
 
 }  // namespace peel

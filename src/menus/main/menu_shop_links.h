@@ -5,7 +5,8 @@
 
 namespace peel {
 
-/// What happens around the shop page, and the ways to its sections.
+/// What happens around the shop page, and the ways to its sections. The shop's own controller
+/// scrolls it; this only passes the menu's requests on.
 class MenuShopLinks : private MenuPart {
  public:
   /// These only scroll the shop; SelectShop opens it.
@@ -21,8 +22,6 @@ class MenuShopLinks : private MenuPart {
  private:
   void PageShop_OnSelected() const;
   static void PageShop_OnDeselected();
-  Routine KeypacksRoutine() const;
-  Routine SubscriptionRoutine() const;
   Routine GachaPacksRoutine() const;
 };
 

@@ -170,12 +170,8 @@ Element CollectionPage(MenuView& view) {
 
 Element Pages(MenuView& view) {
   return Stack{
-      // Not yet built: the shop's sections, in place of the notice.
-      TabPage("pageShop", {ScrollList("scrollRectShop", Column{}.Into(view.contentShop))
-                               .Fill()
-                               .Into(view.scrollRectShop),
-                           PageNotice("shopping-bags", "The shop opens soon")})
-          .Into(view.pageShop),
+      // The shop fills it.
+      TabPage("pageShop", {}).Into(view.pageShop),
       HomePage(view),
       CollectionPage(view),
       // Not yet built: GachaCardCollectionPage.

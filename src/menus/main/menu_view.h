@@ -69,9 +69,9 @@ struct MenuView {
   // ---- The lists. A content of books is a grid that holds nothing but cards, and sizes them.
 
   Ref<ScrollView> scrollRectNormalMode, scrollRectPremium, scrollRectHardMode, scrollRectProgress,
-      scrollRectComplete, scrollRectCollection, scrollRectShop;
+      scrollRectComplete, scrollRectCollection;
   Ref<Node> contentNormal, contentPremium, contentHardMode, contentProgress, contentComplete,
-      contentCollection, contentShop, contentLinearLevel;
+      contentCollection, contentLinearLevel;
   Ref<Button> buttonInfoCollection;
 };
 

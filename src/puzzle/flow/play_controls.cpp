@@ -15,6 +15,7 @@
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
 #include "store/membership/popups/membership_offer_popup_ui.h"
+#include "store/shop/shop_ui_controller.h"
 
 namespace peel::PlayControls {
 namespace {
@@ -94,10 +95,10 @@ void Unpause(GameController& level) {
 }
 
 bool IsPopupShowing() {
-  // Not yet built: the shop and the two prepaid no-ads popups, each of which belongs here.
-  return IsShowing<AdBreakController>() || IsShowing<FreePrizePopupUIController>() ||
-         IsShowing<WelcomeGiftUI>() || IsShowing<WeeklyRevivePopupUIController>() ||
-         IsShowing<MembershipOfferPopupUI>();
+  // Not yet built: the two prepaid no-ads popups, each of which belongs here.
+  return IsShowing<ShopUIController>() || IsShowing<AdBreakController>() ||
+         IsShowing<FreePrizePopupUIController>() || IsShowing<WelcomeGiftUI>() ||
+         IsShowing<WeeklyRevivePopupUIController>() || IsShowing<MembershipOfferPopupUI>();
 }
 
 }  // namespace peel::PlayControls

@@ -74,9 +74,7 @@ void AnnounceReward(const RewardSO& reward) {
 }
 
 void ClaimPack(const IAPPackSO& pack) {
-  const bool isVariantB = pack.isUsingBoosterRemoteVars && pack.rewardBundleVariantB &&
-                          AppController::IsBoosterPricingEnabled();
-  (isVariantB ? pack.rewardBundleVariantB : pack.RewardBundle())->Claim();
+  pack.PurchasedBundle()->Claim();
   // The usual bundle is the one that flies in, also when variant B was claimed.
   for (const RewardPtr& reward : pack.RewardBundle()->rewards) AnnounceReward(*reward);
 }

@@ -18,21 +18,29 @@ IAPPackOffer::IAPPackOffer(View view) : view(std::move(view)) {
 void IAPPackOffer::SetPack(const IAPPackSO* newPack) {
   if (newPack) pack = newPack;
   if (!pack) return;
-  if (view.titleText) view.titleText->SetText(ToUpper(pack->name) + " " + titleEnding);
+  ShowTitle();
   if (view.sparkle) view.sparkle->SetActive(pack->isSparkling);
   UpdatePrice();
   ShowRewards();
+  isPackEnabled = true;
+  OnBound();
 }
 
+void IAPPackOffer::ShowTitle() {
+  if (view.titleText) view.titleText->SetText(ToUpper(pack->name) + " " + titleEnding);
+}
+
+const RewardBundleSO& IAPPackOffer::ShownBundle() const { return *pack->RewardBundle(); }
+
 void IAPPackOffer::ShowRewards() {
-  const RewardList& rewards = pack->RewardBundle()->rewards;
+  const RewardList& rewards = ShownBundle().rewards;
   for (size_t i = 0; i < view.packItems.size(); ++i) {
     view.packItems[i]->SetActive(i < rewards.size());
     if (i >= rewards.size()) continue;
     const RewardSO& reward = *rewards[i];
     view.packItems[i]->SetPackItem(reward.IconRewardItem(), reward.IconRewardItemSize(),
-                                   RewardSOExtensions::PaidAmount(reward), /*nativeSize=*/false,
-                                   /*isUsingKMB=*/false);
+                                   RewardSOExtensions::PaidAmount(reward), isNativeSize,
+                                   isUsingKMB);
   }
 }
 
@@ -41,6 +49,7 @@ void IAPPackOffer::UpdatePrice() {
   view.priceText->SetText(price.value_or("Loading..."));
   isPriceInitialized = price.has_value();
   updatePriceCountdown = updatePriceWaitDuration;
+  if (price) OnPriceFound(*price);
 }
 
 void IAPPackOffer::Update() {

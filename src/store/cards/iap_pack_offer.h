@@ -9,12 +9,13 @@
 namespace peel {
 
 class IAPPackItem;
+class RewardBundleSO;
 class ImageShineEffect;
 class Text;
 struct IAPPackSO;
 
 /// The light card of a real-money pack inside an offer popup. It only shows and asks: the purchase
-/// has been granted by the time of `onPurchased`.
+/// has been granted by the time of `onPurchased`. The shop's fuller card, IAPPack, grows from it.
 class IAPPackOffer : public Component {
  public:
   /// All but the price may be left empty.
@@ -31,17 +32,34 @@ class IAPPackOffer : public Component {
   /// Null binds the current pack again.
   void SetPack(const IAPPackSO* newPack);
   void SetPurchaseLocation(std::string location) { purchaseLocation = std::move(location); }
-  void BuyPack();
+  const std::string& PurchaseLocation() const { return purchaseLocation; }
+  virtual void BuyPack();
   void PlayShineEffect();
   void StopShineEffect();
 
   const IAPPackSO* Pack() const { return pack; }
   bool IsPriceInitialized() const { return isPriceInitialized; }
-  bool IsPackEnabled() const { return pack != nullptr; }
+  bool IsPackEnabled() const { return pack != nullptr && isPackEnabled; }
 
   Signal<> onPurchased;
   /// How often the store is asked for a price that it has not given yet.
   float updatePriceWaitDuration = 1;
+
+ protected:
+  /// What the reward rows show.
+  virtual const RewardBundleSO& ShownBundle() const;
+  virtual void ShowTitle();
+  /// Once the store has told the price.
+  virtual void OnPriceFound(const std::string& /*price*/) {}
+  /// At the end of each SetPack.
+  virtual void OnBound() {}
+
+  const View& GetView() const { return view; }
+
+  /// Of the reward rows.
+  bool isNativeSize = false;
+  bool isUsingKMB = false;
+  bool isPackEnabled = true;
 
  private:
   void Update() override;

@@ -37,4 +37,10 @@ const IAPPackSO::Bundle& IAPPackSO::RewardBundle() const {
   return rewardBundle;
 }
 
+const IAPPackSO::Bundle& IAPPackSO::PurchasedBundle() const {
+  const bool isVariantB =
+      isUsingBoosterRemoteVars && rewardBundleVariantB && FeatureFlags::IsBoosterPricingEnabled();
+  return isVariantB ? rewardBundleVariantB : RewardBundle();
+}
+
 }  // namespace peel

@@ -29,6 +29,8 @@ struct IAPPackSO {
   /// The picture and the goods that apply now, which depend on the feature flags.
   SpritePtr IconItem() const;
   const Bundle& RewardBundle() const;
+  /// What a purchase gives now: variant B under booster pricing, when the pack has one.
+  const Bundle& PurchasedBundle() const;
 
   std::string id;
   std::string name;

@@ -18,6 +18,7 @@
 #include "store/no_ads/permanent_no_ads_controller.h"
 #include "store/packs/iap_pack_so.h"
 #include "store/purchasing/iap_manager.h"
+#include "store/shop/shop_ui_controller.h"
 
 namespace peel {
 namespace {
@@ -268,7 +269,9 @@ void BookUIPremiumPage::RedirectToShop() {
   Confirmation().OnHideComplete.Disconnect(this);
   UITooltip::Instance()->Show("You don't have enough money!");
   MainMenuUIController::Instance()->SelectShop();
-  // Not yet built: ShopUIController's ScrollToMoneypacksSection.
+  if (const Ref<ShopUIController> shop = ShopUIController::Instance()) {
+    shop->ScrollToMoneypacksSection();
+  }
 }
 
 void BookUIPremiumPage::PurchaseUsingRV() {

@@ -3,6 +3,8 @@
 #include "core/animation/tween_shortcuts.h"
 #include "core/kit/kit.h"
 #include "menus/layout/close_button.h"
+#include "store/shop/shop_ui_controller.h"
+#include "store/shop/shop_window_ui.h"
 
 namespace peel {
 namespace {
@@ -37,6 +39,21 @@ void MembershipInfoPopupUI::OnWake() {
   view.popup->buttonClose->onClick.Connect(this, &MembershipInfoPopupUI::Hide);
 }
 
+void MembershipInfoPopupUI::OnStart() {
+  const Ref<ShopUIController> shop = ShopUIController::Instance();
+  if (!shop) return;
+  const auto show = [this](const MembershipInfoRows& rows) {
+    SetAllAvailable(false);
+    SetAdsAvailable(rows.ads);
+    SetBoosterAvailable(rows.booster);
+    SetPremiumAvailable(rows.premium);
+    SetMemberAvailable(rows.member);
+    SetDailyAvailable(rows.daily);
+    Show();
+  };
+  shop->Window().SetMembershipInfoPopup({this, show});
+}
+
 void MembershipInfoPopupUI::Show() {
   PopupFrame& popup = *view.popup;
   popup.group->SetInteractable(true);
@@ -64,6 +81,7 @@ void MembershipInfoPopupUI::SetAvailable(const BenefitRowView& row, bool availab
   row.available->SetActive(available);
   row.unavailable->SetActive(!available);
   row.background->SetActive(available);
+  row.label->SetColor(available ? palette::Ink : palette::SoftInk);
 }
 
 void MembershipInfoPopupUI::SetAllAvailable(bool available) {

@@ -35,6 +35,8 @@ class MembershipInfoPopupUI : public SceneSingleton<MembershipInfoPopupUI> {
 
  private:
   void OnWake() override;
+  /// Gives the shop's plan info buttons this popup.
+  void OnStart() override;
   static void SetAvailable(const BenefitRowView& row, bool available);
 
   View view;
