@@ -1,5 +1,6 @@
 #include "store/membership/popups/membership_offer_popup_ui.h"
 
+#include "core/animation/tween_sequences.h"
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
@@ -42,6 +43,7 @@ constexpr float TabWidth = 300;
 constexpr float SelectorMargin = 16;
 constexpr float CardHeight = 300;
 constexpr float MedalSize = 230;
+constexpr float PurchaseGroupHeight = 250;
 constexpr Color InactiveLabel = palette::SoftInk;
 
 Element PlanTab(const PlanLook& look, MembershipOfferPopupUI::PlanView& plan) {
@@ -62,12 +64,12 @@ Element PlanTab(const PlanLook& look, MembershipOfferPopupUI::PlanView& plan) {
 Element PlanCard(MembershipOfferPopupUI::View& view) {
   const Element ribbons = Stack{Badge("Best seller", palette::Plum)
                                     .Name("ribbonSilver")
-                                    .CenteredAt(anchor::TopRight)
+                                    .CenteredAt(anchor::Top)
                                     .Hidden()
                                     .Into(view.ribbonSilver),
                                 Badge("Best value", palette::Red)
                                     .Name("ribbonGold")
-                                    .CenteredAt(anchor::TopRight)
+                                    .CenteredAt(anchor::Top)
                                     .Hidden()
                                     .Into(view.ribbonGold)}
                               .Fill();
@@ -117,10 +119,11 @@ void MembershipOfferPopupUI::AddTo(Node& parent) {
           BenefitRow("rowDaily", Icon("tear-off-calendar"), "Every daily challenge", view.rowDaily)}
           .Gap(space::Tiny)
           .Stretch();
-  view.popup =
-      Popup(parent, "MembershipOfferPopup",
-            {.title = "Memberships", .tone = tone::Plum, .closeButton = true},
-            Column{Row(tabs).Gap(0), PlanCard(view), benefits, Stack(groups)}.Gap(space::Medium));
+  view.popup = Popup(parent, "MembershipOfferPopup",
+                     {.title = "Memberships", .tone = tone::Plum, .closeButton = true},
+                     Column{Row(tabs).Gap(0), PlanCard(view), benefits,
+                            Stack(groups).Height(PurchaseGroupHeight).Stretch()}
+                         .Gap(space::Medium));
   for (size_t i = 0; i < 3; ++i) {
     Node& buy = *view.plans[i].purchaseGroup;
     view.plans[i].card = buy.Add<IAPPackOffer>(cards[i]);
@@ -149,6 +152,8 @@ void MembershipOfferPopupUI::OnWake() {
   PlanOf(Silver).card->onPurchased.Connect(this, &MembershipOfferPopupUI::IAPSilver_OnPurchased);
   PlanOf(Gold).card->onPurchased.Connect(this, &MembershipOfferPopupUI::IAPGold_OnPurchased);
   for (PlanView& plan : view.plans) {
+    // The chosen tab takes no tap, yet keeps its colour under its ring.
+    plan.button->GetNode().Get<ButtonLook>().SetGreysOut(false);
     plan.card->SetPurchaseLocation(location);
     const Ref<IAPPackOffer> card = plan.card;
     plan.purchaseGroup->FindInChildren<Button>()->onClick.Connect(this,
@@ -213,14 +218,20 @@ void MembershipOfferPopupUI::SwitchCard(SubscriptionMembership tab, bool animate
     view.ribbonSilver->SetActive(tab == Silver);
     view.ribbonGold->SetActive(tab == Gold);
   };
+  TweenSequences::Clear(cardSequence);
   if (!animate) {
     dress();
     TweenShortcuts::StopTweens(card, false);
     card->SetScale(1);
     return;
   }
-  TweenShortcuts::ScaleOut(card, outSeconds).OnComplete(dress);
-  TweenShortcuts::ScaleIn(card, inSeconds).Delay(outSeconds);
+  // The new plan's picture goes on while the card is out of sight.
+  TweenSequences::Initialize(cardSequence, this)
+      .Append(TweenShortcuts::ScaleOut(card, outSeconds))
+      .AppendCallback([card, dress, inSeconds] {
+        dress();
+        TweenShortcuts::ScaleIn(card, inSeconds);
+      });
 }
 
 void MembershipOfferPopupUI::SwitchBenefits(SubscriptionMembership tab, bool animate) {

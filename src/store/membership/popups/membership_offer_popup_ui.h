@@ -5,6 +5,7 @@
 
 #include "core/enums.h"
 #include "core/framework/scene_singleton.h"
+#include "engine/tween/tween.h"
 #include "store/membership/popups/plan_benefits.h"
 
 namespace peel {
@@ -74,6 +75,7 @@ class MembershipOfferPopupUI : public SceneSingleton<MembershipOfferPopupUI> {
   PlanView& PlanOf(SubscriptionMembership plan);
 
   View view;
+  Sequence cardSequence;
   bool isShowing = false;
   SubscriptionMembership currentSubscriptionType = SubscriptionMembership::NonMembership;
 };
