@@ -42,16 +42,7 @@ void MembershipInfoPopupUI::OnWake() {
 void MembershipInfoPopupUI::OnStart() {
   const Ref<ShopUIController> shop = ShopUIController::Instance();
   if (!shop) return;
-  const auto show = [this](const MembershipInfoRows& rows) {
-    SetAllAvailable(false);
-    SetAdsAvailable(rows.ads);
-    SetBoosterAvailable(rows.booster);
-    SetPremiumAvailable(rows.premium);
-    SetMemberAvailable(rows.member);
-    SetDailyAvailable(rows.daily);
-    Show();
-  };
-  shop->Window().SetMembershipInfoPopup({this, show});
+  shop->Window().SetMembershipInfoPopup({this, &MembershipInfoPopupUI::ShowRows});
 }
 
 void MembershipInfoPopupUI::Show() {
@@ -91,15 +82,16 @@ void MembershipInfoPopupUI::SetAllAvailable(bool available) {
   }
 }
 
-void MembershipInfoPopupUI::ShowPlan(SubscriptionMembership plan) {
-  const PlanBenefits benefits = BenefitsOf(plan);
+void MembershipInfoPopupUI::ShowRows(const MembershipInfoRows& rows) {
   SetAllAvailable(false);
-  SetAdsAvailable(benefits.noAdsAndBooster);
-  SetBoosterAvailable(benefits.noAdsAndBooster);
-  SetPremiumAvailable(benefits.premiumBooks);
-  SetMemberAvailable(benefits.memberBooks);
-  SetDailyAvailable(benefits.dailyChallenges);
+  SetAdsAvailable(rows.ads);
+  SetBoosterAvailable(rows.booster);
+  SetPremiumAvailable(rows.premium);
+  SetMemberAvailable(rows.member);
+  SetDailyAvailable(rows.daily);
   Show();
 }
+
+void MembershipInfoPopupUI::ShowPlan(SubscriptionMembership plan) { ShowRows(InfoRowsOf(plan)); }
 
 }  // namespace peel

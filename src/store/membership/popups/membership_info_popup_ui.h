@@ -2,10 +2,11 @@
 
 #include "core/enums.h"
 #include "core/framework/scene_singleton.h"
-#include "store/membership/popups/plan_benefits.h"
+#include "store/membership/popups/benefit_row.h"
 
 namespace peel {
 
+struct MembershipInfoRows;
 namespace ui {
 class PopupFrame;
 }
@@ -29,7 +30,9 @@ class MembershipInfoPopupUI : public SceneSingleton<MembershipInfoPopupUI> {
   void SetPremiumAvailable(bool available) { SetAvailable(view.rowPremium, available); }
   void SetMemberAvailable(bool available) { SetAvailable(view.rowMember, available); }
   void SetDailyAvailable(bool available) { SetAvailable(view.rowDaily, available); }
-  /// Every row off, then on as far as that plan goes, and shows.
+  /// Every row off, then those on, and shows.
+  void ShowRows(const MembershipInfoRows& rows);
+  /// The same for what that plan gives.
   void ShowPlan(SubscriptionMembership plan);
   bool IsShowing() const;
 

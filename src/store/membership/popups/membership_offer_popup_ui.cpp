@@ -1,13 +1,16 @@
 #include "store/membership/popups/membership_offer_popup_ui.h"
 
+#include <fmt/core.h>
+
 #include "core/animation/tween_sequences.h"
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
 #include "engine/base/json_reader.h"
 #include "shell/app_controller.h"
-#include "store/cards/iap_pack_offer.h"
+#include "store/cards/iap_pack.h"
 #include "store/membership/membership_controller.h"
+#include "store/shop/shop_window_ui.h"
 
 namespace peel {
 namespace {
@@ -124,9 +127,13 @@ void MembershipOfferPopupUI::AddTo(Node& parent) {
                      Column{Row(tabs).Gap(0), PlanCard(view), benefits,
                             Stack(groups).Height(PurchaseGroupHeight).Stretch()}
                          .Gap(space::Medium));
+  const JsonReader data = JsonReader::LoadContent("store/memberships.json");
+  const std::string location = data["offerPopup"]["purchaseLocation"].Text();
   for (size_t i = 0; i < 3; ++i) {
-    Node& buy = *view.plans[i].purchaseGroup;
-    view.plans[i].card = buy.Add<IAPPackOffer>(cards[i]);
+    const IAPPackSO* pack = AppController::GetIAPSubscriptionPackSO(Looks[i].plan);
+    if (!pack) throw DataError(fmt::format("The store sells no {} membership", Looks[i].name));
+    view.plans[i].card = view.plans[i].purchaseGroup->Add<IAPPack>(
+        cards[i], IAPPack::Extras{}, IAPPack::Options{.pack = pack, .purchaseLocation = location});
   }
   view.popup->GetNode().Add<MembershipOfferPopupUI>(std::move(view));
 }
@@ -136,8 +143,6 @@ MembershipOfferPopupUI::PlanView& MembershipOfferPopupUI::PlanOf(SubscriptionMem
 }
 
 void MembershipOfferPopupUI::OnWake() {
-  const JsonReader data = JsonReader::LoadContent("store/memberships.json");
-  const std::string location = data["offerPopup"]["purchaseLocation"].Text();
   PopupFrame& popup = *view.popup;
   popup.overlay->SetActive(false);
   popup.window->SetActive(false);
@@ -151,20 +156,22 @@ void MembershipOfferPopupUI::OnWake() {
   PlanOf(Weekly).card->onPurchased.Connect(this, &MembershipOfferPopupUI::IAPWeekly_OnPurchased);
   PlanOf(Silver).card->onPurchased.Connect(this, &MembershipOfferPopupUI::IAPSilver_OnPurchased);
   PlanOf(Gold).card->onPurchased.Connect(this, &MembershipOfferPopupUI::IAPGold_OnPurchased);
+  PlanOf(Weekly).card->onSetAsPurchased.Connect(this,
+                                                &MembershipOfferPopupUI::IAPWeekly_OnPurchased);
+  PlanOf(Silver).card->onSetAsPurchased.Connect(this,
+                                                &MembershipOfferPopupUI::IAPSilver_OnPurchased);
+  PlanOf(Gold).card->onSetAsPurchased.Connect(this, &MembershipOfferPopupUI::IAPGold_OnPurchased);
   for (PlanView& plan : view.plans) {
     // The chosen tab takes no tap, yet keeps its colour under its ring.
     plan.button->GetNode().Get<ButtonLook>().SetGreysOut(false);
-    plan.card->SetPurchaseLocation(location);
-    const Ref<IAPPackOffer> card = plan.card;
+    const Ref<IAPPack> card = plan.card;
     plan.purchaseGroup->FindInChildren<Button>()->onClick.Connect(this,
                                                                   [card] { card->BuyPack(); });
   }
 }
 
 void MembershipOfferPopupUI::OnStart() {
-  for (const PlanLook& look : Looks) {
-    PlanOf(look.plan).card->SetPack(AppController::GetIAPSubscriptionPackSO(look.plan));
-  }
+  for (PlanView& plan : view.plans) plan.card->SetPack();
 }
 
 void MembershipOfferPopupUI::Show(SubscriptionMembership tab) {
@@ -235,10 +242,10 @@ void MembershipOfferPopupUI::SwitchCard(SubscriptionMembership tab, bool animate
 }
 
 void MembershipOfferPopupUI::SwitchBenefits(SubscriptionMembership tab, bool animate) {
-  const PlanBenefits benefits = BenefitsOf(tab);
-  const std::pair<BenefitRowView*, bool> rows[] = {{&view.rowPremium, benefits.premiumBooks},
-                                                   {&view.rowMember, benefits.memberBooks},
-                                                   {&view.rowDaily, benefits.dailyChallenges}};
+  const MembershipInfoRows benefits = InfoRowsOf(tab);
+  const std::pair<BenefitRowView*, bool> rows[] = {{&view.rowPremium, benefits.premium},
+                                                   {&view.rowMember, benefits.member},
+                                                   {&view.rowDaily, benefits.daily}};
   for (const auto& [row, available] : rows) {
     const bool wasAvailable = row->available->IsActive();
     row->available->SetActive(available);

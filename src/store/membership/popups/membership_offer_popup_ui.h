@@ -6,12 +6,12 @@
 #include "core/enums.h"
 #include "core/framework/scene_singleton.h"
 #include "engine/tween/tween.h"
-#include "store/membership/popups/plan_benefits.h"
+#include "store/membership/popups/benefit_row.h"
 
 namespace peel {
 
 class Button;
-class IAPPackOffer;
+class IAPPack;
 class Image;
 class ImageShineEffect;
 class Text;
@@ -32,7 +32,7 @@ class MembershipOfferPopupUI : public SceneSingleton<MembershipOfferPopupUI> {
     Ref<Node> purchased;
     /// The buy button.
     Ref<Node> purchaseGroup;
-    Ref<IAPPackOffer> card;
+    Ref<IAPPack> card;
   };
 
   struct View {

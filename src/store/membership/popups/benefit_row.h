@@ -2,24 +2,11 @@
 
 #include <string>
 
-#include "core/enums.h"
 #include "core/kit/element.h"
 
 namespace peel {
 
 class Text;
-
-/// What a membership plan gives.
-struct PlanBenefits {
-  bool noAdsAndBooster = false;
-  bool premiumBooks = false;
-  bool memberBooks = false;
-  bool dailyChallenges = false;
-};
-
-/// Weekly takes the ads away and gives the daily booster; Silver adds the premium and members'
-/// books; Gold adds every daily challenge.
-PlanBenefits BenefitsOf(SubscriptionMembership plan);
 
 /// One line of a plan's benefits, with a tick where the plan gives it and a cross where not.
 struct BenefitRowView {

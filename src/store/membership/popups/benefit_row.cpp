@@ -1,18 +1,10 @@
-#include "store/membership/popups/plan_benefits.h"
+#include "store/membership/popups/benefit_row.h"
 
 #include "core/kit/kit.h"
 
 namespace peel {
 
 using namespace ui;
-
-PlanBenefits BenefitsOf(SubscriptionMembership plan) {
-  using enum SubscriptionMembership;
-  return {.noAdsAndBooster = plan != NonMembership,
-          .premiumBooks = plan == Silver || plan == Gold,
-          .memberBooks = plan == Silver || plan == Gold,
-          .dailyChallenges = plan == Gold};
-}
 
 Element BenefitRow(std::string name, Element icon, std::string text, BenefitRowView& view) {
   const Element mark =
