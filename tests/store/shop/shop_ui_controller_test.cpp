@@ -1,0 +1,140 @@
+#include "store/shop/shop_ui_controller.h"
+
+#include <gmock/gmock.h>
+
+#include "core/kit/labels.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text.h"
+#include "platform/live_ops.h"
+#include "store/cards/iap_pack.h"
+#include "store/live_ops/balancy_manager.h"
+#include "store/no_ads/permanent_no_ads_controller.h"
+#include "store/packs/iap_pack_so.h"
+#include "store/shop/dad_eduvodi_sale_tag.h"
+#include "store/shop/shop_data.h"
+#include "support/screen_test.h"
+
+namespace peel {
+namespace {
+
+class ShopTest : public ScreenTest {
+ protected:
+  void TearDown() override {
+    ShopFillers::ClearAll();
+    ScreenTest::TearDown();
+  }
+  static ShopUIController& Shop() { return *ShopUIController::Instance(); }
+  static ShopWindowUI& Window() { return Shop().Window(); }
+  static const ShopCards& Cards() { return Shop().View().cards; }
+  static std::string Routine(SubscriptionMembership plan) {
+    return Window().PlanOf(plan).routineText->GetText();
+  }
+};
+
+TEST_F(ShopTest, TheOverlayPausesTheLevelOnceItHasScaledInAndResumesItOnceItHasScaledOut) {
+  Boot();
+  RunSeconds(1);
+  Shop().Show();
+  EXPECT_TRUE(Shop().IsShowing());
+  RunSeconds(0.1);
+  EXPECT_FALSE(Game().IsGamePaused());
+  EXPECT_FALSE(Shop().View().buttonClose->IsInteractable());
+  RunSeconds(0.3);
+  EXPECT_TRUE(Game().IsGamePaused());
+  EXPECT_TRUE(Shop().View().buttonClose->IsInteractable());
+
+  int hidden = 0;
+  Shop().Hide(Callback<>::Unowned([&hidden] { ++hidden; }));
+  Shop().Hide(Callback<>::Unowned([&hidden] { hidden += 10; }));
+  EXPECT_FALSE(Shop().IsShowing());
+  RunSeconds(0.05);
+  EXPECT_TRUE(Game().IsGamePaused());
+  RunSeconds(0.3);
+  EXPECT_FALSE(Game().IsGamePaused());
+  EXPECT_EQ(hidden, 1) << "a second hide while hiding does nothing";
+  EXPECT_FALSE(Shop().View().rectBoard->IsActiveInHierarchy());
+}
+
+TEST_F(ShopTest, ThePlansShowWhichOneIsHeldAndOfferTheOthers) {
+  using enum SubscriptionMembership;
+  Boot();
+  const struct {
+    SubscriptionMembership held;
+    const char* routines;
+  } cases[] = {{NonMembership, "/week /month /month"},
+               {Weekly, "/week CHANGE PLAN CHANGE PLAN"},
+               {Silver, "CHANGE PLAN /month CHANGE PLAN"},
+               {Gold, "CHANGE PLAN CHANGE PLAN /month"}};
+  for (const auto& each : cases) {
+    Window().SwitchSubscriptionTo(each.held);
+    EXPECT_EQ(Routine(Weekly) + " " + Routine(Silver) + " " + Routine(Gold), each.routines);
+    for (SubscriptionMembership plan : {Weekly, Silver, Gold}) {
+      const ShopWindowUI::Plan& widgets = Window().PlanOf(plan);
+      const bool isHeld = plan == each.held;
+      EXPECT_EQ(widgets.frame->IsActive(), isHeld);
+      EXPECT_EQ(widgets.subscribedMarker->IsActive(), isHeld);
+      EXPECT_EQ(widgets.activeRibbon->IsActive(), isHeld);
+      EXPECT_EQ(widgets.subscribeButton->IsActive(), !isHeld);
+      EXPECT_EQ(widgets.planButton->Interactable(), !isHeld);
+      const bool isChange = each.held != NonMembership && !isHeld;
+      EXPECT_EQ(widgets.routineText->GetColor(),
+                isChange ? Window().colorChangePlan : Color::White());
+    }
+  }
+}
+
+TEST_F(ShopTest, TheKeyPacksGoOnSaleForAKeyCollectionEventAndComeBackAfterIt) {
+  Boot(R"({"liveOps": {"gameConfiguration": {"linearFtue": 0}}})");
+  Open(LevelMode::Normal, 3);
+  const ShopData& data = ShopData::Get();
+  GameOfferGroup event{.id = "keys", .name = "Keys", .uiData = CollectionEventUI{}};
+  BalancyOfferGroupService& offers = BalancyManager::Instance()->OfferGroupService();
+
+  offers.UpdateOffers({OfferGroupInfo{.group = &event, .runId = 1}});
+  ASSERT_TRUE(offers.CurrentOfferGroupInfo());
+  for (size_t i = 0; i < data.keyPacks.size(); ++i) {
+    EXPECT_EQ(Cards().keyPacks[i]->Pack(), data.dadEduvodiPacks[i]);
+  }
+  EXPECT_TRUE(Shop().IsKeyPacksHalfPrice());
+  EXPECT_TRUE(Cards().dadEduvodiSaleTag->HasGroup());
+  EXPECT_TRUE(Cards().dadEduvodiSaleTag->GetNode().IsActive());
+
+  offers.UpdateOffers({});
+  for (size_t i = 0; i < data.keyPacks.size(); ++i) {
+    EXPECT_EQ(Cards().keyPacks[i]->Pack(), data.keyPacks[i].pack);
+  }
+  EXPECT_FALSE(Shop().IsKeyPacksHalfPrice());
+  EXPECT_FALSE(Cards().dadEduvodiSaleTag->HasGroup());
+  EXPECT_FALSE(Cards().dadEduvodiSaleTag->GetNode().IsActive());
+}
+
+TEST_F(ShopTest, ALiveOpsTimeOutEndsTheWaitForTheNoAdsOffers) {
+  int refreshes = 0;
+  ShopFillers::Set(ShopSection::PrepaidNoAds, [&refreshes](const ShopSectionFill& fill) {
+    if (fill.isInLevel) fill.shop.onRefresh.ConnectUnowned([&refreshes] { ++refreshes; });
+  });
+  Launch();
+  services->SetMode("liveops", "fail");
+  RunUntilUncovered();
+  RunSeconds(1);
+  ASSERT_TRUE(BalancyManager::Instance()->IsTimedOut());
+  EXPECT_FALSE(PermanentNoAdsController::Instance()->HasInitialized());
+  EXPECT_EQ(refreshes, 3) << "the level's start, the shop's, and once the no-ads offers settled";
+}
+
+TEST_F(ShopTest, EachSectionHandsItsFillerItsCardsAndHidesWhenEmpty) {
+  std::vector<std::string> filled;
+  ShopFillers::Set(ShopSection::DailyOffer, [&filled](const ShopSectionFill& fill) {
+    filled.push_back(fill.isInLevel ? "level" : "menu");
+    ui::Body("A daily deal").Name("dailyDeal").Build(fill.cards);
+  });
+  Boot(R"({"liveOps": {"gameConfiguration": {"metaIntroMode": 1}}})");
+  RunSeconds(1);
+  EXPECT_THAT(filled, testing::ElementsAre("level"));
+  EXPECT_TRUE(Window().Section(ShopSection::DailyOffer).IsActive());
+  EXPECT_TRUE(ui::PartOf(Window().Cards(ShopSection::DailyOffer), "dailyDeal").IsActive());
+  EXPECT_FALSE(Window().Section(ShopSection::GachaPacks).IsActive()) << "nothing fills it";
+}
+
+}  // namespace
+}  // namespace peel
