@@ -96,7 +96,15 @@ TEST_F(MembershipTest, AStoppedPlanLastsToTheEndOfItsPeriodAndThenForgetsItsDate
   RefreshAt(expiry - Day);
   EXPECT_TRUE(MembershipController::HasSilverOrGold());
 
-  RefreshAt(expiry + 1);
+  // The menu counts the period down, and hears when it ends.
+  int expiries = 0;
+  Memberships().onSubscriptionExpired.ConnectUnowned([&] { ++expiries; });
+  RefreshAt(expiry - 2);
+  Memberships().SetUpdateTimerEnabled(true);
+  RunSeconds(1);
+  EXPECT_EQ(expiries, 0);
+  RunSeconds(2);
+  EXPECT_EQ(expiries, 1);
   EXPECT_FALSE(MembershipController::HasMembership());
   for (std::string_view prefix : {Timer::PrefsFirstPurchaseDate, Timer::PrefsPurchaseDate,
                                   Timer::PrefsExpireDate, Timer::PrefsUsedRenewalCount}) {
