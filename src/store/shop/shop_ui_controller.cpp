@@ -100,9 +100,7 @@ Routine ShopUIController::StartUpRoutine() {
   }
   Window().Scroll().onValueChanged.Connect(this, &ShopUIController::OnScroll);
   Window().SetUpSections();
-  Window()
-      .Section(ShopSection::MoneyPacks)
-      .SetActive(AppController::IsCityEnabled() || UserData::IsLinearFtueEnabled());
+  Window().ShowMoneyPacks(AppController::IsCityEnabled() || UserData::IsLinearFtueEnabled());
 
   CheckDadEduvodiSale();
   if (TibController::HasPermanentRemoveAds()) ShowPrepaidNoAds(false);

@@ -134,16 +134,18 @@ struct Builder {
                          Cards(ShopData::Get().keyPacks, cards.keyPacks, "keyPack"), saleTag);
   }
 
+  /// The coins that real money buys, over the sections of those that keys or gems buy.
   Element MoneyPacks() {
     const auto index = static_cast<size_t>(ShopSection::MoneyPacks);
-    return Column{Ribbon("COINS").Size(TitleSize).Name("textTitle"),
-                  Column{Section(ShopSection::DefaultMoneyPacks,
-                                 Cards(ShopData::Get().moneyPacks, cards.moneyPacks, "moneyPack",
-                                       {.isUsingKMB = true})),
-                         Section(ShopSection::LinearFTUEMoneyPacks, Column{}),
-                         Section(ShopSection::PermanentNoAdsMoneyPacks, Column{})}
-                      .Name("cards")
-                      .Into(window.cards[index])}
+    const Element coins =
+        Cards(ShopData::Get().moneyPacks, cards.moneyPacks, "moneyPack", {.isUsingKMB = true});
+    return Column{
+        Ribbon("COINS").Size(TitleSize).Name("textTitle"),
+        Column{coins.Name("moneyPacks"), Section(ShopSection::DefaultMoneyPacks, Column{}),
+               Section(ShopSection::LinearFTUEMoneyPacks, Column{}),
+               Section(ShopSection::PermanentNoAdsMoneyPacks, Column{})}
+            .Name("cards")
+            .Into(window.cards[index])}
         .Name(std::string(NameOf(ShopSection::MoneyPacks)))
         .Gap(space::Small)
         .Into(window.sections[index]);

@@ -105,12 +105,20 @@ void ShopWindowUI::SetUpSections() {
   activeKeyGemSection =
       view.sections[Index(isLinear ? ShopSection::GemPacks : ShopSection::KeyPacks)];
   view.textBundleTitle->SetText(isLinear ? "BOOSTERS" : "BUNDLES");
+  ShowIfAnyInside(ShopSection::Bundles, true);
+}
+
+void ShopWindowUI::ShowIfAnyInside(ShopSection parent, bool show) const {
+  bool isAnyShown = false;
+  for (const auto& child : Cards(parent).Children()) isAnyShown |= child->IsActive();
+  Section(parent).SetActive(show && isAnyShown);
 }
 
 void ShopWindowUI::ShowPermanentNoAdsMoney() {
   ShowSection(ShopSection::DefaultMoneyPacks, false);
   ShowSection(ShopSection::LinearFTUEMoneyPacks, false);
   ShowSection(ShopSection::PermanentNoAdsMoneyPacks, true);
+  ShowIfAnyInside(ShopSection::MoneyPacks, Section(ShopSection::MoneyPacks).IsActive());
 }
 
 }  // namespace peel

@@ -83,6 +83,8 @@ class ShopWindowUI : public Component {
   void SetUpSections();
   /// The money section of players who hold permanent no-ads.
   void ShowPermanentNoAdsMoney();
+  /// Shows the money section, if it has something to sell in the player's flow.
+  void ShowMoneyPacks(bool show) const { ShowIfAnyInside(ShopSection::MoneyPacks, show); }
 
   Signal<> OnWindowEnabled, OnWindowDisabled;
   /// The "CHANGE PLAN" colour.
@@ -98,6 +100,8 @@ class ShopWindowUI : public Component {
   void ShowPlanInfo(SubscriptionMembership plan);
   /// Shows a section unless it has no cards at all.
   void ShowSection(ShopSection section, bool show) const;
+  /// Shows a section that holds others only while one of those shows.
+  void ShowIfAnyInside(ShopSection parent, bool show) const;
 
   View view;
   Ref<Node> activeKeyGemSection;
