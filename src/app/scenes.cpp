@@ -27,6 +27,7 @@
 #include "shell/shell_scene.h"
 #include "store/currency_packs/currency_packs_scene.h"
 #include "store/currency_packs/soft_packs_in_shop.h"
+#include "store/membership/membership_scene.h"
 #include "store/no_ads/no_ads_scene.h"
 #include "store/store_scene.h"
 
@@ -72,6 +73,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   KeypacksOfferPopupUI::AddTo(root);
   KeysConvertUIController::AddTo(root);
   AddPackConfirmations(root);
+  AddMembershipPopupsToMenu(root);
   SceneSingletonBase::RegisterAllIn(root);
 }
 
@@ -85,6 +87,7 @@ void BuildGame(Node& root) {
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
   AddCollectionUnlockPopups(root);
   AddPackConfirmations(root);
+  AddMembershipPopupsToLevel(root);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "puzzle/powerups/idle_hints.h"
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
+#include "store/membership/popups/membership_offer_popup_ui.h"
 #include "store/shop/shop_ui_controller.h"
 
 namespace peel::PlayControls {
@@ -94,11 +95,10 @@ void Unpause(GameController& level) {
 }
 
 bool IsPopupShowing() {
-  // Not yet built: the two prepaid no-ads popups and the membership offer, each of which belongs
-  // here.
+  // Not yet built: the two prepaid no-ads popups, each of which belongs here.
   return IsShowing<ShopUIController>() || IsShowing<AdBreakController>() ||
          IsShowing<FreePrizePopupUIController>() || IsShowing<WelcomeGiftUI>() ||
-         IsShowing<WeeklyRevivePopupUIController>();
+         IsShowing<WeeklyRevivePopupUIController>() || IsShowing<MembershipOfferPopupUI>();
 }
 
 }  // namespace peel::PlayControls
