@@ -115,7 +115,8 @@ void GachaCollectionTutorialPopupInfoUIController::Hide() {
 void GachaCollectionCityLockedPopupInfoUIController::AddTo(Node& parent) {
   std::vector<Ref<Node>> cityParts, levelParts;
   Variants variants;
-  const Element content = Stack{
+  // Only one of the two shows at a time.
+  const Element content = Column{
       Steps({{"cityscape", "Each city opens a new collection of cards"},
              {"construction", "Finish building the city before it to open this one"}},
             cityParts)
