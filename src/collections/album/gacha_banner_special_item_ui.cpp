@@ -65,6 +65,14 @@ void GachaBannerSpecialItemUI::ShowItem(const SpecialItem& item) {
   SpawnPerkRows(*view.rectBoardSkillList, item, view.rectBoardSkillList->Size().x);
 }
 
+void GachaBannerSpecialItemUI::SetButtonIconPlusSortingOrder(int sortingOrder) const {
+  Canvas::Lift(view.buttonIconPlus->GetNode(), sortingOrder);
+}
+
+void GachaBannerSpecialItemUI::ResetButtonIconPlusSortingOrder() const {
+  Canvas::Lower(view.buttonIconPlus->GetNode());
+}
+
 void GachaBannerSpecialItemUI::GoToShop() {
   MainMenuUIController& menu = *MainMenuUIController::Instance();
   menu.SelectShop();

@@ -34,6 +34,10 @@ class GachaBannerSpecialItemUI : public Component {
   /// The shop's card packs.
   static void GoToShop();
 
+  /// Lifts the plus button above an onboarding step's overlay, and puts it back.
+  void SetButtonIconPlusSortingOrder(int sortingOrder) const;
+  void ResetButtonIconPlusSortingOrder() const;
+
   Ref<Button> ButtonGetPack() const { return view.buttonGetPack; }
   Signal<> OnButtonIconPlusClick;
 

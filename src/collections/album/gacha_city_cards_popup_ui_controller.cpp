@@ -103,6 +103,8 @@ void GachaCityCardsPopupUIController::AddTo(Node& parent) {
   view.textButtonEquip = *PartOf(node, "buttonEquip").FindInChildren<Text>();
   view.textUpgradePrice = *PartOf(node, "buttonUpgrade").FindInChildren<Text>();
   view.iconNotificationUpgrade = PartOf(node, "iconNotificationUpgrade");
+  view.rectLeftSide = PartOf(node, "rectLeftSide");
+  view.rectRightSide = PartOf(node, "rectRightSide");
   view.rectLeftCollected = PartOf(node, "rectLeftCollected");
   view.rectLeftNotCollected = PartOf(node, "rectLeftNotCollected");
   view.rectBoardCompleteSet = PartOf(node, "rectBoardCompleteSet");
@@ -296,6 +298,31 @@ void GachaCityCardsPopupUIController::GoToMoneyPacks() {
   UITooltip::Instance()->Show("You don't have enough money!");
   MainMenuUIController::Instance()->SelectShop();
   // Not yet built: ShopUIController's ScrollToMoneypacksSection.
+}
+
+void GachaCityCardsPopupUIController::SetSouvenirSortOrder(int order) const {
+  Canvas::Lift(*view.rectLeftSide, order);
+}
+void GachaCityCardsPopupUIController::ResetSouvenirSortOrder() const {
+  Canvas::Lower(*view.rectLeftSide);
+}
+void GachaCityCardsPopupUIController::SetSouvenirInfoSortOrder(int order) const {
+  Canvas::Lift(*view.rectRightSide, order);
+}
+void GachaCityCardsPopupUIController::ResetSouvenirInfoSortOrder() const {
+  Canvas::Lower(*view.rectRightSide);
+}
+void GachaCityCardsPopupUIController::SetRibbonSortOrder(int order) const {
+  Canvas::Lift(*view.popup->ribbon, order);
+}
+void GachaCityCardsPopupUIController::ResetRibbonSortOrder() const {
+  Canvas::Lower(*view.popup->ribbon);
+}
+void GachaCityCardsPopupUIController::SetButtonEquipSortOrder(int order) const {
+  Canvas::Lift(view.buttonEquip->GetNode(), order);
+}
+void GachaCityCardsPopupUIController::ResetButtonEquipSortOrder() const {
+  Canvas::Lower(view.buttonEquip->GetNode());
 }
 
 void GachaCityCardsPopupUIController::HideButtonClose() {

@@ -29,8 +29,8 @@ class GachaCityCardsPopupUIController : public SceneSingleton<GachaCityCardsPopu
   struct View {
     Ref<ui::PopupFrame> popup;
     Ref<Button> buttonEquip, buttonUpgrade;
-    Ref<Node> rectLeftCollected, rectLeftNotCollected, rectBoardCompleteSet, rectProgress,
-        perksListParent, iconNotificationUpgrade;
+    Ref<Node> rectLeftSide, rectRightSide, rectLeftCollected, rectLeftNotCollected,
+        rectBoardCompleteSet, rectProgress, perksListParent, iconNotificationUpgrade;
     Ref<Image> rectLeftIconSpecialItemCollected, rectLeftIconSpecialItemNotCollected, iconUpgrade,
         imageFill;
     Ref<Slider> sliderLevel;
@@ -54,6 +54,15 @@ class GachaCityCardsPopupUIController : public SceneSingleton<GachaCityCardsPopu
   /// For a step of the onboarding that must not be left.
   void HideButtonClose();
   void ShowButtonClose();
+  /// Lift a part above an onboarding step's overlay, and put it back.
+  void SetSouvenirSortOrder(int order) const;
+  void ResetSouvenirSortOrder() const;
+  void SetSouvenirInfoSortOrder(int order) const;
+  void ResetSouvenirInfoSortOrder() const;
+  void SetRibbonSortOrder(int order) const;
+  void ResetRibbonSortOrder() const;
+  void SetButtonEquipSortOrder(int order) const;
+  void ResetButtonEquipSortOrder() const;
 
   /// With the set that it showed.
   Signal<int64_t> OnHide;

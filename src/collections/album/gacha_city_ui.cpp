@@ -68,6 +68,10 @@ void GachaCityUI::SetInteractable(bool interactable) {
   view.buttonCity->SetInteractable(interactable);
 }
 
+void GachaCityUI::SetSortOrder(int sortingOrder) { Canvas::Lift(GetNode(), sortingOrder); }
+
+void GachaCityUI::ResetSortingOrder() { Canvas::Lower(GetNode()); }
+
 void GachaCityUI::OnClick() {
   const GachaCollectionsController& album = *GachaCollectionsController::Instance();
   if (IsLocked()) {

@@ -41,6 +41,9 @@ class GachaCityUI : public Component {
   bool IsLocked() const;
   bool Interactable() const;
   void SetInteractable(bool interactable);
+  /// Lifts it above an onboarding step's overlay, and puts it back.
+  void SetSortOrder(int sortingOrder);
+  void ResetSortingOrder();
 
   /// After each tap, and after what the tap does.
   Signal<> onClick;

@@ -92,6 +92,18 @@ GachaEquipSpecialItemUI* GachaEquipSpecialItemPopupUIController::GetSpecialItemB
   return index < specialItemUIs.size() ? specialItemUIs[index].Get() : nullptr;
 }
 
+Node& GachaEquipSpecialItemPopupUIController::ButtonEquipTransform() const {
+  return view.buttonEquip->GetNode();
+}
+
+void GachaEquipSpecialItemPopupUIController::SetEquipButtonSortingOrder(int sortingOrder) const {
+  Canvas::Lift(view.buttonEquip->GetNode(), sortingOrder);
+}
+
+void GachaEquipSpecialItemPopupUIController::ResetEquipButtonSortingOrder() const {
+  Canvas::Lower(view.buttonEquip->GetNode());
+}
+
 void GachaEquipSpecialItemPopupUIController::Show() {
   if (isShowing) return;
   isShowing = true;

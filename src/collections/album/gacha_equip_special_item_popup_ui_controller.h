@@ -50,6 +50,10 @@ class GachaEquipSpecialItemPopupUIController
   void UpdateSpecialItemUIs();
   /// Null past the last.
   GachaEquipSpecialItemUI* GetSpecialItemByIndex(size_t index) const;
+  Node& ButtonEquipTransform() const;
+  /// Lifts the action button above an onboarding step's overlay, and puts it back.
+  void SetEquipButtonSortingOrder(int sortingOrder) const;
+  void ResetEquipButtonSortingOrder() const;
 
   Signal<> OnSpecialItemEquipped;
   /// Every slot hears which one was chosen.

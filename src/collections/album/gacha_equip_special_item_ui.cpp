@@ -45,6 +45,12 @@ void GachaEquipSpecialItemUI::SetToDefault() {
   view.iconPlaceholder->SetTone(Default);
 }
 
+void GachaEquipSpecialItemUI::SetSortingOrder(int sortingOrder) {
+  Canvas::Lift(GetNode(), sortingOrder);
+}
+
+void GachaEquipSpecialItemUI::ResetSortingOrder() { Canvas::Lower(GetNode()); }
+
 void GachaEquipSpecialItemUI::Select() {
   view.iconPlaceholder->SetTone(Selected);
   GachaCollectionsController& album = *GachaCollectionsController::Instance();

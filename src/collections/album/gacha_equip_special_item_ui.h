@@ -38,6 +38,9 @@ class GachaEquipSpecialItemUI : public Component {
   void Unselect(const GachaEquipSpecialItemUI* selected);
   void SetToLocked();
   void SetToDefault();
+  /// Lifts it above an onboarding step's overlay, and puts it back.
+  void SetSortingOrder(int sortingOrder);
+  void ResetSortingOrder();
 
   bool IsLocked() const { return isLocked; }
   bool IsNone() const { return isNone; }
