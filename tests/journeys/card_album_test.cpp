@@ -24,13 +24,15 @@ class CardAlbum : public Journey {
     return total;
   }
   /// A save with that many copies of each New York card, and its souvenir unless at level 0.
-  static std::string Record(int copies, int itemLevel = 0) {
+  static std::string Record(int copies, int itemLevel = 0, int points = 0) {
     std::vector<std::string> cards;
     for (const std::string_view id : NewYork) {
       cards.push_back(fmt::format(R"({{"id":"{}","quantity":{},"isNew":true}})", id, copies));
     }
     const std::string items =
-        itemLevel == 0 ? "" : fmt::format(R"({{"id":"hotdog","level":{}}})", itemLevel);
+        itemLevel == 0 ? ""
+                       : fmt::format(R"({{"id":"hotdog","level":{},"upgradeQuantity":{}}})",
+                                     itemLevel, points);
     return fmt::format(R"({{"collectedCards":[{}],"collectedSpecialItems":[{}]}})",
                        fmt::join(cards, ","), items);
   }
@@ -89,37 +91,46 @@ TEST_F(CardAlbum, LevelOnesPackLeadsToNewCardsThatItsSetShowsOnce) {
   EXPECT_TRUE(ShowsText(fmt::format("{}/9", held)));
 }
 
-TEST_F(CardAlbum, TwoFullSetsMakeASouvenirToEquipAndRaiseWithTheLastCoins) {
-  StartWith(Record(2), "1000");
+TEST_F(CardAlbum, AFullSetMakesASouvenirThatStaysEquipped) {
+  StartWith(Record(1), "0");
   EXPECT_TRUE(ShowsText("9/9"));
   Do({"tap gachaCityUI_1", "step 0.5", "tap buttonAssemble", "tap buttonAssemble", "step 6"});
   EXPECT_TRUE(ShowsText("Hot Dog"));
-  EXPECT_TRUE(ShowsText("x2"));
+  EXPECT_TRUE(ShowsText("x1"));
   NothingClipped();
   Do({"tap buttonCollect", "step 1", "tap gachaCityUI_1", "step 1"});
   EXPECT_TRUE(ShowsText("Level 1"));
-  EXPECT_TRUE(ShowsText("1/1"));
-  EXPECT_TRUE(ShowsText("1000"));
-
+  EXPECT_TRUE(ShowsText("0/1"));
   Do({"tap GachaCityCardsPopup/buttonEquip", "step 0.5"});
   EXPECT_TRUE(ShowsText("EQUIPPED"));
   EXPECT_TRUE(ShowsText("Active Skill:"));
-  Do({"tap GachaCityCardsPopup/buttonUpgrade", "step 2"});
-  EXPECT_TRUE(ShowsText("Level 2"));
-  NothingClipped();
-  EXPECT_EQ(Get("currency_money"), "0");
-  Do({"tap buttonNext", "step 1"});
-  EXPECT_TRUE(ShowsText("0/2"));
-  EXPECT_EQ(Cards()["collectedSpecialItems"].Items().at(0)["level"].Int(), 2);
 
   Do({"tap GachaCityCardsPopup/buttonClose", "step 1", "pause"});
   Relaunch();
   EXPECT_TRUE(ShowsText("Active Skill:"));
   Do({"tap buttonBannerEquip", "step 1"});
   EXPECT_TRUE(ShowsText("Equipped"));
+  NothingClipped();
   Do({"tap equipNoneSpecialItemUI", "step 0.5", "tap GachaEquipSpecialItemPopup/buttonEquip",
       "step 0.5"});
   EXPECT_EQ(Cards()["equippedSpecialItem"]["id"].Text(), "");
+}
+
+TEST_F(CardAlbum, AnUpgradeAtExactlyThePriceLeavesNoMoney) {
+  StartWith(Record(0, 1, 1), "1000");
+  Do({"tap gachaCityUI_1", "step 1"});
+  EXPECT_TRUE(ShowsText("1/1"));
+  EXPECT_TRUE(ShowsText("1000"));
+  Do("tap GachaCityCardsPopup/buttonUpgrade");
+  EXPECT_FALSE(Try("tap GachaCityCardsPopup/buttonUpgrade")["ok"].Bool())
+      << "it has no points left";
+  Do("step 2");
+  EXPECT_TRUE(ShowsText("Level 2"));
+  NothingClipped();
+  EXPECT_EQ(Get("currency_money"), "0");
+  Do({"tap buttonNext", "step 1"});
+  EXPECT_TRUE(ShowsText("0/2"));
+  EXPECT_EQ(Cards()["collectedSpecialItems"].Items().at(0)["level"].Int(), 2);
 }
 
 TEST_F(CardAlbum, ATopLevelSouvenirReadsMaxAndItsSetPaysAPowerUpOnce) {
