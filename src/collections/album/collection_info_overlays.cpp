@@ -27,7 +27,9 @@ struct Step {
 Element Steps(const std::vector<Step>& steps, std::vector<Ref<Node>>& revealed) {
   Elements parts;
   for (const Step& step : steps) {
-    parts.push_back(Row{Icon(step.icon, 200), LightLabel(step.words, style::Heading).Width(700)}
+    parts.push_back(Row{Icon(step.icon, 200),
+                        LightLabel(step.words, style::Heading).Name("textStep").Width(700)}
+                        .Name("step")
                         .Gap(space::Medium)
                         .Into(revealed));
   }
