@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "collections/album/album_scene.h"
 #include "collections/cards_scene.h"
 #include "collections/city/building_money_controller.h"
 #include "core/currency/currency_effect_controller.h"
@@ -69,6 +70,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddShopToMenu(root, view);
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
+  AddCardAlbumToMenu(root, view);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/false);
   KeypacksOfferPopupUI::AddTo(root);
   KeysConvertUIController::AddTo(root);
