@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "collections/album/album_scene.h"
 #include "collections/cards_scene.h"
 #include "collections/city/building_money_controller.h"
 #include "core/currency/currency_effect_controller.h"
@@ -25,6 +26,9 @@
 #include "puzzle/level_scene.h"
 #include "shell/scene_names.h"
 #include "shell/shell_scene.h"
+#include "store/currency_packs/currency_packs_scene.h"
+#include "store/currency_packs/soft_packs_in_shop.h"
+#include "store/membership/membership_scene.h"
 #include "store/no_ads/no_ads_popups.h"
 #include "store/no_ads/no_ads_scene.h"
 #include "store/offers/popup_offer_bundle.h"
@@ -37,6 +41,7 @@ namespace {
 void BuildMain(Node& root, const JsonReader& config) {
   AddShellToMain(root, config);
   AddStoreToMain(root, config);
+  AddSoftPacksToShop();
   AddNoAdsToMain(root);
   AddEventsToMain(root);
   AddCityMoneyToMain(root);
@@ -68,9 +73,12 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddShopToMenu(root, view);
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
+  AddCardAlbumToMenu(root, view);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/false);
   KeypacksOfferPopupUI::AddTo(root);
   KeysConvertUIController::AddTo(root);
+  AddPackConfirmations(root);
+  AddMembershipPopupsToMenu(root);
   AddNoAdsPopups(root);
   SceneSingletonBase::RegisterAllIn(root);
 }
@@ -84,6 +92,8 @@ void BuildGame(Node& root) {
   AddResultsToLevel(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
   AddCollectionUnlockPopups(root);
+  AddPackConfirmations(root);
+  AddMembershipPopupsToLevel(root);
   AddNoAdsPopups(root);
   PopupOfferBundle::AddTo(root);
 }

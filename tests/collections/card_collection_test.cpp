@@ -1,6 +1,7 @@
 #include "cards_test.h"
 #include "collections/city/city_early_controller.h"
 #include "core/save/secure_prefs.h"
+#include "engine/base/json_reader.h"
 
 namespace peel {
 namespace {
@@ -125,6 +126,27 @@ TEST_F(CardCollection, PerksGrowWithTheLevel) {
             (Lines{"Place 56 stickers to get a booster", "-4.2% money per sticker place",
                    "+3.8s compass timer", "Get money while offline (2h)", "-1.2s compass timer",
                    "Place 25 stickers and get money 300", "Use 4 hints to get extra hint"}));
+}
+
+TEST_F(CardCollection, TheCatalogueRefusesLevelUpsForNothingAndCitiesOutOfTurn) {
+  const std::string content = JsonReader::LoadContent(GachaCatalogue::File).Dump();
+  const auto read = [](const std::string& text) {
+    return GachaCatalogue::Read(JsonReader::Parse(text, "cards"));
+  };
+  EXPECT_NO_THROW(read(content));
+  const auto changed = [&content](std::string_view from, std::string_view to) {
+    std::string text = content;
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+  };
+  for (const std::string& text : {changed(R"("requiredQuantity":2)", R"("requiredQuantity":0)"),
+                                  changed(R"("cityLevel":5)", R"("cityLevel":6)"),
+                                  changed(R"("cityLevel":5)", R"("cityLevel":0)")}) {
+    EXPECT_THROW(read(text), DataError);
+  }
+  EXPECT_NO_THROW(read(changed(R"("requiredQuantity":0)", R"("requiredQuantity":3)")))
+      << "the first entry only counts towards the total";
 }
 
 TEST_F(CardCollection, TheVideoAllowanceReturnsWhenItsWindowEnds) {

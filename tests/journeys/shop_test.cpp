@@ -136,6 +136,11 @@ TEST_F(ShopJourney, ItsRewardPopupShowsAboveTheShopWhichHoldsTheLevelStill) {
       "tap buttonBuy", "step 1", "tap \"Ok\"", "await RewardPopup/okButton", "step 1",
       "shot " + BuildPathOf("reward_over_shop.png"), "tap RewardPopup/okButton", "step 2"});
   EXPECT_TRUE(FindWidget("scrollRectShop")) << "the shop is still open under it";
+
+  // Coins bought from it fly in above it, as the store's answer comes.
+  Do({"tap sectionMoneyPacks/cards/moneyPacks/row/moneyPack1/column/stack/buttonBuy", "step 0.5",
+      "tap buttonBuy", "step 0.45", "shot " + BuildPathOf("coins_over_shop.png"), "tap \"Ok\"",
+      "await RewardPopup/okButton", "step 1", "tap RewardPopup/okButton", "step 2"});
   Do({"tap ShopCanvas/buttonClose", "step 2"});
   EXPECT_NE(CompassTime(), running) << "closing it resumes the level";
 }

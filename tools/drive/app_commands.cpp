@@ -70,6 +70,15 @@ EventData Get(Driver&, Arguments& arguments) {
   return {{"value", SecurePrefs::GetString(key)}};
 }
 
+/// As a restored copy would: whatever reads it at start sees it at the next launch.
+EventData Set(Driver&, Arguments& arguments) {
+  const std::string key = arguments.Word();
+  const std::string value = arguments.Rest();
+  if (!SecurePrefs::IsInitialized()) throw CommandError("The save store is not loaded yet");
+  SecurePrefs::SetString(key, value);
+  return {};
+}
+
 template <bool IsPaused>
 EventData SetPaused(Driver&, Arguments&) {
   Engine::Get().SetPaused(IsPaused);
@@ -141,6 +150,7 @@ CommandTable AppCommands() {
           {"ready", Ready},
           {"open", Open},
           {"get", Get},
+          {"set", Set},
           {"pause", SetPaused<true>},
           {"resume", SetPaused<false>},
           {"clock", MoveClock},

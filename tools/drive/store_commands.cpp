@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 #include "platform/local/store/local_store.h"
 #include "shell/app_controller.h"
+#include "store/membership/popups/membership_offer_popup_ui.h"
 #include "store/packs/iap_pack_so.h"
 #include "store/purchasing/iap_manager.h"
 
@@ -25,8 +26,27 @@ EventData Unsubscribe(Driver&, Arguments& arguments) {
   return {};
 }
 
+/// Opens the membership offer of a level on that plan's tab, as its ad break does.
+EventData OfferMembership(Driver& driver, Arguments& arguments) {
+  const std::string plan = arguments.Word();
+  const SubscriptionMembership tab = plan == "weekly"   ? SubscriptionMembership::Weekly
+                                     : plan == "silver" ? SubscriptionMembership::Silver
+                                     : plan == "gold"   ? SubscriptionMembership::Gold
+                                                        : SubscriptionMembership::NonMembership;
+  if (tab == SubscriptionMembership::NonMembership) {
+    throw CommandError("There is no plan " + plan + "; say weekly, silver or gold");
+  }
+  const Ref<MembershipOfferPopupUI> offer = MembershipOfferPopupUI::Instance();
+  if (!offer) throw CommandError("Only a level offers memberships");
+  offer->Show(tab);
+  driver.RunFrames();
+  return {};
+}
+
 }  // namespace
 
-CommandTable StoreCommands() { return {{"buy", Buy}, {"unsubscribe", Unsubscribe}}; }
+CommandTable StoreCommands() {
+  return {{"buy", Buy}, {"unsubscribe", Unsubscribe}, {"offer", OfferMembership}};
+}
 
 }  // namespace peel

@@ -9,6 +9,7 @@ namespace peel {
 namespace {
 
 constexpr int LargestValue = 1'000'000;
+constexpr int CityCount = 5;
 
 SpritePtr ReadIcon(const JsonReader& name) {
   SpritePtr sprite = Assets::Get().FindSprite("icons/" + name.Text());
@@ -41,7 +42,7 @@ class SetReader {
   GachaConfigSO Read(const JsonReader& data) {
     GachaConfigSO set;
     set.title = data["title"].Text();
-    set.cityLevel = Unique("city", data["cityLevel"]).Int(1, LargestValue);
+    set.cityLevel = Unique("city", data["cityLevel"]).Int(1, CityCount);
     set.linearLevel = Unique("linear", data["linearLevel"]).Int(1, LargestValue);
     set.specialItemSO = ReadItem(data["specialItem"], set);
     set.cityTheme = {.cityIcon = ReadIcon(data["cityIcon"]),
@@ -94,9 +95,14 @@ GachaCatalogue GachaCatalogue::Read(const JsonReader& data) {
   SetReader reader;
   for (const JsonReader& set : data["sets"].Items()) catalogue.sets.push_back(reader.Read(set));
   for (const JsonReader& upgrade : data["upgrades"].Items()) {
+    // Entry 0 only counts towards the total; every level-up takes at least one point.
+    const int least = catalogue.upgradeConfigs.empty() ? 0 : 1;
     catalogue.upgradeConfigs.push_back(
-        {upgrade["requiredQuantity"].Int(0, LargestValue), upgrade["price"].Int64(0)});
+        {upgrade["requiredQuantity"].Int(least, LargestValue), upgrade["price"].Int64(0)});
   }
+  // With the levels unique and in range, that is one set for each city.
+  if (std::ssize(catalogue.sets) != CityCount)
+    data["sets"].Fail("must hold a set for each of the five cities");
   if (catalogue.upgradeConfigs.size() != SpecialItemSO::MAX_LEVEL) {
     data["upgrades"].Fail("must hold one entry for each of the five levels");
   }

@@ -75,7 +75,9 @@ void MainMenuUIController::OnWake() {
 
 void MainMenuUIController::OnDestroy() {
   Input::Get().SetMultiTouchEnabled(true);
-  // Not yet built: switching off MembershipController's updateTimerCounter.
+  if (const auto memberships = MembershipController::Instance()) {
+    memberships->SetUpdateTimerEnabled(false);
+  }
 }
 
 void MainMenuUIController::NameHardPageRequirement() const {
@@ -100,7 +102,8 @@ void MainMenuUIController::SetUpPages() {
   if (IsLinearFTUEEnabledOnStart()) SetUpLinearChain();
   MembershipController::Instance()->onSubscriptionExpired.Connect(
       this, [this] { ForceReinitializePremiumPage(); });
-  // Not yet built: MembershipController's RefreshOnMenu, and switching on its updateTimerCounter.
+  MembershipController::Instance()->RefreshOnMenu();
+  MembershipController::Instance()->SetUpdateTimerEnabled(true);
 
   UpdateBuildingPageAB();
   // Not yet built: OfferGroupFloatingButtonActivator's RefreshShowButton(true).

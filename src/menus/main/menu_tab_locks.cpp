@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "collections/album/gacha_city_cards_popup_ui_controller.h"
+#include "collections/album/gacha_convert_special_item_popup_ui_controller.h"
 #include "collections/city/building_controller.h"
 #include "collections/city/city_early_controller.h"
 #include "collections/gacha_collections_controller.h"
@@ -128,8 +130,11 @@ void MenuTabLocks::OnGachaCardCollectionStatusUpdated() const {
 void MenuTabLocks::ListenToCardPopups() const {
   GachaRewardPopupUIController::Instance()->OnClose.Connect(&menu,
                                                             [this] { OnGachaRewardPopupClosed(); });
-  // Not yet built: GachaConvertSpecialItemPopupUIController's OnAssemble and OnCollect, and
-  // GachaCityCardsPopupUIController's OnUpgraded, for the other three reactions.
+  using Convert = GachaConvertSpecialItemPopupUIController;
+  Convert::OnAssemble.Connect(&menu, [this] { OnGachaCardCollectionAssembled(); });
+  Convert::OnCollect.Connect(&menu, [this] { OnGachaCardCollectionSpecialItemCollected(); });
+  GachaCityCardsPopupUIController::Instance()->OnUpgraded.Connect(
+      &menu, [this] { OnGachaCardCollectionStatusUpdated(); });
 }
 
 void MenuTabLocks::OnGachaRewardPopupClosed() const {

@@ -174,10 +174,7 @@ Element Pages(MenuView& view) {
       TabPage("pageShop", {}).Into(view.pageShop),
       HomePage(view),
       CollectionPage(view),
-      // Not yet built: GachaCardCollectionPage.
-      TabPage("pageGachaCardCollection",
-              {PageNotice("flower-playing-cards", "Your card album opens soon")})
-          .Into(view.pageGachaCardCollection),
+      TabPage("pageGachaCardCollection", {}).Into(view.pageGachaCardCollection),
       // Not yet built: the calendar of DailyChallengeUIController.
       TabPage("pageDailyChallenge",
               {PageNotice("tear-off-calendar", "Daily challenges are coming soon")})

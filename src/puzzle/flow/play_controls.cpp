@@ -14,6 +14,7 @@
 #include "puzzle/powerups/idle_hints.h"
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
+#include "store/membership/popups/membership_offer_popup_ui.h"
 #include "store/no_ads/no_ads_popups.h"
 #include "store/no_ads/prepaid_no_ads_popup_notify_expired_ui_controller.h"
 #include "store/shop/shop_ui_controller.h"
@@ -96,11 +97,10 @@ void Unpause(GameController& level) {
 }
 
 bool IsPopupShowing() {
-  // Not yet built: the membership offer, which belongs here.
   return IsShowing<ShopUIController>() || IsShowing<AdBreakController>() ||
          IsShowing<FreePrizePopupUIController>() || IsShowing<PrepaidNoAdsPopupUIController>() ||
          IsShowing<PrepaidNoAdsPopupNotifyExpiredUIController>() || IsShowing<WelcomeGiftUI>() ||
-         IsShowing<WeeklyRevivePopupUIController>();
+         IsShowing<WeeklyRevivePopupUIController>() || IsShowing<MembershipOfferPopupUI>();
 }
 
 }  // namespace peel::PlayControls

@@ -4,6 +4,7 @@
 
 #include "core/kit/labels.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text.h"
 #include "platform/live_ops.h"
 #include "store/cards/iap_pack.h"
@@ -83,6 +84,35 @@ TEST_F(ShopTest, ThePlansShowWhichOneIsHeldAndOfferTheOthers) {
   }
 }
 
+TEST_F(ShopTest, EachOpeningReportsThePlansAsSeenAndScrollingDoesNotRepeatIt) {
+  Boot(R"({"liveOps": {"gameConfiguration": {"subscriptionEnabled": 1}}})");
+  // Without the game's other sellers, whose card-pack section the refresh hides, so that the page
+  // moves while it is still hidden, and a hidden page counts as one in view.
+  ShopFillers::ClearAll();
+  Open(LevelMode::Normal, 1);
+  RunSeconds(1);
+  const auto reports = [this] {
+    return std::ranges::count_if(
+        Journaled("analytics", "mission_started"),
+        [](const JsonReader& data) { return data["mission_type"].Text() == "subscription"; });
+  };
+  EXPECT_EQ(reports(), 0);
+  Shop().Show();
+  RunSeconds(0.5);
+  EXPECT_EQ(reports(), 1);
+  EXPECT_TRUE(Window().IsSubscriptionSectionSeen());
+  for (const float position : {0.5f, 0.2f, 0.f, 1.f}) {
+    Window().Scroll().SetVerticalNormalizedPosition(position);
+    RunFrames(2);
+  }
+  EXPECT_EQ(reports(), 1);
+  Shop().Hide();
+  RunSeconds(0.5);
+  Shop().Show();
+  RunSeconds(0.5);
+  EXPECT_EQ(reports(), 2);
+}
+
 TEST_F(ShopTest, TheKeyPacksGoOnSaleForAKeyCollectionEventAndComeBackAfterIt) {
   Boot(R"({"liveOps": {"gameConfiguration": {"linearFtue": 0}}})");
   Open(LevelMode::Normal, 3);
@@ -109,9 +139,9 @@ TEST_F(ShopTest, TheKeyPacksGoOnSaleForAKeyCollectionEventAndComeBackAfterIt) {
 }
 
 TEST_F(ShopTest, ALiveOpsTimeOutEndsTheWaitForTheNoAdsOffers) {
-  int refreshes = 0;
   Launch();
-  // After "Main" is built, whose no-ads controllers set this section's own filler.
+  // Set once "Main" has set the game's own fillers, and before any shop is built.
+  int refreshes = 0;
   ShopFillers::Set(ShopSection::PrepaidNoAds, [&refreshes](const ShopSectionFill& fill) {
     if (fill.isInLevel) fill.shop.onRefresh.ConnectUnowned([&refreshes] { ++refreshes; });
   });
@@ -124,12 +154,15 @@ TEST_F(ShopTest, ALiveOpsTimeOutEndsTheWaitForTheNoAdsOffers) {
 }
 
 TEST_F(ShopTest, EachSectionHandsItsFillerItsCardsAndHidesWhenEmpty) {
+  Boot(R"({"liveOps": {"gameConfiguration": {"metaIntroMode": 1}}})");
+  // In place of the fillers that the game's own sellers set as "Main" was built.
+  ShopFillers::ClearAll();
   std::vector<std::string> filled;
   ShopFillers::Set(ShopSection::DailyOffer, [&filled](const ShopSectionFill& fill) {
     filled.push_back(fill.isInLevel ? "level" : "menu");
     ui::Body("A daily deal").Name("dailyDeal").Build(fill.cards);
   });
-  Boot(R"({"liveOps": {"gameConfiguration": {"metaIntroMode": 1}}})");
+  Open(LevelMode::Normal, 1);
   RunSeconds(1);
   EXPECT_THAT(filled, testing::ElementsAre("level"));
   EXPECT_TRUE(Window().Section(ShopSection::DailyOffer).IsActive());

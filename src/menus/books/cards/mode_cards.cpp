@@ -13,11 +13,11 @@
 #include "menus/library/replay_ui_controller.h"
 #include "menus/linear/linear_ftue_books_controller.h"
 #include "menus/main/level_starter.h"
-#include "menus/main/main_menu_ui_controller.h"
 #include "menus/premium/premium_page_menu_ui.h"
 #include "puzzle/downloads/download_controller.h"
 #include "shell/app_controller.h"
 #include "store/membership/membership_controller.h"
+#include "store/membership/popups/member_level_only_popup_ui.h"
 
 namespace peel {
 
@@ -137,10 +137,7 @@ void BookUIMember::ButtonSelect_OnClick() {
   if (!isLocked) {
     PlayOrReplay();
   } else if (!MembershipController::HasSilverOrGold()) {
-    // Not yet built: MemberLevelOnlyPopupUI's Show, which leads to the same place.
-    const auto menu = MainMenuUIController::Instance();
-    menu->SelectShop();
-    menu->ScrollToShopSubscriptionSection();
+    MemberLevelOnlyPopupUI::Instance()->Show();
   }
 }
 

@@ -15,6 +15,7 @@ namespace peel {
 
 /// A test store that charges nothing and keeps a real ledger. In the mode "decline" every payment
 /// is refused; in "defer" a one-off payment clears only after a while, or when the mode is left.
+/// A subscription renews at the end of each period on the server's clock, until it is cancelled.
 class LocalStore : public Store, public StandIn {
  public:
   static constexpr int DeferSeconds = 30;
