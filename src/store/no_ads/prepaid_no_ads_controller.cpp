@@ -1,6 +1,7 @@
 #include "store/no_ads/prepaid_no_ads_controller.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
@@ -41,7 +42,9 @@ void PrepaidNoAdsController::OnStart() {
 
 void PrepaidNoAdsController::OnMembershipEnded() const {
   if (TibController::HasPermanentRemoveAds() || MembershipController::HasMembership()) return;
-  for (const Ref<PanelNoAdsUI>& panel : PanelNoAdsUI::Instances()) panel->SetActive(true);
+  // A copy: showing a panel runs its steps, which must not disturb the loop.
+  const std::vector<Ref<PanelNoAdsUI>> panels = PanelNoAdsUI::Instances();
+  for (const Ref<PanelNoAdsUI>& panel : panels) panel->SetActive(true);
 }
 
 Routine PrepaidNoAdsController::WatchRoutine() {
