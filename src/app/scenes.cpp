@@ -3,6 +3,8 @@
 #include "collections/album/album_scene.h"
 #include "collections/cards_scene.h"
 #include "collections/city/building_money_controller.h"
+#include "collections/offline/offline_earning_controller.h"
+#include "collections/offline/offline_earning_popup_ui_controller.h"
 #include "core/currency/currency_effect_controller.h"
 #include "core/framework/scene_singleton.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
@@ -50,6 +52,7 @@ void BuildMain(Node& root, const JsonReader& config) {
   AddOnline(root);
   AddDownloads(root);
   AddCardsToMain(root);
+  AddOfflineEarningToMain(root);
   AddFreePrizeToMain(root, config["app"]["developerTools"].Bool());
   root.AddChild("ScreenCaptureController")
       .Add<ScreenCaptureController>(config["app"]["captureUsesRenderTexture"].Bool());
@@ -74,6 +77,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
   AddCardAlbumToMenu(root, view);
+  OfflineEarningPopupUIController::AddTo(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/false);
   KeypacksOfferPopupUI::AddTo(root);
   KeysConvertUIController::AddTo(root);

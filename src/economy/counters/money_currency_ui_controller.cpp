@@ -1,5 +1,9 @@
 #include "economy/counters/money_currency_ui_controller.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
 #include "core/audio/audio_manager.h"
 #include "core/currency/currency_counter.h"
 #include "core/currency/currency_effect_controller.h"
@@ -71,11 +75,18 @@ void MoneyCurrencyUIController::AddMoneyWithCurrencyEffect(const BigInteger& amo
                                                            Vec2 screenPosition,
                                                            Callback<> onComplete) {
   const auto effects = CurrencyEffectController::Instance();
-  for (const auto& counter : instances) {
-    if (!effects || !counter->IsActiveInHierarchy()) continue;
-    const auto arrive = [counter, onComplete] {
+  std::vector<Ref<MoneyCurrencyUIController>> flying;
+  if (effects) {
+    std::ranges::copy_if(instances, std::back_inserter(flying),
+                         [](const auto& counter) { return counter->IsActiveInHierarchy(); });
+  }
+  if (flying.empty()) return onComplete();
+  // Counts the flights still in the air, so that `onComplete` runs once, as the last one lands.
+  const auto pending = std::make_shared<size_t>(flying.size());
+  for (const auto& counter : flying) {
+    const auto arrive = [counter, onComplete, pending] {
       counter->OnFlightEnded();
-      onComplete();
+      if (--*pending == 0) onComplete();
     };
     effects->SpawnCurrency(
         amount.ToInt(), screenPosition, counter->panelMoney,
