@@ -3,6 +3,7 @@
 #include "collections/album/album_scene.h"
 #include "collections/cards_scene.h"
 #include "collections/city/building_money_controller.h"
+#include "collections/city/city_scene.h"
 #include "core/currency/currency_effect_controller.h"
 #include "core/framework/scene_singleton.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
@@ -19,8 +20,10 @@
 #include "level_ui/results/results_scene.h"
 #include "menus/books/book_cards.h"
 #include "menus/library/library_scene.h"
+#include "menus/main/menu_view.h"
 #include "menus/menu_scene.h"
 #include "menus/settings/save_to_cloud_popup_confirmation_ui.h"
+#include "menus/tabs/menu_page.h"
 #include "online/server_manager.h"
 #include "puzzle/downloads/download_controller.h"
 #include "puzzle/level_scene.h"
@@ -43,6 +46,7 @@ void BuildMain(Node& root, const JsonReader& config) {
   AddNoAdsToMain(root);
   AddEventsToMain(root);
   AddCityMoneyToMain(root);
+  AddCityEarlyToMain(root);
   AddBooksToMain(root);
   AddMenusToMain(root);
   AddOnline(root);
@@ -71,6 +75,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
   AddCardAlbumToMenu(root, view);
+  AddCityToMenu(root, view.pageBuilding->GetNode());
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/false);
   KeypacksOfferPopupUI::AddTo(root);
   KeysConvertUIController::AddTo(root);
