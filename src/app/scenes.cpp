@@ -3,6 +3,7 @@
 #include "collections/album/album_scene.h"
 #include "collections/cards_scene.h"
 #include "collections/city/building_money_controller.h"
+#include "collections/city/city_scene.h"
 #include "collections/offline/offline_earning_controller.h"
 #include "collections/offline/offline_earning_popup_ui_controller.h"
 #include "core/currency/currency_effect_controller.h"
@@ -21,8 +22,10 @@
 #include "level_ui/results/results_scene.h"
 #include "menus/books/book_cards.h"
 #include "menus/library/library_scene.h"
+#include "menus/main/menu_view.h"
 #include "menus/menu_scene.h"
 #include "menus/settings/save_to_cloud_popup_confirmation_ui.h"
+#include "menus/tabs/menu_page.h"
 #include "online/server_manager.h"
 #include "puzzle/downloads/download_controller.h"
 #include "puzzle/level_scene.h"
@@ -47,6 +50,7 @@ void BuildMain(Node& root, const JsonReader& config) {
   AddNoAdsToMain(root);
   AddEventsToMain(root);
   AddCityMoneyToMain(root);
+  AddCityEarlyToMain(root);
   AddBooksToMain(root);
   AddMenusToMain(root);
   AddOnline(root);
@@ -77,6 +81,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
   AddCardAlbumToMenu(root, view);
+  AddCityToMenu(root, view.pageBuilding->GetNode());
   OfflineEarningPopupUIController::AddTo(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/false);
   KeypacksOfferPopupUI::AddTo(root);

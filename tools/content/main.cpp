@@ -42,11 +42,20 @@ void WriteContactSheet(const Options& options) {
   if (const auto& crop = options.crop; !crop.empty()) {
     sheet.crop = Rect::FromCorner({crop[0], crop[1]}, {crop[2], crop[3]});
   }
-  WriteFile(options.out, DrawContactSheet(drawn, sheet, art).EncodePng());
-  fmt::print("{}: {} stickers\n", book.metadata.title, book.stickers.size());
+  const bool isCity = !book.buildings.empty();
+  WriteFile(options.out,
+            (isCity ? DrawCitySheet(drawn, sheet, art) : DrawContactSheet(drawn, sheet, art))
+                .EncodePng());
+  if (isCity) {
+    fmt::print("{}: {} buildings\n", book.metadata.title, book.buildings.size());
+  } else {
+    fmt::print("{}: {} stickers\n", book.metadata.title, book.stickers.size());
+  }
 
   std::vector<std::string> faults = FindFaults(book);
-  for (std::string& fault : drawn.Faults()) faults.push_back(std::move(fault));
+  if (!isCity) {
+    for (std::string& fault : drawn.Faults()) faults.push_back(std::move(fault));
+  }
   Refuse(faults);
 }
 

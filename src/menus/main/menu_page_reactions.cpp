@@ -76,13 +76,13 @@ void MenuPageReactions::OnCollectionSelected() const {
 void MenuPageReactions::OnBuildingSelected() const {
   if (!MenuSnapshots::IsCityEnabledOnStart()) return;
   SwitchToBuildingUI();
-  if (SecurePrefs::GetBool(BuildingController::PrefsHasSeenTutorial) ||
-      !SecurePrefs::GetBool(BuildingController::PrefsGiveStartingMoney)) {
+  if (BuildingController::HasSeenTutorialBuilding() ||
+      !BuildingController::HasGivenStartingMoney()) {
     return;
   }
   if (!MenuSnapshots::IsLinearFTUEEnabledOnStart()) {
     // Not yet built: BuildingTutorialPopupInfoUIController's Show.
-    SecurePrefs::SetBool(BuildingController::PrefsHasSeenTutorial, true);
+    BuildingController::SetHasSeenTutorialBuilding(true);
   }
   OrvoAnalytics::FeatureUnlocked("building", "meta");
 }
