@@ -4,6 +4,7 @@
 #include "collections/cards_scene.h"
 #include "collections/city/building_money_controller.h"
 #include "collections/city/city_scene.h"
+#include "collections/city/ui/city_screens.h"
 #include "collections/offline/offline_earning_controller.h"
 #include "collections/offline/offline_earning_popup_ui_controller.h"
 #include "core/currency/currency_effect_controller.h"
@@ -82,6 +83,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddLibraryToMenu(root, view, config);
   AddCardAlbumToMenu(root, view);
   AddCityToMenu(root, view.pageBuilding->GetNode());
+  AddCityScreensToMenu(root, view);
   OfflineEarningPopupUIController::AddTo(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/false);
   KeypacksOfferPopupUI::AddTo(root);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "collections/city/ui/building_shop_popup_ui_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/currency/currency_counter.h"
 #include "core/currency/currency_effect_controller.h"
@@ -140,8 +141,10 @@ void MoneyCurrencyUIController::GoToShop() {
     shop->Show();
     return shop->ScrollToMoneypacksSection();
   }
-  // Not yet built: the city's popup of money packs, which its page opens instead.
-  if (menu->IsBuildingUIActive()) return;
+  if (menu->IsBuildingUIActive()) {
+    if (const auto cityShop = BuildingShopPopupUIController::Instance()) cityShop->Show();
+    return;
+  }
   menu->SelectShop();
   if (shop) shop->ScrollToMoneypacksSection();
 }

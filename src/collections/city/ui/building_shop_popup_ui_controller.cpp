@@ -1,10 +1,12 @@
 #include "collections/city/ui/building_shop_popup_ui_controller.h"
 
+#include "collections/city/building_controller.h"
 #include "collections/city/ui/building_ui_controller.h"
 #include "core/animation/tween_shortcuts.h"
 #include "core/kit/kit.h"
 #include "economy/counters/money_currency_ui_controller.h"
 #include "engine/base/json_reader.h"
+#include "menus/main/menu_snapshots.h"
 #include "shell/application/feature_flags.h"
 #include "store/cards/iap_pack.h"
 #include "store/currency_packs/currency_pack.h"
@@ -42,23 +44,26 @@ void BuildingShopPopupUIController::AddTo(Node& parent, const JsonReader& data) 
   Elements soft;
   const std::string location = data["purchaseLocation"].Text();
   for (const JsonReader& title : data["moneyPacksLinearFTUE"].Items()) {
-    soft.push_back(CurrencyPackCard("currencyPack" + title.Text(), ReadCurrencyPack(title), location)
-                       .Into(view.moneyPacksLinearFTUE));
+    soft.push_back(
+        CurrencyPackCard("currencyPack" + title.Text(), ReadCurrencyPack(title), location)
+            .Into(view.moneyPacksLinearFTUE));
   }
-  view.popup = Popup(
-      parent, "BuildingShopPopup",
-      {.title = "More Coins", .tone = tone::Gold, .closeButton = true, .sortingOrder = SortingOrder},
-      Column{Body("Coins build your city faster!"),
-             Row(std::move(real))
-                 .Gap(space::Small)
-                 .Name("rectMoneyPackDefault")
-                 .Into(view.rectMoneyPackDefault),
-             Row(std::move(soft))
-                 .Gap(space::Small)
-                 .Name("rectFTUEMoneyPackLinear")
-                 .Hidden()
-                 .Into(view.rectFTUEMoneyPackLinear)}
-          .Gap(space::Medium));
+  view.popup = Popup(parent, "BuildingShopPopup",
+                     {.title = "More Coins",
+                      .tone = tone::Gold,
+                      .closeButton = true,
+                      .sortingOrder = SortingOrder},
+                     Column{Body("Coins build your city faster!"),
+                            Row(std::move(real))
+                                .Gap(space::Small)
+                                .Name("rectMoneyPackDefault")
+                                .Into(view.rectMoneyPackDefault),
+                            Row(std::move(soft))
+                                .Gap(space::Small)
+                                .Name("rectFTUEMoneyPackLinear")
+                                .Hidden()
+                                .Into(view.rectFTUEMoneyPackLinear)}
+                         .Gap(space::Medium));
   view.popup->GetNode().Add<BuildingShopPopupUIController>(view);
 }
 
@@ -69,6 +74,10 @@ void BuildingShopPopupUIController::OnStart() {
   view.rectFTUEMoneyPackLinear->SetActive(isLinear);
   view.popup->buttonClose->onClick.Connect(this, [this] { Hide(); });
   RefreshMoneyPacks();
+  if (const auto city = BuildingController::Instance()) {
+    city->OnNeedMoney.Connect(this, [this] { Show(); });
+    city->OnMovedToNextCity.Connect(this, &BuildingShopPopupUIController::RefreshMoneyPacks);
+  }
 }
 
 void BuildingShopPopupUIController::RefreshMoneyPacks() {
@@ -128,10 +137,6 @@ void BuildingShopPopupUIController::Hide(Callback<> onComplete) {
         }
       })
       .Owner(*this);
-}
-
-void AddBuildingShopPopup(Node& parent) {
-  BuildingShopPopupUIController::AddTo(parent, JsonReader::LoadContent("store/city_shop.json"));
 }
 
 }  // namespace peel
