@@ -206,7 +206,8 @@ Routine BuildingController::LoadLevel() {
                                                            static_cast<int>(currentLevel));
     });
     BookBuilding* loaded =
-        metadata ? InstantiateCityBook(metadata->remoteTemplateName, *bookParent) : nullptr;
+        metadata ? InstantiateCityBook(metadata->remoteTemplateName, *bookParent, LinearCosts())
+                 : nullptr;
     if (loaded) {
       const Ref<BookBuilding> ready(loaded);
       const Ref<LoadingController> loading = LoadingController::Instance();
@@ -233,13 +234,17 @@ Routine BuildingController::LoadLevel() {
   }
 }
 
+std::span<const int> BuildingController::LinearCosts() const {
+  if (!IsLinearFTUE() || currentLevel > MaxLevelProgression ||
+      static_cast<size_t>(currentLevel) > stickersUpgradeCost.size()) {
+    return {};
+  }
+  return stickersUpgradeCost[static_cast<size_t>(currentLevel) - 1].value;
+}
+
 void BuildingController::SetUpBook(BookBuilding& loaded) {
   if (IsActive()) SendMissionStartFirstEnterLevel();
   book = &loaded;
-  if (IsLinearFTUE() && currentLevel <= MaxLevelProgression &&
-      static_cast<size_t>(currentLevel) <= stickersUpgradeCost.size()) {
-    book->ReplaceCosts(stickersUpgradeCost[static_cast<size_t>(currentLevel) - 1].value);
-  }
   LoadLevelInfoStickers();
   isLevelReady = true;
 }

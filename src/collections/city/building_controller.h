@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -139,6 +140,8 @@ class BuildingController : public SceneSingleton<BuildingController> {
   void Begin();
   void LoadLevelInfo();
   Routine LoadLevel();
+  /// The costs that replace the book's own, or none.
+  std::span<const int> LinearCosts() const;
   void SetUpBook(BookBuilding& loaded);
   void LoadLevelInfoStickers();
   void OnUpgradeSticker(StickerBuilding& building);
