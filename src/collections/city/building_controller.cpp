@@ -155,6 +155,19 @@ const GachaPackSO& BuildingController::LinearFTUECurrentLevelBuildingCompletionR
   return *rewards.linearBuildingCompletionRewards[city - 1];
 }
 
+std::string BuildingController::BuildingRewardIcon() const {
+  if (IsCityEarly()) {
+    const Ref<CityEarlyController> early = CityEarlyController::Instance();
+    if (currentLevel <= 1) return early->SpriteBuildingCompletionReward();
+    const auto city =
+        static_cast<size_t>(std::clamp<int64_t>(currentLevel, 1, CityRewards::Cities));
+    if (const auto* pack = early->BuildingCompletionsReward()[city - 1]->As<RewardGachaPackSO>()) {
+      return pack->Pack().iconPack;
+    }
+  }
+  return LinearFTUECurrentLevelBuildingCompletionReward().iconPack;
+}
+
 // ---- Start
 
 void BuildingController::OnStart() { Begin(); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -97,6 +98,8 @@ class BuildingController : public SceneSingleton<BuildingController> {
   Ref<StickerBuilding> GetStickerBuilding(int index) const;
   /// The pack that a finished building of this city pays in the linear flow.
   const GachaPackSO& LinearFTUECurrentLevelBuildingCompletionReward() const;
+  /// The sprite path of what a finished building of this city pays, shown at the end of its bar.
+  std::string BuildingRewardIcon() const;
   /// The upgrade costs of cities 1 to 5 in the linear flow, taken at start.
   const std::vector<StickerBuildingUpgradeCost>& StickersUpgradeCost() const {
     return stickersUpgradeCost;
