@@ -155,6 +155,19 @@ const GachaPackSO& BuildingController::LinearFTUECurrentLevelBuildingCompletionR
   return *rewards.linearBuildingCompletionRewards[city - 1];
 }
 
+std::string BuildingController::BuildingRewardIcon() const {
+  if (IsCityEarly()) {
+    const Ref<CityEarlyController> early = CityEarlyController::Instance();
+    if (currentLevel <= 1) return early->SpriteBuildingCompletionReward();
+    const auto city =
+        static_cast<size_t>(std::clamp<int64_t>(currentLevel, 1, CityRewards::Cities));
+    if (const auto* pack = early->BuildingCompletionsReward()[city - 1]->As<RewardGachaPackSO>()) {
+      return pack->Pack().iconPack;
+    }
+  }
+  return LinearFTUECurrentLevelBuildingCompletionReward().iconPack;
+}
+
 // ---- Start
 
 void BuildingController::OnStart() { Begin(); }
@@ -206,7 +219,8 @@ Routine BuildingController::LoadLevel() {
                                                            static_cast<int>(currentLevel));
     });
     BookBuilding* loaded =
-        metadata ? InstantiateCityBook(metadata->remoteTemplateName, *bookParent) : nullptr;
+        metadata ? InstantiateCityBook(metadata->remoteTemplateName, *bookParent, LinearCosts())
+                 : nullptr;
     if (loaded) {
       const Ref<BookBuilding> ready(loaded);
       const Ref<LoadingController> loading = LoadingController::Instance();
@@ -233,13 +247,17 @@ Routine BuildingController::LoadLevel() {
   }
 }
 
+std::span<const int> BuildingController::LinearCosts() const {
+  if (!IsLinearFTUE() || currentLevel > MaxLevelProgression ||
+      static_cast<size_t>(currentLevel) > stickersUpgradeCost.size()) {
+    return {};
+  }
+  return stickersUpgradeCost[static_cast<size_t>(currentLevel) - 1].value;
+}
+
 void BuildingController::SetUpBook(BookBuilding& loaded) {
   if (IsActive()) SendMissionStartFirstEnterLevel();
   book = &loaded;
-  if (IsLinearFTUE() && currentLevel <= MaxLevelProgression &&
-      static_cast<size_t>(currentLevel) <= stickersUpgradeCost.size()) {
-    book->ReplaceCosts(stickersUpgradeCost[static_cast<size_t>(currentLevel) - 1].value);
-  }
   LoadLevelInfoStickers();
   isLevelReady = true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -96,6 +98,8 @@ class BuildingController : public SceneSingleton<BuildingController> {
   Ref<StickerBuilding> GetStickerBuilding(int index) const;
   /// The pack that a finished building of this city pays in the linear flow.
   const GachaPackSO& LinearFTUECurrentLevelBuildingCompletionReward() const;
+  /// The sprite path of what a finished building of this city pays, shown at the end of its bar.
+  std::string BuildingRewardIcon() const;
   /// The upgrade costs of cities 1 to 5 in the linear flow, taken at start.
   const std::vector<StickerBuildingUpgradeCost>& StickersUpgradeCost() const {
     return stickersUpgradeCost;
@@ -139,6 +143,8 @@ class BuildingController : public SceneSingleton<BuildingController> {
   void Begin();
   void LoadLevelInfo();
   Routine LoadLevel();
+  /// The costs that replace the book's own, or none.
+  std::span<const int> LinearCosts() const;
   void SetUpBook(BookBuilding& loaded);
   void LoadLevelInfoStickers();
   void OnUpgradeSticker(StickerBuilding& building);
