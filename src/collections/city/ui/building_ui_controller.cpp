@@ -57,7 +57,8 @@ ui::Element ProgressPanel(BuildingUIController::View& view) {
                ProgressBar("progressionImageFill", 0, tone::Green)
                    .Width(360)
                    .Into(view.progressionImageFill),
-               LightLabel("0 / 0", style::Body).Name("progressionText").Into(view.progressionText)})
+               Line("0 / 0", style::Body).Name("progressionText").Into(view.progressionText)},
+              palette::Paper)
       .Name("rectProgression")
       .Gap(space::Small)
       .Into(view.rectProgression);
@@ -199,6 +200,8 @@ Routine BuildingUIController::StartCityRoutine() {
     ShowDownloadProgress();
     co_await NextFrame();
   }
+  // The book is added to the page as it loads: this overlay stays above it.
+  GetNode().SetAsLastSibling();
   const BuildingController& city = *City();
   maxUpgradesSumCount = city.StickerUpgradesMaxSumCount();
   view.titleText->SetText(city.Metadata() ? city.Metadata()->title : std::string());
