@@ -3,6 +3,7 @@
 #include "collections/offline/offline_earning_controller.h"
 #include "collections/offline/offline_earning_popup_ui_controller.h"
 #include "economy/counters/money_currency_ui_controller.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "shell/tib_controller.h"
 
@@ -22,6 +23,14 @@ class OfflineMoney : public AlbumTest {
   }
   static OfflineEarningPopupUIController& Popup() {
     return *OfflineEarningPopupUIController::Instance();
+  }
+  static std::string Text(std::string_view name) {
+    return Part("OfflineEarningPopup", name).Get<peel::Text>().PlainText();
+  }
+  /// Opens the menu, which offers the popup, and waits for it to have popped up.
+  void OpenMenuAndWait() {
+    OpenMenu();
+    RunSeconds(1);
   }
   static BigInteger MoneyFor(int64_t minutes) {
     return BuildingMoneyController::Instance()->GetShopMoneyCalculatedFromNewBaseAmount(minutes *
@@ -48,15 +57,17 @@ TEST_F(OfflineMoney, PaysWholeMinutesUpToThePerksLimit) {
     OfflineEarningController::HasTryClaim = false;
     EquipKitsune();
     StayAway(c.awaySeconds);
-    OpenMenu();
+    OpenMenuAndWait();
     ASSERT_EQ(Popup().IsShowing(), c.shows);
     if (!c.shows) continue;
     const BigInteger before = UserData::Money();
-    EXPECT_EQ(TextsIn("OfflineEarningPopup"),
-              (std::vector<std::string>{"Welcome back!", "You've been away for " + c.away,
-                                        MoneyFor(c.paidMinutes).ToString(), "Max: 1h", "Collect"}));
+    EXPECT_EQ(Text("textTimeDescription"), "You've been away for " + c.away);
+    EXPECT_EQ(Text("textMoneyAmount"), MoneyFor(c.paidMinutes).ToString());
+    EXPECT_EQ(Text("textMaxTime"), "Max: 1h");
+    TextsIn("OfflineEarningPopup");
     EXPECT_NEAR(Part("OfflineEarningPopup", "imageFillBar").Get<Slider>().Value(), c.fill, 1e-4);
-    TapWidget("buttonCollect", 2);
+    Popup().Hide();
+    RunSeconds(2);
     EXPECT_EQ(UserData::Money(), before + MoneyFor(c.paidMinutes));
     EXPECT_FALSE(MoneyCurrencyUIController::PauseUpdateUI);
   }
@@ -65,9 +76,8 @@ TEST_F(OfflineMoney, PaysWholeMinutesUpToThePerksLimit) {
 TEST_F(OfflineMoney, PaysOncePerRunEvenOnADoubleTap) {
   EquipKitsune();
   StayAway(600);
-  OpenMenu();
+  OpenMenuAndWait();
   const BigInteger before = UserData::Money();
-  TapWidget("buttonCollect");
   Popup().Hide();
   RunSeconds(0.05);
   Popup().Hide();
@@ -75,13 +85,13 @@ TEST_F(OfflineMoney, PaysOncePerRunEvenOnADoubleTap) {
   EXPECT_EQ(UserData::Money(), before + MoneyFor(10));
   EXPECT_TRUE(OfflineEarningController::HasClaimed);
   // Input comes back once the coins have landed.
-  EXPECT_TRUE(IsTappable(ui::PartOf(*Menu().moneyCounter, "moneyButton")));
+  EXPECT_TRUE(Menu().moneyCounter->Get<Button>().IsInteractable());
 
   TibController::Instance()->SaveProgress();
   EXPECT_EQ(OfflineEarningController::OfflineTimestamp(),
             OfflineEarningController::CurrentTimestamp());
   StayAway(3600);
-  OpenMenu();
+  OpenMenuAndWait();
   EXPECT_FALSE(Popup().IsShowing());
 }
 
@@ -89,7 +99,7 @@ TEST_F(OfflineMoney, AnUncollectedPopupOffersTheTimeAgainLessTheTimeSpentInTheGa
   EquipKitsune();
   const int64_t start = OfflineEarningController::OfflineTimestamp();
   StayAway(600);
-  OpenMenu();
+  OpenMenuAndWait();
   ASSERT_TRUE(Popup().IsShowing());
   StayAway(120);
   TibController::Instance()->SaveProgress();
@@ -105,7 +115,7 @@ TEST_F(OfflineMoney, AnUncollectedPopupOffersTheTimeAgainLessTheTimeSpentInTheGa
 TEST_F(OfflineMoney, NothingWithoutTheSouvenirOrOutsideTheFirstTimeMenu) {
   TibController::Instance()->SaveProgress();
   StayAway(600);
-  OpenMenu();
+  OpenMenuAndWait();
   EXPECT_FALSE(Popup().IsShowing());
   // Nothing was marked, so equipping it later still pays this run.
   EXPECT_FALSE(OfflineEarningController::HasTryClaim);

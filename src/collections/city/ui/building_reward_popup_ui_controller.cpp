@@ -45,7 +45,7 @@ ui::Element GiftBox(BuildingRewardPopupUIController::View& view) {
   }
       .Name("rectGiftboxParent")
       .Size(GiftSize)
-      .CenteredAt(anchor::Bottom, {0, 360})
+      .CenteredAt(anchor::Bottom, {0, 640})
       .Into(view.rectGiftboxParent);
 }
 
@@ -54,42 +54,42 @@ ui::Element GiftBox(BuildingRewardPopupUIController::View& view) {
 void BuildingRewardPopupUIController::AddTo(Node& parent) {
   using namespace ui;
   View view;
-  Canvas& canvas = Canvas::Create(parent, "BuildingRewardPopup", CanvasMode::Overlay, SortingOrder);
-  view.canvas = canvas;
   const Element ribbon =
       Stack{Ribbon("City complete!", tone::Orange).Name("ribbonDefault").Into(view.ribbonDefault),
             Ribbon("City complete!", tone::Plum)
                 .Name("ribbonLinearFTUE")
                 .Hidden()
                 .Into(view.ribbonLinearFTUE)};
-  Stack{Dimmer().Name("overlayUI").Fill().Into(view.overlayUI),
-        InSafeArea({
-            Rays(900).Name("rectDecor").CenteredAt(anchor::Center, {0, 200}).Into(view.rectDecor),
-            LightLabel("", style::Display)
-                .Name("textTitle")
-                .CenteredAt(anchor::Top, {0, -360})
-                .Into(view.textTitle),
-            ribbon.Name("rectRibbon").CenteredAt(anchor::Top, {0, -200}).Into(view.rectRibbon),
-            Icon("sparkles", IconSize::Hero * 2)
-                .Name("fireworkParticle")
-                .CenteredAt(anchor::Center, {0, 300})
-                .Hidden()
-                .Into(view.fireworkParticle),
-            Icon("confetti-ball", IconSize::Hero)
-                .Name("giftConfettiParticle")
-                .CenteredAt(anchor::Center, {0, 120})
-                .Hidden()
-                .Into(view.giftConfettiParticle),
-            GiftBox(view),
-            LightLabel("Tap to claim", style::Heading)
-                .Name("rectTapToClaim")
-                .CenteredAt(anchor::Bottom, {0, 180})
-                .Into(view.rectTapToClaim),
-        }),
-        TapArea("buttonTapToClaim").Fill().Into(view.buttonTapToClaim)}
-      .Fill()
-      .Build(canvas.GetNode());
-  canvas.GetNode().Add<BuildingRewardPopupUIController>(view);
+  const Elements parts{
+      Dimmer().Name("overlayUI").Into(view.overlayUI),
+      InSafeArea({
+          Rays(900).Name("rectDecor").CenteredAt(anchor::Center, {0, 200}).Into(view.rectDecor),
+          LightLabel("", style::Display)
+              .Name("textTitle")
+              .CenteredAt(anchor::Top, {0, -360})
+              .Into(view.textTitle),
+          ribbon.Name("rectRibbon").CenteredAt(anchor::Top, {0, -200}).Into(view.rectRibbon),
+          Icon("sparkles", IconSize::Hero * 2)
+              .Name("fireworkParticle")
+              .CenteredAt(anchor::Center, {0, 300})
+              .Hidden()
+              .Into(view.fireworkParticle),
+          Icon("confetti-ball", IconSize::Hero)
+              .Name("giftConfettiParticle")
+              .CenteredAt(anchor::Center, {0, 120})
+              .Hidden()
+              .Into(view.giftConfettiParticle),
+          GiftBox(view),
+          LightLabel("Tap to claim", style::Heading)
+              .Name("rectTapToClaim")
+              .CenteredAt(anchor::Bottom, {0, 300})
+              .Into(view.rectTapToClaim),
+      }),
+      TapArea("buttonTapToClaim").Fill().Into(view.buttonTapToClaim),
+  };
+  view.canvas = ScreenCanvas("BuildingRewardPopup", SortingOrder, parts).Hidden().Build(parent);
+  // The controller sits beside its canvas, which shows only while a city's gift waits.
+  parent.AddChild("BuildingRewardPopupUIController").Add<BuildingRewardPopupUIController>(view);
 }
 
 void BuildingRewardPopupUIController::OnWake() {
@@ -102,7 +102,7 @@ void BuildingRewardPopupUIController::OnWake() {
   view.buttonTapToClaim->onClick.Connect(this, [this] {
     if (std::exchange(isReadyToClaim, false)) StartClaimProcedure();
   });
-  view.canvas->GetNode().SetActive(false);
+  view.canvas->SetActive(false);
 }
 
 void BuildingRewardPopupUIController::Show(RewardList newRewards, const std::string& title,
@@ -116,10 +116,11 @@ void BuildingRewardPopupUIController::Show(RewardList newRewards, const std::str
   onClaim = std::move(claim);
   rewards = std::move(newRewards);
   isReadyToClaim = false;
+  view.buttonTapToClaim->GetNode().SetActive(true);
   view.overlayUI->GetNode().SetActive(true);
   view.giftConfettiParticle->SetActive(false);
   view.fireworkParticle->SetActive(false);
-  view.canvas->GetNode().SetActive(true);
+  view.canvas->SetActive(true);
   view.rectGiftboxParent->SetActive(true);
   view.rectGiftboxTop->SetAnchoredPosition(giftboxTopInitPos);
   view.rectGiftboxParent->SetScale(ArrivingScale);
@@ -144,6 +145,8 @@ void BuildingRewardPopupUIController::Show(RewardList newRewards, const std::str
 
 void BuildingRewardPopupUIController::StartClaimProcedure() {
   TibController::PlayClickSound();
+  // The payout's popups take the touches from here on.
+  view.buttonTapToClaim->GetNode().SetActive(false);
   const auto leave = [](Ref<Node> node, Vec2 to, float overshoot) {
     TweenAnchoredMove(node, to, MoveSeconds).Ease(Ease::InOutBack, overshoot).Unscaled();
   };
@@ -200,6 +203,8 @@ void BuildingRewardPopupUIController::Payout() {
   const auto popup = GachaRewardPopupUIController::Instance();
   popup->SetSortingOrder(SortingOrder + 5);
   view.overlayUI->GetNode().SetActive(false);
+  // Everything else has left the screen: the pack popup takes over until the city moves on.
+  view.canvas->SetActive(false);
   GachaCollectionsController::Instance()->GivePack(
       kind,
       {this,
@@ -222,7 +227,7 @@ void BuildingRewardPopupUIController::Hide() {
   onHideComplete = nullptr;
   onClaim = nullptr;
   sequenceOnClaim.Kill();
-  view.canvas->GetNode().SetActive(false);
+  view.canvas->SetActive(false);
 }
 
 void BuildingRewardPopupUIController::OnStart() {

@@ -20,7 +20,7 @@ class Text;
 class BuildingRewardPopupUIController : public SceneSingleton<BuildingRewardPopupUIController> {
  public:
   struct View {
-    Ref<Canvas> canvas;
+    Ref<Node> canvas;
     Ref<Image> overlayUI;
     Ref<Text> textTitle;
     Ref<Node> rectDecor, rectRibbon, rectTapToClaim;
