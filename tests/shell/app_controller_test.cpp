@@ -1,3 +1,4 @@
+#include "collections/city/building_controller.h"
 #include "shell/app_controller.h"
 
 #include <gmock/gmock.h>
@@ -38,9 +39,12 @@ TEST_F(App, FlagsFollowTheRemoteVariablesAndOneAnother) {
 
 TEST_F(App, APlayerWhoHasBoughtABuildingKeepsTheCity) {
   Launch();
+  // The city answers from the copy of its record that it loads after the preloader.
   UserData::SaveLevelBuilding({.stickerLevelIndexList = {-1, -1}});
+  BuildingController::LoadBuildingInfo();
   EXPECT_FALSE(AppController::IsCityEnabled());
   UserData::SaveLevelBuilding({.stickerLevelIndexList = {-1, 0}});
+  BuildingController::LoadBuildingInfo();
   EXPECT_TRUE(AppController::IsCityEnabled());
 }
 
