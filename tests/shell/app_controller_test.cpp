@@ -1,8 +1,8 @@
-#include "collections/city/building_controller.h"
 #include "shell/app_controller.h"
 
 #include <gmock/gmock.h>
 
+#include "collections/city/building_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/levels/level.h"
 #include "core/save/remote_vars.h"

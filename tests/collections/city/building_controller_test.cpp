@@ -5,9 +5,9 @@
 #include "collections/city/city_book_loader.h"
 #include "collections/city/city_early_controller.h"
 #include "collections/city/city_rewards.h"
-#include "economy/popup/reward_popup_controller.h"
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
+#include "economy/popup/reward_popup_controller.h"
 #include "engine/base/json_reader.h"
 #include "menus/books/book_cards_fixture.h"
 
@@ -168,7 +168,7 @@ TEST_F(BuildingControllerTest, TheLastBuildingFinishesTheCityAndTheClaimMovesOn)
 
 TEST_F(BuildingControllerTest, ABookThatDoesNotFitTheCostTableIsRefused) {
   Boot();
-  Node& parent = scene.AddChild("parent");
+  Node& parent = World::Get().ActiveScene().AddChild("parent");
   EXPECT_EQ(InstantiateCityBook("Building_New_York", parent, std::vector<int>{1, 2, 3, 4}),
             nullptr);
   BookBuilding* city =
