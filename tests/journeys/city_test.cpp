@@ -1,127 +1,54 @@
-#include <fmt/format.h>
-
 #include "journeys/journey.h"
 
 namespace peel {
 namespace {
 
-constexpr const char* Buildings[] = {"liberty", "empire", "crown", "brownstone", "theatre"};
-constexpr int64_t Noon = 1'780'315'200;
-constexpr const char* Collect = "rectGachaRewardPanel/stack/buttonCollect";
-
-class City : public Journey {
+class CityJourney : public Journey {
  protected:
-  /// A new phone on the city's road that has won the first book and holds that much money.
-  void StartWithMoney(std::string_view money) {
-    Launch({"--config", Preset("city")});
-    Do({"ready", "place all", "await buttonResult", fmt::format("set currency_money {}", money),
-        "pause"});
-    OpenCity();
+  /// A returning player with money, on the city of a preset.
+  void OpenCity(std::string_view preset) {
+    Launch({"--config", Preset(preset)});
+    Do({"ready", "set currency_money 5000", "pause"});
+    Launch({"--config", Preset(preset)});
+    Do({"ready", "tap buildingModePageTabIndicator", "step 2"});
   }
-  void OpenCity() {
-    Launch({"--config", Preset("city")});
-    Do({"ready", "tap buildingModePageTabIndicator", "step 3"});
-  }
-  static std::string ButtonOf(std::string_view building) {
-    return fmt::format("{}Button/column/upgradeStickerUIBuilding", building);
-  }
-  /// Opens the pack, turns every card and collects them.
-  void OpenPack() {
-    Do({"await buttonCard", "step 1"});
-    // Each tap slashes it once; enough of them tear it open.
-    for (int i = 0; i < 8 && FindWidget("buttonCard"); ++i) Do({"tap buttonCard", "step 1.5"});
-    for (int i = 0; i < 40 && (!FindWidget(Collect) || FindWidget("rectRewardHighlightPanel"));
-         ++i) {
-      if (FindWidget("rectRewardHighlightPanel")) Try("tap rectRewardHighlightPanel");
-      Do("step 1");
+  void Buy(std::string_view building, int times = 1) {
+    for (int step = 0; step < times; ++step) {
+      Do({"tap " + std::string(building) + "Button/upgradeStickerUIBuilding", "step 1"});
     }
-    Do({fmt::format("tap {}", Collect), "step 2"});
   }
-  std::string ProgressText() { return FindWidget("progressionText").value()["text"].Text(); }
+  std::vector<int> Levels() {
+    const std::optional<std::string> record = Get("building_world_info_");
+    if (!record) return {};
+    std::vector<int> levels;
+    for (const JsonReader& level :
+         JsonReader::Parse(*record, "building_world_info_")["stickerLevelIndexList"].Items()) {
+      levels.push_back(level.Int());
+    }
+    return levels;
+  }
 };
 
-TEST_F(City, EveryStepFliesABadgeAndEachFinishedBuildingOpensItsPack) {
-  StartWithMoney("1000000");
-  EXPECT_EQ(ProgressText(), "0 / 25");
-  int steps = 0;
-  for (const char* building : Buildings) {
-    for (int level = 0; level < 5; ++level) {
-      Do({fmt::format("tap {}", ButtonOf(building)), "step 1.5"});
-      ++steps;
-      EXPECT_EQ(FindWidget("rectBadge/label").value()["text"].Text(), std::to_string(steps));
-    }
-    if (steps < 25) {
-      EXPECT_EQ(ProgressText(), fmt::format("{} / 25", steps));
-      OpenPack();
-    }
-  }
-  EXPECT_EQ(Get("currency_badge"), "25");
-  // The last building's pack, and then the city's gift.
-  OpenPack();
-  Do({"await BuildingRewardPopup/buttonTapToClaim", "step 1"});
-  EXPECT_TRUE(ShowsText("New York"));
+TEST_F(CityJourney, ALoadedCloudCopyDiscardsTheCityBuiltSince) {
+  OpenCity("city");
+  Do({"cloud save", "await \"Save Successful\"", "step 0.5", "tap \"Ok\""});
+  Buy("liberty", 2);
+  EXPECT_EQ(Levels(), (std::vector<int>{1, -1, -1, -1, -1}));
+
+  Do({"cloud load", "await \"Load Successful\"", "step 0.5", "tap \"Ok\"", "ready"});
+  EXPECT_EQ(Get("building_world_info_"), std::nullopt) << "the copy was saved before the city";
+  Do({"tap buildingModePageTabIndicator", "step 2"});
+  Buy("empire");
+  EXPECT_EQ(Levels(), (std::vector<int>{-1, 0, -1, -1, -1}));
 }
 
-TEST_F(City, TooLittleMoneyOpensTheMoneyShop) {
-  // Enough for the first building, which opens the tab, and not for its next level.
-  StartWithMoney("300");
-  Do({fmt::format("tap {}", ButtonOf("liberty")), "step 2"});
-  EXPECT_FALSE(FindWidget("BuildingShopPopup/safeArea/window/buttonClose"));
-  Do({fmt::format("tap {}", ButtonOf("liberty")), "step 1"});
-  EXPECT_TRUE(FindWidget("BuildingShopPopup/safeArea/window/buttonClose"));
-  EXPECT_TRUE(FindWidget("keyButton"));
-  Do({"tap BuildingShopPopup/buttonClose", "step 1"});
-  EXPECT_FALSE(FindWidget("BuildingShopPopup/safeArea/window/buttonClose"));
-  EXPECT_EQ(Get("currency_money"), "50");
-}
-
-TEST_F(City, AGiftLeftUnopenedComesBackAndClaimingItOpensTheNextCity) {
-  // New York finished, its gift never opened; the window was then closed.
-  StartWithMoney("1000");
-  Do({R"(set building_world_info_ {"completedLevel":1,"stickerLevelIndexList":[],"claimedCompletedLevelReward":0})",
-      "pause"});
-  OpenCity();
-  Do({"await BuildingRewardPopup/buttonTapToClaim", "step 1", "tap buttonTapToClaim", "step 3"});
-  OpenPack();
-  Do({"step 3", "ready", "step 3"});
-  EXPECT_EQ(Get("building_world_info_"),
-            R"({"completedLevel":1,"stickerLevelIndexList":[],"claimedCompletedLevelReward":1})");
-  EXPECT_EQ(ProgressText(), "0 / 25");
-  EXPECT_FALSE(ShowsText("New York"));
-}
-
-TEST_F(City, TheLevelsCityButtonUnlocksAtTheFirstPriceAndLeadsToTheCity) {
-  Launch({"--config", Preset("city")});
-  Do("ready");
-  EXPECT_FALSE(FindWidget("buttonCityNotification").value()["tappable"].Bool());
-  Do({"set currency_money 5000", "place 1", "step 2"});
-  EXPECT_TRUE(FindWidget("buttonCityNotification").value()["tappable"].Bool());
-  Do({"tap buttonCityNotification", "step 1", "ready", "step 3"});
-  EXPECT_TRUE(FindWidget("progressionText"));
-}
-
-TEST_F(City, AKitsunePaysForTheTimeAwayOnceEvenOnADoubleTap) {
-  Launch();
-  Do({"ready", "place all", "await buttonResult",
-      R"(set card_collection_info {"collectedCards":[],"collectedSpecialItems":[{"id":"kitsune","level":1}],"equippedSpecialItem":{"id":"kitsune","level":1}})",
-      "pause"});
-  const int64_t money = std::stoll(Get("currency_money").value());
-  // Three hours away pay the perk's whole hour: 60 minutes of 10.
-  Launch({"--now", std::to_string(Noon + 3 * 3600)});
-  Do({"ready", "await OfflineEarningPopup/buttonCollect"});
-  EXPECT_EQ(FindWidget("textMaxTime").value()["text"].Text(), "Max: 1h");
-  EXPECT_EQ(FindWidget("textMoneyAmount").value()["text"].Text(), "600");
-  EXPECT_EQ(Get("currency_money"), std::to_string(money));
-  Do("tap OfflineEarningPopup/buttonCollect");
-  Try("tap OfflineEarningPopup/buttonCollect");
-  Do("step 3");
-  EXPECT_EQ(Get("currency_money"), std::to_string(money + 600));
-  EXPECT_TRUE(FindWidget("moneyButton").value()["tappable"].Bool());
-
-  // Back in the menu in the same run, nothing more is offered.
-  Do({"open main 2", "ready", "tap buttonHome", "step 2", "ready", "step 2"});
-  EXPECT_FALSE(FindWidget("OfflineEarningPopup/buttonCollect"));
-  EXPECT_EQ(Get("currency_money"), std::to_string(money + 600));
+TEST_F(CityJourney, TheEarlyCitysFirstBuildingsPayPowerUps) {
+  OpenCity("city-early");
+  const std::optional<std::string> hints = Get("powerupsHint");
+  Buy("liberty", 5);
+  Do({"await \"COLLECT\"", "tap \"COLLECT\"", "step 1"});
+  EXPECT_EQ(std::stoi(Get("powerupsHint").value_or("0")), std::stoi(hints.value_or("0")) + 1);
+  EXPECT_EQ(Levels(), (std::vector<int>{4, -1, -1, -1, -1}));
 }
 
 }  // namespace

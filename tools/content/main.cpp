@@ -8,6 +8,7 @@
 #include "content/bake/content_error.h"
 #include "content/bake_all.h"
 #include "content/books/book_rules.h"
+#include "content/books/city_baker.h"
 #include "content/books/contact_sheet.h"
 
 namespace peel::content {
@@ -53,8 +54,8 @@ void WriteContactSheet(const Options& options) {
   }
 
   std::vector<std::string> faults = FindFaults(book);
-  if (!isCity) {
-    for (std::string& fault : drawn.Faults()) faults.push_back(std::move(fault));
+  for (std::string& fault : isCity ? FindCityFaults(book, art) : drawn.Faults()) {
+    faults.push_back(std::move(fault));
   }
   Refuse(faults);
 }

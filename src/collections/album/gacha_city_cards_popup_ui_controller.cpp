@@ -297,8 +297,14 @@ void GachaCityCardsPopupUIController::Hide() {
 
 void GachaCityCardsPopupUIController::GoToMoneyPacks() {
   UITooltip::Instance()->Show("You don't have enough money!");
+<<<<<<< HEAD
   MainMenuUIController::Instance()->SelectShop();
   if (const auto shop = ShopUIController::Instance()) shop->ScrollToMoneypacksSection();
+=======
+  const auto menu = MainMenuUIController::Instance();
+  menu->SelectShop();
+  menu->ScrollToShopMoneypacksSection();
+>>>>>>> city
 }
 
 void GachaCityCardsPopupUIController::SetSouvenirSortOrder(int order) const {

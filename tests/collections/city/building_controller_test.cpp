@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "collections/city/city_book_loader.h"
+#include "collections/city/city_early_controller.h"
 #include "collections/city/city_rewards.h"
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
+#include "economy/popup/reward_popup_controller.h"
 #include "engine/base/json_reader.h"
 #include "menus/books/book_cards_fixture.h"
 
@@ -161,6 +164,48 @@ TEST_F(BuildingControllerTest, TheLastBuildingFinishesTheCityAndTheClaimMovesOn)
   EXPECT_EQ(UserData::LoadBuildingInfo().claimedCompletedLevelReward, 1);
   city.OnFinishedShowReward_Reload();
   RunUntil([] { return BuildingController::Instance()->CurrentLevel() == 2; });
+}
+
+TEST_F(BuildingControllerTest, ABookThatDoesNotFitTheCostTableIsRefused) {
+  Boot();
+  Node& parent = World::Get().ActiveScene().AddChild("parent");
+  EXPECT_EQ(InstantiateCityBook("Building_New_York", parent, std::vector<int>{1, 2, 3, 4}),
+            nullptr);
+  BookBuilding* city =
+      InstantiateCityBook("Building_New_York", parent, std::vector<int>{1, 2, 3, 4, 5});
+  ASSERT_NE(city, nullptr);
+  ASSERT_EQ(city->StickerSetCount(), 5u);
+  for (const BookBuilding::StickerSet& set : city->StickerSets()) {
+    EXPECT_EQ(set.stickerUpgrades.back().cost, 5) << "the table's costs replace the book's";
+  }
+}
+
+TEST_F(BuildingControllerTest, TheEarlyCityPaysPowerUpsAndItsFirstCityOpensTheCards) {
+  BootWith(R"("metaIntroMode": 2)");
+  OpenCity();
+  BuildingController& city = City();
+  EXPECT_TRUE(Menu().gachaCardCollectionTabIndicator->IsLocked());
+  std::optional<RewardList> gift;
+  city.OnShowCompletionReward.Connect(&city, [&](const RewardList& rewards) { gift = rewards; });
+  UserData::AddMoney(1'000'000);
+  const int hints = UserData::Powerup(PowerupType::Hint);
+  for (int index = 0; index < 5; ++index) {
+    while (!Building(city, index).IsMaxLevel()) Building(city, index).Upgrade();
+    RunUntil([] { return RewardPopupController::Instance()->IsShowing(); });
+    EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + index + 1) << "paid as it shows";
+    RewardPopupController::Instance()->Hide();
+    RunUntil([] { return !RewardPopupController::Instance()->IsShowing(); });
+  }
+  RunUntil([&] { return gift.has_value(); });
+  ASSERT_EQ(gift->size(), 1u);
+  EXPECT_TRUE(gift->front()->As<RewardGachaPackSO>()) << "the five and four of the first cities";
+  EXPECT_TRUE(CityEarlyController::IsGachaUnlocked());
+
+  city.ClaimReward();
+  city.OnFinishedShowReward_Reload();
+  RunUntil([] { return BuildingController::Instance()->CurrentLevel() == 2; });
+  RunFrames(60);
+  EXPECT_FALSE(Menu().gachaCardCollectionTabIndicator->IsLocked());
 }
 
 }  // namespace

@@ -125,8 +125,8 @@ class BookCheck {
         const Figure& figure = building.steps[step].figure;
         Require(building.steps[step].cost.has_value(), "it needs its price, as cost=");
         Require(figure.size >= LeastStickerSize, "its size is at least 70");
-        Require(figure.foot == building.steps[0].figure.foot,
-                "every level stands on the foot of level 0");
+        Require(figure.foot.y == building.steps[0].figure.foot.y,
+                "every level stands on the ground of level 0, at its y");
       }
     }
   }

@@ -62,7 +62,6 @@ class CityBaker {
     for (size_t rank = 0; rank < order.size(); ++rank) {
       AddBuilding(order[rank], FirstSortingOrder + SortingOrderStep * static_cast<int>(rank));
     }
-    Refuse(faults);
 
     const std::string address = std::string(BookTemplate::Folder) + edition.ItemName();
     const std::string json = item.Serialize();
@@ -99,13 +98,6 @@ class CityBaker {
       const BuildingStepSource& level = written.steps[step];
       const Rect bounds =
           Blaming(book.WhereStep(index, step), [&] { return art.Bounds(level.figure); });
-      const auto require = [&](bool holds, std::string_view fault) {
-        if (!holds) faults.push_back(fmt::format("{}: {}", book.WhereStep(index, step), fault));
-      };
-      require(page.Contains(bounds), "it does not stay within the page");
-      require(book.portrait->Contains(bounds), "it does not stay within portrait:");
-      require(book.landscape->Contains(bounds), "it does not stay within landscape:");
-
       Surface picture = Surface::Covering(bounds.Expanded(Vec2(BuildingMargin)), BuildingScale);
       art.Draw(level.figure, picture);
       // Its name is the building's mission name too.
@@ -133,12 +125,34 @@ class CityBaker {
   const Rect page;
   CityBookTemplate item;
   AtlasBuilder atlas{BuildingPageSide};
-  std::vector<std::string> faults;
 };
 
 }  // namespace
 
+std::vector<std::string> FindCityFaults(const BookSource& book, const ArtLibrary& art) {
+  std::vector<std::string> faults;
+  const Rect page = book.pages[0].Area();
+  for (size_t index = 0; index < book.buildings.size(); ++index) {
+    for (size_t step = 0; step < book.buildings[index].steps.size(); ++step) {
+      const std::string where = book.WhereStep(index, step);
+      const Rect bounds =
+          Blaming(where, [&] { return art.Bounds(book.buildings[index].steps[step].figure); });
+      for (const auto& [frame, name] : {std::pair(std::optional(page), "the page"),
+                                        {book.portrait, "portrait:"},
+                                        {book.landscape, "landscape:"}}) {
+        if (!frame || frame->Contains(bounds)) continue;
+        faults.push_back(
+            fmt::format("{}: it reaches {:.0f} to {:.0f} across and {:.0f} to {:.0f} "
+                        "down, beyond {}",
+                        where, bounds.min.x, bounds.max.x, bounds.min.y, bounds.max.y, name));
+      }
+    }
+  }
+  return faults;
+}
+
 BakedFiles BakeCity(const Edition& edition, const DrawnBook& drawn, const ArtLibrary& art) {
+  Refuse(FindCityFaults(edition.book, art));
   return CityBaker(edition, drawn, art).Bake();
 }
 

@@ -6,8 +6,11 @@
 
 namespace peel::content {
 
+/// The levels of buildings that leave the page or a frame, each named with its line.
+std::vector<std::string> FindCityFaults(const BookSource& book, const ArtLibrary& art);
+
 /// A city book: its template, its atlas (one bundle when it is downloaded) and its thumbnails.
-/// Throws a ContentError naming the level of each building that leaves its page or a frame.
+/// Throws a ContentError with the faults above.
 BakedFiles BakeCity(const Edition& edition, const DrawnBook& drawn, const ArtLibrary& art);
 
 /// The picture of a city with every building at `level`, or without buildings for a level of -1.
