@@ -11,7 +11,6 @@
 #include "core/player/user_data.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
 #include "menus/main/main_menu_ui_controller.h"
-#include "store/shop/shop_ui_controller.h"
 
 namespace peel {
 
@@ -297,14 +296,9 @@ void GachaCityCardsPopupUIController::Hide() {
 
 void GachaCityCardsPopupUIController::GoToMoneyPacks() {
   UITooltip::Instance()->Show("You don't have enough money!");
-<<<<<<< HEAD
-  MainMenuUIController::Instance()->SelectShop();
-  if (const auto shop = ShopUIController::Instance()) shop->ScrollToMoneypacksSection();
-=======
   const auto menu = MainMenuUIController::Instance();
   menu->SelectShop();
   menu->ScrollToShopMoneypacksSection();
->>>>>>> city
 }
 
 void GachaCityCardsPopupUIController::SetSouvenirSortOrder(int order) const {
