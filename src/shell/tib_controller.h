@@ -71,6 +71,7 @@ class TibController : public SceneSingleton<TibController>,
   /// A plain switch: one EnableInput undoes any number of DisableInputs.
   void DisableInput() { parts.inputBlocker->SetActive(true); }
   void EnableInput() { parts.inputBlocker->SetActive(false); }
+  bool IsInputDisabled() const { return parts.inputBlocker->IsActive(); }
   bool IsInputEnabled() const { return !parts.inputBlocker->IsActive(); }
 
   /// Fades the screen to black, and back.
