@@ -4,6 +4,9 @@
 #include "collections/cards_scene.h"
 #include "collections/city/building_money_controller.h"
 #include "collections/city/city_scene.h"
+#include "collections/city/ui/city_screens.h"
+#include "collections/offline/offline_earning_controller.h"
+#include "collections/offline/offline_earning_popup_ui_controller.h"
 #include "core/currency/currency_effect_controller.h"
 #include "core/framework/scene_singleton.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
@@ -54,6 +57,7 @@ void BuildMain(Node& root, const JsonReader& config) {
   AddOnline(root);
   AddDownloads(root);
   AddCardsToMain(root);
+  AddOfflineEarningToMain(root);
   AddFreePrizeToMain(root, config["app"]["developerTools"].Bool());
   root.AddChild("ScreenCaptureController")
       .Add<ScreenCaptureController>(config["app"]["captureUsesRenderTexture"].Bool());
@@ -79,6 +83,8 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddLibraryToMenu(root, view, config);
   AddCardAlbumToMenu(root, view);
   AddCityToMenu(root, view.pageBuilding->GetNode());
+  AddCityScreensToMenu(root, view);
+  OfflineEarningPopupUIController::AddTo(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/false);
   KeypacksOfferPopupUI::AddTo(root);
   KeysConvertUIController::AddTo(root);

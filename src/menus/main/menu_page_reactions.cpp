@@ -1,6 +1,7 @@
 #include "menus/main/menu_page_reactions.h"
 
 #include "collections/city/building_controller.h"
+#include "collections/city/ui/building_tutorial_popup_info_ui_controller.h"
 #include "core/kit/kit.h"
 #include "core/player/user_data.h"
 #include "menus/main/main_menu_ui_controller.h"
@@ -81,7 +82,7 @@ void MenuPageReactions::OnBuildingSelected() const {
     return;
   }
   if (!MenuSnapshots::IsLinearFTUEEnabledOnStart()) {
-    // Not yet built: BuildingTutorialPopupInfoUIController's Show.
+    if (const auto info = BuildingTutorialPopupInfoUIController::Instance()) info->Show();
     BuildingController::SetHasSeenTutorialBuilding(true);
   }
   OrvoAnalytics::FeatureUnlocked("building", "meta");
@@ -144,6 +145,8 @@ void MenuPageReactions::ShowCityInterface(bool isCity) const {
   view.buildingUI->SetActive(isCity);
   view.floatingLeaderboardButton->SetActive(isCity);
   view.goNewUI->SetActive(!isCity);
+  // The city has counters of its own.
+  view.rightButtonsParent->SetActive(!isCity);
 }
 
 }  // namespace peel
