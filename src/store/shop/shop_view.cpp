@@ -18,7 +18,8 @@ namespace {
 using namespace ui;
 
 constexpr float CardWidth = 320;
-constexpr float PlanWidth = 320;
+// Wide enough that the info button on its corner clears the widest badge.
+constexpr float PlanWidth = 350;
 constexpr Vec2 TitleSize{RibbonSize.x * 0.7f, RibbonSize.y * 0.7f};
 constexpr int BundleRows = 3;
 /// The shop's cards and overlay sit above the level's interface and its tutorials' overlays.
@@ -159,10 +160,6 @@ struct Builder {
         IAPPackCard(std::string("subscriptionPack") + data.pack->name, *data.pack, data.location,
                     look)
             .With(ShapeOutline(palette::Gold).Fill({-space::Tiny}).Name("frame").Into(plan.frame))
-            .With(Badge("ACTIVE", palette::Green)
-                      .CenteredAt(anchor::Top)
-                      .Name("activeRibbon")
-                      .Into(plan.activeRibbon))
             .With(SymbolButton("buttonInfo", "info")
                       .Size(ButtonSize::Icon * 0.75f)
                       .CenteredAt(anchor::TopLeft)
@@ -171,6 +168,12 @@ struct Builder {
               Node& buy = PartOf(node, "buttonBuy");
               plan.subscribeButton = buy;
               plan.planButton = buy.Get<Button>();
+              // In the place of the held plan's buy button, clear of the pack's own badge.
+              Badge("ACTIVE", palette::Green)
+                  .CenteredAt(anchor::Center)
+                  .Name("activeRibbon")
+                  .Into(plan.activeRibbon)
+                  .Build(*buy.Parent());
             })
             .Into(plan.card),
         Pill({Line("", style::Body.Colored(palette::White)).Name("routineText")})
@@ -188,7 +191,8 @@ struct Builder {
                          Column{Row{Plan(SubscriptionMembership::Weekly, plans[0]),
                                     Plan(SubscriptionMembership::Silver, plans[1]),
                                     Plan(SubscriptionMembership::Gold, plans[2])}
-                                    .Gap(space::Small)
+                                    .Gap(space::Tiny)
+                                    .Align(anchor::Top)
                                     .Name("rectSectionSubscriptionVisibility")
                                     .Into(window.rectSectionSubscriptionVisibility)});
   }
