@@ -11,6 +11,7 @@
 #include "core/player/user_data.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
 #include "menus/main/main_menu_ui_controller.h"
+#include "store/shop/shop_ui_controller.h"
 
 namespace peel {
 
@@ -297,7 +298,9 @@ void GachaCityCardsPopupUIController::Hide() {
 void GachaCityCardsPopupUIController::GoToMoneyPacks() {
   UITooltip::Instance()->Show("You don't have enough money!");
   MainMenuUIController::Instance()->SelectShop();
-  // Not yet built: ShopUIController's ScrollToMoneypacksSection.
+  if (const Ref<ShopUIController> shop = ShopUIController::Instance()) {
+    shop->ScrollToMoneypacksSection();
+  }
 }
 
 void GachaCityCardsPopupUIController::SetSouvenirSortOrder(int order) const {
