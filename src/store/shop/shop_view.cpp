@@ -22,6 +22,8 @@ constexpr float CardWidth = 320;
 constexpr float PlanWidth = 350;
 constexpr Vec2 TitleSize{RibbonSize.x * 0.7f, RibbonSize.y * 0.7f};
 constexpr int BundleRows = 3;
+/// Scrolling to a section brings this point of it to the top of the page.
+constexpr Vec2 SectionAnchor = anchor::Top;
 /// The shop's cards and overlay sit above the level's interface and its tutorials' overlays.
 constexpr int OverlaySortingOrder = 10995;
 constexpr int ShopSortingOrder = 10996;
@@ -36,6 +38,7 @@ struct Builder {
     return Column{content.Name("cards").Into(window.cards[index])}
         .Name(std::string(NameOf(section)))
         .Gap(space::Small)
+        .Pivot(SectionAnchor)
         .Into(window.sections[index]);
   }
 
@@ -47,6 +50,7 @@ struct Builder {
     return Column{heading, content.Name("cards").Into(window.cards[index])}
         .Name(std::string(NameOf(section)))
         .Gap(space::Small)
+        .Pivot(SectionAnchor)
         .Into(window.sections[index]);
   }
 
@@ -118,6 +122,7 @@ struct Builder {
                       .Into(window.cards[index])}
         .Name(std::string(NameOf(ShopSection::Bundles)))
         .Gap(space::Small)
+        .Pivot(SectionAnchor)
         .Into(window.sections[index]);
   }
 
@@ -149,6 +154,7 @@ struct Builder {
             .Into(window.cards[index])}
         .Name(std::string(NameOf(ShopSection::MoneyPacks)))
         .Gap(space::Small)
+        .Pivot(SectionAnchor)
         .Into(window.sections[index]);
   }
 

@@ -112,6 +112,20 @@ TEST_F(ShopTest, NoAdsForeverTakesTheThirtyDayPassAway) {
   EXPECT_FALSE(prepaid.IsActive());
 }
 
+TEST_F(ShopTest, ScrollingToASectionShowsItFromItsTitleDown) {
+  Boot(R"({"liveOps": {"gameConfiguration": {"linearFtue": 0}}})");
+  Open(LevelMode::Normal, 3);
+  RunSeconds(1);
+  Shop().Show();
+  Shop().ScrollToKeypacksSection();
+  RunSeconds(0.5);
+  const Rect view = Window().Scroll().GetNode().WorldRect();
+  const Rect keys = Window().SectionKeyPacks().WorldRect();
+  ASSERT_GT(keys.Height(), view.Height() / 2) << "a section that would not fit below the middle";
+  EXPECT_TRUE(view.Contains(keys.PointAt({0.5f, 1}))) << "its title shows";
+  EXPECT_LT(view.max.y - keys.max.y, view.Height() / 8) << "at the top of the view";
+}
+
 TEST_F(ShopTest, EachOpeningReportsThePlansAsSeenAndScrollingDoesNotRepeatIt) {
   Boot(R"({"liveOps": {"gameConfiguration": {"subscriptionEnabled": 1}}})");
   // Without the game's other sellers, whose card-pack section the refresh hides, so that the page
