@@ -11,6 +11,7 @@
 #include "core/player/user_data.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
 #include "menus/main/main_menu_ui_controller.h"
+#include "store/shop/shop_ui_controller.h"
 
 namespace peel {
 

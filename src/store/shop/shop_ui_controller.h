@@ -80,7 +80,6 @@ class ShopUIController : public SceneSingleton<ShopUIController> {
  private:
   Routine StartUpRoutine();
   Routine MembershipRefreshRoutine();
-  Routine ShowWindowRoutine();
   Routine ScrollRoutine(ShopSection section, int frames);
   Routine ScrollToBundleFTUERoutine();
   Routine ScrollToPrepaidNoAdsRoutine();

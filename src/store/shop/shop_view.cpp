@@ -18,9 +18,12 @@ namespace {
 using namespace ui;
 
 constexpr float CardWidth = 320;
-constexpr float PlanWidth = 320;
+// Wide enough that the info button on its corner clears the widest badge.
+constexpr float PlanWidth = 350;
 constexpr Vec2 TitleSize{RibbonSize.x * 0.7f, RibbonSize.y * 0.7f};
 constexpr int BundleRows = 3;
+/// Scrolling to a section brings this point of it to the top of the page.
+constexpr Vec2 SectionAnchor = anchor::Top;
 /// The shop's cards and overlay sit above the level's interface and its tutorials' overlays.
 constexpr int OverlaySortingOrder = 10995;
 constexpr int ShopSortingOrder = 10996;
@@ -35,6 +38,7 @@ struct Builder {
     return Column{content.Name("cards").Into(window.cards[index])}
         .Name(std::string(NameOf(section)))
         .Gap(space::Small)
+        .Pivot(SectionAnchor)
         .Into(window.sections[index]);
   }
 
@@ -46,6 +50,7 @@ struct Builder {
     return Column{heading, content.Name("cards").Into(window.cards[index])}
         .Name(std::string(NameOf(section)))
         .Gap(space::Small)
+        .Pivot(SectionAnchor)
         .Into(window.sections[index]);
   }
 
@@ -117,6 +122,7 @@ struct Builder {
                       .Into(window.cards[index])}
         .Name(std::string(NameOf(ShopSection::Bundles)))
         .Gap(space::Small)
+        .Pivot(SectionAnchor)
         .Into(window.sections[index]);
   }
 
@@ -148,6 +154,7 @@ struct Builder {
             .Into(window.cards[index])}
         .Name(std::string(NameOf(ShopSection::MoneyPacks)))
         .Gap(space::Small)
+        .Pivot(SectionAnchor)
         .Into(window.sections[index]);
   }
 
@@ -159,10 +166,6 @@ struct Builder {
         IAPPackCard(std::string("subscriptionPack") + data.pack->name, *data.pack, data.location,
                     look)
             .With(ShapeOutline(palette::Gold).Fill({-space::Tiny}).Name("frame").Into(plan.frame))
-            .With(Badge("ACTIVE", palette::Green)
-                      .CenteredAt(anchor::Top)
-                      .Name("activeRibbon")
-                      .Into(plan.activeRibbon))
             .With(SymbolButton("buttonInfo", "info")
                       .Size(ButtonSize::Icon * 0.75f)
                       .CenteredAt(anchor::TopLeft)
@@ -171,6 +174,12 @@ struct Builder {
               Node& buy = PartOf(node, "buttonBuy");
               plan.subscribeButton = buy;
               plan.planButton = buy.Get<Button>();
+              // In the place of the held plan's buy button, clear of the pack's own badge.
+              Badge("ACTIVE", palette::Green)
+                  .CenteredAt(anchor::Center)
+                  .Name("activeRibbon")
+                  .Into(plan.activeRibbon)
+                  .Build(*buy.Parent());
             })
             .Into(plan.card),
         Pill({Line("", style::Body.Colored(palette::White)).Name("routineText")})
@@ -188,7 +197,8 @@ struct Builder {
                          Column{Row{Plan(SubscriptionMembership::Weekly, plans[0]),
                                     Plan(SubscriptionMembership::Silver, plans[1]),
                                     Plan(SubscriptionMembership::Gold, plans[2])}
-                                    .Gap(space::Small)
+                                    .Gap(space::Tiny)
+                                    .Align(anchor::Top)
                                     .Name("rectSectionSubscriptionVisibility")
                                     .Into(window.rectSectionSubscriptionVisibility)});
   }
