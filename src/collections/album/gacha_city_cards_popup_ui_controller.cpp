@@ -11,7 +11,6 @@
 #include "core/player/user_data.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
 #include "menus/main/main_menu_ui_controller.h"
-#include "store/shop/shop_ui_controller.h"
 
 namespace peel {
 
