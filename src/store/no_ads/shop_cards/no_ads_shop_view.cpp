@@ -45,6 +45,8 @@ Element PrepaidCard(std::string name, const IAPPackSO& pack, std::string locatio
       Bubble({Caption("Removes full screen ads"), Caption("Keeps ads for rewards and banners"),
               Caption("Plays without internet").Name("linePlayWithoutInternet")},
              anchor::Top)
+          // Framed, as it opens over the white of the cards.
+          .With(ShapeOutline(palette::Sky).Fill())
           .Name("bubbleInfo")
           .Hidden();
   const Element inactive =
