@@ -209,8 +209,7 @@ void ShopUIController::ShowPrepaidNoAds(bool show) {
 }
 
 void ShopUIController::ShowPrepaidNoAdsBundle() {
-  Node& bundle = *view.cards.prepaidNoAdsBundlePack;
-  bundle.SetActive(bundle.ChildCount() > 0);
+  if (prepaidNoAdsBundlePack) prepaidNoAdsBundlePack->SetActive(true);
 }
 
 void ShopUIController::HandlePermanentRemoveAdsPurchased() { ShowPrepaidNoAds(false); }

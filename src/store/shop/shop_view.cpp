@@ -6,6 +6,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text.h"
 #include "store/cards/iap_pack.h"
+#include "store/no_ads/shop_cards/no_ads_shop_cards.h"
 #include "store/packs/store_packs.h"
 #include "store/shop/dad_eduvodi_sale_tag.h"
 #include "store/shop/shop_ab_tests.h"
@@ -89,24 +90,21 @@ struct Builder {
   Element PrepaidNoAds() {
     const ShopData& data = ShopData::Get();
     const StorePacks& packs = StorePacks::Get();
-    const IAPPackCardLook look{.rows = 0};
+    // The 30-day cards are the no-ads offers' own, with the time left and a way to extend it.
     const auto card = [&](const char* name, const IAPPackSO* pack, const std::string& location,
                           Ref<IAPPack>& into, bool isPurple) {
-      Element element = IAPPackCard(name, *pack, location, look).Hidden().Into(into);
-      return isPurple ? element.With(ShapeOutline(palette::Plum).Fill()) : element;
+      return PrepaidNoAdsShopItemCard(name, *pack, location, isPurple).Hidden().Into(into);
     };
     return Section(
         ShopSection::PrepaidNoAds,
-        Column{
-            Row{card("prepaidNoAdsA", packs.prepaidNoAdsPack, data.prepaidNoAdsLocation,
-                     cards.prepaidNoAdsA, false),
-                card("prepaidNoAdsB", packs.prepaidNoAdsPack_B, data.prepaidNoAdsLocation,
-                     cards.prepaidNoAdsB, false),
-                card("purplePrepaidNoAdsA", packs.prepaidNoAdsPack, data.purplePrepaidNoAdsLocation,
-                     cards.purplePrepaidNoAdsA, true),
-                card("purplePrepaidNoAdsB", packs.prepaidNoAdsPack_B,
-                     data.purplePrepaidNoAdsLocation, cards.purplePrepaidNoAdsB, true)},
-            Column{}.Name("goPrepaidNoAdsBundlePack").Hidden().Into(cards.prepaidNoAdsBundlePack)});
+        Column{Row{card("prepaidNoAdsA", packs.prepaidNoAdsPack, data.prepaidNoAdsLocation,
+                        cards.prepaidNoAdsA, false),
+                   card("prepaidNoAdsB", packs.prepaidNoAdsPack_B, data.prepaidNoAdsLocation,
+                        cards.prepaidNoAdsB, false),
+                   card("purplePrepaidNoAdsA", packs.prepaidNoAdsPack,
+                        data.purplePrepaidNoAdsLocation, cards.purplePrepaidNoAdsA, true),
+                   card("purplePrepaidNoAdsB", packs.prepaidNoAdsPack_B,
+                        data.purplePrepaidNoAdsLocation, cards.purplePrepaidNoAdsB, true)}});
   }
 
   Element Bundles() {

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text.h"
 #include "platform/live_ops.h"
+#include "shell/app_controller.h"
 #include "store/cards/iap_pack.h"
 #include "store/live_ops/balancy_manager.h"
 #include "store/no_ads/permanent_no_ads_controller.h"
@@ -210,6 +211,44 @@ TEST_F(ShopTest, EachSectionHandsItsFillerItsCardsAndHidesWhenEmpty) {
   EXPECT_TRUE(Window().Section(ShopSection::DailyOffer).IsActive());
   EXPECT_TRUE(ui::PartOf(Window().Cards(ShopSection::DailyOffer), "dailyDeal").IsActive());
   EXPECT_FALSE(Window().Section(ShopSection::GachaPacks).IsActive()) << "nothing fills it";
+}
+
+TEST_F(ShopTest, TheThirtyDayCardOfThePriceBeingTriedShowsThePaidTimeAndExtendsIt) {
+  Boot(R"({"liveOps": {"gameConfiguration": {"noAdsPricing": 1}}})");
+  RunSeconds(1);
+  Shop().Show();
+  RunSeconds(1);
+  const Ref<IAPPack> card = Cards().prepaidNoAdsB;
+  ASSERT_EQ(card->ProductId(), AppController::Instance()->PrepaidNoAdsId());
+  for (const Ref<IAPPack>& other :
+       {Cards().prepaidNoAdsA, Cards().purplePrepaidNoAdsA, Cards().purplePrepaidNoAdsB}) {
+    EXPECT_FALSE(other->GetNode().IsActive());
+  }
+  EXPECT_TRUE(Shows(card->GetNode(), "inactiveRoot"));
+
+  AppController::Instance()->ClaimHourlyRemoveAds(2);
+  RunSeconds(1.5);
+  EXPECT_TRUE(Shows(card->GetNode(), "activeRoot"));
+  EXPECT_EQ(TextOf(card->GetNode(), "textTimer"), "01:59:59");
+
+  // Extending adds the 30 days of this card's own price to the time that runs.
+  const uint64_t before = AppController::HourlyRemoveAdsTimeLeft();
+  TapOn(card->GetNode(), "buttonExtend");
+  RunSeconds(0.5);
+  ASSERT_TRUE(IsOverlayOpen("TestStore"));
+  TapOverlay("TestStore", "buttonBuy");
+  RunSeconds(1.5);
+  EXPECT_GE(AppController::HourlyRemoveAdsTimeLeft(), before + 2592000 - 5);
+}
+
+TEST_F(ShopTest, OutsideTheSequenceTheBundleOnSaleShowsBesideThePurpleThirtyDayCard) {
+  Boot(R"({"liveOps": {"gameConfiguration": {"noAdsBundle": 1}}})");
+  RunSeconds(1);
+  Shop().Show();
+  RunSeconds(1);
+  EXPECT_TRUE(Cards().purplePrepaidNoAdsA->GetNode().IsActive());
+  EXPECT_FALSE(Cards().prepaidNoAdsA->GetNode().IsActive());
+  EXPECT_TRUE(Shows(Window().Section(ShopSection::PrepaidNoAds), "prepaidNoAdsBundleShopItem"));
 }
 
 }  // namespace
