@@ -31,7 +31,8 @@ float AnchoredYToShow(const ScrollView& scroll, const Node& section, float headR
   const Node& content = scroll.Content();
   const float depth =
       view.ToLocal(content.WorldPosition()).y - view.ToLocal(section.WorldPosition()).y;
-  return depth + section.LocalRect().min.y - headRoom;
+  // Measured from the section's top edge, wherever its pivot lies.
+  return depth - section.LocalRect().max.y - headRoom;
 }
 
 }  // namespace peel::ShopScrolling

@@ -20,7 +20,7 @@ float PrepaidNoAdsPosition(float contentTop, float contentBottom, float sectionT
 /// below the view's top edge down.
 Vec2 SnapToTop(const ScrollView& scroll, const Node& section, float headRoom);
 
-/// The content's anchored y that puts the section `headRoom` below the view's top edge.
+/// The content's anchored y that puts the section's top edge `headRoom` below the view's top edge.
 float AnchoredYToShow(const ScrollView& scroll, const Node& section, float headRoom);
 
 }  // namespace ShopScrolling
