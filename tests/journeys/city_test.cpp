@@ -10,7 +10,7 @@ class CityJourney : public Journey {
     Launch({"--config", Preset(preset)});
     Do({"ready", "set currency_money 5000", "pause"});
     Launch({"--config", Preset(preset)});
-    Do({"ready", "tap buildingModePageTabIndicator", "step 2"});
+    Do({"ready", "tap buildingModePageTabIndicator", "step 4"});
   }
   void Buy(std::string_view building, int times = 1) {
     for (int step = 0; step < times; ++step) {
@@ -37,7 +37,7 @@ TEST_F(CityJourney, ALoadedCloudCopyDiscardsTheCityBuiltSince) {
 
   Do({"cloud load", "await \"Load Successful\"", "step 0.5", "tap \"Ok\"", "ready"});
   EXPECT_EQ(Get("building_world_info_"), std::nullopt) << "the copy was saved before the city";
-  Do({"tap buildingModePageTabIndicator", "step 2"});
+  Do({"tap buildingModePageTabIndicator", "step 4"});
   Buy("empire");
   EXPECT_EQ(Levels(), (std::vector<int>{-1, 0, -1, -1, -1}));
 }
@@ -49,6 +49,25 @@ TEST_F(CityJourney, TheEarlyCitysFirstBuildingsPayPowerUps) {
   Do({"await \"COLLECT\"", "tap \"COLLECT\"", "step 1"});
   EXPECT_EQ(std::stoi(Get("powerupsHint").value_or("0")), std::stoi(hints.value_or("0")) + 1);
   EXPECT_EQ(Levels(), (std::vector<int>{4, -1, -1, -1, -1}));
+}
+
+TEST_F(CityJourney, FinishingTheEarlyCitysNewYorkOpensTheCards) {
+  OpenCity("city-early");
+  Do({"tap gachaCardCollectionTabIndicator", "step 2"});
+  EXPECT_FALSE(FindWidget("gachaCardCollectionPage/scrollAlbum")) << "locked before any city";
+  Do({"tap buildingModePageTabIndicator", "step 2"});
+  for (const char* building : {"liberty", "empire", "crown", "brownstone", "theatre"}) {
+    Buy(building, 5);
+    Do({"await \"COLLECT\"", "tap \"COLLECT\"", "step 2"});
+  }
+  Do({"await BuildingRewardPopup/buttonTapToClaim", "step 1", "tap buttonTapToClaim", "step 3"});
+  EXPECT_EQ(Get("building_world_info_"),
+            R"({"completedLevel":1,"stickerLevelIndexList":[],"claimedCompletedLevelReward":1})");
+
+  // The claim is saved at once: even a kill during the pack keeps it, and the cards with it.
+  Launch({"--config", Preset("city-early")});
+  Do({"ready", "tap gachaCardCollectionTabIndicator", "step 2"});
+  EXPECT_TRUE(FindWidget("gachaCardCollectionPage/scrollAlbum"));
 }
 
 }  // namespace

@@ -295,12 +295,11 @@ void BuildingController::OnUpgradeSticker(StickerBuilding& building) {
   SaveBuildingInfo();
   const int index = building.StickerLevelIndex();
   const int last = static_cast<int>(building.StickerUpgrades().size()) - 1;
-  if (index == 0 && last > 0) {
+  // The top level is reported by OnStickerAchievedMaxLevel.
+  if (index == 0) {
     CityMissions::BuildingStarted(building.BaseSprite());
-  } else if (index > 0 && index < last) {
+  } else if (index < last) {
     CityMissions::BuildingStep(building.BaseSprite(), index + 1);
-  } else if (index == 0) {
-    CityMissions::BuildingStarted(building.BaseSprite());
   }
   const bool isLesson =
       IsLinearFTUE() && currentLevel == 1 && FTUEStickerBuilding().Get() == &building;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/screen_utils.h"
 #include "engine/ui/controls/scroll_view.h"
 
 namespace peel::ShopScrolling {
@@ -17,12 +18,21 @@ float PrepaidNoAdsPosition(float contentTop, float contentBottom, float sectionT
   return Overshoot * (normalized(sectionTop) + normalized(sectionBottom)) / 2;
 }
 
+Vec2 SnapToTop(const ScrollView& scroll, const Node& section, float headRoom) {
+  Vec2 position = GetSnapToPositionToBringChildIntoView(scroll, section);
+  // The snap brings the section's top to the view's pivot, its middle, which would leave the view's
+  // upper half to the section above.
+  position.y += scroll.Viewport().LocalRect().max.y - headRoom;
+  return position;
+}
+
 float AnchoredYToShow(const ScrollView& scroll, const Node& section, float headRoom) {
   const Node& view = scroll.GetNode();
   const Node& content = scroll.Content();
   const float depth =
       view.ToLocal(content.WorldPosition()).y - view.ToLocal(section.WorldPosition()).y;
-  return depth + section.LocalRect().min.y - headRoom;
+  // Measured from the section's top edge, wherever its pivot lies.
+  return depth - section.LocalRect().max.y - headRoom;
 }
 
 }  // namespace peel::ShopScrolling
