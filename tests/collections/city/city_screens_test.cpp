@@ -146,9 +146,9 @@ TEST_F(CityScreens, StartingMoneyKeepsInputBlockedUntilItsCoinsHaveLanded) {
 TEST_F(CityScreens, TheInfoPopupsButtonWaitsForItsSteps) {
   BuildingTutorialPopupInfoUIController::Instance()->Show();
   RunSeconds(0.3);
-  Node& button = In("BuildingTutorialPopupInfo", MenuSnapshots::IsLinearFTUEEnabledOnStart()
-                                                     ? "buttonContinueLinearFtue"
-                                                     : "buttonContinue");
+  const bool isLinear = MenuSnapshots::IsLinearFTUEEnabledOnStart();
+  Node& button = In(isLinear ? "BuildingTutorialPopupInfoLinearFtue" : "BuildingTutorialPopupInfo",
+                    isLinear ? "buttonContinueLinearFtue" : "buttonContinue");
   EXPECT_FALSE(button.Get<Button>().IsInteractable());
   RunSeconds(2);
   EXPECT_TRUE(button.Get<Button>().IsInteractable());

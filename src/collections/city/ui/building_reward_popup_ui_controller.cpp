@@ -24,23 +24,18 @@ constexpr float MoveSeconds = 0.35f;
 constexpr float ArrivingScale = 0.8f;
 constexpr float LidRise = 150;
 constexpr float OpenedBoxBelowMiddle = 130;
-constexpr Vec2 GiftSize{420, 300};
+constexpr Vec2 GiftSize{360, 420};
 
 ui::Element GiftBox(BuildingRewardPopupUIController::View& view) {
   using namespace ui;
-  const Element stripe = Shape(palette::Gold, 0).Width(70).Stretch();
   return Stack{
-      Stack{Shape(palette::Red, radius::Large).Fill(), stripe.CenteredAt(anchor::Center)}
+      Icon("wrapped-gift", GiftSize.x)
           .Name("rectGiftboxBottom")
-          .Size({GiftSize.x - 40, GiftSize.y - 80})
-          .CenteredAt(anchor::Bottom)
+          .CenteredAt(anchor::Bottom, {0, GiftSize.x / 2})
           .Into(view.rectGiftboxBottom),
-      Stack{Shape(Lerp(palette::Red, palette::Ink, 0.2f), radius::Medium).Fill(),
-            stripe.CenteredAt(anchor::Center),
-            Icon("ribbon", IconSize::Large).At(anchor::Top, {0, 70})}
+      Icon("ribbon", GiftSize.x / 2)
           .Name("rectGiftboxTop")
-          .Size({GiftSize.x, 100})
-          .CenteredAt(anchor::Top, {0, -20})
+          .CenteredAt(anchor::Top, {0, -GiftSize.x / 8})
           .Into(view.rectGiftboxTop),
   }
       .Name("rectGiftboxParent")
@@ -69,9 +64,9 @@ void BuildingRewardPopupUIController::AddTo(Node& parent) {
               .CenteredAt(anchor::Top, {0, -360})
               .Into(view.textTitle),
           ribbon.Name("rectRibbon").CenteredAt(anchor::Top, {0, -200}).Into(view.rectRibbon),
-          Icon("sparkles", IconSize::Hero * 2)
+          Icon("sparkles", IconSize::Hero)
               .Name("fireworkParticle")
-              .CenteredAt(anchor::Center, {0, 300})
+              .CenteredAt(anchor::Center, {-260, 420})
               .Hidden()
               .Into(view.fireworkParticle),
           Icon("confetti-ball", IconSize::Hero)

@@ -43,19 +43,22 @@ ui::Element Content(std::string name, std::string_view rewardIcon, std::string r
 void BuildingTutorialPopupInfoUIController::AddTo(Node& parent) {
   using namespace ui;
   View view;
-  std::vector<Ref<Node>> steps, stepsLinear;
-  view.popup = Popup(
-      parent, "BuildingTutorialPopupInfo",
-      {.title = "Build your city", .paper = false, .sortingOrder = PopupSortingOrder + 3},
-      Stack{Content("rectContent", "wrapped-gift", "Finish a city for a gift", view.layout, steps),
-            Content("rectContentLinearFtue", "flower-playing-cards",
-                    "Finish buildings for card packs", view.layoutLinearFtue, stepsLinear)
-                .Hidden()});
-  Node& node = view.popup->GetNode();
-  view.layout.sequence = view.layout.rectContent->Add<TutorialInfoShowSequence>(steps);
-  view.layoutLinearFtue.sequence =
-      view.layoutLinearFtue.rectContent->Add<TutorialInfoShowSequence>(stepsLinear);
-  node.Add<BuildingTutorialPopupInfoUIController>(view);
+  const auto build = [&parent](std::string popupName, std::string contentName,
+                               std::string_view rewardIcon, std::string rewardWords,
+                               Layout& layout) {
+    std::vector<Ref<Node>> steps;
+    layout.popup =
+        Popup(parent, std::move(popupName),
+              {.title = "Build your city", .paper = false, .sortingOrder = PopupSortingOrder + 3},
+              Content(std::move(contentName), rewardIcon, std::move(rewardWords), layout, steps));
+    layout.sequence = layout.rectContent->Add<TutorialInfoShowSequence>(steps);
+  };
+  build("BuildingTutorialPopupInfo", "rectContent", "wrapped-gift", "Finish a city for a gift",
+        view.layout);
+  build("BuildingTutorialPopupInfoLinearFtue", "rectContentLinearFtue", "flower-playing-cards",
+        "Finish buildings for card packs", view.layoutLinearFtue);
+  parent.AddChild("BuildingTutorialPopupInfoUIController")
+      .Add<BuildingTutorialPopupInfoUIController>(view);
 }
 
 const BuildingTutorialPopupInfoUIController::Layout&
@@ -73,13 +76,10 @@ void BuildingTutorialPopupInfoUIController::OnWake() {
 
 void BuildingTutorialPopupInfoUIController::Show() {
   isShowing = true;
-  const bool isLinear = MenuSnapshots::IsLinearFTUEEnabledOnStart();
-  view.layout.rectContent->SetActive(!isLinear);
-  view.layoutLinearFtue.rectContent->SetActive(isLinear);
   const Layout& layout = Current();
-  view.popup->overlay->SetActive(true);
-  view.popup->window->SetActive(true);
-  view.popup->window->SetScale(1);
+  layout.popup->overlay->SetActive(true);
+  layout.popup->window->SetActive(true);
+  layout.popup->window->SetScale(1);
   layout.rectContent->SetScale(ContentScale);
   layout.sequence->PlaySequence().AppendCallback(
       [button = layout.buttonContinue] { button->SetInteractable(true); });
@@ -91,9 +91,10 @@ void BuildingTutorialPopupInfoUIController::Hide() {
   const Layout& layout = Current();
   layout.buttonContinue->SetInteractable(false);
   TweenShortcuts::ScaleOut(layout.rectContent, HideSeconds).OnComplete([this] {
-    view.popup->window->SetActive(false);
-    view.popup->overlay->SetActive(false);
-    Current().sequence->KillSequence();
+    const Layout& shown = Current();
+    shown.popup->window->SetActive(false);
+    shown.popup->overlay->SetActive(false);
+    shown.sequence->KillSequence();
   });
 }
 

@@ -15,12 +15,12 @@ class BuildingTutorialPopupInfoUIController
     : public SceneSingleton<BuildingTutorialPopupInfoUIController> {
  public:
   struct Layout {
+    Ref<ui::PopupFrame> popup;
     Ref<Node> rectContent;
     Ref<Button> buttonContinue;
     Ref<TutorialInfoShowSequence> sequence;
   };
   struct View {
-    Ref<ui::PopupFrame> popup;
     Layout layout;
     Layout layoutLinearFtue;
   };

@@ -121,7 +121,7 @@ ui::Element WelcomePanel(BuildingWelcomePanelController::View& panel) {
                  .Add<CanvasGroup>()
                  .Into(panel.canvasGroupUnlockedBoard)
                  .Into(panel.rectUnlockedBoard)}
-          .Gap(space::Medium)
+          .Gap(space::Large)
           .CenteredAt(anchor::Center),
   }
       .Name("buildingWelcomePanel")
