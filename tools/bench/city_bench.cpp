@@ -40,7 +40,8 @@ void CityScreen(benchmark::State& state) {
   int frame = 0, building = 0;
   for (auto _ : state) {
     if (++frame % FramesPerPurchase == 0) {
-      const Ref<StickerBuilding> next = BuildingController::Instance()->GetStickerBuilding(building);
+      const Ref<StickerBuilding> next =
+          BuildingController::Instance()->GetStickerBuilding(building);
       if (next && next->CanUpgrade()) next->Upgrade();
       building = (building + 1) % 4;
     }
