@@ -29,7 +29,9 @@
 #include "store/currency_packs/currency_packs_scene.h"
 #include "store/currency_packs/soft_packs_in_shop.h"
 #include "store/membership/membership_scene.h"
+#include "store/no_ads/no_ads_popups.h"
 #include "store/no_ads/no_ads_scene.h"
+#include "store/offers/popup_offer_bundle.h"
 #include "store/store_scene.h"
 
 // Each feature adds its objects to a scene through one function. They wake in the order listed.
@@ -67,6 +69,7 @@ void AddFloatingEffects(Node& root) {
 void BuildMenu(Node& root, const JsonReader& config) {
   AddFloatingEffects(root);
   const MenuView& view = AddMainMenu(root);
+  AddNoAdsTimerToMenu(view);
   AddShopToMenu(root, view);
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
@@ -76,6 +79,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   KeysConvertUIController::AddTo(root);
   AddPackConfirmations(root);
   AddMembershipPopupsToMenu(root);
+  AddNoAdsPopups(root);
   SceneSingletonBase::RegisterAllIn(root);
 }
 
@@ -90,6 +94,8 @@ void BuildGame(Node& root) {
   AddCollectionUnlockPopups(root);
   AddPackConfirmations(root);
   AddMembershipPopupsToLevel(root);
+  AddNoAdsPopups(root);
+  PopupOfferBundle::AddTo(root);
 }
 
 }  // namespace

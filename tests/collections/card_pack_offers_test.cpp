@@ -2,6 +2,7 @@
 #include "collections/packs/gacha_pack.h"
 #include "collections/packs/shop/gacha_card_pack.h"
 #include "collections/packs/shop/gacha_pack_popup_confirmation_purchase_ui_controller.h"
+#include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
 #include "platform/local/local_services.h"
 #include "support/shop_cards_test.h"
@@ -52,6 +53,29 @@ TEST_F(CardPackOffers, AnItemShowsItsRangeAndPriceAndAFreePackSaysSo) {
   large.Get<GachaCardPack>().SetPack(GachaPack::Large);
   EXPECT_EQ(TextOf(large, "textPrice"), "50");
   EXPECT_TRUE(Shows(large, "iconPrice"));
+}
+
+TEST_F(CardPackOffers, ALiftedItemTakesTheTapThroughAnOverlayUntilItIsPutBack) {
+  Node& large = Item(GachaPack::Large);
+  int taps = 0;
+  large.Get<GachaCardPack>().OnBuy.ConnectUnowned([&taps] { ++taps; });
+  constexpr int OverlayOrder = CanvasOrder + 50;
+  ui::ScreenCanvas("TestOverlay", OverlayOrder, {ui::Dimmer()}).Build(World::Get().ActiveScene());
+  RunFrames();
+  const auto tapItem = [&] {
+    TapOn(large, "buttonPurchase");
+    RunSeconds(0.5);
+    if (Confirmation::Instance()->IsShowing()) Confirmation::Instance()->Hide();
+    RunSeconds(0.5);
+  };
+  tapItem();
+  EXPECT_EQ(taps, 0);
+  large.Get<GachaCardPack>().SetSortingOrder(OverlayOrder + 1);
+  tapItem();
+  EXPECT_EQ(taps, 1);
+  large.Get<GachaCardPack>().ResetSortingOrder();
+  tapItem();
+  EXPECT_EQ(taps, 1);
 }
 
 TEST_F(CardPackOffers, TheConfirmationTakesTheKeysOnceAndOpensThePack) {

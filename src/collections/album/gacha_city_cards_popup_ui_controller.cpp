@@ -296,8 +296,9 @@ void GachaCityCardsPopupUIController::Hide() {
 
 void GachaCityCardsPopupUIController::GoToMoneyPacks() {
   UITooltip::Instance()->Show("You don't have enough money!");
-  MainMenuUIController::Instance()->SelectShop();
-  // Not yet built: ShopUIController's ScrollToMoneypacksSection.
+  const auto menu = MainMenuUIController::Instance();
+  menu->SelectShop();
+  menu->ScrollToShopMoneypacksSection();
 }
 
 void GachaCityCardsPopupUIController::SetSouvenirSortOrder(int order) const {

@@ -13,6 +13,7 @@
 #include "level_ui/input/ui_touch_blocker.h"
 #include "level_ui/powerups/powerup_ui.h"
 #include "level_ui/tray/sticker_ui.h"
+#include "store/no_ads/panel_no_ads_ui.h"
 
 namespace peel {
 namespace {
@@ -100,9 +101,8 @@ Element GeneralBars(HudView& view) {
       MoneyCounter().Hidden().Into(counters.moneyCurrencyUI),
       KeyCounter(),
   };
-  // Not yet built: PanelNoAdsUI, whose place this holds.
   const Elements right{
-      Element("panelNoAdsUI").Hidden().Into(view.buttons.panelNoAdsUI),
+      PanelNoAdsUI::Build().Into(view.buttons.panelNoAdsUI),
       WelcomeGiftButton().Into(view.buttons.buttonWelcomeGift),
   };
   return UpperBars("generalLayoutGroup", view.bars.general, top.Gap(space::Tiny + 6),

@@ -16,6 +16,7 @@
 #include "platform/orvo_analytics.h"
 #include "shell/app_controller.h"
 #include "store/membership/membership_controller.h"
+#include "store/no_ads/prepaid_no_ads_popup_notify_expired_ui_controller.h"
 #include "tutorials/onboarding/linear_ftue_on_boarding_manager.h"
 
 namespace peel {
@@ -94,7 +95,9 @@ Routine MainMenuUIController::StartUpRoutine() {
 
 void MainMenuUIController::SetUpPages() {
   AppController& app = *AppController::Instance();
-  // Not yet built: PrepaidNoAdsPopupNotifyExpiredUIController's TryShow.
+  if (const auto reminder = PrepaidNoAdsPopupNotifyExpiredUIController::Instance()) {
+    reminder->TryShow();
+  }
   app.CalculateLevelsUnlock();
   if (IsLinearFTUEEnabledOnStart()) SetUpLinearChain();
   MembershipController::Instance()->onSubscriptionExpired.Connect(

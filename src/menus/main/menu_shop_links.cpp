@@ -44,6 +44,12 @@ void MenuShopLinks::ScrollToShopKeypacksSection() const {
   }
 }
 
+void MenuShopLinks::ScrollToShopMoneypacksSection() const {
+  if (const Ref<ShopUIController> shop = ShopUIController::Instance()) {
+    shop->ScrollToMoneypacksSection();
+  }
+}
+
 void MenuShopLinks::ScrollToShopSubscriptionSection() const {
   if (const Ref<ShopUIController> shop = ShopUIController::Instance()) {
     shop->ScrollToSubscriptionpacksSection();

@@ -11,6 +11,7 @@ class MenuShopLinks : private MenuPart {
  public:
   /// These only scroll the shop; SelectShop opens it.
   void ScrollToShopKeypacksSection() const;
+  void ScrollToShopMoneypacksSection() const;
   void ScrollToShopSubscriptionSection() const;
   void ScrollToShopGachaPacksSection() const;
 

@@ -15,6 +15,8 @@
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
 #include "store/membership/popups/membership_offer_popup_ui.h"
+#include "store/no_ads/no_ads_popups.h"
+#include "store/no_ads/prepaid_no_ads_popup_notify_expired_ui_controller.h"
 #include "store/shop/shop_ui_controller.h"
 
 namespace peel::PlayControls {
@@ -95,9 +97,9 @@ void Unpause(GameController& level) {
 }
 
 bool IsPopupShowing() {
-  // Not yet built: the two prepaid no-ads popups, each of which belongs here.
   return IsShowing<ShopUIController>() || IsShowing<AdBreakController>() ||
-         IsShowing<FreePrizePopupUIController>() || IsShowing<WelcomeGiftUI>() ||
+         IsShowing<FreePrizePopupUIController>() || IsShowing<PrepaidNoAdsPopupUIController>() ||
+         IsShowing<PrepaidNoAdsPopupNotifyExpiredUIController>() || IsShowing<WelcomeGiftUI>() ||
          IsShowing<WeeklyRevivePopupUIController>() || IsShowing<MembershipOfferPopupUI>();
 }
 

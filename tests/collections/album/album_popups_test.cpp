@@ -100,6 +100,26 @@ TEST_F(AlbumPopups, WithTooLittleMoneyTheUpgradeClosesThenOpensTheShopOnce) {
   EXPECT_EQ(TextsIn("UITooltip"), Texts{"You don't have enough money!"});
 }
 
+TEST_F(AlbumPopups, ASetPopupThatIsClosingNeitherRaisesNorEquipsItsSouvenir) {
+  Own(0, 1, 1);
+  SetMoney(1000);
+  OpenMenu();
+  int equipped = 0, upgraded = 0;
+  CityCards().OnEquip.Connect(Count(equipped));
+  CityCards().OnUpgraded.Connect(Count(upgraded));
+  CityCards().Show(1);
+  RunSeconds(1);
+  TapPart(CityPopup, "buttonClose");
+  CityCards().Upgrade();
+  CityCards().Equip();
+  RunSeconds(1);
+  EXPECT_EQ(UserData::Money(), 1000);
+  EXPECT_EQ(UserData::LoadGachaInfo().collectedSpecialItems.at(0).level, 1);
+  EXPECT_FALSE(GachaCollectionsController::HasEquippedSpecialItem());
+  EXPECT_EQ(std::pair(equipped, upgraded), std::pair(0, 0));
+  EXPECT_FALSE(GachaUpgradePopupUIController::Instance()->IsShowing());
+}
+
 TEST_F(AlbumPopups, TwoFullSetsAssembleAtOnce) {
   Own(2);
   OpenMenu();

@@ -13,6 +13,7 @@
 #include "core/util/time_format.h"
 #include "economy/gem_icon.h"
 #include "engine/assets/assets.h"
+#include "engine/ui/canvas.h"
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
 
@@ -72,6 +73,10 @@ void GachaCardPack::SetPrice(int price) {
 void GachaCardPack::UpdateGachaRVUI() {
   if (gachaCardPackRV && gachaPack) gachaCardPackRV->UpdatePackUI(*gachaPack);
 }
+
+void GachaCardPack::SetSortingOrder(int sortingOrder) { Canvas::Lift(GetNode(), sortingOrder); }
+
+void GachaCardPack::ResetSortingOrder() { Canvas::Lower(GetNode()); }
 
 void GachaCardPack::BuyPack() {
   if (!gachaPack) return;

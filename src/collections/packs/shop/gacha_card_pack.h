@@ -45,6 +45,9 @@ class GachaCardPack : public Component {
   static bool IsLinearFtueEnabled();
   Ref<Text> TextPriceTransform() const { return view.textPrice; }
   const GachaPack* Pack() const { return gachaPack; }
+  /// Draws it, and lets it take touches, above an overlay of that order; Reset puts it back.
+  void SetSortingOrder(int sortingOrder);
+  void ResetSortingOrder();
 
   /// After every tap that it handled.
   Signal<> OnBuy;

@@ -18,7 +18,6 @@
 #include "store/no_ads/permanent_no_ads_controller.h"
 #include "store/packs/iap_pack_so.h"
 #include "store/purchasing/iap_manager.h"
-#include "store/shop/shop_ui_controller.h"
 
 namespace peel {
 namespace {
@@ -268,10 +267,9 @@ void BookUIPremiumPage::PurchaseUsingMoney() {
 void BookUIPremiumPage::RedirectToShop() {
   Confirmation().OnHideComplete.Disconnect(this);
   UITooltip::Instance()->Show("You don't have enough money!");
-  MainMenuUIController::Instance()->SelectShop();
-  if (const Ref<ShopUIController> shop = ShopUIController::Instance()) {
-    shop->ScrollToMoneypacksSection();
-  }
+  const auto menu = MainMenuUIController::Instance();
+  menu->SelectShop();
+  menu->ScrollToShopMoneypacksSection();
 }
 
 void BookUIPremiumPage::PurchaseUsingRV() {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "menus/books/book_cards_fixture.h"
+#include "menus/tabs/menu_page.h"
 #include "platform/local/device/local_alerts.h"
 #include "store/membership/membership_controller.h"
+#include "store/membership/popups/member_level_only_popup_ui.h"
 #include "store/membership/popups/membership_info_popup_ui.h"
 #include "store/membership/popups/membership_offer_popup_ui.h"
 #include "store/packs/iap_pack_so.h"
@@ -120,6 +123,26 @@ TEST_F(MembershipPopupsTest, ThePlanInfoTicksWhatThePlanGives) {
     TapIn("MembershipInfoPopup", "buttonClose");
     EXPECT_FALSE(info.IsShowing());
   }
+}
+
+using MemberLevelOnlyPopupTest = BookCardsTest;
+
+TEST_F(MemberLevelOnlyPopupTest, ALockedMembersBookLeadsToTheShopsMemberships) {
+  BootWith(R"("subscriptionEnabled": 1)");
+  OpenMenu();
+  OpenHomePage(Menu().homePremiumModePageTabIndicator);
+  Tap(Card(*Menu().contentPremium, LevelMode::Member, 1));
+  const MemberLevelOnlyPopupUI& popup = *MemberLevelOnlyPopupUI::Instance();
+  ASSERT_TRUE(popup.IsShowing());
+  Node& plans = Popup("sectionSubscriptionPacks");
+  EXPECT_FALSE(IsVisibleOnScreen(plans));
+
+  Tap(Part(Popup("MemberLevelOnlyPopup"), "buttonSubscribe"), 0.1);
+  EXPECT_FALSE(popup.IsShowing()) << "gone at once";
+  RunSeconds(1);
+  EXPECT_TRUE(Menu().pageShop->IsSelected());
+  EXPECT_TRUE(IsTappable(Part(Part(plans, "subscriptionPackSilver"), "buttonBuy")))
+      << "scrolled to the plans";
 }
 
 }  // namespace
