@@ -36,6 +36,11 @@ TEST_F(NoAdsLooksJourney, ThePanelButtonOfferAndShopCardsFitEveryLookAndScreen) 
       Shoot(name + "level");
       Do({"tap buttonHome", "step 1", "ready", "step 1"});
       Shoot(name + "menu");
+      // The button leaves the last tab of the grid's strip to be tapped.
+      if (std::string_view(look) == "classic") {
+        Do({"tap completeModePageTabIndicator", "step 0.5", "tap normalModePageTabIndicator",
+            "step 0.5"});
+      }
       Do({"tap noAdsTimerUI", "step 2"});
       Shoot(name + "offer");
       Do({"tap PrepaidNoAdsPopup/buttonClose", "step 1", "tap shopPageTabIndicator", "step 2"});

@@ -88,8 +88,9 @@ TEST_F(ShopJourney, ALinearPlayersKeysLeadToTheGems) {
 }
 
 TEST_F(ShopJourney, ACardShowsLoadingUntilALateStoreKnowsThePrice) {
-  // The store cannot be reached at launch, then answers slowly.
-  Launch({"--service", "store=fail"});
+  // The store cannot be reached at launch, then answers slowly. The screen is tall enough for the
+  // boosters' prices to show under the no-ads cards.
+  Launch({"--service", "store=fail", "--size", "540x1200"});
   Do({"ready", "tap buttonShopFtue", "step 0.5"});
   for (const char* card : {"boosterPack1", "boosterPack2", "boosterPack3"}) {
     EXPECT_EQ(PriceOn(card), "Loading...") << card;

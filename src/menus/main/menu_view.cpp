@@ -146,9 +146,10 @@ Element HomePage(MenuView& view) {
       floatingButtons.Name("goNewFloatingButtons")
           .At(anchor::BottomRight, {-space::Small, space::Medium})
           .Into(view.goNewFloatingButtons),
+      // Below the strip of the grid's tabs, whose last tab it would otherwise cover.
       Column{}
           .Name("topRightFloatingButtonsParent")
-          .At(anchor::TopRight, {-space::Medium, -space::Medium})
+          .At(anchor::TopRight, {-space::Medium, -(StripHeight + space::Medium)})
           .Into(view.topRightFloatingButtonsParent),
   };
   return TabPage("pageHome", {Column{Banners(view), books.Grow().Stretch()}.Gap(0).Fill()})

@@ -26,12 +26,10 @@ NoAdsContent::NoAdsContent(const JsonReader& data) {
   data.AllowOnly({"purchaseLocations", "notifications", "offerBundlePack", "lifetimePack"});
   const JsonReader at = data["purchaseLocations"];
   at.AllowOnly({"prepaidPopup", "sevenDaysPopup", "lifetimePopup", "noAdsOnlyPopup",
-                "expiryReminder", "shopPrepaid", "shopBundle", "shopSevenDays", "shopLifetime",
-                "offerBundle"});
+                "expiryReminder", "shopBundle", "shopSevenDays", "shopLifetime", "offerBundle"});
   locations = {at["prepaidPopup"].Text(),   at["sevenDaysPopup"].Text(), at["lifetimePopup"].Text(),
-               at["noAdsOnlyPopup"].Text(), at["expiryReminder"].Text(), at["shopPrepaid"].Text(),
-               at["shopBundle"].Text(),     at["shopSevenDays"].Text(),  at["shopLifetime"].Text(),
-               at["offerBundle"].Text()};
+               at["noAdsOnlyPopup"].Text(), at["expiryReminder"].Text(), at["shopBundle"].Text(),
+               at["shopSevenDays"].Text(),  at["shopLifetime"].Text(),   at["offerBundle"].Text()};
   const JsonReader texts = data["notifications"];
   texts.AllowOnly({"in3Days", "in1Day", "expired"});
   notifyIn3Days = texts["in3Days"].Text();

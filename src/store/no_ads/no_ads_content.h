@@ -13,10 +13,11 @@ struct NoAdsContent {
   static const NoAdsContent& Get();
   explicit NoAdsContent(const JsonReader& data);
 
-  /// Where each offer reports its purchases from.
+  /// Where each offer reports its purchases from. The shop's 30-day cards carry those of
+  /// content/store/shop.json, one for the plain look and one for the purple.
   struct Locations {
     std::string prepaidPopup, sevenDaysPopup, lifetimePopup, noAdsOnlyPopup, expiryReminder;
-    std::string shopPrepaid, shopBundle, shopSevenDays, shopLifetime, offerBundle;
+    std::string shopBundle, shopSevenDays, shopLifetime, offerBundle;
   } locations;
 
   /// The reminders of paid time running out, which are planned as the player leaves.

@@ -24,6 +24,8 @@ void AddNoAdsToMain(Node& root) {
   node.Add<PrepaidNoAdsNotificationController>();
   ShopFillers::Set(ShopSection::PrepaidNoAds, [](const ShopSectionFill& fill) {
     Node& cards = PrepaidNoAdsBundleShopCards().Build(fill.cards);
+    // Outside the sequence of offers, the shop decides when the bundle on sale shows.
+    fill.shop.SetPrepaidNoAdsBundlePack(ui::PartOf(cards, "prepaidNoAdsBundleShopItem"));
     // The bundles' money follows the city, as the shop's own money packs do.
     for (const Ref<PrepaidNoAdsBundleShopItemUI>& card :
          cards.FindAllInChildren<PrepaidNoAdsBundleShopItemUI>(Search::IncludeInactive)) {

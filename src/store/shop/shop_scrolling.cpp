@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/screen_utils.h"
 #include "engine/ui/controls/scroll_view.h"
 
 namespace peel::ShopScrolling {
@@ -15,6 +16,14 @@ float PrepaidNoAdsPosition(float contentTop, float contentBottom, float sectionT
     return std::clamp(1 - (y - contentTop) / height, 0.f, 1.f);
   };
   return Overshoot * (normalized(sectionTop) + normalized(sectionBottom)) / 2;
+}
+
+Vec2 SnapToTop(const ScrollView& scroll, const Node& section, float headRoom) {
+  Vec2 position = GetSnapToPositionToBringChildIntoView(scroll, section);
+  // The snap brings the section's top to the view's pivot, its middle, which would leave the view's
+  // upper half to the section above.
+  position.y += scroll.Viewport().LocalRect().max.y - headRoom;
+  return position;
 }
 
 float AnchoredYToShow(const ScrollView& scroll, const Node& section, float headRoom) {

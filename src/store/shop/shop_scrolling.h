@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/math.h"
+
 namespace peel {
 
 class Node;
@@ -13,6 +15,10 @@ namespace ShopScrolling {
 /// no height answers the top.
 float PrepaidNoAdsPosition(float contentTop, float contentBottom, float sectionTop,
                            float sectionBottom);
+
+/// The content's local position that shows a section, whose pivot is its top, from `headRoom`
+/// below the view's top edge down.
+Vec2 SnapToTop(const ScrollView& scroll, const Node& section, float headRoom);
 
 /// The content's anchored y that puts the section `headRoom` below the view's top edge.
 float AnchoredYToShow(const ScrollView& scroll, const Node& section, float headRoom);

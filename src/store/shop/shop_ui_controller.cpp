@@ -29,6 +29,7 @@ constexpr float ShowSeconds = 0.25f;
 constexpr float HideSeconds = 0.15f;
 constexpr float MembershipRefreshDelay = 0.5f;
 constexpr float BundleHeadRoom = 240;
+constexpr float SectionHeadRoom = 40;
 
 /// The no-ads sequence has decided, or live-ops has given up and it never will.
 bool IsNoAdsSequenceSettled() {
@@ -208,8 +209,7 @@ void ShopUIController::ShowPrepaidNoAds(bool show) {
 }
 
 void ShopUIController::ShowPrepaidNoAdsBundle() {
-  Node& bundle = *view.cards.prepaidNoAdsBundlePack;
-  bundle.SetActive(bundle.ChildCount() > 0);
+  if (prepaidNoAdsBundlePack) prepaidNoAdsBundlePack->SetActive(true);
 }
 
 void ShopUIController::HandlePermanentRemoveAdsPurchased() { ShowPrepaidNoAds(false); }
@@ -304,7 +304,7 @@ Routine ShopUIController::ScrollRoutine(ShopSection section, int frames) {
   const Node& target =
       section == ShopSection::KeyPacks ? Window().SectionKeyPacks() : Window().Section(section);
   scroll.StopMovement();
-  scroll.Content().SetLocalPosition(GetSnapToPositionToBringChildIntoView(scroll, target));
+  scroll.Content().SetLocalPosition(ShopScrolling::SnapToTop(scroll, target, SectionHeadRoom));
 }
 
 Routine ShopUIController::ScrollToBundleFTUERoutine() {

@@ -58,6 +58,9 @@ class ShopUIController : public SceneSingleton<ShopUIController> {
 
   /// Another folder's card, bound and shone with the shop's own.
   void AddPack(IAPPack& card);
+  /// The no-ads section's card of the bundle on sale, which the shop shows while the bundle may
+  /// be bought outside the sequence of no-ads offers.
+  void SetPrepaidNoAdsBundlePack(Node& card) { prepaidNoAdsBundlePack = card; }
 
   /// The power-up buttons offer the shop when keys cannot pay for this.
   const CurrencyPackSO* CheapestBoosterPack() const;
@@ -80,7 +83,6 @@ class ShopUIController : public SceneSingleton<ShopUIController> {
  private:
   Routine StartUpRoutine();
   Routine MembershipRefreshRoutine();
-  Routine ShowWindowRoutine();
   Routine ScrollRoutine(ShopSection section, int frames);
   Routine ScrollToBundleFTUERoutine();
   Routine ScrollToPrepaidNoAdsRoutine();
@@ -96,6 +98,7 @@ class ShopUIController : public SceneSingleton<ShopUIController> {
 
   ShopView view;
   std::vector<Ref<IAPPack>> extraPacks;
+  Ref<Node> prepaidNoAdsBundlePack;
   bool isDeactivate;
   bool isShowing = false;
   bool isKeyPacksHalfPrice = false;

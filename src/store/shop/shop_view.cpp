@@ -6,6 +6,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text.h"
 #include "store/cards/iap_pack.h"
+#include "store/no_ads/shop_cards/no_ads_shop_cards.h"
 #include "store/packs/store_packs.h"
 #include "store/shop/dad_eduvodi_sale_tag.h"
 #include "store/shop/shop_ab_tests.h"
@@ -18,9 +19,12 @@ namespace {
 using namespace ui;
 
 constexpr float CardWidth = 320;
-constexpr float PlanWidth = 320;
+// Wide enough that the info button on its corner clears the widest badge.
+constexpr float PlanWidth = 350;
 constexpr Vec2 TitleSize{RibbonSize.x * 0.7f, RibbonSize.y * 0.7f};
 constexpr int BundleRows = 3;
+/// Scrolling to a section brings this point of it to the top of the page.
+constexpr Vec2 SectionAnchor = anchor::Top;
 /// The shop's cards and overlay sit above the level's interface and its tutorials' overlays.
 constexpr int OverlaySortingOrder = 10995;
 constexpr int ShopSortingOrder = 10996;
@@ -35,6 +39,7 @@ struct Builder {
     return Column{content.Name("cards").Into(window.cards[index])}
         .Name(std::string(NameOf(section)))
         .Gap(space::Small)
+        .Pivot(SectionAnchor)
         .Into(window.sections[index]);
   }
 
@@ -46,6 +51,7 @@ struct Builder {
     return Column{heading, content.Name("cards").Into(window.cards[index])}
         .Name(std::string(NameOf(section)))
         .Gap(space::Small)
+        .Pivot(SectionAnchor)
         .Into(window.sections[index]);
   }
 
@@ -84,24 +90,21 @@ struct Builder {
   Element PrepaidNoAds() {
     const ShopData& data = ShopData::Get();
     const StorePacks& packs = StorePacks::Get();
-    const IAPPackCardLook look{.rows = 0};
+    // The 30-day cards are the no-ads offers' own, with the time left and a way to extend it.
     const auto card = [&](const char* name, const IAPPackSO* pack, const std::string& location,
                           Ref<IAPPack>& into, bool isPurple) {
-      Element element = IAPPackCard(name, *pack, location, look).Hidden().Into(into);
-      return isPurple ? element.With(ShapeOutline(palette::Plum).Fill()) : element;
+      return PrepaidNoAdsShopItemCard(name, *pack, location, isPurple).Hidden().Into(into);
     };
     return Section(
         ShopSection::PrepaidNoAds,
-        Column{
-            Row{card("prepaidNoAdsA", packs.prepaidNoAdsPack, data.prepaidNoAdsLocation,
-                     cards.prepaidNoAdsA, false),
-                card("prepaidNoAdsB", packs.prepaidNoAdsPack_B, data.prepaidNoAdsLocation,
-                     cards.prepaidNoAdsB, false),
-                card("purplePrepaidNoAdsA", packs.prepaidNoAdsPack, data.purplePrepaidNoAdsLocation,
-                     cards.purplePrepaidNoAdsA, true),
-                card("purplePrepaidNoAdsB", packs.prepaidNoAdsPack_B,
-                     data.purplePrepaidNoAdsLocation, cards.purplePrepaidNoAdsB, true)},
-            Column{}.Name("goPrepaidNoAdsBundlePack").Hidden().Into(cards.prepaidNoAdsBundlePack)});
+        Column{Row{card("prepaidNoAdsA", packs.prepaidNoAdsPack, data.prepaidNoAdsLocation,
+                        cards.prepaidNoAdsA, false),
+                   card("prepaidNoAdsB", packs.prepaidNoAdsPack_B, data.prepaidNoAdsLocation,
+                        cards.prepaidNoAdsB, false),
+                   card("purplePrepaidNoAdsA", packs.prepaidNoAdsPack,
+                        data.purplePrepaidNoAdsLocation, cards.purplePrepaidNoAdsA, true),
+                   card("purplePrepaidNoAdsB", packs.prepaidNoAdsPack_B,
+                        data.purplePrepaidNoAdsLocation, cards.purplePrepaidNoAdsB, true)}});
   }
 
   Element Bundles() {
@@ -117,6 +120,7 @@ struct Builder {
                       .Into(window.cards[index])}
         .Name(std::string(NameOf(ShopSection::Bundles)))
         .Gap(space::Small)
+        .Pivot(SectionAnchor)
         .Into(window.sections[index]);
   }
 
@@ -148,6 +152,7 @@ struct Builder {
             .Into(window.cards[index])}
         .Name(std::string(NameOf(ShopSection::MoneyPacks)))
         .Gap(space::Small)
+        .Pivot(SectionAnchor)
         .Into(window.sections[index]);
   }
 
@@ -159,10 +164,6 @@ struct Builder {
         IAPPackCard(std::string("subscriptionPack") + data.pack->name, *data.pack, data.location,
                     look)
             .With(ShapeOutline(palette::Gold).Fill({-space::Tiny}).Name("frame").Into(plan.frame))
-            .With(Badge("ACTIVE", palette::Green)
-                      .CenteredAt(anchor::Top)
-                      .Name("activeRibbon")
-                      .Into(plan.activeRibbon))
             .With(SymbolButton("buttonInfo", "info")
                       .Size(ButtonSize::Icon * 0.75f)
                       .CenteredAt(anchor::TopLeft)
@@ -171,6 +172,12 @@ struct Builder {
               Node& buy = PartOf(node, "buttonBuy");
               plan.subscribeButton = buy;
               plan.planButton = buy.Get<Button>();
+              // In the place of the held plan's buy button, clear of the pack's own badge.
+              Badge("ACTIVE", palette::Green)
+                  .CenteredAt(anchor::Center)
+                  .Name("activeRibbon")
+                  .Into(plan.activeRibbon)
+                  .Build(*buy.Parent());
             })
             .Into(plan.card),
         Pill({Line("", style::Body.Colored(palette::White)).Name("routineText")})
@@ -188,7 +195,8 @@ struct Builder {
                          Column{Row{Plan(SubscriptionMembership::Weekly, plans[0]),
                                     Plan(SubscriptionMembership::Silver, plans[1]),
                                     Plan(SubscriptionMembership::Gold, plans[2])}
-                                    .Gap(space::Small)
+                                    .Gap(space::Tiny)
+                                    .Align(anchor::Top)
                                     .Name("rectSectionSubscriptionVisibility")
                                     .Into(window.rectSectionSubscriptionVisibility)});
   }

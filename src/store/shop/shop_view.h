@@ -17,8 +17,6 @@ struct ShopCards {
   std::vector<Ref<IAPPack>> keyPacks, gemPacks, moneyPacks, bundlePacks, boosterPacks;
   Ref<IAPPack> removeAdsA, removeAdsB, noAdsInSubscriptionA, noAdsInSubscriptionB;
   Ref<IAPPack> prepaidNoAdsA, prepaidNoAdsB, purplePrepaidNoAdsA, purplePrepaidNoAdsB;
-  /// Empty until the no-ads section fills it with its bundle's card.
-  Ref<Node> prepaidNoAdsBundlePack;
   Ref<DadEduvodiSaleTag> dadEduvodiSaleTag;
 
   /// Every one of them.

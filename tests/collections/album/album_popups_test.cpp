@@ -4,7 +4,9 @@
 #include "collections/album/gacha_convert_special_item_popup_ui_controller.h"
 #include "collections/album/gacha_equip_special_item_popup_ui_controller.h"
 #include "collections/album/gacha_upgrade_popup_ui_controller.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "menus/tabs/menu_page.h"
+#include "store/shop/shop_ui_controller.h"
 
 namespace peel {
 namespace {
@@ -98,6 +100,10 @@ TEST_F(AlbumPopups, WithTooLittleMoneyTheUpgradeClosesThenOpensTheShopOnce) {
   EXPECT_EQ(UserData::Money(), 4999);
   EXPECT_TRUE(Menu().pageShop->IsSelected());
   EXPECT_EQ(TextsIn("UITooltip"), Texts{"You don't have enough money!"});
+  const ShopWindowUI& shop = ShopUIController::Instance()->Window();
+  EXPECT_TRUE(shop.Scroll().GetNode().WorldRect().Overlaps(
+      shop.Section(ShopSection::MoneyPacks).WorldRect()))
+      << "the shop shows its coins";
 }
 
 TEST_F(AlbumPopups, ASetPopupThatIsClosingNeitherRaisesNorEquipsItsSouvenir) {

@@ -7,12 +7,15 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text.h"
 #include "platform/live_ops.h"
+#include "shell/app_controller.h"
 #include "store/cards/iap_pack.h"
 #include "store/live_ops/balancy_manager.h"
 #include "store/no_ads/permanent_no_ads_controller.h"
 #include "store/packs/iap_pack_so.h"
+#include "store/purchasing/iap_manager.h"
 #include "store/shop/dad_eduvodi_sale_tag.h"
 #include "store/shop/shop_data.h"
+#include "support/overlay_taps.h"
 #include "support/screen_test.h"
 
 namespace peel {
@@ -29,6 +32,12 @@ class ShopTest : public ScreenTest {
   static const ShopCards& Cards() { return Shop().View().cards; }
   static std::string Routine(SubscriptionMembership plan) {
     return Window().PlanOf(plan).routineText->GetText();
+  }
+  /// Buys a pack as its card would, paying on the store's sheet.
+  void BuyPack(std::string_view packId) {
+    IAPManager::Instance()->Purchase(ProductIdOf(packId), "test", {});
+    TapOverlay("TestStore", "buttonBuy");
+    RunSeconds(1.5);
   }
 };
 
@@ -82,6 +91,40 @@ TEST_F(ShopTest, ThePlansShowWhichOneIsHeldAndOfferTheOthers) {
                 isChange ? Window().colorChangePlan : Color::White());
     }
   }
+}
+
+TEST_F(ShopTest, AMembershipTakesTheThirtyDayPassAway) {
+  Boot(R"({"liveOps": {"gameConfiguration": {"subscriptionEnabled": 1}}})");
+  RunSeconds(1);
+  const Node& prepaid = Window().Section(ShopSection::PrepaidNoAds);
+  EXPECT_TRUE(prepaid.IsActive()) << "offered to a player who holds no plan";
+  BuyPack("sub.weekly");
+  EXPECT_FALSE(prepaid.IsActive());
+  EXPECT_EQ(Routine(SubscriptionMembership::Weekly), "/week");
+  EXPECT_EQ(Routine(SubscriptionMembership::Gold), "CHANGE PLAN");
+}
+
+TEST_F(ShopTest, NoAdsForeverTakesTheThirtyDayPassAway) {
+  Boot();
+  RunSeconds(1);
+  const Node& prepaid = Window().Section(ShopSection::PrepaidNoAds);
+  ASSERT_TRUE(prepaid.IsActive());
+  BuyPack("bundle.remove.ads");
+  EXPECT_FALSE(prepaid.IsActive());
+}
+
+TEST_F(ShopTest, ScrollingToASectionShowsItFromItsTitleDown) {
+  Boot(R"({"liveOps": {"gameConfiguration": {"linearFtue": 0}}})");
+  Open(LevelMode::Normal, 3);
+  RunSeconds(1);
+  Shop().Show();
+  Shop().ScrollToKeypacksSection();
+  RunSeconds(0.5);
+  const Rect view = Window().Scroll().GetNode().WorldRect();
+  const Rect keys = Window().SectionKeyPacks().WorldRect();
+  ASSERT_GT(keys.Height(), view.Height() / 2) << "a section that would not fit below the middle";
+  EXPECT_TRUE(view.Contains(keys.PointAt({0.5f, 1}))) << "its title shows";
+  EXPECT_LT(view.max.y - keys.max.y, view.Height() / 8) << "at the top of the view";
 }
 
 TEST_F(ShopTest, EachOpeningReportsThePlansAsSeenAndScrollingDoesNotRepeatIt) {
@@ -168,6 +211,44 @@ TEST_F(ShopTest, EachSectionHandsItsFillerItsCardsAndHidesWhenEmpty) {
   EXPECT_TRUE(Window().Section(ShopSection::DailyOffer).IsActive());
   EXPECT_TRUE(ui::PartOf(Window().Cards(ShopSection::DailyOffer), "dailyDeal").IsActive());
   EXPECT_FALSE(Window().Section(ShopSection::GachaPacks).IsActive()) << "nothing fills it";
+}
+
+TEST_F(ShopTest, TheThirtyDayCardOfThePriceBeingTriedShowsThePaidTimeAndExtendsIt) {
+  Boot(R"({"liveOps": {"gameConfiguration": {"noAdsPricing": 1}}})");
+  RunSeconds(1);
+  Shop().Show();
+  RunSeconds(1);
+  const Ref<IAPPack> card = Cards().prepaidNoAdsB;
+  ASSERT_EQ(card->ProductId(), AppController::Instance()->PrepaidNoAdsId());
+  for (const Ref<IAPPack>& other :
+       {Cards().prepaidNoAdsA, Cards().purplePrepaidNoAdsA, Cards().purplePrepaidNoAdsB}) {
+    EXPECT_FALSE(other->GetNode().IsActive());
+  }
+  EXPECT_TRUE(Shows(card->GetNode(), "inactiveRoot"));
+
+  AppController::Instance()->ClaimHourlyRemoveAds(2);
+  RunSeconds(1.5);
+  EXPECT_TRUE(Shows(card->GetNode(), "activeRoot"));
+  EXPECT_EQ(TextOf(card->GetNode(), "textTimer"), "01:59:59");
+
+  // Extending adds the 30 days of this card's own price to the time that runs.
+  const uint64_t before = AppController::HourlyRemoveAdsTimeLeft();
+  TapOn(card->GetNode(), "buttonExtend");
+  RunSeconds(0.5);
+  ASSERT_TRUE(IsOverlayOpen("TestStore"));
+  TapOverlay("TestStore", "buttonBuy");
+  RunSeconds(1.5);
+  EXPECT_GE(AppController::HourlyRemoveAdsTimeLeft(), before + 2592000 - 5);
+}
+
+TEST_F(ShopTest, OutsideTheSequenceTheBundleOnSaleShowsBesideThePurpleThirtyDayCard) {
+  Boot(R"({"liveOps": {"gameConfiguration": {"noAdsBundle": 1}}})");
+  RunSeconds(1);
+  Shop().Show();
+  RunSeconds(1);
+  EXPECT_TRUE(Cards().purplePrepaidNoAdsA->GetNode().IsActive());
+  EXPECT_FALSE(Cards().prepaidNoAdsA->GetNode().IsActive());
+  EXPECT_TRUE(Shows(Window().Section(ShopSection::PrepaidNoAds), "prepaidNoAdsBundleShopItem"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 namespace peel {
 
 class Button;
+class IAPPack;
 class IAPPackOffer;
 class ImageShineEffect;
 class Text;
@@ -20,8 +21,10 @@ class Element;
 /// The bundle cards of the shop's prepaid no-ads section, with the controller that picks among
 /// them.
 ui::Element PrepaidNoAdsBundleShopCards();
-/// The same after the 30-day card.
-ui::Element PrepaidNoAdsShopCards();
+/// A 30-day card of that section, selling `pack` from `purchaseLocation`, with an IAPPack that
+/// `Into` can fetch. The shop makes one for each price being tried, in a plain and a purple look.
+ui::Element PrepaidNoAdsShopItemCard(std::string name, const IAPPackSO& pack,
+                                     std::string purchaseLocation, bool isPurple);
 
 /// The shop's card of 30 days without ads: how much paid time is left with a button to extend it,
 /// or an offer to buy it.
@@ -35,7 +38,7 @@ class PrepaidNoAdsShopItemUI : public Component {
   static constexpr const char* For30DaysText = " for 30 days";
 
   struct View {
-    Ref<IAPPackOffer> card;
+    Ref<IAPPack> card;
     Ref<Node> inactiveRoot, activeRoot;
     Ref<Text> textPrice, textExtendPrice;
     Ref<Text> textDescriptionInactive, textDescriptionActive;

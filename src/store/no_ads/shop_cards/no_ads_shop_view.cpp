@@ -1,5 +1,6 @@
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
+#include "store/cards/iap_pack.h"
 #include "store/cards/iap_pack_offer.h"
 #include "store/no_ads/no_ads_content.h"
 #include "store/no_ads/shop_cards/no_ads_shop_cards.h"
@@ -36,7 +37,7 @@ Element Buy(std::string name, IAPPackOffer::View& card, Ref<Button>& button) {
       .Into(card.shine);
 }
 
-Element PrepaidCard() {
+Element PrepaidCard(std::string name, const IAPPackSO& pack, std::string location, bool isPurple) {
   auto view = std::make_shared<PrepaidNoAdsShopItemUI::View>();
   auto card = std::make_shared<IAPPackOffer::View>();
   auto extend = std::make_shared<IAPPackOffer::View>();
@@ -44,6 +45,8 @@ Element PrepaidCard() {
       Bubble({Caption("Removes full screen ads"), Caption("Keeps ads for rewards and banners"),
               Caption("Plays without internet").Name("linePlayWithoutInternet")},
              anchor::Top)
+          // Framed, as it opens over the white of the cards.
+          .With(ShapeOutline(palette::Sky).Fill())
           .Name("bubbleInfo")
           .Hidden();
   const Element inactive =
@@ -52,32 +55,34 @@ Element PrepaidCard() {
           .Name("inactiveRoot")
           .Gap(space::Small)
           .Into(view->inactiveRoot);
+  // The time left sits over the button that extends it, as the card is too narrow for both side
+  // by side.
   const Element active =
       Column{Caption("").Name("textDescription").Into(view->textDescriptionActive),
-             Row{TimerPill(view->expiryTimer, view->textTimer),
-                 Buy("buttonExtend", *extend, view->buttonExtend).Into(view->textExtendPrice)}
-                 .Gap(space::Small)}
+             TimerPill(view->expiryTimer, view->textTimer),
+             Buy("buttonExtend", *extend, view->buttonExtend).Into(view->textExtendPrice)}
           .Name("activeRoot")
           .Gap(space::Small)
           .Hidden()
           .Into(view->activeRoot);
-  return Card({Row{Sign(),
-                   Column{Heading("30 Days No Ads"),
-                          Caption("Banners stay").Name("bannerOn").Into(view->bannerOn),
-                          Caption("Full screen ads only").Name("bannerOff").Into(view->bannerOff),
-                          inactive, active}
-                       .Gap(space::Tiny)
-                       .Grow()},
-               SymbolButton("buttonInfo", "info")
-                   .At(anchor::TopRight, {-space::Small, -space::Small}),
-               bubble.At(anchor::TopRight, {-space::Small, -TouchTarget - space::Small})})
-      .Name("prepaidNoAdsShopItem")
+  // The info button keeps a place of its own beside the title, which it would otherwise cover.
+  const Element element =
+      Card({Row{Sign(), Heading("30 Days No Ads").Grow(), SymbolButton("buttonInfo", "info")}.Gap(
+                space::Tiny),
+            Caption("Banners stay").Name("bannerOn").Into(view->bannerOn),
+            Caption("Full screen ads only").Name("bannerOff").Into(view->bannerOff), inactive,
+            active, bubble.At(anchor::TopRight, {-space::Small, -TouchTarget - space::Small})});
+  return (isPurple ? element.With(ShapeOutline(palette::Plum).Fill()) : element)
+      .Name(std::move(name))
       .Width(CardWidth)
-      .Do([view, card, extend](Node& node) {
+      .Do([view, card, extend, &pack, location = std::move(location)](Node& node) {
         view->textPrice = card->priceText;
         view->shineBuy = card->shine;
         view->shineExtend = extend->shine;
-        view->card = node.Add<IAPPackOffer>(*card);
+        // The card shows its time rather than an owned state, so it takes none of the extras.
+        view->card =
+            node.Add<IAPPack>(*card, IAPPack::Extras{},
+                              IAPPack::Options{.pack = &pack, .purchaseLocation = location});
         Node& bubbleNode = PartOf(node, "bubbleInfo");
         bubbleNode.Add<PrepaidNoAdsBubbleInfoUI>(PartOf(bubbleNode, "linePlayWithoutInternet"));
         const Ref<Node> bubbleRef = bubbleNode;
@@ -147,10 +152,9 @@ Element PrepaidNoAdsBundleShopCards() {
       });
 }
 
-Element PrepaidNoAdsShopCards() {
-  return Column{PrepaidCard(), PrepaidNoAdsBundleShopCards()}
-      .Name("prepaidNoAdsShopCards")
-      .Gap(space::Medium);
+Element PrepaidNoAdsShopItemCard(std::string name, const IAPPackSO& pack,
+                                 std::string purchaseLocation, bool isPurple) {
+  return PrepaidCard(std::move(name), pack, std::move(purchaseLocation), isPurple);
 }
 
 }  // namespace peel

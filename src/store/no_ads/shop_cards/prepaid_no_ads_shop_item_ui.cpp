@@ -5,8 +5,7 @@
 #include "engine/ui/text.h"
 #include "menus/main/menu_snapshots.h"
 #include "shell/app_controller.h"
-#include "store/cards/iap_pack_offer.h"
-#include "store/no_ads/no_ads_content.h"
+#include "store/cards/iap_pack.h"
 #include "store/no_ads/no_ads_offer_parts.h"
 #include "store/no_ads/shop_cards/no_ads_shop_cards.h"
 #include "store/purchasing/iap_manager.h"
@@ -26,8 +25,6 @@ std::string PrepaidNoAdsShopItemUI::Description(bool banner, bool offlinePlay) {
 }
 
 void PrepaidNoAdsShopItemUI::OnStart() {
-  view.card->SetPack(&NoAdsOffers::PrepaidPack());
-  view.card->SetPurchaseLocation(NoAdsContent::Get().locations.shopPrepaid);
   view.buttonBuy->onClick.Connect(this, &PrepaidNoAdsShopItemUI::Buy);
   view.buttonExtend->onClick.Connect(this, &PrepaidNoAdsShopItemUI::Buy);
   if (MenuSnapshots::IsNoAdsBundleEnabledOnStart()) {
@@ -86,14 +83,14 @@ void PrepaidNoAdsShopItemUI::Update() {
 
 void PrepaidNoAdsShopItemUI::Buy() {
   if (!view.card->IsPriceInitialized()) return;
-  const Ref<IAPPackOffer> card = view.card;
-  IAPManager::Instance()->Purchase(AppController::Instance()->PrepaidNoAdsId(),
-                                   NoAdsContent::Get().locations.shopPrepaid,
+  // Each card sells its own price of the 30 days, which is the one being tried while it shows.
+  const Ref<IAPPack> card = view.card;
+  IAPManager::Instance()->Purchase(card->ProductId(), card->PurchaseLocation(),
                                    {this, [card](const IAPManager::PurchaseResult& result) {
                                       if (result.status != IAPManager::PurchaseStatus::Success)
                                         return;
                                       card->onPurchased.Raise();
-                                      NoAdsOffers::ShowBoughtTime(NoAdsOffers::PrepaidPack());
+                                      NoAdsOffers::ShowBoughtTime(*card->Pack());
                                     }});
 }
 

@@ -9,6 +9,7 @@
 #include "store/live_ops/balancy_manager.h"
 #include "store/no_ads/permanent_no_ads_controller.h"
 #include "store/no_ads/prepaid_no_ads_bundle_controller.h"
+#include "store/packs/store_packs.h"
 #include "support/purchase_test.h"
 #include "support/widget_path.h"
 
@@ -24,7 +25,12 @@ class NoAdsShopCards : public PurchaseTest {
   Node& Section() {
     if (!section) {
       Node& canvas = ui::ScreenCanvas("testShop", 500).Build(World::Get().ActiveScene());
-      section = PrepaidNoAdsShopCards().Build(canvas);
+      // A 30-day card as the shop places it, before the bundle cards.
+      section =
+          ui::Column{PrepaidNoAdsShopItemCard("prepaidNoAdsShopItem",
+                                              *StorePacks::Get().prepaidNoAdsPack, "test", false),
+                     PrepaidNoAdsBundleShopCards()}
+              .Build(canvas);
       RunSeconds(1);
     }
     return *section;
