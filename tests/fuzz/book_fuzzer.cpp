@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "collections/city/city_book_template.h"
 #include "engine/assets/atlas.h"
 #include "engine/assets/atlas_format.h"
 #include "engine/base/packed.h"
@@ -35,6 +36,19 @@ void ReadTemplate(std::string_view bytes) {
   }
 }
 
+void ReadCityTemplate(std::string_view bytes) {
+  const CityBookTemplate city = CityBookTemplate::Parse(bytes, "fuzz");
+  if (city.backgrounds.empty() || city.stickerSets.empty()) std::abort();
+  for (const StickerSetTemplate& building : city.stickerSets) {
+    if (building.stickerUpgrades.empty()) std::abort();
+    for (const StickerUpgradeTemplate& level : building.stickerUpgrades) {
+      if (level.cost < 0 || level.sprite.empty()) std::abort();
+    }
+  }
+  const std::vector<int> costs(CityBookTemplate::LevelsPerBuilding, 1);
+  city.RequireFits(costs, "fuzz");
+}
+
 // The next two mend the checksum first, as an attacker would: it would stop every mutation.
 
 void ReadAtlas(std::string_view bytes) {
@@ -57,8 +71,8 @@ void ReadBundle(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  for (const auto read :
-       {peel::ReadStageFile, peel::ReadTemplate, peel::ReadAtlas, peel::ReadBundle}) {
+  for (const auto read : {peel::ReadStageFile, peel::ReadTemplate, peel::ReadCityTemplate,
+                          peel::ReadAtlas, peel::ReadBundle}) {
     try {
       read(bytes);
     } catch (const std::runtime_error&) {

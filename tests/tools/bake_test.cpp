@@ -1,3 +1,4 @@
+#include "collections/city/city_book_template.h"
 #include "core/levels/level_mode.h"
 #include "engine/assets/atlas.h"
 #include "platform/bundle.h"
@@ -89,6 +90,54 @@ TEST(BakeTest, PublishesEveryExtraOfABookAndDerivesItsHardBook) {
   };
   EXPECT_TRUE(isMarked(content.Baked("Items/Odd_Farm.atlas")));
   EXPECT_FALSE(isMarked(bundle.At(address + ".atlas")));
+}
+
+// Its buildings keep the order of their sections, the nearer ones draw in front, each level's
+// picture keeps the scale of its line, and a city beyond the first three downloads.
+TEST(BakeTest, BakesACityAndShipsTheLaterOnesAsBundles) {
+  const ContentFolder content;
+  for (const int number : {1, 2, 3, 4}) {
+    std::string text = fmt::format(
+        "title: City {}\nportrait: 450 0 1100 1400\nlandscape: 0 200 2000 1200\n", number);
+    for (int building = 0; building < 5; ++building) {
+      text += fmt::format("[building b{}]\n", building + 1);
+      for (int level = 0; level < 5; ++level) {
+        text += fmt::format("red-square {} {} {} cost={}\n", 600 + 200 * building,
+                            1000 - 50 * (building % 2), 100 + 20 * level, 10 * (level + 1));
+      }
+    }
+    content.WriteBook(fmt::format("building/{}_a", number), text);
+    content.WriteDrawing(fmt::format("books/building/{}_a.svg", number), 2000, 1400);
+  }
+  ASSERT_THAT(content.Bake().errors, IsEmpty());
+
+  const CityBookTemplate city =
+      CityBookTemplate::Parse(content.Baked("Items/Building_City_1.json"), "");
+  EXPECT_EQ(city.size, Vec2(20, 14));
+  EXPECT_EQ(city.landscape.size, Vec2(20, 12));
+  EXPECT_LT(Distance(city.landscape.center, {0, -1}), 1e-4f);
+  ASSERT_EQ(city.stickerSets.size(), 5);
+  const StickerSetTemplate& first = city.stickerSets[0];
+  EXPECT_EQ(first.name, "b1");
+  EXPECT_LT(Distance(first.foot, {-4, -3}), 1e-4f);
+  EXPECT_GT(first.sortingOrder, city.stickerSets[1].sortingOrder);
+  ASSERT_EQ(first.stickerUpgrades.size(), 5);
+  EXPECT_EQ(first.stickerUpgrades[4].cost, 50);
+  const AtlasPtr atlas = Atlas::Parse(content.Baked("Items/Building_City_1.atlas"));
+  for (int level = 0; level < 5; ++level) {
+    const StickerUpgradeTemplate& picture = first.stickerUpgrades[level];
+    EXPECT_NEAR(atlas->Get(picture.sprite)->Size().y, 1 + 0.2f * level, 0.1f);
+    // Each level grows up from the same foot.
+    EXPECT_NEAR(picture.position.y - atlas->Get(picture.sprite)->Size().y / 2, first.foot.y, 0.1f);
+  }
+  const auto metadata = FromJson<LevelMetadata>(content.Baked(LevelMode::Building.MetadataFile(1)));
+  EXPECT_EQ(metadata.remoteTemplateName, "Building_City_1");
+
+  EXPECT_TRUE(content.HasBaked("Items/Building_City_3.json"));
+  EXPECT_FALSE(content.HasBaked("Items/Building_City_4.json"));
+  const Bundle bundle =
+      Bundle::Parse(content.Baked("bundles/" + BundleFileName("Items/Building_City_4")));
+  EXPECT_NO_THROW(CityBookTemplate::Parse(bundle.At("Items/Building_City_4.json"), ""));
 }
 
 TEST(BakeTest, AChapterCountsItsBooksButNotTheComingSoonCard) {

@@ -70,6 +70,83 @@ TEST_P(RefusalTest, NamesTheFileAndTheSticker) {
 INSTANTIATE_TEST_SUITE_P(BadBooks, RefusalTest, testing::ValuesIn(BadBooks),
                          [](const auto& info) { return info.param.name; });
 
+// A city of `buildings` of `levels` each, on a page of 2000 by 1400. `lastLevel` replaces the last
+// line of the last building, and `settings` the frames.
+std::string CityBook(int buildings, int levels, std::string_view lastLevel = "",
+                     std::string_view settings =
+                         "portrait: 450 0 1100 1400\n"
+                         "landscape: 0 200 2000 1200") {
+  std::string text = fmt::format("title: A\n{}\n", settings);
+  for (int building = 0; building < buildings; ++building) {
+    text += fmt::format("[building b{}]\n", building + 1);
+    for (int step = 0; step < levels; ++step) {
+      const bool isLast = building == buildings - 1 && step == levels - 1;
+      text += isLast && !lastLevel.empty()
+                  ? fmt::format("{}\n", lastLevel)
+                  : fmt::format("red-square {} 1000 {} cost={}\n", 600 + 200 * building,
+                                80 + 10 * step, 100 * (step + 1));
+    }
+  }
+  return text;
+}
+
+struct BadCity {
+  const char* name;
+  std::string text;
+  const char* message;
+};
+
+const BadCity BadCities[] = {
+    {"FourBuildings", CityBook(4, 5),
+     "1_a.book: a city has exactly 5 buildings, and this one has 4"},
+    {"SixBuildings", CityBook(6, 5), "a city has exactly 5 buildings, and this one has 6"},
+    {"FourLevels", CityBook(5, 4),
+     "1_a.book:4: building 1 (b1): a building has exactly 5 levels, and this one has 4"},
+    {"SixLevels", CityBook(5, 5) + "red-square 1400 1000 200 cost=5",
+     "building 5 (b5): a building has exactly 5 levels, and this one has 6"},
+    {"LevelWithoutAPrice", CityBook(5, 5, "red-square 1400 1000 200"),
+     "1_a.book:33: building 5 (b5), level 4: it needs its price, as cost="},
+    {"LevelOnOtherGround", CityBook(5, 5, "red-square 1400 900 200 cost=5"),
+     "level 4: every level stands on the ground of level 0"},
+    {"MistypedPrice", CityBook(5, 5, "red-square 1400 1000 200 costs=5"),
+     "1_a.book:33: \"costs\" is not an extra of a building's level"},
+    {"LevelOutsideTheFrame", CityBook(5, 5, "red-square 1400 1000 500 cost=5"),
+     "1_a.book:33: building 5 (b5), level 4: it reaches 1150 to 1650 across and 500 to 1000 "
+     "down, beyond portrait:"},
+    {"StickerInACity", CityBook(5, 5) + "[main]\ncow 300 300 200",
+     "a city holds [building NAME] sections, not stickers"},
+    {"NoLandscapeFrame", CityBook(5, 5, "", "portrait: 450 0 1100 1400"),
+     "1_a.book: it needs landscape: x y width height"},
+    {"FrameOffThePage", CityBook(5, 5, "", "portrait: 450 0 1100 1500\nlandscape: 0 200 2000 1200"),
+     "portrait: leaves the page"},
+    {"UprightLandscape",
+     CityBook(5, 5, "", "portrait: 450 0 1100 1400\nlandscape: 450 0 1100 1400"),
+     "landscape: must be wider than it is high"},
+};
+
+class CityRefusalTest : public testing::TestWithParam<BadCity> {};
+
+TEST_P(CityRefusalTest, NamesTheFileAndTheField) {
+  const ContentFolder content;
+  content.WriteBook("building/1_a", GetParam().text);
+  content.WriteDrawing("books/building/1_a.svg", 2000, 1400);
+  EXPECT_THAT(content.Bake().errors, ElementsAre(HasSubstr(GetParam().message)));
+  EXPECT_FALSE(content.HasBaked("Items/Building_A.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BadCities, CityRefusalTest, testing::ValuesIn(BadCities),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(CityRefusalTest, OnlyACityHasBuildingsAndFrames) {
+  const ContentFolder content;
+  content.WriteBook("normal/1_a", "title: A\n[building b1]\nred-square 300 300 200 cost=5");
+  EXPECT_THAT(content.Bake().errors,
+              ElementsAre(HasSubstr("1_a.book:2: only a city has buildings")));
+  content.WriteBook("normal/1_a", "title: A\nportrait: 0 0 900 1200\ncow 300 300 200");
+  EXPECT_THAT(content.Bake().errors,
+              ElementsAre(HasSubstr("only a city has buildings, portrait: and landscape:")));
+}
+
 TEST(ShelfRefusalTest, RefusesASmallPageAndATitleTakenByAHardBook) {
   const ContentFolder content;
   content.WriteBook("normal/1_a", "title: A\ncow 300 300 200");

@@ -8,6 +8,7 @@
 #include "content/bake/content_error.h"
 #include "content/bake_all.h"
 #include "content/books/book_rules.h"
+#include "content/books/city_baker.h"
 #include "content/books/contact_sheet.h"
 
 namespace peel::content {
@@ -42,11 +43,20 @@ void WriteContactSheet(const Options& options) {
   if (const auto& crop = options.crop; !crop.empty()) {
     sheet.crop = Rect::FromCorner({crop[0], crop[1]}, {crop[2], crop[3]});
   }
-  WriteFile(options.out, DrawContactSheet(drawn, sheet, art).EncodePng());
-  fmt::print("{}: {} stickers\n", book.metadata.title, book.stickers.size());
+  const bool isCity = !book.buildings.empty();
+  WriteFile(options.out,
+            (isCity ? DrawCitySheet(drawn, sheet, art) : DrawContactSheet(drawn, sheet, art))
+                .EncodePng());
+  if (isCity) {
+    fmt::print("{}: {} buildings\n", book.metadata.title, book.buildings.size());
+  } else {
+    fmt::print("{}: {} stickers\n", book.metadata.title, book.stickers.size());
+  }
 
   std::vector<std::string> faults = FindFaults(book);
-  for (std::string& fault : drawn.Faults()) faults.push_back(std::move(fault));
+  for (std::string& fault : isCity ? FindCityFaults(book, art) : drawn.Faults()) {
+    faults.push_back(std::move(fault));
+  }
   Refuse(faults);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "collections/city/city_book_template.h"
 #include "core/levels/level_mode.h"
 #include "engine/assets/assets.h"
 #include "platform/bundle.h"
@@ -51,6 +52,20 @@ class BakedShelfTest : public EngineTest {
     }
   }
 
+  // Five buildings of five levels, each with a picture, on a background that covers the page.
+  static void ExpectCity(const CityBookTemplate& city, const Atlas& atlas) {
+    const SpritePtr background = atlas.Get(city.backgrounds.at(0).spriteFullColored);
+    EXPECT_LT(Distance(background->Size(), city.size), 0.05f);
+    ASSERT_EQ(city.stickerSets.size(), CityBookTemplate::BuildingCount);
+    for (const StickerSetTemplate& building : city.stickerSets) {
+      ASSERT_EQ(building.stickerUpgrades.size(), CityBookTemplate::LevelsPerBuilding);
+      for (const StickerUpgradeTemplate& level : building.stickerUpgrades) {
+        EXPECT_TRUE(atlas.Find(level.sprite)) << level.sprite;
+        EXPECT_GT(level.cost, 0);
+      }
+    }
+  }
+
   static void ExpectPlayable(const LevelMode& mode, int level, const LevelMetadata& metadata) {
     const std::string stageFile = mode.Chapter().GetLevel(level);
     std::string_view bytes = stageFile;
@@ -65,6 +80,11 @@ class BakedShelfTest : public EngineTest {
       return isBuiltIn ? assets.Read(file) : bundle.At(file);
     };
 
+    if (mode == LevelMode::Building) {
+      ExpectCity(CityBookTemplate::Parse(read(address + ".json"), address),
+                 *Atlas::Parse(read(address + ".atlas")));
+      return;
+    }
     const BookTemplate book = BookTemplate::Parse(read(address + ".json"), address);
     EXPECT_EQ(std::ranges::count(book.stickers, false, &StickerTemplate::isBuildSticker),
               metadata.stickerCount);

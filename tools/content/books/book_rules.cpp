@@ -6,6 +6,7 @@
 
 #include <fmt/ranges.h>
 
+#include "collections/city/city_book_template.h"
 #include "content/bake/content_error.h"
 
 namespace peel::content {
@@ -24,6 +25,8 @@ constexpr float TellingSizeRatio = 1.25f;
 // The daily calendar deals the books round in a cycle of this many days.
 constexpr int DailyCycle = 90;
 constexpr size_t PhotosPerCollection = 4;
+constexpr size_t CityBuildings = CityBookTemplate::BuildingCount;
+constexpr size_t CityLevels = CityBookTemplate::LevelsPerBuilding;
 
 float FarthestZoomAt(const Rect& page, float aspect) {
   return std::min(page.Size().y, page.Size().x / aspect) / 2 / PointsPerUnit;
@@ -44,6 +47,12 @@ class BookCheck {
 
   std::vector<std::string> Run() && {
     where = book.file.string();
+    if (Is(LevelMode::Building) && !book.pages.empty()) {
+      CheckCity();
+      return std::move(faults);
+    }
+    Require(book.buildings.empty() && !book.portrait && !book.landscape,
+            "only a city has buildings, portrait: and landscape:");
     CheckSettings();
     for (size_t page = 0; page < book.pages.size(); ++page) {
       where = book.Where(book.pages[page].line);
@@ -86,6 +95,48 @@ class BookCheck {
     for (const Rect& photo : book.photos) {
       Require(!photo.IsEmpty() && book.pages[0].Area().Contains(photo), "a photo: leaves the page");
     }
+  }
+
+  // A city is always five buildings of five levels: the progress, the rewards and the cost tables
+  // all count on that.
+  void CheckCity() {
+    const Rect page = book.pages[0].Area();
+    Require(!book.metadata.title.empty(), "it needs a title:");
+    Require(book.metadata.levelNumber > 0, "books are numbered from 1");
+    Require(book.metadata.stickerCount == 0, "planned-stickers: is only for a book without a page");
+    Require(book.stickers.empty(), "a city holds [building NAME] sections, not stickers");
+    Require(book.pages.size() == 1 && book.pages[0].backdrops.size() == 1,
+            "a city is one page without layers");
+    Require(book.buildings.size() == CityBuildings,
+            fmt::format("a city has exactly {} buildings, and this one has {}", CityBuildings,
+                        book.buildings.size()));
+    CheckFrame("portrait:", book.portrait, page, false);
+    CheckFrame("landscape:", book.landscape, page, true);
+    std::set<std::string> names;
+    for (size_t index = 0; index < book.buildings.size(); ++index) {
+      const BuildingSource& building = book.buildings[index];
+      where = book.WhereBuilding(index);
+      Require(names.insert(building.name).second, "another building has this name");
+      Require(building.steps.size() == CityLevels,
+              fmt::format("a building has exactly {} levels, and this one has {}", CityLevels,
+                          building.steps.size()));
+      for (size_t step = 0; step < building.steps.size(); ++step) {
+        where = book.WhereStep(index, step);
+        const Figure& figure = building.steps[step].figure;
+        Require(building.steps[step].cost.has_value(), "it needs its price, as cost=");
+        Require(figure.size >= LeastStickerSize, "its size is at least 70");
+        Require(figure.foot.y == building.steps[0].figure.foot.y,
+                "every level stands on the ground of level 0, at its y");
+      }
+    }
+  }
+
+  void CheckFrame(std::string_view name, const std::optional<Rect>& frame, const Rect& page,
+                  bool isWide) {
+    if (!frame) return Require(false, fmt::format("it needs {} x y width height", name));
+    Require(!frame->IsEmpty() && page.Contains(*frame), fmt::format("{} leaves the page", name));
+    Require((frame->Width() > frame->Height()) == isWide,
+            fmt::format("{} must be {} than it is high", name, isWide ? "wider" : "narrower"));
   }
 
   void CheckPage(size_t index) {

@@ -70,7 +70,7 @@ class BookReader {
       lineNumber = line.number;
       Blaming(book.Where(line.number), [&] { ReadLine(line.text); });
     }
-    if (book.emblem && book.stickers.empty()) book.pages.clear();
+    if (book.emblem && book.stickers.empty() && book.buildings.empty()) book.pages.clear();
     for (PageSource& page : book.pages) LoadBackdrops(page);
     for (size_t index = 0; index < book.stickers.size(); ++index) {
       Blaming(book.WhereSticker(index), [&] { Link(book.stickers[index], links[index]); });
@@ -115,12 +115,19 @@ class BookReader {
   }
 
   void ReadSection(const Words& words) {
+    building = nullptr;
     if (words == Words{"main"}) {
       pageIndex = 0;
       return;
     }
+    if (words.size() == 2 && words[0] == "building") {
+      if (*book.mode != LevelMode::Building) throw ContentError("only a city has buildings");
+      pageIndex = 0;
+      building = &book.buildings.emplace_back(BuildingSource{.line = lineNumber, .name = words[1]});
+      return;
+    }
     if (words.size() != 2 || (words[0] != "nested" && words[0] != "strip")) {
-      throw ContentError("a section is [main], [nested NAME] or [strip NAME]");
+      throw ContentError("a section is [main], [nested NAME], [strip NAME] or [building NAME]");
     }
     pageIndex = FindPage(words[1]);
     if (pageIndex < book.pages.size()) return;
@@ -169,6 +176,10 @@ class BookReader {
       book.emblem = Emblem{art, color};
     } else if (key == "focus") {
       book.focus = Point(value);
+    } else if (key == "portrait") {
+      book.portrait = Frame(value);
+    } else if (key == "landscape") {
+      book.landscape = Frame(value);
     } else if (key == "photo") {
       const std::vector<float> numbers = Numbers(value, 3);
       book.photos.push_back(Rect::FromCenter({numbers[0], numbers[1]}, Vec2(numbers[2])));
@@ -213,7 +224,24 @@ class BookReader {
     return others;
   }
 
+  static Rect Frame(std::string_view text) {
+    const std::vector<float> numbers = Numbers(text, 4);
+    return {{numbers[0], numbers[1]}, {numbers[0] + numbers[2], numbers[1] + numbers[3]}};
+  }
+
+  // A line in a building's section is one of its levels: "art x y size cost=N".
+  void ReadStep(const Words& words) {
+    BuildingStepSource& step = building->steps.emplace_back(BuildingStepSource{.line = lineNumber});
+    StickerAnimation animation = StickerAnimation::None;
+    for (const auto& [key, value] : ReadFigure(words, step.figure, animation)) {
+      if (key != "cost") throw ContentError("\"{}\" is not an extra of a building's level", key);
+      step.cost = Count(value);
+    }
+    if (animation != StickerAnimation::None) throw ContentError("a building's level has no anim=");
+  }
+
   void ReadSticker(const Words& words) {
+    if (building != nullptr) return ReadStep(words);
     StickerSource& sticker = book.stickers.emplace_back();
     sticker.line = lineNumber;
     sticker.page = pageIndex;
@@ -303,6 +331,7 @@ class BookReader {
   BookSource book;
   std::vector<Links> links;
   size_t pageIndex = 0;
+  BuildingSource* building = nullptr;  // The section being read, if it is a building's.
   int lineNumber = 0;
 };
 
@@ -315,6 +344,17 @@ std::string BookSource::Where(int line) const { return fmt::format("{}:{}", file
 std::string BookSource::WhereSticker(size_t index) const {
   return fmt::format("{}: sticker {} ({})", Where(stickers[index].line), index + 1,
                      stickers[index].figure.art);
+}
+
+std::string BookSource::WhereBuilding(size_t index) const {
+  return fmt::format("{}: building {} ({})", Where(buildings[index].line), index + 1,
+                     buildings[index].name);
+}
+
+std::string BookSource::WhereStep(size_t building, size_t step) const {
+  const BuildingSource& written = buildings[building];
+  return fmt::format("{}: building {} ({}), level {}", Where(written.steps[step].line),
+                     building + 1, written.name, step);
 }
 
 std::string_view FolderOf(const LevelMode& mode) {

@@ -60,6 +60,20 @@ struct StickerSource {
   Vec2 Travel() const { return movesTo.value_or(figure.foot) - figure.foot; }
 };
 
+/// One level of a city's building: a picture that stands on the building's foot, and its price.
+struct BuildingStepSource {
+  int line = 0;
+  Figure figure;
+  std::optional<int> cost;
+};
+
+/// A building of a city book, written as a section of its levels.
+struct BuildingSource {
+  int line = 0;
+  std::string name;
+  std::vector<BuildingStepSource> steps;
+};
+
 /// What stands on the card of a book that has no page yet.
 struct Emblem {
   std::string art;
@@ -76,6 +90,8 @@ struct BookSource {
   std::vector<PageSource> pages;  ///< The main page first; none when there is only an emblem.
   std::vector<StickerSource> stickers;
   std::optional<Emblem> emblem;
+  std::vector<BuildingSource> buildings;    ///< Of a city book, which has no stickers.
+  std::optional<Rect> portrait, landscape;  // Of a city book: what each screen shows of it.
 
   std::optional<Vec2> focus;  ///< Where the camera starts and the thumbnail is centred.
   std::vector<Rect> photos;
@@ -88,6 +104,8 @@ struct BookSource {
   /// These start an error message: "farm.book:12: sticker 3 (cow)".
   std::string Where(int line) const;
   std::string WhereSticker(size_t index) const;
+  std::string WhereBuilding(size_t index) const;
+  std::string WhereStep(size_t building, size_t step) const;
 
   /// Reads `<mode>/<number>_<name>.book` and its drawings. Throws a ContentError on bad syntax.
   static BookSource Read(const Path& file);

@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "collections/city/city_book_template.h"
+#include "content/books/city_baker.h"
+
 namespace peel::content {
 namespace {
 
@@ -72,6 +75,40 @@ Surface DrawContactSheet(const DrawnBook& book, const SheetOptions& options,
   for (const Panel& panel : panels) {
     const Vec2 corner = glm::floor(panel.corner);
     sheet.Draw(panel.picture, {corner, corner + Vec2(panel.picture.Size())});
+  }
+  return sheet;
+}
+
+Surface DrawCitySheet(const DrawnBook& book, const SheetOptions& options, const ArtLibrary& art) {
+  const BookSource& source = book.Source();
+  const Rect view = options.crop.value_or(source.pages[0].Area());
+  const float width = (SheetWidth - Gap) / 2 - Gap;
+  const float scale = width / view.Size().x;
+  std::vector<Surface> panels;
+  // The pale page, then the city at each level, the last with the two frames drawn in.
+  for (int level = -1; level < static_cast<int>(CityBookTemplate::LevelsPerBuilding); ++level) {
+    Surface panel = PaintCity(book, art, level, view, glm::ivec2(glm::round(view.Size() * scale)));
+    if (options.hasGrid && level >= 0) RuleGrid(panel, art.Letters());
+    panels.push_back(std::move(panel));
+  }
+  std::string frames;
+  for (const auto& [frame, color] :
+       {std::pair(source.portrait, "#f0f"), {source.landscape, "#0cf"}}) {
+    if (!frame) continue;
+    frames +=
+        fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="none" stroke="{}"
+                                 stroke-width="{}"/>)",
+                    frame->min.x, frame->min.y, frame->Width(), frame->Height(), color, 3 / scale);
+  }
+  panels.back().DrawSvg(frames);
+
+  const float rowHeight = static_cast<float>(panels[0].Size().y) + Gap;
+  Surface sheet = BlankSheet(Gap + rowHeight * static_cast<float>((panels.size() + 1) / 2),
+                             {0x55, 0x33, 0x3B, 255});
+  for (size_t index = 0; index < panels.size(); ++index) {
+    const Vec2 corner = glm::floor(Vec2(Gap + static_cast<float>(index % 2) * (width + Gap),
+                                        Gap + static_cast<float>(index / 2) * rowHeight));
+    sheet.Draw(panels[index], {corner, corner + Vec2(panels[index].Size())});
   }
   return sheet;
 }

@@ -16,6 +16,9 @@ struct SheetOptions {
 /// Each page of a book, empty beside finished.
 Surface DrawContactSheet(const DrawnBook& book, const SheetOptions& options, const ArtLibrary& art);
 
+/// A city's pale page, then the city with every building at each level in turn.
+Surface DrawCitySheet(const DrawnBook& book, const SheetOptions& options, const ArtLibrary& art);
+
 /// A labelled table of art, for choosing among it.
 Surface DrawCatalogue(const std::vector<std::string>& names, const ArtLibrary& art);
 

@@ -5,6 +5,7 @@
 #include "content/bake/content_error.h"
 #include "content/bake/parallel.h"
 #include "content/books/book_rules.h"
+#include "content/books/city_baker.h"
 #include "content/books/cover_baker.h"
 #include "content/books/item_baker.h"
 #include "engine/scene/world.h"
@@ -21,6 +22,7 @@ BakedFiles BakeBook(const BookSource& book, const ArtLibrary& art) {
   if (book.pages.empty()) return BakeEmblemCovers(editions[0], art);
 
   const DrawnBook drawn(book, art);
+  if (!book.buildings.empty()) return BakeCity(editions[0], drawn, art);
   Refuse(drawn.Faults());
   std::vector<BakedFiles> parts(editions.size());
   ParallelFor(editions.size(), [&](size_t index) {
