@@ -3,6 +3,10 @@
 #include "collections/album/album_scene.h"
 #include "collections/cards_scene.h"
 #include "collections/city/building_money_controller.h"
+#include "collections/city/city_scene.h"
+#include "collections/city/ui/city_screens.h"
+#include "collections/offline/offline_earning_controller.h"
+#include "collections/offline/offline_earning_popup_ui_controller.h"
 #include "core/currency/currency_effect_controller.h"
 #include "core/framework/scene_singleton.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
@@ -19,8 +23,10 @@
 #include "level_ui/results/results_scene.h"
 #include "menus/books/book_cards.h"
 #include "menus/library/library_scene.h"
+#include "menus/main/menu_view.h"
 #include "menus/menu_scene.h"
 #include "menus/settings/save_to_cloud_popup_confirmation_ui.h"
+#include "menus/tabs/menu_page.h"
 #include "online/server_manager.h"
 #include "puzzle/downloads/download_controller.h"
 #include "puzzle/level_scene.h"
@@ -45,11 +51,13 @@ void BuildMain(Node& root, const JsonReader& config) {
   AddNoAdsToMain(root);
   AddEventsToMain(root);
   AddCityMoneyToMain(root);
+  AddCityEarlyToMain(root);
   AddBooksToMain(root);
   AddMenusToMain(root);
   AddOnline(root);
   AddDownloads(root);
   AddCardsToMain(root);
+  AddOfflineEarningToMain(root);
   AddFreePrizeToMain(root, config["app"]["developerTools"].Bool());
   root.AddChild("ScreenCaptureController")
       .Add<ScreenCaptureController>(config["app"]["captureUsesRenderTexture"].Bool());
@@ -74,6 +82,9 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
   AddCardAlbumToMenu(root, view);
+  AddCityToMenu(root, view.pageBuilding->GetNode());
+  AddCityScreensToMenu(root, view);
+  OfflineEarningPopupUIController::AddTo(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/false);
   KeypacksOfferPopupUI::AddTo(root);
   KeysConvertUIController::AddTo(root);

@@ -1,5 +1,6 @@
 #include "online/server_manager.h"
 
+#include "collections/city/building_controller.h"
 #include "core/player/user_data.h"
 #include "core/util/parse.h"
 #include "engine/base/clock.h"
@@ -42,6 +43,8 @@ void ServerManager::OnWake() {
   LeaderboardsFollowedUserManager::Reset();
   ConnectToUserData(this);
   cloud.onApplied.Connect(this, [this] {
+    // The restored save may hold no city at all, and then the old one must not be saved back.
+    BuildingController::ReloadBuildingInfo();
     onLoadSucceed.Raise();
     // The copy may be older than something that the player has bought for good.
     IAPManager::Instance()->Restore({});

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "collections/city/building_controller.h"
 #include "collections/city/building_money_controller.h"
 #include "core/framework/spawner.h"
 #include "core/interaction/vibration_controller.h"
@@ -113,7 +114,7 @@ void AppController::OnPreloaded() {
                                     .isPermanentNoAdsEnabled = IsPermanentNoAdsEnabled(),
                                     .isPremiumEnabled = IsPremiumEnabled(),
                                     .isLinearFtueEnabled = IsLinearFTUEEnabled()});
-  // Not yet built: BuildingController's LoadBuildingInfo.
+  BuildingController::LoadBuildingInfo();
   // Not yet built: making the live-ops popups, unless an OfferGroupPopupUIController exists.
 }
 

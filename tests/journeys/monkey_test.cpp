@@ -31,8 +31,12 @@ std::vector<std::string> Roads() {
   return roads;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRoad, MonkeyJourney, testing::ValuesIn(Roads()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(EachRoad, MonkeyJourney, testing::ValuesIn(Roads()), [](const auto& info) {
+  // A test's name holds no hyphen.
+  std::string name = info.param;
+  std::ranges::replace(name, '-', '_');
+  return name;
+});
 
 }  // namespace
 }  // namespace peel

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "collections/city/building_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/levels/level.h"
 #include "core/save/remote_vars.h"
@@ -38,9 +39,12 @@ TEST_F(App, FlagsFollowTheRemoteVariablesAndOneAnother) {
 
 TEST_F(App, APlayerWhoHasBoughtABuildingKeepsTheCity) {
   Launch();
+  // The city answers from the copy of its record that it loads after the preloader.
   UserData::SaveLevelBuilding({.stickerLevelIndexList = {-1, -1}});
+  BuildingController::LoadBuildingInfo();
   EXPECT_FALSE(AppController::IsCityEnabled());
   UserData::SaveLevelBuilding({.stickerLevelIndexList = {-1, 0}});
+  BuildingController::LoadBuildingInfo();
   EXPECT_TRUE(AppController::IsCityEnabled());
 }
 

@@ -1,5 +1,10 @@
 #include "economy/counters/money_currency_ui_controller.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+#include "collections/city/ui/building_shop_popup_ui_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/currency/currency_counter.h"
 #include "core/currency/currency_effect_controller.h"
@@ -71,11 +76,18 @@ void MoneyCurrencyUIController::AddMoneyWithCurrencyEffect(const BigInteger& amo
                                                            Vec2 screenPosition,
                                                            Callback<> onComplete) {
   const auto effects = CurrencyEffectController::Instance();
-  for (const auto& counter : instances) {
-    if (!effects || !counter->IsActiveInHierarchy()) continue;
-    const auto arrive = [counter, onComplete] {
+  std::vector<Ref<MoneyCurrencyUIController>> flying;
+  if (effects) {
+    std::ranges::copy_if(instances, std::back_inserter(flying),
+                         [](const auto& counter) { return counter->IsActiveInHierarchy(); });
+  }
+  if (flying.empty()) return onComplete();
+  // Counts the flights still in the air, so that `onComplete` runs once, as the last one lands.
+  const auto pending = std::make_shared<size_t>(flying.size());
+  for (const auto& counter : flying) {
+    const auto arrive = [counter, onComplete, pending] {
       counter->OnFlightEnded();
-      onComplete();
+      if (--*pending == 0) onComplete();
     };
     effects->SpawnCurrency(
         amount.ToInt(), screenPosition, counter->panelMoney,
@@ -129,8 +141,10 @@ void MoneyCurrencyUIController::GoToShop() {
     shop->Show();
     return shop->ScrollToMoneypacksSection();
   }
-  // Not yet built: the city's popup of money packs, which its page opens instead.
-  if (menu->IsBuildingUIActive()) return;
+  if (menu->IsBuildingUIActive()) {
+    if (const auto cityShop = BuildingShopPopupUIController::Instance()) cityShop->Show();
+    return;
+  }
   menu->SelectShop();
   if (shop) shop->ScrollToMoneypacksSection();
 }

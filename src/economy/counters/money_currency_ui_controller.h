@@ -34,7 +34,8 @@ class MoneyCurrencyUIController : public Component {
   static void ChangeFakeReducedMoney(const BigInteger& amount) { fakeReducedMoney = amount; }
   static void ResetFakeReducedMoney() { fakeReducedMoney = 0; }
 
-  /// Flies coins from a screen point to each active counter; `onComplete` runs once for each.
+  /// Flies coins from a screen point to each active counter. `onComplete` runs once, when the last
+  /// flight has landed, and at once when no counter is live.
   static void AddMoneyWithCurrencyEffect(const BigInteger& amount, Vec2 screenPosition,
                                          Callback<> onComplete = {});
   /// The same over a level's page, from a point of its canvas.

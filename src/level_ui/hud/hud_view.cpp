@@ -7,6 +7,7 @@
 #include "economy/free_prize/free_prize_button.h"
 #include "economy/welcome_gift/button_welcome_gift.h"
 #include "level_ui/hearts/health_point_ui.h"
+#include "level_ui/hud/button_city_notification.h"
 #include "level_ui/hud/hud_board.h"
 #include "level_ui/hud/hud_canvases.h"
 #include "level_ui/hud/hud_weekly.h"
@@ -132,6 +133,18 @@ Element Hearts(HudView& view) {
 
 // ---- The tray and the bar below it
 
+/// Shows its icon once the player can afford a building, and its dot when the city has news.
+Element CityButton() {
+  return IconButton("buttonCityNotification", "cityscape", tone::Green)
+      .With(Badge("!").Name("iconNotif").Hidden())
+      .Do([](Node& node) {
+        node.Add<ButtonCityNotification>(
+            ButtonCityNotification::View{.buttonCity = node.Get<Button>(),
+                                         .iconCity = PartOf(node, "icon"),
+                                         .iconNotif = PartOf(node, "iconNotif")});
+      });
+}
+
 Element BottomBar(HudView& view) {
   HudButtonsView& buttons = view.buttons;
   HudPowerUpsView& powerUps = view.powerUps;
@@ -157,8 +170,7 @@ Element BottomBar(HudView& view) {
               .Into(view.canvases.buttonBookmark)}
           .Gap(space::Medium)
           .At(anchor::Center, {0, Drop}),
-      // Not yet built: ButtonCityNotification, which gives this its badge and its action.
-      IconButton("buttonCityNotification", "cityscape", tone::Green)
+      CityButton()
           .At(anchor::Right, {-BarMargin, Drop})
           .Hidden()
           .Into(buttons.buttonCityNotification),

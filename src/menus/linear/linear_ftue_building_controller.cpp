@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "collections/city/city_early_controller.h"
 #include "core/player/user_data.h"
 #include "engine/base/json_reader.h"
+#include "online/server_manager.h"
 #include "shell/application/feature_flags.h"
 
 namespace peel {
@@ -14,18 +16,6 @@ using Controller = LinearFtueBuildingController;
 
 constexpr int NoUpgradeLeft = std::numeric_limits<int>::max();
 
-std::vector<StickerBuildingUpgradeCost> ReadCosts(const JsonReader& table) {
-  constexpr int HighestCost = NoUpgradeLeft / Controller::MaxStickerUpgrades;
-  std::vector<StickerBuildingUpgradeCost> cities;
-  for (const JsonReader& row : table.Items()) {
-    std::vector<int>& costs = cities.emplace_back().value;
-    for (const JsonReader& cost : row.Items()) costs.push_back(cost.Int(1, HighestCost));
-    if (costs.size() != Controller::MaxStickerUpgrades) row.Fail("must price every upgrade");
-  }
-  if (cities.size() != Controller::MaxLevel) table.Fail("must have one list for each city");
-  return cities;
-}
-
 /// A damaged record may hold any index.
 int UpgradeAfter(int index) { return Clamp(index, -1, Controller::MaxStickerUpgrades - 1) + 1; }
 
@@ -33,13 +23,20 @@ int UpgradeAfter(int index) { return Clamp(index, -1, Controller::MaxStickerUpgr
 
 LinearFtueBuildingController::LinearFtueBuildingController(const JsonReader& data)
     : ftueLevel(data["ftueLevel"].Int(1, MaxLevel)),
-      stickersUpgradeCost(ReadCosts(data["stickersUpgradeCost"])),
-      earlyStickersUpgradeCost(ReadCosts(data["earlyStickersUpgradeCost"])) {}
+      stickersUpgradeCost(UpgradeCosts::Read(data["stickersUpgradeCost"])) {}
+
+void LinearFtueBuildingController::OnStart() {
+  // A restored save may have a city of its own, or none: the old one must not outlive it.
+  if (const Ref<ServerManager> server = ServerManager::Instance()) {
+    server->onLoadSucceed.Connect(this, [this] { ReloadBuildingInfo(); });
+  }
+}
 
 const std::vector<StickerBuildingUpgradeCost>& LinearFtueBuildingController::StickersUpgradeCost()
     const {
   const bool isCityEarly = FeatureFlags::GetMetaIntroMode() == MetaIntroMode::CityEarly;
-  return isCityEarly ? earlyStickersUpgradeCost : stickersUpgradeCost;
+  const Ref<CityEarlyController> early = CityEarlyController::Instance();
+  return isCityEarly && early ? early->StickersUpgradeCost() : stickersUpgradeCost;
 }
 
 const std::vector<int>& LinearFtueBuildingController::CostsOf(int level) const {

@@ -3,17 +3,13 @@
 #include <optional>
 #include <vector>
 
+#include "collections/city/upgrade_costs.h"
 #include "core/framework/scene_singleton.h"
 #include "core/player/records.h"
 
 namespace peel {
 
 class JsonReader;
-
-/// What each upgrade of a building costs in one city, in order.
-struct StickerBuildingUpgradeCost {
-  std::vector<int> value;
-};
 
 /// The prices of the city in the linear first-time flow, and the sums of money at which a new
 /// player is shown the city and the card packs. It lives in "Main", since the first level asks
@@ -26,7 +22,8 @@ class LinearFtueBuildingController : public SceneSingleton<LinearFtueBuildingCon
 
   explicit LinearFtueBuildingController(const JsonReader& data);
 
-  /// One entry for each city. The early-city introduction has tables of its own.
+  /// One entry for each city. The early-city introduction has a table of its own, which its
+  /// controller reads from the same file.
   const std::vector<StickerBuildingUpgradeCost>& StickersUpgradeCost() const;
   /// The city that introduces building.
   int FtueLevel() const { return ftueLevel; }
@@ -51,13 +48,13 @@ class LinearFtueBuildingController : public SceneSingleton<LinearFtueBuildingCon
   int CurrentLevel();
 
  private:
+  void OnStart() override;
   const std::vector<int>& CostsOf(int level) const;
   /// The upgrade that a building would get next: from 0, to MaxStickerUpgrades when it has all.
   int NextUpgradeOf(int stickerSetIndex);
 
   int ftueLevel;
   std::vector<StickerBuildingUpgradeCost> stickersUpgradeCost;
-  std::vector<StickerBuildingUpgradeCost> earlyStickersUpgradeCost;
   std::optional<BuildingInfo> buildingInfo;
 };
 

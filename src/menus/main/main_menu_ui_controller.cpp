@@ -1,5 +1,6 @@
 #include "menus/main/main_menu_ui_controller.h"
 
+#include "collections/offline/offline_earning_controller.h"
 #include "core/player/user_data.h"
 #include "economy/counters/key_currency_ui_controller.h"
 #include "engine/input/input.h"
@@ -152,7 +153,7 @@ void MainMenuUIController::SetUpFirstTimeMenu() {
   ApplyFirstTimeLayout(menuView, BookUILooksOnStart());
   LockFirstTimeTabs();
   ListenToCardPopups();
-  // Not yet built: OfflineEarningController's TryClaim.
+  if (const auto offline = OfflineEarningController::Instance()) offline->TryClaim();
   if (!IsRedirectToBuildingPage()) return;
   SelectBuildingPage();
   ClearRedirectToBuildingPage();

@@ -1,5 +1,6 @@
 #include "menus/main/menu_navigation.h"
 
+#include "collections/city/ui/building_shop_popup_ui_controller.h"
 #include "core/levels/level.h"
 #include "core/levels/level_mode.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -55,7 +56,7 @@ void MenuNavigation::SelectBuildingPage() {
 }
 
 void MenuNavigation::SelectShop() {
-  // Not yet built: hiding the BuildingShopPopupUIController while it is showing.
+  if (const auto cityShop = BuildingShopPopupUIController::Instance()) cityShop->Hide();
   menu.StartRoutine(TabRoutine(view.shopPageTabIndicator));
 }
 

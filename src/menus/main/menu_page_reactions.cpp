@@ -1,6 +1,7 @@
 #include "menus/main/menu_page_reactions.h"
 
 #include "collections/city/building_controller.h"
+#include "collections/city/ui/building_tutorial_popup_info_ui_controller.h"
 #include "core/kit/kit.h"
 #include "core/player/user_data.h"
 #include "menus/main/main_menu_ui_controller.h"
@@ -76,13 +77,13 @@ void MenuPageReactions::OnCollectionSelected() const {
 void MenuPageReactions::OnBuildingSelected() const {
   if (!MenuSnapshots::IsCityEnabledOnStart()) return;
   SwitchToBuildingUI();
-  if (SecurePrefs::GetBool(BuildingController::PrefsHasSeenTutorial) ||
-      !SecurePrefs::GetBool(BuildingController::PrefsGiveStartingMoney)) {
+  if (BuildingController::HasSeenTutorialBuilding() ||
+      !BuildingController::HasGivenStartingMoney()) {
     return;
   }
   if (!MenuSnapshots::IsLinearFTUEEnabledOnStart()) {
-    // Not yet built: BuildingTutorialPopupInfoUIController's Show.
-    SecurePrefs::SetBool(BuildingController::PrefsHasSeenTutorial, true);
+    if (const auto info = BuildingTutorialPopupInfoUIController::Instance()) info->Show();
+    BuildingController::SetHasSeenTutorialBuilding(true);
   }
   OrvoAnalytics::FeatureUnlocked("building", "meta");
 }
@@ -144,6 +145,8 @@ void MenuPageReactions::ShowCityInterface(bool isCity) const {
   view.buildingUI->SetActive(isCity);
   view.floatingLeaderboardButton->SetActive(isCity);
   view.goNewUI->SetActive(!isCity);
+  // The city has counters of its own.
+  view.rightButtonsParent->SetActive(!isCity);
 }
 
 }  // namespace peel

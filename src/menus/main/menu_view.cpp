@@ -180,9 +180,8 @@ Element Pages(MenuView& view) {
       TabPage("pageDailyChallenge",
               {PageNotice("tear-off-calendar", "Daily challenges are coming soon")})
           .Into(view.pageDailyChallenge),
-      // Not yet built: the city of BuildingController.
-      TabPage("pageBuilding", {PageNotice("cityscape", "Your city is coming soon")})
-          .Into(view.pageBuilding),
+      // The city's book and its overlay fill it.
+      TabPage("pageBuilding", {}).Into(view.pageBuilding),
       TabPage("pagePremiumLevels", {}).Into(view.pagePremiumLevels),
   }
       .Name("pages")
@@ -203,8 +202,8 @@ Element TopBar(MenuView& view) {
           .Name("goNewUI")
           .Fill()
           .Into(view.goNewUI),
-      // Not yet built: the city's own buttons, and the leaderboard's.
-      Element("buildingUI").Hidden().Into(view.buildingUI),
+      // The city's counters fill it. Its leaderboard button stays hidden: the game has none yet.
+      Element("buildingUI").Fill().Hidden().Into(view.buildingUI),
       Element("floatingLeaderboardButton").Hidden().Into(view.floatingLeaderboardButton),
       Row{MoneyCounter().Into(view.moneyCounter), KeyCounter()}
           .Name("rightButtonsParent")

@@ -1,6 +1,7 @@
 #include "shell/application/account_operations.h"
 
 #include "ads/ad_manager.h"
+#include "collections/city/building_controller.h"
 #include "collections/gacha_collections_controller.h"
 #include "core/levels/level.h"
 #include "core/player/user_data.h"
@@ -51,7 +52,7 @@ void ResetFeatures() {
   // Not yet built: AdBreakController's ResetAdBreak.
   ServerManager::Instance()->DeleteAccount();
   MembershipController::Instance()->OnDeleteAccount();
-  // Not yet built: BuildingController's OnDeleteAccount.
+  BuildingController::OnDeleteAccount();
   MenuSnapshots::DeleteAccount();
   LinearFtueBuildingController::Instance()->OnDeleteAccount();
   BalancyManager::Instance()->DeleteHasForceStartNoAds();

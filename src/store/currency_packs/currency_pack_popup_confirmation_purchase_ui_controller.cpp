@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "collections/city/ui/building_shop_popup_ui_controller.h"
 #include "core/effects/image_shine_effect.h"
 #include "core/effects/sparkles.h"
 #include "core/kit/kit.h"
 #include "core/player/user_data.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
 #include "economy/gem_icon.h"
+#include "menus/main/main_menu_ui_controller.h"
 #include "store/cards/iap_pack_item.h"
 #include "store/currency_packs/currency_pack_rewards.h"
 #include "store/daily_offer/daily_offer_shop_controller.h"
@@ -155,13 +157,22 @@ void CurrencyPackPopupConfirmationPurchaseUIController::TryPurchase() {
     std::exchange(onPurchaseComplete, {})();
     return;
   }
-  onHideComplete = {this, [isKeys] {
-                      // Not yet built: BuildingShopPopupUIController, which this closes first,
-                      // then selecting the menu's Shop page.
-                      UITooltip::Instance()->Show(isKeys ? TooltipWordsGem : TooltipWordsMoney);
-                      const auto shop = ShopUIController::Instance();
-                      if (!shop) return;
-                      isKeys ? shop->ScrollToKeypacksSection() : shop->ScrollToMoneypacksSection();
+  const auto toShop = [isKeys] {
+    UITooltip::Instance()->Show(isKeys ? TooltipWordsGem : TooltipWordsMoney);
+    const auto shop = ShopUIController::Instance();
+    if (!shop) return;
+    isKeys ? shop->ScrollToKeypacksSection() : shop->ScrollToMoneypacksSection();
+  };
+  onHideComplete = {this, [this, toShop] {
+                      // The city's money shop makes way for the menu's Shop page.
+                      const auto cityShop = BuildingShopPopupUIController::Instance();
+                      if (!cityShop || !cityShop->IsShowing()) return toShop();
+                      cityShop->Hide({this, [toShop] {
+                                        if (const auto menu = MainMenuUIController::Instance()) {
+                                          menu->SelectShop();
+                                        }
+                                        toShop();
+                                      }});
                     }};
   Hide();
 }

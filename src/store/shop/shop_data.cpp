@@ -20,13 +20,13 @@ ShopCardData ReadCard(const JsonReader& data) {
   return {ReadPack(data["pack"]), data["location"].Text()};
 }
 
+}  // namespace
+
 std::vector<ShopCardData> ReadCards(const JsonReader& list) {
   std::vector<ShopCardData> cards;
   for (const JsonReader& card : list.Items()) cards.push_back(ReadCard(card));
   return cards;
 }
-
-}  // namespace
 
 const ShopData& ShopData::Get() {
   static const ShopData data(JsonReader::LoadContent("store/shop.json"));

@@ -17,6 +17,9 @@ struct ShopCardData {
   std::string location;
 };
 
+/// A list of {"pack", "location"}. Throws DataError for a pack that the store lacks.
+std::vector<ShopCardData> ReadCards(const JsonReader& list);
+
 /// What the shop sells where, read from the content.
 struct ShopData {
   /// The game's, read on first use. Throws DataError.
