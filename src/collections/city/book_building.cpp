@@ -62,6 +62,7 @@ void StickerBuilding::Upgrade() {
   const int cost = GetNextStickerUpgrade()->cost;
   ++stickerLevelIndex;
   onLevelChanged.Raise();
+  onUpgraded.Raise();
   UserData::AddBadges(1, true);
   UserData::ConsumeMoney(BigInteger(cost), false);
   const Ref<BuildingController> city = BuildingController::Instance();

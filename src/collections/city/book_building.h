@@ -73,6 +73,8 @@ class StickerBuilding : public Component {
 
   /// The picture of the building changed: it was bought, raised or restored.
   Signal<> onLevelChanged;
+  /// The player has just bought or raised it, which its picture celebrates.
+  Signal<> onUpgraded;
 
  private:
   Ref<BookBuilding> book;

@@ -5,8 +5,10 @@
 
 #include "collections/city/book_building.h"
 #include "collections/city/building_controller.h"
+#include "core/effects/sparkles.h"
 #include "core/kit/kit.h"
 #include "engine/assets/assets.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
@@ -24,6 +26,14 @@ constexpr float ButtonHeight = 120;
 constexpr float BarHeight = 36;
 constexpr float LightSize = 26;
 constexpr float RewardIconSize = 64;
+// From the middle of a button, with its bar or lights above it, to its lower edge.
+constexpr float ButtonReachWithBar = (RewardIconSize + space::Small + ButtonHeight) / 2;
+constexpr float ButtonReachWithLights = (LightSize + space::Small + ButtonHeight) / 2;
+// What a purchase or an upgrade plays on the building.
+constexpr float UpgradePunch = 0.2f;
+constexpr float UpgradePunchSeconds = 0.15f;
+constexpr float UpgradeSparksRadius = 160;
+constexpr float UpgradeSparksSeconds = 1.5f;
 
 Node& AddPicture(Node& parent, std::string name, SpritePtr sprite) {
   Node& node = parent.AddChild(std::move(name));
@@ -52,11 +62,19 @@ void CityBookLayout::Build(BookBuilding& built, bool showsBar) {
   std::iota(order.begin(), order.end(), 0);
   std::ranges::stable_sort(order, {},
                            [this](size_t index) { return book.stickerSets[index].sortingOrder; });
+  // Each building draws on its own node, so that whatever follows the building (a badge that
+  // flies from it, a lesson that lifts it above its overlay) finds its picture there.
   buildings.resize(order.size());
   for (const size_t index : order) {
-    const StickerSetTemplate& set = book.stickerSets[index];
-    buildings[index].node = &AddPicture(page, set.name, nullptr);
+    StickerBuilding& building = *built.StickerSets()[index].stickerBuilding;
+    Node& node = building.GetNode();
+    node.Add<Image>(nullptr);
+    node.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    node.SetAsLastSibling();
+    buildings[index].node = &node;
+    building.onUpgraded.Connect(this, [this, index] { PlayUpgrade(index); });
   }
+  buttonReach = showsBar ? ButtonReachWithBar : ButtonReachWithLights;
 
   buttons.resize(order.size());
   for (size_t index = 0; index < book.stickerSets.size(); ++index) {
@@ -126,6 +144,22 @@ void CityBookLayout::ShowLevel(size_t index) {
   Layout();
 }
 
+void CityBookLayout::PlayUpgrade(size_t index) {
+  Node& node = *buildings[index].node;
+  Node& sparks = ui::SparkleBurst(UpgradeSparksRadius).Name("upgradeParticle").Build(node);
+  DelayedCall(sparks, UpgradeSparksSeconds, [target = Ref(sparks)] {
+    if (target) target->Destroy();
+  });
+  KillTweens(node);
+  node.SetScale(1);
+  PunchScale(node, UpgradePunch, UpgradePunchSeconds, {.vibrato = 10, .elasticity = 1})
+      .Unscaled()
+      .OnComplete([target = Ref(node)] {
+        if (target) target->SetScale(1);
+      })
+      .Owner(this);
+}
+
 void CityBookLayout::Layout() {
   const Vec2 area = GetNode().Size();
   if (area.x <= 0 || area.y <= 0) return;
@@ -138,7 +172,15 @@ void CityBookLayout::Layout() {
   };
   for (const Placed& background : backgrounds) place(background, Vec2(0));
   for (const Placed& building : buildings) place(building, Vec2(0));
-  for (const Placed& button : buttons) place(button, Vec2(0, -ButtonDrop));
+  // A button below a near building would reach past the page's lower edge, under the tabs, whose
+  // selected one rises above their bar.
+  for (const Placed& button : buttons) {
+    if (!button.node) continue;
+    place(button, Vec2(0, -ButtonDrop));
+    Vec2 position = button.node->AnchoredPosition();
+    position.y = std::max(position.y, buttonReach + space::Medium - area.y / 2);
+    button.node->SetAnchoredPosition(position);
+  }
 }
 
 }  // namespace peel

@@ -31,6 +31,8 @@ class CityBookLayout : public Component {
 
   void Layout();
   void ShowLevel(size_t building);
+  /// The burst and the punch of a purchase or an upgrade.
+  void PlayUpgrade(size_t building);
 
   CityBookTemplate book;
   AtlasPtr atlas;
@@ -38,6 +40,7 @@ class CityBookLayout : public Component {
   std::vector<Placed> backgrounds;
   std::vector<Placed> buildings;
   std::vector<Placed> buttons;
+  float buttonReach = 0;
 };
 
 }  // namespace peel

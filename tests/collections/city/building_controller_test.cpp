@@ -9,6 +9,8 @@
 #include "core/save/secure_prefs.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/base/json_reader.h"
+#include "engine/ui/image.h"
+#include "engine/ui/inspection.h"
 #include "menus/books/book_cards_fixture.h"
 
 namespace peel {
@@ -123,6 +125,44 @@ TEST_F(BuildingControllerTest, EachPurchaseIsSavedAndRestoredAtTheNextVisit) {
 
   OpenCity();
   EXPECT_EQ(Building(City(), 0).StickerLevelIndex(), 0);
+}
+
+TEST_F(BuildingControllerTest, APurchaseBurstsAndPunchesOnTheBuildingsOwnPicture) {
+  BootWith(R"("metaIntroMode": 0)");
+  UserData::SaveLevelBuilding({0, {0, -1, -1, -1, -1}, 0});
+  OpenCity();
+  BuildingController& city = City();
+  Node& restored = Building(city, 0).GetNode();
+  ASSERT_TRUE(restored.Find<Image>()) << "the building is its picture, where its badge flies from";
+  EXPECT_TRUE(restored.IsActive());
+  EXPECT_FALSE(restored.FindChild("upgradeParticle")) << "a restored level plays nothing";
+  EXPECT_FALSE(Building(city, 1).GetNode().IsActive()) << "not bought yet";
+
+  StickerBuilding& second = Building(city, 1);
+  UserData::AddMoney(second.GetNextStickerUpgrade()->cost);
+  second.Upgrade();
+  Node& bought = second.GetNode();
+  EXPECT_TRUE(bought.IsActive());
+  EXPECT_TRUE(bought.FindChild("upgradeParticle"));
+  RunFrames(3);
+  EXPECT_GT(bought.Scale().x, 1) << "punched";
+  RunFrames(120);
+  EXPECT_EQ(bought.Scale(), Vec2(1));
+  EXPECT_FALSE(bought.FindChild("upgradeParticle"));
+}
+
+TEST_F(BuildingControllerTest, EveryButtonStaysOnThePage) {
+  BootWith(R"("metaIntroMode": 0)");
+  OpenCity();
+  BuildingController& city = City();
+  const Rect page = ScreenRectOf(city.Book()->GetNode());
+  for (const BookBuilding::StickerSet& set : city.Book()->StickerSets()) {
+    const Ref<Node> button = set.stickerBuilding->GetNode().Parent()->FindChild(
+        set.stickerBuilding->GetNode().Name() + "Button/column/upgradeStickerUIBuilding");
+    ASSERT_TRUE(button);
+    SCOPED_TRACE(button->Name());
+    EXPECT_GE(ScreenRectOf(*button).min.y, page.min.y) << "below the page, under the tabs";
+  }
 }
 
 TEST_F(BuildingControllerTest, ARestoreWithoutACityDropsTheOldOne) {
