@@ -106,6 +106,8 @@ ui::Element WelcomePanel(BuildingWelcomePanelController::View& panel) {
                  .Add<CanvasGroup>()
                  .Into(panel.canvasGroupRibbon)
                  .Into(panel.rectRibbon),
+             // The curve lifts the title's ends: room for them below the ribbon.
+             Element("titleGap").Size(0, 0),
              Stack{LightLabel("", style::Display)
                        .Name("textTitle")
                        .Add<TextCharacterScale>()
