@@ -9,6 +9,7 @@
 #include "core/player/records.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "economy/reward_library.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/ui/controls/button.h"
 #include "level_ui/hud/button_city_notification.h"
 #include "menus/books/book_cards_fixture.h"
@@ -121,6 +122,33 @@ TEST_F(CityScreens, AGiftWithoutPacksPaysEverythingThroughTheRewardPopup) {
   EXPECT_TRUE(RewardPopupController::Instance()->IsShowing());
   EXPECT_EQ(UserData::Money(), money + 500);
   EXPECT_EQ(claims, 1);
+}
+
+TEST_F(CityScreens, BadgesSparkAsTheyLandAndLeaveNothingOnTheCity) {
+  MainMenuUIController::Instance()->SelectBuildingPage();
+  for (int i = 0; i < 300 && !BuildingController::Instance()->IsLevelReady(); ++i) RunFrames();
+  RunSeconds(1);
+  BuildingController& city = *BuildingController::Instance();
+  ASSERT_TRUE(city.IsLevelReady());
+  UserData::AddMoney(100'000);
+  const BuildingUIController& screen = *BuildingUIController::Instance();
+  const ParticleSystem& spark =
+      In("buildingPanelCurrency", "badgeSparkParticle").Get<ParticleSystem>();
+  EXPECT_FALSE(spark.IsPlaying());
+
+  city.GetStickerBuilding(0)->Upgrade();
+  RunSeconds(0.8);
+  EXPECT_FALSE(spark.IsPlaying());
+  RunSeconds(0.3);
+  EXPECT_TRUE(spark.IsPlaying());
+  // Two at once, after the first has landed.
+  city.GetStickerBuilding(0)->Upgrade();
+  city.GetStickerBuilding(1)->Upgrade();
+  RunSeconds(1.5);
+  EXPECT_EQ(screen.ShownBadgeAmount(), 3);
+  for (const auto& badge : In("pageBuilding", "rectBuildingUI").Children()) {
+    EXPECT_EQ(badge->Scale(), Vec2(0)) << badge->Name();
+  }
 }
 
 TEST_F(CityScreens, StartingMoneyKeepsInputBlockedUntilItsCoinsHaveLanded) {

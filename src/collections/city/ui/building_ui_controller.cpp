@@ -14,6 +14,7 @@
 #include "collections/city/ui/building_welcome_panel_controller.h"
 #include "collections/gacha_collections_controller.h"
 #include "core/audio/audio_manager.h"
+#include "core/effects/sparkles.h"
 #include "core/kit/kit.h"
 #include "core/levels/level_metadata.h"
 #include "core/levels/level_mode.h"
@@ -38,6 +39,7 @@ namespace {
 
 constexpr std::string_view SfxBadge = "badge";
 constexpr float ComingSoonRise = 400;
+constexpr float BadgeSparkRadius = 90;
 
 Ref<BuildingController> City() { return BuildingController::Instance(); }
 
@@ -104,6 +106,8 @@ ui::Element WelcomePanel(BuildingWelcomePanelController::View& panel) {
                  .Add<CanvasGroup>()
                  .Into(panel.canvasGroupRibbon)
                  .Into(panel.rectRibbon),
+             // The curve lifts the title's ends: room for them below the ribbon.
+             Element("titleGap").Size(0, 0),
              Stack{LightLabel("", style::Display)
                        .Name("textTitle")
                        .Add<TextCharacterScale>()
@@ -168,6 +172,10 @@ void BuildingUIController::AddTo(Node& root, const MenuView& menu) {
           Counter("rectBadge", "sports-medal").Into(view.rectBadge).Do([&view](Node& node) {
             view.rectBadgeIcon = PartOf(node, "icon");
             view.badgeText = PartOf(node, "label").Get<Text>();
+            view.badgeSparkParticle = SparkleBurst(BadgeSparkRadius)
+                                          .Name("badgeSparkParticle")
+                                          .Build(*view.rectBadgeIcon)
+                                          .Get<ParticleSystem>();
           }),
           KeyCounter().Hidden().Into(view.keyCurrencyUI), MoneyCounter().Into(view.moneyCurrencyUI)}
           .Name("buildingPanelCurrency")
@@ -188,6 +196,7 @@ void BuildingUIController::OnWake() {
   view.keyCurrencyUI->SetActive(false);
   comingSoonInitPos = view.rectComingsoon->AnchoredPosition();
   view.rectComingsoon->SetActive(false);
+  StopBadgeSpark();
   // The city's leaderboards are not part of the game yet: no button of this screen leads there.
   if (!MenuSnapshots::IsCityEnabledOnStart()) return;
   StartRoutine(StartCityRoutine());
@@ -202,6 +211,8 @@ Routine BuildingUIController::StartCityRoutine() {
   }
   // The book is added to the page as it loads: this overlay stays above it.
   GetNode().SetAsLastSibling();
+  StopBadgeSpark();
+  if (idleBadges.empty()) idleBadges.push_back(TakeBadge());
   const BuildingController& city = *City();
   maxUpgradesSumCount = city.StickerUpgradesMaxSumCount();
   view.titleText->SetText(city.Metadata() ? city.Metadata()->title : std::string());
@@ -300,10 +311,26 @@ void BuildingUIController::HideDownloadProgress() {
   shownPercent = -1;
 }
 
-void BuildingUIController::SpawnBadge(StickerBuilding& building) {
+void BuildingUIController::StopBadgeSpark() {
+  view.badgeSparkParticle->Stop();
+  view.badgeSparkParticle->Clear();
+}
+
+Ref<Node> BuildingUIController::TakeBadge() {
+  if (!idleBadges.empty()) {
+    const Ref<Node> badge = idleBadges.back();
+    idleBadges.pop_back();
+    if (badge) return badge;
+  }
   Node& badge = ui::Icon("sports-medal", ui::IconSize::Medium)
                     .Name("badgeParticle")
                     .Build(*view.rectBuildingUI);
+  badge.SetScale(0);
+  return Ref(badge);
+}
+
+void BuildingUIController::SpawnBadge(StickerBuilding& building) {
+  Node& badge = *TakeBadge();
   badge.SetWorldPosition(building.GetNode().WorldPosition());
   badge.SetScale(0);
   TweenScale(badge, Vec2(1, 1.3f), 0.25f).Ease(Ease::OutBack, 2).Unscaled();
@@ -312,7 +339,9 @@ void BuildingUIController::SpawnBadge(StickerBuilding& building) {
       .Unscaled()
       .OnComplete([this, target = Ref(badge)] {
         OnBadgeLanded();
-        if (target) target->Destroy();
+        if (!target) return;
+        target->SetScale(0);
+        idleBadges.push_back(target);
       })
       .Owner(this);
 }
@@ -328,6 +357,7 @@ void BuildingUIController::OnBadgeLanded() {
         SetBadgeText();
       })
       .Owner(this);
+  view.badgeSparkParticle->Restart();
   AudioManager::Instance()->Play(SfxBadge);
 }
 

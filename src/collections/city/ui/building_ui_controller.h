@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/framework/scene_singleton.h"
 #include "engine/base/signal.h"
@@ -14,6 +15,7 @@ namespace peel {
 class BuildingWelcomePanelController;
 class Button;
 class CanvasGroup;
+class ParticleSystem;
 class Slider;
 class StickerBuilding;
 class Text;
@@ -38,6 +40,8 @@ class BuildingUIController : public SceneSingleton<BuildingUIController> {
     Ref<Node> rectBuildingUI;
     Ref<Node> rectBadge;
     Ref<Node> rectBadgeIcon;
+    /// Sparks on the badge counter as a badge lands.
+    Ref<ParticleSystem> badgeSparkParticle;
     Ref<Text> badgeText;
     Ref<Node> buildingPanelCurrency;
     Ref<Node> moneyCurrencyUI;
@@ -81,6 +85,8 @@ class BuildingUIController : public SceneSingleton<BuildingUIController> {
   void ShowDownloadProgress();
   void HideDownloadProgress();
   void SpawnBadge(StickerBuilding& building);
+  Ref<Node> TakeBadge();
+  void StopBadgeSpark();
   void OnBadgeLanded();
   void SetBadgeText();
   void CheckHasShownWelcomePanel();
@@ -97,6 +103,9 @@ class BuildingUIController : public SceneSingleton<BuildingUIController> {
   int shownPercent = -1;
   bool isPreparing = false;
   Tween sequencePreparingDownload;
+  /// Flying badges that have landed, kept shrunk to nothing for the next purchase: building and
+  /// destroying one would have every canvas gather its contents again on those frames.
+  std::vector<Ref<Node>> idleBadges;
 };
 
 /// "0 / 25": purchases and upgrades done, out of those in the city.
