@@ -8,6 +8,7 @@
 #include "platform/audio_ads.h"
 #include "platform/live_ops.h"
 #include "platform/orvo_analytics.h"
+#include "shell/ads/hub_audio_ads.h"
 #include "shell/tib_controller.h"
 #include "store/live_ops/balancy_manager.h"
 #include "store/membership/membership_controller.h"
@@ -108,6 +109,8 @@ void OnDisplayFailed(const AdInfo& ad, const AdError& error) {
     rewarded.onReward = {};
     EndWatching();
     AdManager::LoadAds(AdType::Rewarded);
+    // The player tapped for a video and none came: say so, as when none was loaded.
+    ShowNoAdsAlert();
   } else if (banner.unit.Is(ad.unitId)) {
     banner.isLoaded = banner.isVisible = false;
   }

@@ -31,6 +31,13 @@ TEST_F(AdJourney, WithNoVideoLoadedThePlayerIsTold) {
   EXPECT_TRUE(Journal("driver", "video_paid").empty());
 }
 
+TEST_F(AdJourney, AVideoThatFailsToPlayTellsThePlayerAndPaysNothing) {
+  Launch();
+  Do({"ready", "service ads fail", "video giftbox",
+      R"(await "No ads available, please try again later.")", R"(tap "Ok")"});
+  EXPECT_TRUE(Journal("driver", "video_paid").empty());
+}
+
 TEST_F(AdJourney, ComingBackEarnsAnAdOnlyAfterALongAbsence) {
   Launch();
   Do({"ready", "pause", "step 89", "resume", "step 8"});

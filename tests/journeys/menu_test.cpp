@@ -67,6 +67,27 @@ TEST_F(InTheMenu, TheClassicGridOpensTwoBooksThenFourThenSeven) {
   }
 }
 
+TEST_F(InTheMenu, ALockedCityTabSaysWhatOpensIt) {
+  const struct {
+    const char* preset;
+    const char* hint;
+  } roads[] = {
+      {nullptr, "The city is coming soon"},
+      {"classic", "The city is coming soon"},
+      {"city", "Complete LEVEL 2 to unlock"},
+  };
+  for (const auto& road : roads) {
+    if (road.preset) {
+      Launch({"--config", Preset(road.preset)});
+    } else {
+      Launch();
+    }
+    if (Do("ready")["scene"].Text() == "Game") LeaveFirstLevel();
+    Do({"tap buildingModePageTabIndicator", "step 0.5"});
+    EXPECT_TRUE(ShowsText(road.hint)) << (road.preset ? road.preset : "default");
+  }
+}
+
 TEST_F(InTheMenu, NoTextOverflowsOnAnyTabOfAnyLook) {
   for (const char* preset : {"city", "classic", "premium"}) {
     Launch({"--config", Preset(preset)});

@@ -80,7 +80,8 @@ void MenuTabLocks::UpdateBuildingPageAB() const {
   MenuUI& cityTab = *view.buildingModePageTabIndicator;
   cityTab.ChangeToComingSoon();
   cityTab.SetIsLocked(true);
-  cityTab.SetForceNotShowBubble(true);
+  // No level opens it, so a tap says so rather than doing nothing.
+  cityTab.Bubble()->SetText("The city is coming soon");
   if (!MenuSnapshots::IsLinearFTUEEnabledOnStart()) MoneyCurrencyUIController::HideAllInstances();
 }
 
@@ -93,7 +94,9 @@ void MenuTabLocks::ShowPremiumTabInPlaceOfCity() const {
 }
 
 void MenuTabLocks::LockFirstTimeTabs() const {
-  Lock(*view.buildingModePageTabIndicator, LevelGoal(LevelsBeforeCity));
+  if (MenuSnapshots::IsCityEnabledOnStart()) {
+    Lock(*view.buildingModePageTabIndicator, LevelGoal(LevelsBeforeCity));
+  }
   Lock(*view.gachaCardCollectionTabIndicator,
        IsCityEarly() ? FirstCityGoal() : LevelGoal(LevelsBeforeCards()));
   Lock(*view.dailyPageTabIndicator, LevelGoal(LevelsBeforeDaily));
