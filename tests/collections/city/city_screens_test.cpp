@@ -80,6 +80,8 @@ TEST_F(CityScreens, TheMoneyShopOpensOnceAndSaysItClosedBeforeItsWindowHasShrunk
   Shop().Show();
   RunSeconds(1);
   EXPECT_EQ(opened, 1);
+  Button& info = In("buildingPanelCurrency", "tutorialInfoButton").Get<Button>();
+  EXPECT_FALSE(info.Interactable()) << "lifted above the shop, it would open beneath it";
   Shop().Hide(Callback<>::Unowned([&completed] { ++completed; }));
   RunSeconds(0.2);
   EXPECT_EQ(closed, 1);
@@ -87,6 +89,7 @@ TEST_F(CityScreens, TheMoneyShopOpensOnceAndSaysItClosedBeforeItsWindowHasShrunk
   EXPECT_TRUE(In("BuildingShopPopup", "window").IsActive());
   RunSeconds(0.2);
   EXPECT_FALSE(In("BuildingShopPopup", "window").IsActive());
+  EXPECT_TRUE(info.Interactable());
 }
 
 TEST_F(CityScreens, TheGiftOpensOnlyOnceReadyAndPaysOnlyItsFirstPack) {

@@ -392,9 +392,12 @@ void BuildingUIController::CheckHasShownWelcomePanel() {
 
 void BuildingUIController::SetSortOrderBuildingPanelCurrencyCanvas(int order) {
   Canvas::Lift(*view.buildingPanelCurrency, order);
+  // The counters are lifted to be read above a popup; the info button would open beneath it.
+  view.tutorialInfoButton->SetInteractable(false);
 }
 
 void BuildingUIController::ResetSortOrderBuildingPanelCurrencyCanvas() {
+  view.tutorialInfoButton->SetInteractable(true);
   if (view.buildingPanelCurrency->IsActiveInHierarchy()) {
     return Canvas::Lower(*view.buildingPanelCurrency);
   }
