@@ -179,6 +179,7 @@ TEST_F(OfflineEventTest, MilestonesAreFiledUnderTheirBookAndYear) {
   EXPECT_FALSE(SecurePrefs::HasKey("milestone_summer_2027_9"));
   EXPECT_TRUE(milestone.IsClaimed(9));
   milestone.ChangeMileStoneId("summer_2026");
+  EXPECT_EQ(Ref<Milestone>(milestone)->MilestoneId(), "summer_2026");
   EXPECT_FALSE(milestone.IsClaimed(9));
   EXPECT_FALSE(milestone.HasReached(0));
 }

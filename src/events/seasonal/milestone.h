@@ -20,7 +20,8 @@ class Milestone : public Component {
   explicit Milestone(std::vector<int> targetPoints = {}, std::string id = {})
       : id(std::move(id)), targetPoints(std::move(targetPoints)) {}
 
-  const std::string& Id() const { return id; }
+  /// Not Id, which names the object.
+  const std::string& MilestoneId() const { return id; }
   void ChangeMileStoneId(std::string newId) { id = std::move(newId); }
 
   /// The placed stickers that reach each milestone, from the first.
