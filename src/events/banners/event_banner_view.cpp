@@ -22,11 +22,10 @@ constexpr Color OverlayColor = palette::Night.WithAlpha(0.82f);
 
 /// A dot on the bar for each milestone, and the gift box for the last.
 Element Checkpoint(int index, bool isLast) {
-  const Element mark =
-      isLast ? Icon("wrapped-gift", GiftSize)
-             : Shape(palette::White, radius::Pill)
-                   .Size(Vec2(DotSize))
-                   .With(Shape(palette::Ink, radius::Pill).Fill(DotSize * 0.3f));
+  const Element mark = isLast ? Icon("wrapped-gift", GiftSize)
+                              : Shape(palette::White, radius::Pill)
+                                    .Size(Vec2(DotSize))
+                                    .With(Shape(palette::Ink, radius::Pill).Fill(DotSize * 0.3f));
   return mark.Name(fmt::format("checkPoint{}", index + 1)).CenteredAt(anchor::Center);
 }
 
@@ -34,7 +33,9 @@ Element Checkpoint(int index, bool isLast) {
 Element Progress(EventBannerUI::View& view, int checkpointCount) {
   Elements parts{
       ProgressBar("progressBarUI", 0, tone::Orange).Fill().Into(view.progressBarUI),
-      Rays(GiftSize * 2).Name("particleRayParent").CenteredAt(anchor::Center)
+      Rays(GiftSize * 2)
+          .Name("particleRayParent")
+          .CenteredAt(anchor::Center)
           .Into(view.particleRayParent),
   };
   for (int i = 0; i < checkpointCount; ++i) {
@@ -48,10 +49,7 @@ Element Progress(EventBannerUI::View& view, int checkpointCount) {
                       .CenteredAt(anchor::Bottom, {0, -AmountHeight})
                       .Into(view.rectBoardProgressAmount));
   // The bar itself is hidden while the book downloads; its gifts go with it.
-  return Stack(std::move(parts))
-      .Name("progress")
-      .Height(BarHeight)
-      .Stretch();
+  return Stack(std::move(parts)).Name("progress").Height(BarHeight).Stretch();
 }
 
 Element Timer(EventBannerUI::View& view) {
@@ -110,14 +108,15 @@ Element DownloadPanel(EventBannerUI::View& view, const LevelMetadata& book) {
 EventBannerUI::View BuildEventBannerView(Node& banner, const LevelMetadata& book,
                                          int checkpointCount) {
   EventBannerUI::View view;
-  const Element details = Column{
-      Line(book.title, style::Heading).Name("textTitle").AlignLeft().Stretch(),
-      Progress(view, checkpointCount),
-      Spacer(AmountHeight),
-  }
-                              .Gap(space::Medium)
-                              .Padding({0, 0, GiftSize / 2, 0})
-                              .Grow();
+  const Element details =
+      Column{
+          Line(book.title, style::Heading).Name("textTitle").AlignLeft().Stretch(),
+          Progress(view, checkpointCount),
+          Spacer(AmountHeight),
+      }
+          .Gap(space::Medium)
+          .Padding({0, 0, GiftSize / 2, 0})
+          .Grow();
   const Element actions = Column{Timer(view), PlayButtons(view)}.Gap(space::Small);
   const Element face =
       Card({Row{PictureFrame(Assets::Get().LoadSprite(book.thumbnailColored), CoverSize)

@@ -118,7 +118,7 @@ void BookUITLE::StartDownload() const {
 void BookUITLE::ShowTitle() {
   const std::string& title = Metadata().title;
   view.textCaption->SetText(rules->ShowsYearIn(bookTleLocation) ? title + "\n" + OverridedYear()
-                                                                 : title);
+                                                                : title);
 }
 
 void BookUITLE::SetListed(bool listed) {
@@ -165,10 +165,9 @@ void BookUITLE::ButtonSelect_OnClick() {
     return;
   }
   if (!IsBoardFull(Metadata(), data)) return PlayLevel();
-  ReplayUIController::Instance()->Show(LevelMode::Custom, LevelNumber(),
-                                       {this, &BookUITLE::ReplayLevel},
-                                       {this, &BookUITLE::PlayLevel},
-                                       {this, &BookUITLE::DownloadLevel});
+  ReplayUIController::Instance()->Show(
+      LevelMode::Custom, LevelNumber(), {this, &BookUITLE::ReplayLevel},
+      {this, &BookUITLE::PlayLevel}, {this, &BookUITLE::DownloadLevel});
 }
 
 void BookUITLE::PurchaseUsingIAP() {

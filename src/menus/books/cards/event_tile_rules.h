@@ -9,7 +9,12 @@ namespace peel {
 class EventController;
 
 /// The four places where the menu shows an event's book.
-enum class BookLocation { ProgressOrCompletePage = 0, PremiumTab = 1, TlePopup = 2, PremiumPage = 3 };
+enum class BookLocation {
+  ProgressOrCompletePage = 0,
+  PremiumTab = 1,
+  TlePopup = 2,
+  PremiumPage = 3
+};
 
 /// How one event's book tile differs from the others': a row of content/events/book_tiles.json.
 struct EventTileRules {
