@@ -1,7 +1,5 @@
 #include "app/scenes.h"
 
-#include <optional>
-
 #include "collections/album/album_scene.h"
 #include "collections/cards_scene.h"
 #include "collections/city/building_money_controller.h"
@@ -98,10 +96,11 @@ void BuildMenu(Node& root, const JsonReader& config) {
 }
 
 /// The ordinary level, or an event's.
-void BuildGame(Node& root, std::optional<LevelEventType> event = std::nullopt) {
+void BuildGame(Node& root, const EventLevelScene* event = nullptr) {
   AddFloatingEffects(root);
   event ? AddEventLevelTo(root, *event) : void(AddLevelTo(root));
   AddHudToLevel(root);
+  if (event) AddEventInterfaceTo(root, *event);
   AddShopToLevel(root);
   AddPopupsToLevel(root);
   AddResultsToLevel(root);
@@ -121,7 +120,7 @@ void DefineScenes(const JsonReader& config) {
   world.DefineScene(scenes::Menu, [config](Node& root) { BuildMenu(root, config); });
   world.DefineScene(scenes::Game, [](Node& root) { BuildGame(root); });
   for (const EventLevelScene& scene : ReadEventLevelScenes()) {
-    world.DefineScene(scene.name, [type = scene.type](Node& root) { BuildGame(root, type); });
+    world.DefineScene(scene.name, [scene](Node& root) { BuildGame(root, &scene); });
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/enums.h"
+#include "events/seasonal/event_level_sounds.h"
 
 namespace peel {
 
@@ -13,12 +14,17 @@ class Node;
 struct EventLevelScene {
   std::string name;
   LevelEventType type = LevelEventType::Normal;
+  EventLevelSounds sounds;
+  /// What the stars of a placed sticker fly as.
+  std::string currency;
 };
 
 /// One for each seasonal event.
 std::vector<EventLevelScene> ReadEventLevelScenes();
 
 /// Adds the event's level controller, in the place of the ordinary one.
-void AddEventLevelTo(Node& root, LevelEventType type);
+void AddEventLevelTo(Node& root, const EventLevelScene& scene);
+/// Adds the milestone bar, its list and the reward popup, over the heads-up display.
+void AddEventInterfaceTo(Node& root, const EventLevelScene& scene);
 
 }  // namespace peel

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/enums.h"
+#include "events/seasonal/event_level_sounds.h"
 #include "puzzle/game_controller.h"
 
 namespace peel {
@@ -14,10 +15,9 @@ class Milestone;
 /// The level of a seasonal event. It plays as any other level, but files its board and its score
 /// under the event's year, pays ten milestone rewards for placed stickers instead of city money,
 /// and ends in a win of its own. The thirteen events differ only in the data of their rows.
-// Not yet built: the level and its scenes.
 class GameControllerEvent : public GameController {
  public:
-  GameControllerEvent(Stage& stage, LevelEventType type);
+  GameControllerEvent(Stage& stage, LevelEventType type, EventLevelSounds sounds);
   ~GameControllerEvent() override;
 
   /// The running level when it is an event's; empty otherwise.
@@ -45,10 +45,48 @@ class GameControllerEvent : public GameController {
   bool CanGetRewardMilestone() const { return canGetRewardMilestone; }
   void SetCanGetRewardMilestone(bool value) { canGetRewardMilestone = value; }
 
+  bool IsShowingInGameUI() const override;
+
+  void SaveLevel() override;
+  void OnWin() override;
+  void GoToMenu() override;
+  void SetStickerSlotToFilled(StickerPiece& piece, int stickerIndex, bool animate) override;
+  void SpawnMark(bool isCorrect, Vec2 worldPosition, int multiplier) override;
+
+  void PlaySpecificBGMOnStart() const;
+  void PlaySpecificSFXOnComplete() const;
+
+ protected:
+  void OnStart() override;
+  void DiscardLevelDownload() override;
+  void InitializeGeneralGameMechanic() override;
+  void LoadData() override;
+
  private:
+  bool IsWinter() const { return eventType == LevelEventType::Winter; }
+  /// Winter's first year keeps the board that it had before boards were filed by year.
+  bool IsWinterOfFirstYear() const;
+  int MilestoneCount() const;
+  int TargetOf(int milestone) const;
+
+  /// Decides CanGetRewardMilestone, and hides the bar when there is nothing to earn.
+  void DecideRewardEligibility();
+  Routine StartRoutineOfEvent();
+  void SetupEventBar();
+  /// A reward that a kill or an exit left unclaimed.
+  void OfferPendingRewards();
+  /// Opens the reward popup for a milestone, which is marked claimed as its prize is granted.
+  void ShowReward(int milestone, Callback<> onComplete = {});
+  void MarkReached(int milestone);
+
+  Routine WinRoutine();
+  void ShowPostWinInterface();
+  Routine ShowLinearResultRoutine();
+
   static inline std::string levelYear;
 
   LevelEventType eventType;
+  EventLevelSounds sounds;
   bool canGetRewardMilestone = false;
 };
 
