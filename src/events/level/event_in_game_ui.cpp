@@ -14,7 +14,7 @@ namespace peel {
 namespace {
 
 /// Below the level's top bar.
-constexpr float DistanceFromTop = 210;
+constexpr float DistanceFromTop = 250;
 constexpr float RainWidth = 1400;
 constexpr float RainHeight = 2400;
 constexpr float OutBackOvershoot = 0.25f;

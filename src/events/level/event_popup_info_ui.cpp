@@ -38,6 +38,7 @@ void EventPopupInfoUI::Show() {
   if (isShowing) return;
   isShowing = true;
   if (const Ref<GameController> level = GameController::Instance()) level->PauseGame();
+  view.popup->overlay->SetActive(true);
   TweenShortcuts::FadeIn(view.popup->overlay, ui::DimmerOpacity, ui::PopInSeconds);
   view.popup->group->SetInteractable(true);
   TweenShortcuts::ScaleIn(view.popup->window, ui::PopInSeconds)

@@ -13,6 +13,7 @@ namespace {
 constexpr Color ColorStickerAmountActive = ui::palette::Orange;
 constexpr Color ColorStickerAmountInactive = ui::palette::SoftInk;
 constexpr Vec2 PouchSize{300, 330};
+constexpr float PouchIconSize = 120;
 constexpr Vec2 GiftBoxSize{940, 230};
 
 std::string HexOf(Color color) {
@@ -22,11 +23,13 @@ std::string HexOf(Color color) {
 
 }  // namespace
 
-void EventRewardRowUI::OnWake() {
-  hexStickerAmountActive = HexOf(ColorStickerAmountActive);
-  hexStickerAmountInactive = HexOf(ColorStickerAmountInactive);
-  hexCurrentStickerAmountColor = hexStickerAmountActive;
-}
+// Rows sit in a hidden window, and are set before they ever wake.
+EventRewardRowUI::EventRewardRowUI(View view, bool isGiftBox)
+    : view(std::move(view)),
+      isGiftBox(isGiftBox),
+      hexStickerAmountActive(HexOf(ColorStickerAmountActive)),
+      hexStickerAmountInactive(HexOf(ColorStickerAmountInactive)),
+      hexCurrentStickerAmountColor(hexStickerAmountActive) {}
 
 void EventRewardRowUI::SetRequiredSticker(int amount) {
   requiredAmount = amount;
@@ -86,9 +89,9 @@ ui::Element Bind(ui::Element row, bool hasGiftLabel) {
 
 ui::Element EventRewardPouch(int index) {
   using namespace ui;
-  const Element body = Card({Line("GIFT 1", style::Heading).Name("textGift").Height(70),
-                             Icon("purse", IconSize::Large).Name("imagePouch"),
-                             Label("", style::Caption).Name("textInfo").Size(260, 100)},
+  const Element body = Card({Line("GIFT 1", style::Heading).Name("textGift").Size(240, 60),
+                             Icon("purse", PouchIconSize).Name("imagePouch"),
+                             Label("", style::Caption).Name("textInfo").Size(240, 100)},
                             tone::Paper)
                            .Gap(space::Tiny)
                            .Fill();

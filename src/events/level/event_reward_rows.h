@@ -27,7 +27,7 @@ class EventRewardRowUI : public Component {
     Ref<Node> mark;
   };
 
-  EventRewardRowUI(View view, bool isGiftBox) : view(std::move(view)), isGiftBox(isGiftBox) {}
+  EventRewardRowUI(View view, bool isGiftBox);
 
   int StickerAmount() const { return requiredAmount; }
   void SetRequiredSticker(int amount);
@@ -36,7 +36,6 @@ class EventRewardRowUI : public Component {
   bool IsActiveLook() const { return isActiveLook; }
 
  protected:
-  void OnWake() override;
   const View& GetView() const { return view; }
 
  private:
