@@ -76,7 +76,8 @@ namespace {
 template <class Row>
 ui::Element Bind(ui::Element row, bool hasGiftLabel) {
   return row.Do([hasGiftLabel](Node& node) {
-    auto& grey = node.Add<GrayscaleModifier>();
+    // The tick stays green on a reached row.
+    auto& grey = ui::PartOf(node, "body").Add<GrayscaleModifier>();
     EventRewardRowUI::View view{.textInfo = ui::PartOf(node, "textInfo").Get<Text>(),
                                 .grey = grey,
                                 .mark = ui::PartOf(node, "mark")};
@@ -93,6 +94,7 @@ ui::Element EventRewardPouch(int index) {
                              Icon("purse", PouchIconSize).Name("imagePouch"),
                              Label("", style::Caption).Name("textInfo").Size(240, 100)},
                             tone::Paper)
+                           .Name("body")
                            .Gap(space::Tiny)
                            .Fill();
   return Bind<EventRewardPouchUI>(
@@ -111,7 +113,8 @@ ui::Element EventRewardGiftBox() {
   const Element body = Card({Row{Icon("wrapped-gift", IconSize::Large).Name("imageGiftBox"),
                                  Label("", style::Heading).Name("textInfo").Size(560, 120)}
                                  .Gap(space::Medium)},
-                            tone::Sky)
+                            tone::Paper)
+                           .Name("body")
                            .Fill();
   return Bind<EventRewardGiftBoxUI>(
       Stack{body, Twinkles(GiftBoxSize, 40).Name("mark")}.Name("giftBox").Size(GiftBoxSize),
