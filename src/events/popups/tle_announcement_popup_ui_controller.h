@@ -89,7 +89,8 @@ class TLEAnnouncementPopupUIController : public Component {
   Routine StartUpRoutine();
   Routine ShowRoutine();
   Routine UpdateTimerRoutine();
-  void ReportMission(int status) const;
+  enum class Mission { Started, Completed, Abandoned };
+  void ReportMission(Mission status) const;
 
   RoutineHandle updateTimerRoutine;
 };
