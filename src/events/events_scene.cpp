@@ -5,6 +5,7 @@
 #include "events/daily/daily_challenges_controller.h"
 #include "events/event_controller_helper.h"
 #include "events/seasonal/event_controller.h"
+#include "events/seasonal/offline_event_controller.h"
 
 namespace peel {
 namespace {
@@ -26,6 +27,8 @@ void AddEventsToMain(Node& root) {
   root.AddChild("AdventController")
       .Add<AdventController>(JsonReader::LoadContent("events/advent.json"));
   AddSeasonalEvents(root.AddChild("EventControllerHelper"));
+  root.AddChild("OfflineEventController")
+      .Add<OfflineEventController>(JsonReader::LoadContent("events/offline_rotation.json"));
   root.AddChild("DailyChallengesController")
       .Add<DailyChallengesController>(JsonReader::LoadContent("events/daily.json"));
 }
