@@ -8,7 +8,7 @@
 namespace peel {
 
 void EventPopupInfoTimerUI::SetTime(int64_t totalSeconds) {
-  textTime->SetText(totalSeconds <= 0 ? "--" : ToCustomTimeFormat(totalSeconds, false));
+  textTime->SetText(totalSeconds <= 0 ? "--" : LongExtensions::ToCustomTimeFormat(totalSeconds, false));
 }
 
 void SeasonalPopupInfoTimerUI::HandleActivated() {
@@ -30,9 +30,9 @@ Routine SeasonalPopupInfoTimerUI::RefreshRoutine() {
 }
 
 ui::Element EventCountdownLabel(std::string name, LevelEventType type) {
-  return ui::Line("--", style::Body.On(tone::Ink))
+  return ui::Line("--", ui::style::Body.On(ui::tone::Ink))
       .Name(std::move(name))
-      .Do([type](Node& node) { node.Add<SeasonalPopupInfoTimerUI>(*node.Get<Text>(), type); });
+      .Do([type](Node& node) { node.Add<SeasonalPopupInfoTimerUI>(node.Get<Text>(), type); });
 }
 
 }  // namespace peel

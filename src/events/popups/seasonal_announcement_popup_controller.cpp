@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/kit/popup.h"
 #include "core/levels/level_metadata.h"
 #include "engine/assets/assets.h"
 #include "events/event_controller_helper.h"

@@ -16,6 +16,7 @@
 #include "events/seasonal/event_board.h"
 #include "events/seasonal/event_controller.h"
 #include "menus/linear/linear_ftue_books_controller.h"
+#include "menus/layout/close_button.h"
 #include "menus/main/main_menu_ui_controller.h"
 #include "platform/live_ops.h"
 #include "platform/orvo_analytics.h"
@@ -132,26 +133,23 @@ void TLEAnnouncementPopupUIController::Show() {
   RestartRoutine(updateTimerRoutine, UpdateTimerRoutine());
   UpdateProgress();
   parts.buttonPlayShineEffect->Play();
-  Button& close = *parts.popup->buttonClose;
-  close.GetNode().SetScale(Vec3(0));
-  parts.popup->Show([this, close = Ref<Button>(close)] {
-    if (close) TweenShortcuts::ScaleIn(close->GetNode(), ui::PopInSeconds);
-  });
+  WithdrawCloseButton(*parts.popup);
+  parts.popup->Show({this, [this] { ScaleInCloseButton(*parts.popup); }});
   ReportMission(Mission::Started);
 }
 
 void TLEAnnouncementPopupUIController::Hide() {
   if (!IsShowing()) return;
   ReportMission(Mission::Abandoned);
-  parts.popup->Hide([this] {
-    updateTimerRoutine.Stop();
-    parts.buttonPlayShineEffect->Stop();
-  });
+  parts.popup->Hide({this, [this] {
+                       updateTimerRoutine.Stop();
+                       parts.buttonPlayShineEffect->Stop();
+                     }});
 }
 
 Routine TLEAnnouncementPopupUIController::UpdateTimerRoutine() {
   for (;;) {
-    parts.textTimer->SetText(ToCustomTimeFormat(EventEndsSeconds(), /*minutely=*/false));
+    parts.textTimer->SetText(LongExtensions::ToCustomTimeFormat(EventEndsSeconds(), /*minutely=*/false));
     co_await WaitSeconds(1);
   }
 }
