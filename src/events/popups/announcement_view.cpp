@@ -29,20 +29,19 @@ TLEAnnouncementPopupUIController::Parts BuildAnnouncementView(Node& parent,
           .Part("label", parts.stickerCountText),
   };
   for (const Element& extra : look.extra) content.push_back(extra);
-  content.push_back(Pill({Icon("stopwatch", IconSize::Small),
-                          Line("", style::Body.On(tone::Ink)).Name("textTimer").Into(parts.textTimer)})
-                        .Name("timerPill"));
+  content.push_back(
+      Pill({Icon("stopwatch", IconSize::Small),
+            Line("", style::Body.On(tone::Ink)).Name("textTimer").Into(parts.textTimer)})
+          .Name("timerPill"));
   content.push_back(PrimaryButton("buttonPlay", "Play")
                         .Size(PlaySize)
                         .Add<ImageShineEffect>()
                         .Into(parts.buttonPlay)
                         .Into(parts.buttonPlayShineEffect));
-  parts.popup = Popup(parent, look.name,
-                      {.title = look.title,
-                       .tone = look.tone,
-                       .closeButton = true,
-                       .sortingOrder = SortingOrder},
-                      Column(std::move(content)).Gap(space::Medium));
+  parts.popup = Popup(
+      parent, look.name,
+      {.title = look.title, .tone = look.tone, .closeButton = true, .sortingOrder = SortingOrder},
+      Column(std::move(content)).Gap(space::Medium));
   return parts;
 }
 

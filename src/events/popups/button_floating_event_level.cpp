@@ -83,8 +83,9 @@ void ButtonFloatingEventLevel::OnStart() {
     GetNode().SetActive(false);
     return;
   }
-  milestone = &GetNode().Add<Milestone>(
-      event->RewardTargetPoints(), GameControllerEvent::MilestoneIdOf(*event, event->StartDateYear()));
+  milestone =
+      &GetNode().Add<Milestone>(event->RewardTargetPoints(),
+                                GameControllerEvent::MilestoneIdOf(*event, event->StartDateYear()));
   isCollectState = CanCollectRewardPopup();
   parts.goCollect->SetActive(isCollectState);
   parts.goCountdown->SetActive(!isCollectState);
@@ -106,8 +107,8 @@ bool ButtonFloatingEventLevel::CanCollectRewardPopup() const {
   const int placed = PlacedStickers();
   const bool isRunning = event->IsEventOngoing();
   const int previous = current >= 0 ? current - 1 : last;
-  const bool isWaiting = previous >= 0 && isRunning && placed >= targets[previous] &&
-                         !milestone->IsClaimed(previous);
+  const bool isWaiting =
+      previous >= 0 && isRunning && placed >= targets[previous] && !milestone->IsClaimed(previous);
   if (current == last && isRunning && placed >= targets[current]) {
     return !milestone->IsClaimed(current) || isWaiting;
   }

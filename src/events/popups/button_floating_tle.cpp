@@ -43,7 +43,9 @@ ButtonFloatingTLE& ButtonFloatingTLE::AddTo(Node& parent) {
   return node.Add<ButtonFloatingTLE>(parts, IconSprite("books"));
 }
 
-bool ButtonFloatingTLE::IsLinearFtueEnabled() { return MenuSnapshots::IsLinearFTUEEnabledOnStart(); }
+bool ButtonFloatingTLE::IsLinearFtueEnabled() {
+  return MenuSnapshots::IsLinearFTUEEnabledOnStart();
+}
 
 bool ButtonFloatingTLE::CanShow() {
   return LinearFtueBooksController::TotalCompletedLinearLevels() > LinearLevelsBeforeShowing &&
@@ -115,7 +117,8 @@ void ButtonFloatingTLE::InitializeActiveEvent() {
   const auto running = std::ranges::find_if(Events(), &EventController::IsEventOngoing);
   activeEvent = *running;
   activeEvent->TrackEventMissionStart();
-  parts.iconButton->SetSprite(Assets::Get().LoadSprite(activeEvent->EventMetadata().thumbnailColored));
+  parts.iconButton->SetSprite(
+      Assets::Get().LoadSprite(activeEvent->EventMetadata().thumbnailColored));
   const Ref<DownloadController> downloads = DownloadController::Instance();
   if (!downloads->HasBeenCached(LevelMode::Custom, activeEvent->LevelNumber())) {
     downloads->InitiateDownloadCustomLevel(LevelMode::Custom, activeEvent->LevelNumber(), true);

@@ -8,7 +8,8 @@
 namespace peel {
 
 void EventPopupInfoTimerUI::SetTime(int64_t totalSeconds) {
-  textTime->SetText(totalSeconds <= 0 ? "--" : LongExtensions::ToCustomTimeFormat(totalSeconds, false));
+  textTime->SetText(totalSeconds <= 0 ? "--"
+                                      : LongExtensions::ToCustomTimeFormat(totalSeconds, false));
 }
 
 void SeasonalPopupInfoTimerUI::HandleActivated() {

@@ -25,10 +25,10 @@ Ref<SeasonalAnnouncementPopupController> SeasonalAnnouncementPopupController::Ad
     Node& menu, LevelEventType type) {
   const Ref<EventController> event = EventControllerHelper::Instance()->GetController(type);
   const LevelMetadata& book = event->EventMetadata();
-  Parts parts = BuildAnnouncementView(
-      menu, {.name = std::string(EventTypeName(type)) + "AnnouncementPopup",
-             .title = book.title,
-             .picture = Assets::Get().LoadSprite(book.thumbnailColored)});
+  Parts parts =
+      BuildAnnouncementView(menu, {.name = std::string(EventTypeName(type)) + "AnnouncementPopup",
+                                   .title = book.title,
+                                   .picture = Assets::Get().LoadSprite(book.thumbnailColored)});
   return parts.popup->GetNode().Add<SeasonalAnnouncementPopupController>(parts, type);
 }
 

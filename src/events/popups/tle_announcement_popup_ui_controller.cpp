@@ -15,8 +15,8 @@
 #include "engine/ui/text.h"
 #include "events/seasonal/event_board.h"
 #include "events/seasonal/event_controller.h"
-#include "menus/linear/linear_ftue_books_controller.h"
 #include "menus/layout/close_button.h"
+#include "menus/linear/linear_ftue_books_controller.h"
 #include "menus/main/main_menu_ui_controller.h"
 #include "platform/live_ops.h"
 #include "platform/orvo_analytics.h"
@@ -47,9 +47,7 @@ int64_t TLEAnnouncementPopupUIController::LastShownTimestamp() {
   return SecurePrefs::GetLong(PrefsShowTleTimestamp);
 }
 
-int64_t TLEAnnouncementPopupUIController::CurrentTimestamp() {
-  return LiveOps::Get().ServerTime();
-}
+int64_t TLEAnnouncementPopupUIController::CurrentTimestamp() { return LiveOps::Get().ServerTime(); }
 
 bool TLEAnnouncementPopupUIController::IsDownloading() const {
   return DownloadController::Instance()->IsDownloading(LevelMode::Custom, Metadata().levelNumber);
@@ -149,7 +147,8 @@ void TLEAnnouncementPopupUIController::Hide() {
 
 Routine TLEAnnouncementPopupUIController::UpdateTimerRoutine() {
   for (;;) {
-    parts.textTimer->SetText(LongExtensions::ToCustomTimeFormat(EventEndsSeconds(), /*minutely=*/false));
+    parts.textTimer->SetText(
+        LongExtensions::ToCustomTimeFormat(EventEndsSeconds(), /*minutely=*/false));
     co_await WaitSeconds(1);
   }
 }

@@ -48,23 +48,20 @@ void TLEPopupUIController::AddTo(Node& menu) {
                           .Into(data.eventBannerUI));
   }
   const Element books =
-      ScrollList("rectTLEBooks",
-                 Grid(2, BookCellSize).Name("rectContent").Into(parts.rectContent))
+      ScrollList("rectTLEBooks", Grid(2, BookCellSize).Name("rectContent").Into(parts.rectContent))
           .Height(BooksHeightWithoutBanner)
           .Stretch()
           .Into(parts.rectTLEBooks);
-  parts.popup = Popup(menu, "TLEPopup",
-                      {.title = "Event books", .closeButton = true, .sortingOrder = SortingOrder},
-                      Column{
-                          Column(std::move(banners)).Name("banners").Gap(space::Small).Stretch(),
-                          books,
-                      }
-                          .Gap(space::Medium)
-                          .Add<CanvasGroup>()
-                          .Do([&parts](Node& node) {
-                            parts.menuPage = node.Add<MenuPage>(nullptr, nullptr);
-                          })
-                          .Name("menuPage"));
+  parts.popup = Popup(
+      menu, "TLEPopup", {.title = "Event books", .closeButton = true, .sortingOrder = SortingOrder},
+      Column{
+          Column(std::move(banners)).Name("banners").Gap(space::Small).Stretch(),
+          books,
+      }
+          .Gap(space::Medium)
+          .Add<CanvasGroup>()
+          .Do([&parts](Node& node) { parts.menuPage = node.Add<MenuPage>(nullptr, nullptr); })
+          .Name("menuPage"));
   // Hidden until the first opening decides which were bought.
   for (const Ref<EventController>& event : events) {
     BookUI& book = AddBookCard(*parts.rectContent, LevelMode::Custom, event->EventMetadata());
@@ -72,7 +69,8 @@ void TLEPopupUIController::AddTo(Node& menu) {
     book.GetNode().SetActive(false);
   }
   for (EventBannerAndAnnouncementData& data : parts.eventBannerAndAnnouncementDataList) {
-    data.eventAnnouncementPopupUI = SeasonalAnnouncementPopupController::AddTo(menu, data.levelEventType);
+    data.eventAnnouncementPopupUI =
+        SeasonalAnnouncementPopupController::AddTo(menu, data.levelEventType);
   }
   parts.popup->GetNode().Add<TLEPopupUIController>(std::move(parts));
 }
@@ -92,12 +90,17 @@ void TLEPopupUIController::Show(bool withActiveEventBanner) {
   if (isShowing) return;
   isShowing = true;
   parts.popup->buttonClose->SetInteractable(false);
+  // Each banner waits afresh for its event.
+  for (const EventBannerAndAnnouncementData& data : parts.eventBannerAndAnnouncementDataList) {
+    if (data.eventBannerUI) data.eventBannerUI->SetActive(false);
+  }
   if (withActiveEventBanner) {
     for (const Ref<EventController>& event : EventControllerHelper::Instance()->EventDataList()) {
       updateEventRoutines.push_back(StartRoutine(UpdateEventAvailabilityRoutine(event)));
     }
   }
-  const float booksHeight = withActiveEventBanner ? BooksHeightWithBanner : BooksHeightWithoutBanner;
+  const float booksHeight =
+      withActiveEventBanner ? BooksHeightWithBanner : BooksHeightWithoutBanner;
   LayoutElement& books = parts.rectTLEBooks->GetOrAdd<LayoutElement>();
   books.SetMin(Vertical, booksHeight);
   books.SetPreferred(Vertical, booksHeight);
@@ -123,7 +126,8 @@ void TLEPopupUIController::ShowTLEAnnouncement(LevelEventType type) const {
 }
 
 void TLEPopupUIController::ShowBoughtBooks() {
-  for (const Ref<BookUI>& book : parts.rectContent->FindAllInChildren<BookUI>(Search::IncludeInactive)) {
+  for (const Ref<BookUI>& book :
+       parts.rectContent->FindAllInChildren<BookUI>(Search::IncludeInactive)) {
     book->GetNode().SetActive(UserData::IsEventLevelUnlocked(book->LevelNumber()));
   }
 }
