@@ -17,6 +17,7 @@
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/scene/world.h"
 #include "events/events_scene.h"
+#include "events/popups/event_popups_scene.h"
 #include "events/seasonal/event_level_scene.h"
 #include "level_ui/capture/screen_capture_controller.h"
 #include "level_ui/level_ui_scene.h"
@@ -92,6 +93,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddPackConfirmations(root);
   AddMembershipPopupsToMenu(root);
   AddNoAdsPopups(root);
+  AddEventPopupsToMenu(root, view);
   SceneSingletonBase::RegisterAllIn(root);
 }
 

@@ -4,6 +4,7 @@
 #include "events/advent/advent_controller.h"
 #include "events/daily/daily_challenges_controller.h"
 #include "events/event_controller_helper.h"
+#include "events/popups/seasonal_announcement_popup_controller.h"
 #include "events/seasonal/event_controller.h"
 #include "events/seasonal/offline_event_controller.h"
 
@@ -24,6 +25,8 @@ void AddSeasonalEvents(Node& parent) {
 }  // namespace
 
 void AddEventsToMain(Node& root) {
+  // Each run decides afresh whether to announce the events.
+  SeasonalAnnouncementPopupController::ResetHasRunOnStart();
   root.AddChild("AdventController")
       .Add<AdventController>(JsonReader::LoadContent("events/advent.json"));
   AddSeasonalEvents(root.AddChild("EventControllerHelper"));
