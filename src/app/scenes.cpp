@@ -16,6 +16,7 @@
 #include "economy/keys/keys_convert_ui_controller.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/scene/world.h"
+#include "events/daily/daily_challenge_ui_controller.h"
 #include "events/events_scene.h"
 #include "level_ui/capture/screen_capture_controller.h"
 #include "level_ui/level_ui_scene.h"
@@ -82,6 +83,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
   AddCardAlbumToMenu(root, view);
+  AddDailyChallengeToMenu(view.pageDailyChallenge->ContentPage());
   AddCityToMenu(root, view.pageBuilding->GetNode());
   AddCityScreensToMenu(root, view);
   OfflineEarningPopupUIController::AddTo(root);
