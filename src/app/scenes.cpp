@@ -16,6 +16,7 @@
 #include "economy/keys/keys_convert_ui_controller.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/scene/world.h"
+#include "events/booster/daily_booster_popup_ui.h"
 #include "events/daily/daily_challenge_ui_controller.h"
 #include "events/events_scene.h"
 #include "level_ui/capture/screen_capture_controller.h"
@@ -71,6 +72,7 @@ void AddFloatingEffects(Node& root) {
   AddCurrencyEffects(root);
   AddRewardPopup(root);
   AddPackPopup(root);
+  DailyBoosterPopupUI::AddTo(root);
   SaveToCloudPopupConfirmationUI::AddTo(root);
   root.AddChild("UITooltip").Add<UITooltip>();
 }
