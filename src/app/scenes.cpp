@@ -18,6 +18,7 @@
 #include "engine/scene/world.h"
 #include "events/booster/daily_booster_popup_ui.h"
 #include "events/daily/daily_challenge_ui_controller.h"
+#include "events/daily_reward/daily_reward_scene.h"
 #include "events/events_scene.h"
 #include "level_ui/capture/screen_capture_controller.h"
 #include "level_ui/level_ui_scene.h"
@@ -86,6 +87,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddLibraryToMenu(root, view, config);
   AddCardAlbumToMenu(root, view);
   AddDailyChallengeToMenu(view.pageDailyChallenge->ContentPage());
+  AddDailyRewardToMenu(root);
   AddCityToMenu(root, view.pageBuilding->GetNode());
   AddCityScreensToMenu(root, view);
   OfflineEarningPopupUIController::AddTo(root);
