@@ -13,6 +13,7 @@ namespace peel {
 namespace {
 
 constexpr float ThumbnailSide = 380;
+constexpr float RewardRowHeight = 110;
 constexpr float FadeSeconds = 0.75f;
 constexpr float FadeOutAt = 1.25f;
 
@@ -136,7 +137,7 @@ ui::Element DailyBoard(float width, ui::Element action) {
       }
           .Size(Vec2(ThumbnailSide));
   const Element reward = Pill({Picture(nullptr, Vec2(IconSize::Small)).Name("iconReward"),
-                               LightLabel("", style::Heading).Name("textRewardAmount")})
+                               LightLabel("", style::Body).Name("textRewardAmount")})
                              .Name("goRewardInfo");
   const Element collected =
       Row{Symbol("check", IconSize::Small, palette::Green), Line("Collected", style::Body)}
@@ -144,10 +145,8 @@ ui::Element DailyBoard(float width, ui::Element action) {
           .Hidden();
   const Element details =
       Column{
-          Line("", style::Heading)
-              .Name("textTitle")
-              .Width(width - ThumbnailSide - 3 * space::Medium),
-          Stack{reward, collected},
+          Label("", style::Body).Name("textTitle").Width(width - ThumbnailSide - 3 * space::Medium),
+          Stack{reward, collected}.Height(RewardRowHeight),
           std::move(action),
       }
           .Gap(space::Small);

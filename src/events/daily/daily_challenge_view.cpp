@@ -1,5 +1,6 @@
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
+#include "engine/base/screen.h"
 #include "events/daily/board_daily_challenge.h"
 #include "events/daily/button_date_ui.h"
 #include "events/daily/calendar_month.h"
@@ -109,14 +110,16 @@ Element UnlockCard(DailyChallengeView& view) {
 void AddDailyChallengeToMenu(Node& page) {
   DailyChallengeView view;
   const float boardWidth = PageWidth - UnlockCardWidth - space::Small;
-  const Element content =
-      Column{
-          CalendarBoard(view),
-          Row{DailyBoard(boardWidth, ActionButton(view)).Into(view.boardDaily), UnlockCard(view)}
-              .Gap(space::Small)
-              .Align(anchor::Top),
-      }
+  const Element cards =
+      Row{DailyBoard(boardWidth, ActionButton(view)).Into(view.boardDaily), UnlockCard(view)}
           .Gap(space::Small)
+          .Align(anchor::Top);
+  // A wide screen has the cards beside the month rather than under it.
+  const Elements parts{CalendarBoard(view), cards};
+  const Element content =
+      (Screen::Get().IsPortrait() ? Element(Column(parts)) : Element(Row(parts)))
+          .Gap(space::Medium)
+          .Align(anchor::Top)
           .Name("content")
           .Into(view.content);
   Node& node =
