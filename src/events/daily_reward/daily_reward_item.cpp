@@ -14,7 +14,7 @@ using namespace ui;
 constexpr const char* MissedPlacement = "daily_reward_missed";
 constexpr float RewardScaleOffset = 0.3f;
 constexpr float PunchedScale = 1.25f;
-constexpr Vec2 CellArea{200, 170};
+constexpr Vec2 CellArea{230, 196};
 
 }  // namespace
 
