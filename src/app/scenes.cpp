@@ -16,6 +16,9 @@
 #include "economy/keys/keys_convert_ui_controller.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/scene/world.h"
+#include "events/booster/daily_booster_popup_ui.h"
+#include "events/daily/daily_challenge_ui_controller.h"
+#include "events/daily_reward/daily_reward_scene.h"
 #include "events/events_scene.h"
 #include "events/popups/event_popups_scene.h"
 #include "events/seasonal/event_level_scene.h"
@@ -72,6 +75,7 @@ void AddFloatingEffects(Node& root) {
   AddCurrencyEffects(root);
   AddRewardPopup(root);
   AddPackPopup(root);
+  DailyBoosterPopupUI::AddTo(root);
   SaveToCloudPopupConfirmationUI::AddTo(root);
   root.AddChild("UITooltip").Add<UITooltip>();
 }
@@ -84,6 +88,8 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
   AddCardAlbumToMenu(root, view);
+  AddDailyChallengeToMenu(view.pageDailyChallenge->ContentPage());
+  AddDailyRewardToMenu(root);
   AddCityToMenu(root, view.pageBuilding->GetNode());
   AddCityScreensToMenu(root, view);
   OfflineEarningPopupUIController::AddTo(root);
