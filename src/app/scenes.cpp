@@ -16,7 +16,12 @@
 #include "economy/keys/keys_convert_ui_controller.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/scene/world.h"
+#include "events/booster/daily_booster_popup_ui.h"
+#include "events/daily/daily_challenge_ui_controller.h"
+#include "events/daily_reward/daily_reward_scene.h"
 #include "events/events_scene.h"
+#include "events/popups/event_popups_scene.h"
+#include "events/seasonal/event_level_scene.h"
 #include "level_ui/capture/screen_capture_controller.h"
 #include "level_ui/level_ui_scene.h"
 #include "level_ui/popups/level_popups.h"
@@ -70,6 +75,7 @@ void AddFloatingEffects(Node& root) {
   AddCurrencyEffects(root);
   AddRewardPopup(root);
   AddPackPopup(root);
+  DailyBoosterPopupUI::AddTo(root);
   SaveToCloudPopupConfirmationUI::AddTo(root);
   root.AddChild("UITooltip").Add<UITooltip>();
 }
@@ -82,6 +88,8 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
   AddCardAlbumToMenu(root, view);
+  AddDailyChallengeToMenu(view.pageDailyChallenge->ContentPage());
+  AddDailyRewardToMenu(root);
   AddCityToMenu(root, view.pageBuilding->GetNode());
   AddCityScreensToMenu(root, view);
   OfflineEarningPopupUIController::AddTo(root);
@@ -91,13 +99,16 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddPackConfirmations(root);
   AddMembershipPopupsToMenu(root);
   AddNoAdsPopups(root);
+  AddEventPopupsToMenu(root, view);
   SceneSingletonBase::RegisterAllIn(root);
 }
 
-void BuildGame(Node& root) {
+/// The ordinary level, or an event's.
+void BuildGame(Node& root, const EventLevelScene* event = nullptr) {
   AddFloatingEffects(root);
-  AddLevelTo(root);
+  event ? AddEventLevelTo(root, *event) : void(AddLevelTo(root));
   AddHudToLevel(root);
+  if (event) AddEventInterfaceTo(root, *event);
   AddShopToLevel(root);
   AddPopupsToLevel(root);
   AddResultsToLevel(root);
@@ -115,7 +126,10 @@ void DefineScenes(const JsonReader& config) {
   World& world = World::Get();
   world.DefineScene(scenes::Main, [config](Node& root) { BuildMain(root, config); });
   world.DefineScene(scenes::Menu, [config](Node& root) { BuildMenu(root, config); });
-  world.DefineScene(scenes::Game, BuildGame);
+  world.DefineScene(scenes::Game, [](Node& root) { BuildGame(root); });
+  for (const EventLevelScene& scene : ReadEventLevelScenes()) {
+    world.DefineScene(scene.name, [scene](Node& root) { BuildGame(root, &scene); });
+  }
 }
 
 }  // namespace peel

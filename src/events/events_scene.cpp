@@ -2,8 +2,10 @@
 
 #include "engine/base/json_reader.h"
 #include "events/advent/advent_controller.h"
+#include "events/booster/daily_booster_controller.h"
 #include "events/daily/daily_challenges_controller.h"
 #include "events/event_controller_helper.h"
+#include "events/popups/seasonal_announcement_popup_controller.h"
 #include "events/seasonal/event_controller.h"
 #include "events/seasonal/offline_event_controller.h"
 
@@ -24,6 +26,8 @@ void AddSeasonalEvents(Node& parent) {
 }  // namespace
 
 void AddEventsToMain(Node& root) {
+  // Each run decides afresh whether to announce the events.
+  SeasonalAnnouncementPopupController::ResetHasRunOnStart();
   root.AddChild("AdventController")
       .Add<AdventController>(JsonReader::LoadContent("events/advent.json"));
   AddSeasonalEvents(root.AddChild("EventControllerHelper"));
@@ -31,6 +35,8 @@ void AddEventsToMain(Node& root) {
       .Add<OfflineEventController>(JsonReader::LoadContent("events/offline_rotation.json"));
   root.AddChild("DailyChallengesController")
       .Add<DailyChallengesController>(JsonReader::LoadContent("events/daily.json"));
+  root.AddChild("DailyBoosterController")
+      .Add<DailyBoosterController>(JsonReader::LoadContent("events/daily_booster.json"));
 }
 
 }  // namespace peel

@@ -40,6 +40,9 @@ void InGameUIController::OnWake() {
   SetupCanvas();
   SetupButtons(*this);
   SetupCounters(GetNode().Root().Name() == scenes::Game);
+  // An event level's stars fly to its milestone bar instead.
+  const Ref<GameController> level = GameController::Instance();
+  if (level && level->IsGameControllerEventType()) HideFreePrizeV2();
   SetupResultButtons();
   if (AppController::Instance()->HidePowerUps()) HidePowerupButtons();
 }

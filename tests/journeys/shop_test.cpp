@@ -10,7 +10,18 @@ namespace {
 
 class ShopJourney : public Journey {
  protected:
-  void LeaveFirstLevel() { Do({"ready", "tap buttonHome", "step 1", "ready", "step 1"}); }
+  void LeaveFirstLevel() {
+    Do({"ready", "tap buttonHome", "step 1", "ready", "step 1"});
+    TakeTodaysLoginGift();
+  }
+
+  /// On the premium road the login calendar opens over the menu: takes today's gift as it is.
+  void TakeTodaysLoginGift() {
+    Do("step 1");
+    if (FindWidget("buttonClaim_Green")) {
+      Do({"tap buttonClaim_Green", "step 1", "tap buttonDecline", "step 1"});
+    }
+  }
 
   /// Whether some of that part of the shop shows inside its scrolling window: `part` is a piece
   /// of the path of any widget that shows, such as "sectionKeyPacks/".
@@ -74,10 +85,11 @@ TEST_F(ShopJourney, ThePremiumPageSendsAPlayerShortOfMoneyToTheCoins) {
                 .value()["text"]
                 .Text(),
             "5000");
+  const std::string money = Get("currency_money").value_or("0");
   Do({"tap purchaseButton", "step 0.6"});
   EXPECT_TRUE(ShowsText("You don't have enough money!"));
   EXPECT_TRUE(InView("pageShop/page/scrollRectShop/contentShop/sectionMoneyPacks/"));
-  EXPECT_EQ(Get("currency_money").value_or("0"), "0");
+  EXPECT_EQ(Get("currency_money").value_or("0"), money);
 }
 
 TEST_F(ShopJourney, ALinearPlayersKeysLeadToTheGems) {
@@ -156,6 +168,7 @@ TEST_F(ShopJourney, ThePageFitsEachLookAndSize) {
   for (const auto& each : looks) {
     Launch(each.options);
     if (Do("ready")["scene"].Text() == "Game") LeaveFirstLevel();
+    TakeTodaysLoginGift();
     for (const char* size : {"540x960", "540x1200", "1280x800"}) {
       std::string resize = size;
       resize[resize.find('x')] = ' ';

@@ -20,14 +20,15 @@ class LevelTest : public GameTest {
   static GameController& Game() { return *GameController::Instance(); }
   static CameraController& View() { return *CameraController::Instance(); }
 
-  /// Leaves the open scene without saving it, and starts that level. `prepare` runs once it has
-  /// woken, ahead of its start.
-  void Open(const LevelMode& mode, int number, const std::function<void()>& prepare = {}) {
+  /// Leaves the open scene without saving it, and starts that level in a level scene. `prepare`
+  /// runs once it has woken, ahead of its start.
+  void Open(const LevelMode& mode, int number, const std::function<void()>& prepare = {},
+            const std::string& scene = "Game") {
     World& world = World::Get();
     world.UnloadScene(world.ActiveScene().Name());
     RunFrames();
     Level::Select(mode, number);
-    world.LoadScene("Game");
+    world.LoadScene(scene);
     if (prepare) prepare();
     RunFrames(3);
   }

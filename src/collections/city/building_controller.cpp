@@ -16,6 +16,7 @@
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/base/random.h"
 #include "engine/routine/waits.h"
+#include "events/daily_reward/daily_reward_ui_controller.h"
 #include "menus/linear/linear_ftue_building_controller.h"
 #include "menus/main/main_menu_ui_controller.h"
 #include "menus/tabs/menu_page.h"
@@ -434,7 +435,11 @@ Routine BuildingController::HandleFirstTimeSeeBuilding() {
     }
     if (sum > 0) amount = sum;
   }
-  // The daily reward and the live-ops offers, which this waits behind, do not show yet.
+  co_await WaitWhile([] {
+    const Ref<DailyRewardUIController> loginRewards = DailyRewardUIController::Instance();
+    return loginRewards && loginRewards->IsShowing();
+  });
+  // The live-ops offers, which this waits behind too, do not show yet.
   OnStartingMoneyReady.Raise(amount);
 }
 

@@ -36,7 +36,8 @@ EventController::EventController(const JsonReader& row, const JsonReader& milest
       reminders(*this, row["reminders"]) {
   row.AllowOnly({"type", "name", "firstYear", "scene", "level", "firstDay", "lastDay",
                  "remoteWindow", "storeIdSuffix", "hasActiveStoreID", "hasSameEventName",
-                 "isRepeatableNextYear", "forceEnable", "reminders", "milestones"});
+                 "isRepeatableNextYear", "forceEnable", "reminders", "milestones", "music",
+                 "completionSound", "currency"});
   if (const JsonReader window = row["remoteWindow"]; window.IsPresent()) {
     remoteVarsStart = window.Text() + "Start";
     remoteVarsEnd = window.Text() + "End";

@@ -18,4 +18,6 @@ void HudCounters::SetupCounters(bool isGameScene) {
   view.moneyCurrencyUI->SetActive(isUsingNewUI);
 }
 
+void HudCounters::HideFreePrizeV2() const { view.buttonFreePrizeV2->SetActive(false); }
+
 }  // namespace peel

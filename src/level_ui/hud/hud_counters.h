@@ -22,6 +22,7 @@ class HudCounters {
 
   /// The levels of events keep the classic layout.
   void SetupCounters(bool isGameScene);
+  void HideFreePrizeV2() const;
 
  private:
   HudCountersView view;

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "events/booster/daily_booster_controller.h"
 #include "menus/books/book_ui.h"
 #include "menus/books/normal_levels_unlocker.h"
 #include "menus/hard/hard_mode_controller.h"
@@ -143,7 +144,7 @@ void MainMenuUIController::SetUpFeatures() {
   NormalLevelsUnlocker::Instance()->SetupNormalLevelsUnlockerUI(
       menuView.contentNormal->FindAllInChildren<BookUI>(Search::IncludeInactive));
   StartWatchers();
-  // Not yet built: DailyBoosterController's TryClaimReward.
+  if (const auto booster = DailyBoosterController::Instance()) booster->TryClaimReward();
   if (IsLinearFTUEEnabledOnStart()) SetUpFirstTimeMenu();
   ShowTabBadges();
   StartRoutine(CityBadgeRoutine());

@@ -180,10 +180,8 @@ Element Pages(MenuView& view) {
       HomePage(view),
       CollectionPage(view),
       TabPage("pageGachaCardCollection", {}).Into(view.pageGachaCardCollection),
-      // Not yet built: the calendar of DailyChallengeUIController.
-      TabPage("pageDailyChallenge",
-              {PageNotice("tear-off-calendar", "Daily challenges are coming soon")})
-          .Into(view.pageDailyChallenge),
+      // The daily challenges' calendar fills it.
+      TabPage("pageDailyChallenge", {}).Into(view.pageDailyChallenge),
       // The city's book and its overlay fill it.
       TabPage("pageBuilding", {}).Into(view.pageBuilding),
       TabPage("pagePremiumLevels", {}).Into(view.pagePremiumLevels),

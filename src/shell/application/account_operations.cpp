@@ -9,6 +9,7 @@
 #include "economy/free_prize/free_prize_controller.h"
 #include "engine/routine/waits.h"
 #include "engine/scene/world.h"
+#include "events/booster/daily_booster_controller.h"
 #include "menus/linear/linear_ftue_building_controller.h"
 #include "menus/main/menu_snapshots.h"
 #include "menus/settings/settings_ui_controller.h"
@@ -58,7 +59,7 @@ void ResetFeatures() {
   BalancyManager::Instance()->DeleteHasForceStartNoAds();
   StartNoAdsController::Restart();
   GachaCollectionsController::Instance()->DeleteAccount();
-  // Not yet built: DailyBoosterController's SetSubscribedClaimedTimestamp.
+  DailyBoosterController::SetSubscribedClaimedTimestamp();
 }
 
 Routine UnloadAllButMain() {

@@ -8,6 +8,7 @@
 #include "core/levels/level.h"
 #include "core/widgets/tab_controller.h"
 #include "engine/ui/text.h"
+#include "events/daily_reward/daily_reward_ui_controller.h"
 #include "menus/books/book_ui.h"
 #include "menus/main/main_menu_ui_controller.h"
 #include "menus/tabs/menu_switch_ui.h"
@@ -35,6 +36,12 @@ class BookCardsTest : public GameTest {
     RunFrames();
     world.LoadScene("Menu");
     RunSeconds(settleSeconds);
+    // The login calendar opens by itself on the premium road; these tests look behind it.
+    if (const auto loginRewards = DailyRewardUIController::Instance();
+        loginRewards && loginRewards->IsShowing()) {
+      loginRewards->Hide();
+      RunSeconds(0.5);
+    }
   }
 
   static const MenuView& Menu() { return MainMenuUIController::Instance()->View(); }

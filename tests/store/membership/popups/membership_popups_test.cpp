@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "economy/popup/reward_popup_controller.h"
 #include "menus/books/book_cards_fixture.h"
 #include "menus/tabs/menu_page.h"
 #include "platform/local/device/local_alerts.h"
@@ -92,6 +93,9 @@ TEST_F(MembershipPopupsTest, TheHeldPlanIsMarkedOnEveryTabAndAPlanBoughtHereIsMa
   RunSeconds(1.5);
   EXPECT_EQ(MembershipController::Instance()->LatestSubscriptionMembership(), Silver);
   EXPECT_THAT(Marked(), testing::ElementsAre("Silver"));
+  // A new member's first daily booster shows at once, above the rest.
+  RewardPopupController::Instance()->Hide();
+  RunSeconds(0.5);
   TapIn("NewMemberOnlyLevelPopup", "buttonCollect", 0.5);
   const JsonReader sold = Journaled("store", "initiate").at(0);
   EXPECT_EQ(sold["product"].Text(), ProductIdOf("sub.silver"));

@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include "core/levels/level_metadata.h"
+#include "core/save/remote_vars.h"
+#include "core/save/secure_prefs.h"
+#include "engine/scene/world.h"
+#include "events/event_controller_helper.h"
+#include "events/level/event_in_game_ui.h"
+#include "events/level/event_reward_popup_ui_controller.h"
+#include "events/seasonal/event_controller.h"
+#include "events/seasonal/game_controller_event.h"
+#include "events/seasonal/milestone.h"
+#include "shell/tib_controller.h"
+#include "support/level_test.h"
+
+namespace peel {
+namespace {
+
+using enum LevelEventType;
+
+EventController& Event(LevelEventType type) {
+  return *EventControllerHelper::Instance()->GetController(type);
+}
+
+EventRewardPopupUIController& RewardPopup() { return *EventRewardPopupUIController::Instance(); }
+
+/// The summer book (30 stickers) in its own scene, while its window of 1 to 14 June 2026 runs.
+/// Its milestones fall at 2, 4, 6, 9, 12, 15, 19, 23, 27 and 30 stickers.
+class EventLevelTest : public LevelTest {
+ protected:
+  static constexpr int SummerBook = 6;
+  static constexpr int SummerStickers = 30;
+
+  void SetUp() override {
+    Boot();
+    RemoteVars::ForceSet("tleSummerStart", DateTime::FromDate(2026, 6, 1).UnixSeconds());
+    RemoteVars::ForceSet("tleSummerEnd", DateTime::FromDate(2026, 6, 14).UnixSeconds());
+    Event(Summer).SetupEnabled();
+  }
+  void TearDown() override { GameControllerEvent::SetLevelYear(""); }
+
+  void OpenEvent(LevelEventType type, const std::string& year = "") {
+    // A win that was left halfway holds the input, which no player could have done.
+    TibController::Instance()->EnableInput();
+    GameControllerEvent::SetLevelYear(year);
+    Open(LevelMode::Custom, Event(type).LevelNumber(), {}, Event(type).GameSceneName());
+  }
+  static GameControllerEvent& EventLevel() { return *GameControllerEvent::Instance(); }
+  static Milestone& Milestones() { return EventLevel().EventMilestone(); }
+
+  /// The summer board of this year with the first `count` stickers placed.
+  static void SaveSummer(int count, const std::string& year = "2026") {
+    std::vector<int> placed;
+    for (int index = 0; index < count; ++index) placed.push_back(index);
+    UserData::SaveLevelEvent(LevelMode::Custom, SummerBook, year, placed, {}, Vec3(0, 0, -20),
+                             CameraController::DefaultZoomOutMax);
+  }
+  static void MarkSummer(std::string_view year, int reachedUpTo, int claimedUpTo) {
+    for (int i = 0; i <= reachedUpTo; ++i) {
+      SecurePrefs::SetBool(fmt::format("milestone_summer_{}_{}", year, i), true);
+      if (i <= claimedUpTo)
+        SecurePrefs::SetBool(fmt::format("milestone_summer_{}_{}_claimed", year, i), true);
+    }
+  }
+  /// Taps Collect, and runs the opening until the prize is granted.
+  void Collect() {
+    RewardPopup().CollectTransition();
+    RunSeconds(3.5);
+  }
+};
+
+TEST_F(EventLevelTest, EveryEventsBookOpensInItsOwnScene) {
+  for (const Ref<EventController>& event : EventControllerHelper::Instance()->EventDataList()) {
+    SCOPED_TRACE(event->GameSceneName());
+    Open(LevelMode::Custom, event->LevelNumber(), {}, event->GameSceneName());
+    ASSERT_TRUE(GameControllerEvent::Instance());
+    EXPECT_EQ(EventLevel().EventType(), event->Type());
+    EXPECT_EQ(EventLevel().CurrentLevel(), event->LevelNumber());
+  }
+}
+
+TEST_F(EventLevelTest, TheStickerThatReachesAMilestoneOpensItsPouchAndPaysNoCityMoney) {
+  OpenEvent(Summer);
+  ASSERT_TRUE(EventLevel().CanGetRewardMilestone());
+  EXPECT_EQ(Milestones().Id(), "summer_2026");
+  const BigInteger money = UserData::Money();
+  const int hints = UserData::Powerup(PowerupType::Hint);
+
+  Place(TrayStickers().front());
+  EXPECT_FALSE(RewardPopup().IsShowing());
+  Place(TrayStickers().front());
+  ASSERT_TRUE(RewardPopup().IsShowing());
+  EXPECT_EQ(RewardPopup().MileStoneIndex(), 0);
+  EXPECT_FALSE(RewardPopup().IsGiftBox());
+  EXPECT_TRUE(Milestones().HasReached(0));
+  EXPECT_FALSE(Milestones().IsClaimed(0));
+  EXPECT_EQ(UserData::Money(), money);
+
+  Collect();
+  EXPECT_TRUE(Milestones().IsClaimed(0));
+  EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 1);
+  EXPECT_EQ(SecurePrefs::GetInt("summer_mission_step2026"), 1);
+  RewardPopup().Hide();
+  RunSeconds(1);
+  EXPECT_FALSE(RewardPopup().IsShowing());
+  EXPECT_FALSE(Milestones().HasReached(1));
+}
+
+// The fourth reward is an hour without ads, whose claim saves the file at once.
+TEST_F(EventLevelTest, TheSaveThatAnHourWithoutAdsMakesAlreadyHoldsItsMilestoneAsClaimed) {
+  SaveSummer(8);
+  MarkSummer("2026", 2, 2);
+  OpenEvent(Summer);
+  Place(TrayStickers().front());
+  ASSERT_EQ(RewardPopup().MileStoneIndex(), 3);
+
+  std::vector<bool> claimedAtEachSave;
+  TibController::Instance()->onBeforeSaveProgress.Connect(&EventLevel(), [&claimedAtEachSave] {
+    claimedAtEachSave.push_back(Milestones().IsClaimed(3));
+  });
+  Collect();
+  ASSERT_FALSE(claimedAtEachSave.empty());
+  EXPECT_THAT(claimedAtEachSave, testing::Each(true));
+}
+
+TEST_F(EventLevelTest, ARequestWhileThePopupIsOpenIsRefusedAndTheOpenOneKeepsItsMilestone) {
+  SaveSummer(1);
+  OpenEvent(Summer);
+  Place(TrayStickers().front());
+  ASSERT_EQ(RewardPopup().MileStoneIndex(), 0);
+  bool wasLaterClaimed = false;
+  RewardPopup().ShowPopup(5, {}, {&EventLevel(), [&wasLaterClaimed] { wasLaterClaimed = true; }});
+  EXPECT_EQ(RewardPopup().MileStoneIndex(), 0);
+  Collect();
+  EXPECT_TRUE(Milestones().IsClaimed(0));
+  EXPECT_FALSE(wasLaterClaimed);
+  EXPECT_FALSE(Milestones().IsClaimed(5));
+}
+
+TEST_F(EventLevelTest, AMilestoneLeftUnclaimedIsOfferedAgainAtTheNextStart) {
+  SaveSummer(2);
+  MarkSummer("2026", 0, -1);
+  OpenEvent(Summer);
+  ASSERT_TRUE(RewardPopup().IsShowing());
+  EXPECT_EQ(RewardPopup().MileStoneIndex(), 0);
+}
+
+struct YearCase {
+  std::string levelYear;
+  std::string scoreKey;
+  std::string boardKey;
+  std::string milestoneId;
+  std::string reportedYear;
+};
+
+// Summer first ran in 2024; the server's clock says 2026.
+TEST_F(EventLevelTest, TheLastStickerScoresAndSavesUnderTheLevelsOwnYear) {
+  const YearCase cases[] = {
+      {"", "level_custom_2026_6", "custom_world_info_62026", "summer_2026", "2026"},
+      {"2025", "level_custom_2025_6", "custom_world_info_62025", "summer_2025", "2025"},
+      {"2024", "level_custom_6", "custom_world_info_62024", "summer_2024", ""},
+  };
+  for (const YearCase& each : cases) {
+    SCOPED_TRACE(each.scoreKey);
+    SaveSummer(SummerStickers - 1, each.levelYear.empty() ? "2026" : each.levelYear);
+    OpenEvent(Summer, each.levelYear);
+    EXPECT_EQ(Milestones().Id(), each.milestoneId);
+    EXPECT_EQ(EventLevel().GetStartDateYear(), each.reportedYear);
+    Place(TrayStickers().front());
+    EXPECT_TRUE(EventLevel().IsFinished());
+    EXPECT_EQ(SecurePrefs::GetString(each.scoreKey), "1");
+    EXPECT_EQ(UserData::LoadLevelEvent(LevelMode::Custom, SummerBook,
+                                       each.levelYear.empty() ? "2026" : each.levelYear)
+                  .placedStickers.size(),
+              static_cast<size_t>(SummerStickers));
+    EXPECT_TRUE(SecurePrefs::HasKey(each.boardKey));
+  }
+}
+
+// The first winter's board has no year in its key; every later winter has its own.
+TEST_F(EventLevelTest, WinterPreviewsOnlyTheBoardOfItsOwnYear) {
+  const int stickers = Event(Winter).EventMetadata().stickerCount;
+  std::vector<int> all;
+  for (int index = 0; index < stickers; ++index) all.push_back(index);
+  UserData::SaveLevelWinter("2023", all, Vec3(0, 0, -20), CameraController::DefaultZoomOutMax);
+  ASSERT_TRUE(SecurePrefs::HasKey("custom_world_info_2"));
+
+  OpenEvent(Winter, "2024");
+  EXPECT_FALSE(EventLevel().IsPreview());
+  EXPECT_EQ(EventLevel().PlacedStickersCount(), 0);
+  Place(TrayStickers().front());
+  TibController::Instance()->SaveProgress();
+  EXPECT_TRUE(SecurePrefs::HasKey("custom_world_info_22024"));
+
+  OpenEvent(Winter, "2023");
+  EXPECT_TRUE(EventLevel().IsPreview());
+}
+
+TEST_F(EventLevelTest, AWinWithTheLastMilestoneReachedButUnclaimedOffersTheGiftBox) {
+  SaveSummer(SummerStickers - 1);
+  MarkSummer("2026", 9, 8);
+  OpenEvent(Summer);
+  ASSERT_TRUE(EventLevel().CanGetRewardMilestone());
+  EXPECT_FALSE(RewardPopup().IsShowing());
+  Place(TrayStickers().front());
+  for (int second = 0; second < 30 && !RewardPopup().IsShowing(); ++second) RunSeconds(1);
+  ASSERT_TRUE(RewardPopup().IsShowing());
+  EXPECT_EQ(RewardPopup().MileStoneIndex(), 9);
+  EXPECT_TRUE(RewardPopup().IsGiftBox());
+  Collect();
+  EXPECT_TRUE(Milestones().IsClaimed(9));
+  EXPECT_TRUE(Event(Summer).IsEventMissionCompleted());
+}
+
+TEST_F(EventLevelTest, WithoutARunningEventTheBookPlaysWithoutRewards) {
+  RemoteVars::ForceSet("tleSummerStart", 0);
+  Event(Summer).SetupEnabled();
+  OpenEvent(Summer);
+  EXPECT_FALSE(EventLevel().CanGetRewardMilestone());
+  EXPECT_FALSE(EventInGameUI::Instance()->IsBarShowing());
+  Place(TrayStickers().front());
+  Place(TrayStickers().front());
+  EXPECT_FALSE(RewardPopup().IsShowing());
+  EXPECT_FALSE(Milestones().HasReached(0));
+}
+
+}  // namespace
+}  // namespace peel
