@@ -82,7 +82,7 @@ TEST_F(EventLevelTest, EveryEventsBookOpensInItsOwnScene) {
 TEST_F(EventLevelTest, TheStickerThatReachesAMilestoneOpensItsPouchAndPaysNoCityMoney) {
   OpenEvent(Summer);
   ASSERT_TRUE(EventLevel().CanGetRewardMilestone());
-  EXPECT_EQ(Milestones().Id(), "summer_2026");
+  EXPECT_EQ(Milestones().MilestoneId(), "summer_2026");
   const BigInteger money = UserData::Money();
   const int hints = UserData::Powerup(PowerupType::Hint);
 
@@ -164,7 +164,7 @@ TEST_F(EventLevelTest, TheLastStickerScoresAndSavesUnderTheLevelsOwnYear) {
     SCOPED_TRACE(each.scoreKey);
     SaveSummer(SummerStickers - 1, each.levelYear.empty() ? "2026" : each.levelYear);
     OpenEvent(Summer, each.levelYear);
-    EXPECT_EQ(Milestones().Id(), each.milestoneId);
+    EXPECT_EQ(Milestones().MilestoneId(), each.milestoneId);
     EXPECT_EQ(EventLevel().GetStartDateYear(), each.reportedYear);
     Place(TrayStickers().front());
     EXPECT_TRUE(EventLevel().IsFinished());
