@@ -16,6 +16,7 @@
 #include "economy/keys/keys_convert_ui_controller.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/scene/world.h"
+#include "events/advent/tree/advent_tree_scene.h"
 #include "events/events_scene.h"
 #include "level_ui/capture/screen_capture_controller.h"
 #include "level_ui/level_ui_scene.h"
@@ -109,6 +110,16 @@ void BuildGame(Node& root) {
   PopupOfferBundle::AddTo(root);
 }
 
+/// The advent tree: a level without results, whose tray holds the calendar's ornaments.
+void BuildTree(Node& root) {
+  AddFloatingEffects(root);
+  AddAdventTreeTo(root);
+  AddHudToLevel(root);
+  AddShopToLevel(root);
+  AddPopupsToLevel(root);
+  AddNoAdsPopups(root);
+}
+
 }  // namespace
 
 void DefineScenes(const JsonReader& config) {
@@ -116,6 +127,7 @@ void DefineScenes(const JsonReader& config) {
   world.DefineScene(scenes::Main, [config](Node& root) { BuildMain(root, config); });
   world.DefineScene(scenes::Menu, [config](Node& root) { BuildMenu(root, config); });
   world.DefineScene(scenes::Game, BuildGame);
+  world.DefineScene(scenes::GameTree, BuildTree);
 }
 
 }  // namespace peel
