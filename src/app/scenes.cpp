@@ -121,6 +121,7 @@ void BuildTree(Node& root) {
   AddHudToLevel(root);
   AddShopToLevel(root);
   AddPopupsToLevel(root);
+  AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
   AddNoAdsPopups(root);
 }
 

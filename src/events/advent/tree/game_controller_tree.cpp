@@ -66,12 +66,15 @@ Routine GameControllerTree::StartRoutineOfTree() {
   SetupStickers();
   Page().SetupBackground();
   Hud().HideHealthPointUI();
+  // An ornament goes on any free place: there is nothing for a power-up to find.
+  Hud().HidePowerupButtons();
   SpawnStickersUIImmediate(/*isFirstSpawn=*/true);
   EnableFreePlaces();
 
   Ref<PanelCurrency> starPanel = Hud().PanelCurrencyStar();
   if (adventFloatingUI) {
-    if (auto* panel = adventFloatingUI->GetNode().FindInChildren<PanelCurrency>()) starPanel = panel;
+    if (auto* panel = adventFloatingUI->GetNode().FindInChildren<PanelCurrency>())
+      starPanel = panel;
   }
   MarkController::Instance()->SetCorrectPanelTarget(starPanel);
   Hud().HideTextBoard();
