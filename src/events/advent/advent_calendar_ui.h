@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/scene_singleton.h"
+#include "engine/base/signal.h"
 
 namespace peel {
 
@@ -10,6 +11,9 @@ class AdventCalendarUI : public SceneSingleton<AdventCalendarUI> {
  public:
   /// Opens every cell that the unlock-all purchase has paid for.
   void RefreshUnlockAdvent() {}
+
+  /// A prize of the milestone bar was claimed.
+  Signal<> onCheckpointClaimed;
 };
 
 }  // namespace peel

@@ -9,6 +9,7 @@ namespace peel {
 class AdventFloatingUI : public Component {
  public:
   void Show() {}
+  void Hide() {}
 
   Signal<> onClick;
 };
