@@ -11,6 +11,7 @@
 #include "engine/render/particles/particle_presets.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "events/advent/advent_floating_ui.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/marks/currency_effect_in_board_controller.h"
 #include "level_ui/marks/x_mark.h"
@@ -105,8 +106,9 @@ void MarkController::FlyStars(int count, Vec2 canvasPoint, Callback<> onComplete
 
 void MarkController::PulsateTarget() {
   if (!panelTarget) return;
-  if (auto* button = panelTarget->GetNode().FindInChildren<FreePrizeButton>()) button->Pulsate();
-  // Not yet built: without one, the advent floating widget, or else the event progress bar.
+  if (auto* button = panelTarget->GetNode().FindInChildren<FreePrizeButton>()) return button->Pulsate();
+  if (auto* advent = panelTarget->GetNode().FindInParents<AdventFloatingUI>()) return advent->Pulsate();
+  // Not yet built: without either, the event progress bar.
 }
 
 void MarkController::UpdateSortingLayer(SortingLayer layer) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/base/ref.h"
+
+namespace peel {
+
+class AdventFloatingUI;
+class Node;
+
+/// What the advent puts in the tree's scene beside the level: its button, which opens the calendar,
+/// the calendar window and the calendar's reward popup. Returns the button, for the level.
+Ref<AdventFloatingUI> AddAdventUIToTree(Node& root);
+
+}  // namespace peel
