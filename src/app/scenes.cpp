@@ -1,5 +1,7 @@
 #include "app/scenes.h"
 
+#include <optional>
+
 #include "collections/album/album_scene.h"
 #include "collections/cards_scene.h"
 #include "collections/city/building_money_controller.h"
@@ -16,7 +18,10 @@
 #include "economy/keys/keys_convert_ui_controller.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/scene/world.h"
+#include "events/advent/advent_tree_ui.h"
+#include "events/advent/tree/advent_tree_scene.h"
 #include "events/events_scene.h"
+#include "events/seasonal/event_level_scene.h"
 #include "level_ui/capture/screen_capture_controller.h"
 #include "level_ui/level_ui_scene.h"
 #include "level_ui/popups/level_popups.h"
@@ -94,9 +99,10 @@ void BuildMenu(Node& root, const JsonReader& config) {
   SceneSingletonBase::RegisterAllIn(root);
 }
 
-void BuildGame(Node& root) {
+/// The ordinary level, or an event's.
+void BuildGame(Node& root, std::optional<LevelEventType> event = std::nullopt) {
   AddFloatingEffects(root);
-  AddLevelTo(root);
+  event ? AddEventLevelTo(root, *event) : void(AddLevelTo(root));
   AddHudToLevel(root);
   AddShopToLevel(root);
   AddPopupsToLevel(root);
@@ -109,13 +115,28 @@ void BuildGame(Node& root) {
   PopupOfferBundle::AddTo(root);
 }
 
+/// The advent tree: a level without results, whose tray holds the calendar's ornaments.
+void BuildTree(Node& root) {
+  AddFloatingEffects(root);
+  AddAdventTreeTo(root);
+  AddHudToLevel(root);
+  AddAdventUIToTree(root);
+  AddShopToLevel(root);
+  AddPopupsToLevel(root);
+  AddNoAdsPopups(root);
+}
+
 }  // namespace
 
 void DefineScenes(const JsonReader& config) {
   World& world = World::Get();
   world.DefineScene(scenes::Main, [config](Node& root) { BuildMain(root, config); });
   world.DefineScene(scenes::Menu, [config](Node& root) { BuildMenu(root, config); });
-  world.DefineScene(scenes::Game, BuildGame);
+  world.DefineScene(scenes::Game, [](Node& root) { BuildGame(root); });
+  world.DefineScene(scenes::GameTree, BuildTree);
+  for (const EventLevelScene& scene : ReadEventLevelScenes()) {
+    world.DefineScene(scene.name, [type = scene.type](Node& root) { BuildGame(root, type); });
+  }
 }
 
 }  // namespace peel

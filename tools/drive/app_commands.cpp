@@ -13,6 +13,8 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_system.h"
 #include "events/daily/daily_challenges_controller.h"
+#include "events/event_controller_helper.h"
+#include "events/seasonal/event_controller.h"
 #include "shell/loading/loading_controller.h"
 #include "shell/scene_names.h"
 #include "shell/tib_controller.h"
@@ -32,6 +34,16 @@ EventData Step(Driver& driver, Arguments& arguments) {
 EventData Ready(Driver& driver, Arguments&) {
   const double seconds = driver.RunUntil(&IsGameReady, ReadyLimitSeconds, "a scene to be ready");
   return {{"scene", CurrentScene()}, {"seconds", seconds}};
+}
+
+/// The scene that plays a level: an event's book plays in its event's own, the advent tree in its.
+std::string SceneOf(const LevelMode& mode, int number) {
+  if (mode != LevelMode::Custom) return scenes::Game;
+  if (mode.LoadMetadata(number)->levelEventType == LevelEventType::Advent) return scenes::GameTree;
+  for (const Ref<EventController>& event : EventControllerHelper::Instance()->EventDataList()) {
+    if (event->LevelNumber() == number) return event->GameSceneName();
+  }
+  return scenes::Game;
 }
 
 /// Picks the latest day that plays that Daily book, as a tap on the calendar would.
@@ -59,8 +71,8 @@ EventData Open(Driver& driver, Arguments& arguments) {
     Level::Select(*mode, number);
     if (*mode == LevelMode::Daily) SelectDayOf(number);
   });
-  // Not yet built: the scenes of the events' own books.
-  LoadingController::Instance()->SceneTransition(CurrentScene(), scenes::Game, true, select);
+  LoadingController::Instance()->SceneTransition(CurrentScene(), SceneOf(*mode, number), true,
+                                                 select);
   return {};
 }
 

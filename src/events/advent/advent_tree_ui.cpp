@@ -4,6 +4,7 @@
 #include "economy/counters/currency_panels.h"
 #include "events/advent/advent_calendar_ui.h"
 #include "events/advent/advent_floating_ui.h"
+#include "events/advent/tree/game_controller_tree.h"
 #include "level_ui/hud/hud_canvases.h"
 #include "level_ui/in_game_ui_controller.h"
 
@@ -25,11 +26,16 @@ Ref<AdventFloatingUI> AddAdventUIToTree(Node& root) {
                                 .Into(button)})})
       .Build(root);
   // The stars of a right placement fly to the tree on the button.
-  button->RectIcon()->Add<PanelStarCurrency>();
+  auto& stars = button->GetNode().Add<PanelStarCurrency>();
+  stars.marker = button->RectIcon();
+  stars.image = button->RectIcon()->Get<Image>();
   button->onClick.Connect(button.Get(), [] {
     if (const auto hud = InGameUIController::Instance()) hud->ButtonAdvent_OnClick();
   });
   AdventCalendarUI::AddTo(root, button);
+  if (auto* tree = root.FindInChildren<GameControllerTree>(Search::IncludeInactive)) {
+    tree->SetAdventFloatingUI(button);
+  }
   return button;
 }
 
