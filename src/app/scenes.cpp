@@ -122,6 +122,7 @@ void BuildTree(Node& root) {
   AddHudToLevel(root);
   AddAdventUIToTree(root);
   AddShopToLevel(root);
+  AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
   AddPopupsToLevel(root);
   AddNoAdsPopups(root);
 }

@@ -79,7 +79,8 @@ void AdventCalendarUI::BuildCells() {
   bool isTodayUnclaimed = false;
   for (int i = 0; i < totalDays; ++i) {
     const DateTime day = advent.StartDate().AddDays(i);
-    Node& node = ui::AdventDate("adventDate" + std::to_string(day.Day())).Build(*view.calendarPanel);
+    Node& node =
+        ui::AdventDate("adventDate" + std::to_string(day.Day())).Build(*view.calendarPanel);
     AdventDateUI& cell = node.Get<AdventDateUI>();
     cell.TimeStamp = day.WholeSeconds();
     cell.SetDayNumber(day.Day());
@@ -194,9 +195,10 @@ void AdventCalendarUI::RefreshUnlockAdvent() {
 // ---- Collect
 
 void AdventCalendarUI::UpdateButtonCollectColor() const {
-  const bool isEnabled = AdventController::IsAdventAllOrnamentsUnlocked()
-                             ? GetUnclaimedDate() != nullptr
-                             : adventDateToCollect && adventDateToCollect->CurrentState() == State::Active;
+  const bool isEnabled =
+      AdventController::IsAdventAllOrnamentsUnlocked()
+          ? GetUnclaimedDate() != nullptr
+          : adventDateToCollect && adventDateToCollect->CurrentState() == State::Active;
   view.buttonCollect->SetInteractable(isEnabled);
   auto& grey = view.buttonCollect->GetNode().GetOrAdd<GrayscaleModifier>();
   if (isEnabled) {
@@ -212,8 +214,9 @@ void AdventCalendarUI::ButtonCollect_OnClicked() {
 }
 
 Ref<AdventDateUI> AdventCalendarUI::GetUnclaimedDate() const {
-  const auto found = std::ranges::find_if(
-      adventDatesUI, [](const Ref<AdventDateUI>& cell) { return cell->CurrentState() != State::Claimed; });
+  const auto found = std::ranges::find_if(adventDatesUI, [](const Ref<AdventDateUI>& cell) {
+    return cell->CurrentState() != State::Claimed;
+  });
   return found == adventDatesUI.end() ? nullptr : *found;
 }
 
@@ -342,14 +345,14 @@ void AdventCalendarUI::MilestoneCheckpoint_OnClaim(Ref<MilestoneCheckPointUI> ch
   }
   TibController::Instance()->SaveProgress();
   const SpritePtr picture = checkpoint->SpritePrize();
-  adventRewardPopUpUI->Show(picture, picture ? Prize::Sock : Prize::GiftBox, checkpoint->Rewards(),
-                            {this, [this, checkpoint, id] {
-                               if (checkpoint) {
-                                 checkpoint->SetComplete(
-                                     UserData::IsAdventMilestoneCheckPointClaimed(id));
-                               }
-                               onCheckpointClaimed.Raise();
-                             }});
+  adventRewardPopUpUI->Show(
+      picture, picture ? Prize::Sock : Prize::GiftBox, checkpoint->Rewards(),
+      {this, [this, checkpoint, id] {
+         if (checkpoint) {
+           checkpoint->SetComplete(UserData::IsAdventMilestoneCheckPointClaimed(id));
+         }
+         onCheckpointClaimed.Raise();
+       }});
 }
 
 // ---- Lifting the cell to collect above the dimmer

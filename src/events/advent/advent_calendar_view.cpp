@@ -16,20 +16,18 @@ using namespace ui;
 
 constexpr int Columns = 6;
 constexpr float PanelWidth = 1100;
-constexpr float GridWidth =
-    Columns * AdventDateUI::Size.x + (Columns - 1) * space::Tiny;
+constexpr float GridWidth = Columns * AdventDateUI::Size.x + (Columns - 1) * space::Tiny;
 constexpr const char* PurchaseLocation = "advent_calendar";
 
 /// The offer to open every day at once, on one line.
 Element PurchaseSection(AdventCalendarUI::View& view) {
   const IAPPackSO& pack = *StorePacks::Get().unlockAdventPack;
-  const Element words = Column{Line(pack.name, style::Heading).Name("titleText"),
-                               Caption("Open every day of the calendar now")
-                                   .Name("goInfo")
-                                   .Width(480)
-                                   .Into(view.goInfo)}
-                            .Gap(0)
-                            .Grow();
+  const Element words =
+      Column{
+          Line(pack.name, style::Heading).Name("titleText"),
+          Caption("Open every day of the calendar now").Name("goInfo").Width(480).Into(view.goInfo)}
+          .Gap(0)
+          .Grow();
   const Element row = Row{Picture(pack.IconItem(), Vec2(IconSize::Large * 0.7f)), words,
                           PriceButton("buttonPurchase", "Loading...")
                               .Size(ButtonSize::Small)
@@ -60,16 +58,14 @@ Element Window(AdventCalendarUI::View& view) {
                  .Gap(space::Tiny)
                  .Name("calendarPanel")
                  .Into(view.calendarPanel),
-             MilestoneBar("milestoneUI").Into(view.milestoneUI),
-             PurchaseSection(view),
+             MilestoneBar("milestoneUI").Into(view.milestoneUI), PurchaseSection(view),
              PrimaryButton("buttonCollect", "Collect").Into(view.buttonCollect)},
             palette::Paper)
           .Gap(space::Small)
           .Padding({space::Medium, space::Large + space::Medium, space::Medium, space::Medium})
           .Width(PanelWidth);
-  return Stack{paper,
-               Ribbon("Advent Calendar", tone::Green).CenteredAt(anchor::Top, {0, 20}),
-               CloseButton().CenteredAt(anchor::TopRight, {-30, -30}).Into(view.buttonClose)}
+  return paper.With(Ribbon("Advent Calendar", tone::Green).CenteredAt(anchor::Top, {0, 20}))
+      .With(CloseButton().CenteredAt(anchor::TopRight, {-30, -30}).Into(view.buttonClose))
       .Name("goWholePanel")
       .Into(view.goWholePanel);
 }

@@ -82,6 +82,10 @@ Element AdventDate(std::string name) {
             .goClaimed = PartOf(node, "goClaimed"),
             .bubbleAnchor = PartOf(node, "bubbleAnchor"),
         };
+        // The lettering's outline follows the cell's colour.
+        auto& chunk = node.Get<ui::Chunk>();
+        chunk.labels.push_back(parts.textDayNumber);
+        chunk.labels.push_back(parts.textOpen);
         node.Add<AdventDateUI>(parts);
       });
 }

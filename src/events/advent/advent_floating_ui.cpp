@@ -55,7 +55,8 @@ std::vector<AdventFloatingUI::MilestoneCheckpoint> AdventFloatingUI::LoadMilesto
   std::vector<MilestoneCheckpoint> milestones;
   const JsonReader data = JsonReader::LoadContent("events/advent.json");
   for (const JsonReader& row : data["milestones"].ItemsOrNone()) {
-    milestones.push_back({.requiredPoint = row["requiredPoint"].Int(0, 1000), .ID = row["id"].Text()});
+    milestones.push_back(
+        {.requiredPoint = row["requiredPoint"].Int(0, 1000), .ID = row["id"].Text()});
   }
   return milestones;
 }
@@ -132,11 +133,11 @@ void AdventFloatingUI::ShowClaimMark(bool isShow) const {
 
 void AdventFloatingUI::Pulsate() {
   if (!view.rectIcon || pulsateSequence.IsPlaying()) return;
-  pulsateSequence = MakeSequence(this)
-                        .Append(TweenScale(view.rectIcon, PulseScale, ui::PopInSeconds)
-                                    .Ease(Ease::OutBack))
-                        .Append(TweenScale(view.rectIcon, 1.0f, ui::PopInSeconds).Ease(Ease::OutBack))
-                        .Unscaled();
+  pulsateSequence =
+      MakeSequence(this)
+          .Append(TweenScale(view.rectIcon, PulseScale, ui::PopInSeconds).Ease(Ease::OutBack))
+          .Append(TweenScale(view.rectIcon, 1.0f, ui::PopInSeconds).Ease(Ease::OutBack))
+          .Unscaled();
 }
 
 void AdventFloatingUI::SetUnplacedSticker(int count) const {
@@ -171,9 +172,9 @@ void AdventFloatingUI::UpdateBadgeCountUI(const LevelTreeInfo& record,
   const Ref<AdventFloatingBadge> badge = view.adventFloatingBadge;
   if (!badge) return;
   const int claimedCount = static_cast<int>(claimed.size());
-  const bool isClaimable = (Advent().CanOpenAdvent() ||
-                            AdventController::IsAdventAllOrnamentsUnlocked()) &&
-                           claimedCount < TreeOrnaments;
+  const bool isClaimable =
+      (Advent().CanOpenAdvent() || AdventController::IsAdventAllOrnamentsUnlocked()) &&
+      claimedCount < TreeOrnaments;
   const Ref<GameController> level = GameController::Instance();
   const int savedPlaced = static_cast<int>(record.placedStickers.size());
   bool isShown = false;
@@ -186,8 +187,8 @@ void AdventFloatingUI::UpdateBadgeCountUI(const LevelTreeInfo& record,
       isShown = isClaimable;
     }
   } else if (level) {
-    const int placed = std::exchange(hasInGameBadgeInit, true) ? level->PlacedStickersCount()
-                                                               : savedPlaced;
+    const int placed =
+        std::exchange(hasInGameBadgeInit, true) ? level->PlacedStickersCount() : savedPlaced;
     badge->UpdateUI(0, true);
     isShown = isClaimable || IsMilestoneClaimable(placed);
   } else {
@@ -239,8 +240,9 @@ void AdventFloatingUI::UpdateOngoingEventSeconds(int claimed) const {
   } else if (noTime) {
     SetText(view.textTime, "--");
   } else if (isInCalendarPanel) {
-    SetTime(AdventController::IsAdventAllOrnamentsUnlocked() ? advent.GetEndsInSeconds()
-                                                             : AdventController::GetNextDayInSeconds());
+    SetTime(AdventController::IsAdventAllOrnamentsUnlocked()
+                ? advent.GetEndsInSeconds()
+                : AdventController::GetNextDayInSeconds());
   } else {
     SetTime(claimed < TreeOrnaments ? advent.GetNextClaimableSeconds() : advent.GetEndsInSeconds());
   }
@@ -323,18 +325,17 @@ AdventFloatingUI::View FloatingParts(Node& node) {
 }  // namespace
 
 Element AdventFloating(std::string name) {
-  const Element badge = Pill({Line("0", style::Caption.On(tone::Red)).Name("countText")},
-                             palette::Red)
-                            .Name("adventFloatingBadge")
-                            .Padding({space::Tiny + 4, 0})
-                            .Height(72)
-                            .CenteredAt(anchor::TopRight, {-16, -16});
+  const Element badge =
+      Pill({Line("0", style::Caption.On(tone::Red)).Name("countText")}, palette::Red)
+          .Name("adventFloatingBadge")
+          .Padding({space::Tiny + 4, 0})
+          .Height(72)
+          .CenteredAt(anchor::TopRight, {-16, -16});
   const Element face = Stack{Icon("christmas-tree", ButtonSide * 0.7f).Name("rectIcon")};
   const Element claim =
       Pill({Icon("wrapped-gift", IconSize::Small)}, palette::Red).Name("goClaim").Hidden();
-  const Element time = Pill({Countdown(true)}, palette::Ink.WithAlpha(0.85f))
-                           .Name("goTime")
-                           .Width(TimeWidth);
+  const Element time =
+      Pill({Countdown(true)}, palette::Ink.WithAlpha(0.85f)).Name("goTime").Width(TimeWidth);
   const Element button =
       ButtonWith("buttonAdvent", tone::Green, Vec2(ButtonSide), face).With(badge);
   return Column{button, Stack{time, claim}.Height(100)}
@@ -348,8 +349,10 @@ Element AdventFloating(std::string name) {
 Element AdventCountdown(std::string name) {
   return Pill({Icon("alarm-clock", IconSize::Small), Countdown(false)}, palette::Tray)
       .Name(std::move(name))
-      .Do([](Node& node) { node.Add<AdventFloatingUI>(FloatingParts(node), true,
-                                   std::vector<AdventFloatingUI::MilestoneCheckpoint>{}); });
+      .Do([](Node& node) {
+        node.Add<AdventFloatingUI>(FloatingParts(node), true,
+                                   std::vector<AdventFloatingUI::MilestoneCheckpoint>{});
+      });
 }
 
 Element AdventBanner(std::string name) {

@@ -67,7 +67,8 @@ Element GiftBox(AdventRewardPopUpUI::View& view) {
 
 Element Confetti(AdventRewardPopUpUI::View& view) {
   return Element("goConfetti").Size(Vec2(0)).Hidden().Into(view.goConfetti).Do([&view](Node& node) {
-    view.confettiParticle = UiParticles::AddTo(node, particle_presets::ConfettiBurst(ConfettiHeight));
+    view.confettiParticle =
+        UiParticles::AddTo(node, particle_presets::ConfettiBurst(ConfettiHeight));
   });
 }
 
@@ -76,23 +77,22 @@ Element Confetti(AdventRewardPopUpUI::View& view) {
 AdventRewardPopUpUI& AdventRewardPopUpUI::AddTo(Node& parent) {
   View view;
   const Element content =
-      Stack{Rays(PrizeSize * 2).Name("goRay").Hidden().Into(view.goRay),
-            Envelope(view),
-            GiftBox(view),
-            Picture(IconSprite("socks"), Vec2(PrizeSize))
-                .Name("imagePrize")
-                .Hidden()
-                .Into(view.imagePrize),
-            Picture(nullptr, Vec2(StickerSize))
-                .Name("imageSticker")
-                .Hidden()
-                .Into(view.imageSticker),
-            Confetti(view),
-            Row{}.Name("rewardListParent")
-                .Gap(space::Medium)
-                .CenteredAt(anchor::Center, {0, -PrizeRowBelow})
-                .Hidden()
-                .Into(view.rewardListParent)}
+      Stack{
+          Rays(PrizeSize * 2).Name("goRay").Hidden().Into(view.goRay),
+          Envelope(view),
+          GiftBox(view),
+          Picture(IconSprite("socks"), Vec2(PrizeSize))
+              .Name("imagePrize")
+              .Hidden()
+              .Into(view.imagePrize),
+          Picture(nullptr, Vec2(StickerSize)).Name("imageSticker").Hidden().Into(view.imageSticker),
+          Confetti(view),
+          Row{}
+              .Name("rewardListParent")
+              .Gap(space::Medium)
+              .CenteredAt(anchor::Center, {0, -PrizeRowBelow})
+              .Hidden()
+              .Into(view.rewardListParent)}
           .Name("content")
           .Add<CanvasGroup>()
           .Into(view.canvasGroup);
@@ -183,8 +183,9 @@ void AdventRewardPopUpUI::PlayClaimAnimation() {
     case Prize::GiftBox:
       view.giftBoxTop->SetAnchoredPosition(giftTopInitPos);
       sequence.InsertCallback(ShakeAt, [this, shake] { shake(view.giftBoxParent); })
-          .InsertCallback(BurstAt,
-                          [this] { PunchScale(view.giftBoxParent, BurstScale, BurstSeconds, BurstPunch); })
+          .InsertCallback(
+              BurstAt,
+              [this] { PunchScale(view.giftBoxParent, BurstScale, BurstSeconds, BurstPunch); })
           .InsertCallback(LidOpensAt,
                           [this] {
                             view.giftBoxTop->SetAnchoredPosition(giftTopInitPos + Vec2(0, LidRise));

@@ -15,9 +15,9 @@ class Image;
 class PopupPrizeUI;
 class ParticleSystem;
 
-/// Presents one prize of the advent calendar and closes itself: an ornament out of an envelope, or a
-/// milestone's sock or gift box with what it pays. It has no buttons. Whatever it shows was granted
-/// and saved before it opened, so a player who quits in the middle loses nothing.
+/// Presents one prize of the advent calendar and closes itself: an ornament out of an envelope, or
+/// a milestone's sock or gift box with what it pays. It has no buttons. Whatever it shows was
+/// granted and saved before it opened, so a player who quits in the middle loses nothing.
 class AdventRewardPopUpUI : public Component {
  public:
   enum class Prize { Sock = 0, GiftBox = 1, Sticker = 2 };

@@ -20,10 +20,10 @@ constexpr Vec2 ButtonOffset{24, -216};
 
 Ref<AdventFloatingUI> AddAdventUIToTree(Node& root) {
   Ref<AdventFloatingUI> button;
-  ScreenCanvas("AdventFloatingCanvas", HudCanvases::SortingIndex,
-               {InSafeArea({AdventFloating("adventFloatingUI")
-                                .At(anchor::TopLeft, ButtonOffset)
-                                .Into(button)})})
+  ScreenCanvas(
+      "AdventFloatingCanvas", HudCanvases::SortingIndex,
+      {InSafeArea(
+          {AdventFloating("adventFloatingUI").At(anchor::TopLeft, ButtonOffset).Into(button)})})
       .Build(root);
   // The stars of a right placement fly to the tree on the button.
   auto& stars = button->GetNode().Add<PanelStarCurrency>();

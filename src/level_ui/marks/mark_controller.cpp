@@ -106,8 +106,10 @@ void MarkController::FlyStars(int count, Vec2 canvasPoint, Callback<> onComplete
 
 void MarkController::PulsateTarget() {
   if (!panelTarget) return;
-  if (auto* button = panelTarget->GetNode().FindInChildren<FreePrizeButton>()) return button->Pulsate();
-  if (auto* advent = panelTarget->GetNode().FindInParents<AdventFloatingUI>()) return advent->Pulsate();
+  if (auto* button = panelTarget->GetNode().FindInChildren<FreePrizeButton>())
+    return button->Pulsate();
+  if (auto* advent = panelTarget->GetNode().FindInParents<AdventFloatingUI>())
+    return advent->Pulsate();
   // Not yet built: without either, the event progress bar.
 }
 

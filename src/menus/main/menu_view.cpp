@@ -44,8 +44,7 @@ Element HeaderBand() {
 }
 
 Element Banners(MenuView& view) {
-  Elements banners{
-      AdventBanner("adventBannerUI").Into(view.adventBannerUI).Hidden()};
+  Elements banners{AdventBanner("adventBannerUI").Into(view.adventBannerUI).Hidden()};
   for (const auto& event : EventControllerHelper::Instance()->EventDataList()) {
     banners.push_back(Element("eventBanner_" + event->EventName())
                           .Hidden()

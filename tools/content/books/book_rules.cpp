@@ -106,9 +106,9 @@ class BookCheck {
             "the advent tree is one page of 50 stickers: 24 places, the 24th at the top, and then "
             "pictures of ornaments, the last the star");
     if (book.stickers.size() < Places) return;
-    const auto top = std::ranges::min_element(book.stickers.begin(),
-                                              book.stickers.begin() + Places, {},
-                                              [](const StickerSource& s) { return s.figure.foot.y; });
+    const auto top =
+        std::ranges::min_element(book.stickers.begin(), book.stickers.begin() + Places, {},
+                                 [](const StickerSource& s) { return s.figure.foot.y; });
     Require(top == book.stickers.begin() + Places - 1, "the 24th sticker is the tree's top place");
   }
 

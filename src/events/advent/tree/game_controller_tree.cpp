@@ -71,7 +71,8 @@ Routine GameControllerTree::StartRoutineOfTree() {
 
   Ref<PanelCurrency> starPanel = Hud().PanelCurrencyStar();
   if (adventFloatingUI) {
-    if (auto* panel = adventFloatingUI->GetNode().FindInChildren<PanelCurrency>()) starPanel = panel;
+    if (auto* panel = adventFloatingUI->GetNode().FindInChildren<PanelCurrency>())
+      starPanel = panel;
   }
   MarkController::Instance()->SetCorrectPanelTarget(starPanel);
   Hud().HideTextBoard();

@@ -1,0 +1,85 @@
+#include "journeys/journey.h"
+
+namespace peel {
+namespace {
+
+/// 3 December 2023, 15:00, inside the calendar's window of 1 to 24 December.
+constexpr const char* ThirdOfDecember = "1701615600";
+
+class AdventCalendar : public Journey {
+ protected:
+  /// Live-ops never answers, so the calendar stays on.
+  std::string Start() {
+    Launch({"--service", "liveops=fail", "--now", ThirdOfDecember});
+    return Do("ready")["scene"].Text();
+  }
+  std::vector<int> Claimed() {
+    const JsonReader info = JsonReader::Parse(Get("advent_info").value_or("{}"), "advent_info");
+    std::vector<int> claimed;
+    for (const JsonReader& index : info["claimedAdventOrnaments"].ItemsOrNone()) {
+      claimed.push_back(index.Int());
+    }
+    return claimed;
+  }
+  /// From the menu, as the player would.
+  void OpenTree() { Do({"tap adventFloatingUI/buttonAdvent", "ready", "step 1"}); }
+  std::string TextOf(std::string_view cell) {
+    const auto widget = FindWidget(cell);
+    return widget ? (*widget)["text"].Text() : "";
+  }
+  bool IsCalendarOpen() { return FindWidget("calendarPanel/adventDate3").has_value(); }
+};
+
+TEST_F(AdventCalendar, TheFirstLaunchOpensTheTreeWithTodaysGiftWaitingAndNoWayToClose) {
+  ASSERT_EQ(Start(), "GameTree");
+  EXPECT_TRUE(IsCalendarOpen());
+  EXPECT_FALSE(FindWidget("goWholePanel/buttonClose"));
+  Do({"tap adventDate10", "step 0.5"});
+  EXPECT_TRUE(ShowsText("Unlock in 7 days!"));
+  Do({"tap adventDate3", "step 1"});
+  ASSERT_EQ(Claimed().size(), 1u) << "the gift is stored before its popup has shown it";
+  EXPECT_TRUE(Get("advent_claimed_ts"));
+
+  // Quitting in the middle of the popup neither loses the ornament nor pays a second one.
+  Kill();
+  ASSERT_EQ(Start(), "Menu") << "the tree has been opened once";
+  OpenTree();
+  EXPECT_FALSE(IsCalendarOpen());
+  Do({"tap AdventFloatingCanvas/safeArea/adventFloatingUI/buttonAdvent", "step 1"});
+  ASSERT_TRUE(IsCalendarOpen());
+  EXPECT_TRUE(FindWidget("goWholePanel/buttonClose"));
+  Do({"tap adventDate3", "step 4"});
+  EXPECT_EQ(Claimed().size(), 1u);
+  EXPECT_EQ(TextOf("adventDate3"), "collected");
+}
+
+TEST_F(AdventCalendar, TodaysClaimClosesTheCalendarAndPutsTheOrnamentInTheTray) {
+  Start();
+  Do({"tap adventDate3", "step 4"});
+  EXPECT_FALSE(IsCalendarOpen());
+  const JsonReader tray = Do("level")["tray"];
+  ASSERT_EQ(Claimed().size(), 1u);
+  EXPECT_EQ(tray.Items().at(0).Int(), Claimed()[0]);
+}
+
+TEST_F(AdventCalendar, AMissedDayIsRecordedAsSoonAsItsVideoPays) {
+  Start();
+  Do({"tap adventDate1", "step 3.5"});
+  ASSERT_TRUE(FindWidget("AdventRewardPopUp/overlay"));
+  EXPECT_EQ(Claimed().size(), 1u);
+  EXPECT_FALSE(Get("advent_claimed_ts")) << "a missed day does not move the next gift";
+  Kill();
+  Start();
+  EXPECT_EQ(Claimed().size(), 1u);
+  OpenTree();
+  ASSERT_TRUE(IsCalendarOpen()) << "today's gift still waits";
+  EXPECT_EQ(TextOf("adventDate1"), "collected");
+}
+
+TEST_F(AdventCalendar, ThereIsNoAdventOnceLiveOpsIsUp) {
+  Launch({"--now", ThirdOfDecember});
+  EXPECT_NE(Do("ready")["scene"].Text(), "GameTree");
+}
+
+}  // namespace
+}  // namespace peel
