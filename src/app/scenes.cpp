@@ -21,6 +21,7 @@
 #include "events/advent/advent_tree_ui.h"
 #include "events/advent/tree/advent_tree_scene.h"
 #include "events/events_scene.h"
+#include "events/popups/event_popups_scene.h"
 #include "events/seasonal/event_level_scene.h"
 #include "level_ui/capture/screen_capture_controller.h"
 #include "level_ui/level_ui_scene.h"
@@ -96,6 +97,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddPackConfirmations(root);
   AddMembershipPopupsToMenu(root);
   AddNoAdsPopups(root);
+  AddEventPopupsToMenu(root, view);
   SceneSingletonBase::RegisterAllIn(root);
 }
 

@@ -2,6 +2,7 @@
 
 #include "events/advent/advent_controller.h"
 #include "events/seasonal/event_controller.h"
+#include "menus/books/cards/book_ui_tle.h"
 
 namespace peel {
 
@@ -24,6 +25,24 @@ LevelEventType EventControllerHelper::GetLevelEventType(const EventController* c
 
 bool EventControllerHelper::IsLevelEventTypeCategorizedAsEvent(LevelEventType type) const {
   return static_cast<bool>(GetController(type));
+}
+
+void EventControllerHelper::AddBookUI(Ref<BookUITLE> tile) {
+  std::erase_if(tiles, [](const Ref<BookUITLE>& kept) { return !kept; });
+  tiles.push_back(tile);
+}
+
+Ref<BookUITLE> EventControllerHelper::GetBookUI(LevelEventType type) const {
+  for (const Ref<BookUITLE>& tile : tiles) {
+    if (tile && tile->Metadata().levelEventType == type) return tile;
+  }
+  return nullptr;
+}
+
+std::vector<Ref<BookUITLE>> EventControllerHelper::GetAllBookUITLE() const {
+  std::vector<Ref<BookUITLE>> live;
+  std::ranges::copy_if(tiles, std::back_inserter(live), [](const auto& tile) { return !!tile; });
+  return live;
 }
 
 void EventControllerHelper::SetUpEvents() {

@@ -8,10 +8,11 @@
 
 namespace peel {
 
+class BookUITLE;
 class EventController;
 
-/// The registry of the seasonal events. The advent calendar is not one of them.
-// Not yet built: each event's book tile, with GetBookUI and GetAllBookUITLE.
+/// The registry of the seasonal events, and of the tiles that sell their books while a menu is up.
+/// The advent calendar is not one of them.
 class EventControllerHelper : public SceneSingleton<EventControllerHelper> {
  public:
   explicit EventControllerHelper(std::vector<Ref<EventController>> events);
@@ -23,12 +24,20 @@ class EventControllerHelper : public SceneSingleton<EventControllerHelper> {
   LevelEventType GetLevelEventType(const EventController* controller) const;
   bool IsLevelEventTypeCategorizedAsEvent(LevelEventType type) const;
 
+  /// A tile in the premium places registers itself; it leaves the registry when it is destroyed.
+  void AddBookUI(Ref<BookUITLE> tile);
+  /// The first live tile of that event, or empty.
+  Ref<BookUITLE> GetBookUI(LevelEventType type) const;
+  /// Every live tile, in the order in which they were added.
+  std::vector<Ref<BookUITLE>> GetAllBookUITLE() const;
+
   /// Once live-ops has filled the remote variables: switches the advent calendar off, and sets up
   /// each seasonal event in turn.
   void SetUpEvents();
 
  private:
   std::vector<Ref<EventController>> events;
+  std::vector<Ref<BookUITLE>> tiles;
 };
 
 /// An event's book as the store knows it.

@@ -4,7 +4,9 @@
 #include "events/advent/advent_controller.h"
 #include "events/daily/daily_challenges_controller.h"
 #include "events/event_controller_helper.h"
+#include "events/popups/seasonal_announcement_popup_controller.h"
 #include "events/seasonal/event_controller.h"
+#include "events/seasonal/offline_event_controller.h"
 
 namespace peel {
 namespace {
@@ -23,9 +25,13 @@ void AddSeasonalEvents(Node& parent) {
 }  // namespace
 
 void AddEventsToMain(Node& root) {
+  // Each run decides afresh whether to announce the events.
+  SeasonalAnnouncementPopupController::ResetHasRunOnStart();
   root.AddChild("AdventController")
       .Add<AdventController>(JsonReader::LoadContent("events/advent.json"));
   AddSeasonalEvents(root.AddChild("EventControllerHelper"));
+  root.AddChild("OfflineEventController")
+      .Add<OfflineEventController>(JsonReader::LoadContent("events/offline_rotation.json"));
   root.AddChild("DailyChallengesController")
       .Add<DailyChallengesController>(JsonReader::LoadContent("events/daily.json"));
 }

@@ -1,5 +1,6 @@
 #include "level_ui/level_ui_scene.h"
 
+#include "events/popups/button_floating_event_level.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/input/camera_trigger_ui.h"
 #include "level_ui/input/instruction_tap_sticker_ui.h"
@@ -15,6 +16,9 @@ void AddHudToLevel(Node& root) {
   // The controller comes after its view, so that the widgets have woken when it arranges them.
   const HudView view = BuildHudView(root);
   root.AddChild("InGameUIController").Add<InGameUIController>(view);
+  for (const LevelEventType event : {LevelEventType::Lunar, LevelEventType::Winter}) {
+    ButtonFloatingEventLevel::AddTo(*view.bars.general.rectLeftButtons, event);
+  }
   InstructionTapStickerUI::AddTo(root);
   CompassController::AddTo(root);
   HandGestureController::AddTo(root);

@@ -7,6 +7,8 @@
 #include "economy/reward_library.h"
 #include "engine/base/json_reader.h"
 #include "engine/scene/world.h"
+#include "events/event_controller_helper.h"
+#include "events/seasonal/event_controller.h"
 #include "menus/books/cards/book_ui_tle.h"
 #include "menus/books/cards/mode_cards.h"
 #include "menus/books/cards/premium_cards.h"
@@ -62,6 +64,7 @@ void FillLists(const MenuView& view) {
   PlayOnSelect(AddBookCards(*view.contentPremium, LevelMode::Premium, view.pageHomePremium),
                LevelStarter::PlayPremium);
   AddBookCards(*view.contentPremium, LevelMode::Vip, view.pageHomePremium);
+  AddEventBookTiles(*view.contentPremium, BookLocation::PremiumTab, view.pageHomePremium);
   AddBookCard(*view.contentPremium, LevelMode::Premium, ComingSoonMetadata())
       .FollowPage(view.pageHomePremium);
 
@@ -96,6 +99,22 @@ std::vector<Ref<BookUI>> AddBookCards(Node& parent, const LevelMode& mode, Ref<T
 
 BookUI& AddPremiumPageCard(Node& parent, const LevelMetadata& metadata) {
   return AddCard<BookUIPremiumPage>(parent, *metadata.LevelMode(), metadata);
+}
+
+std::vector<Ref<BookUITLE>> AddEventBookTiles(Node& parent, BookLocation location,
+                                              Ref<TabContent> page) {
+  const bool isSold = location == BookLocation::PremiumTab || location == BookLocation::PremiumPage;
+  EventControllerHelper& registry = *EventControllerHelper::Instance();
+  std::vector<Ref<BookUITLE>> tiles;
+  for (const Ref<EventController>& event : registry.EventDataList()) {
+    auto& tile = static_cast<BookUITLE&>(
+        AddCard<BookUITLE>(parent, LevelMode::Custom, event->EventMetadata()));
+    tile.SetBookLocation(location);
+    tile.FollowPage(page);
+    if (isSold) registry.AddBookUI(tile);
+    tiles.emplace_back(tile);
+  }
+  return tiles;
 }
 
 const LevelMetadata& ComingSoonMetadata() {

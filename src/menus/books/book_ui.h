@@ -28,6 +28,7 @@ class BookUI : public Component {
 
   /// False until the card is initialised.
   bool IsLocked() const { return isLocked; }
+  bool IsInitialized() const { return isInitialized; }
   /// The placeholder of a future book.
   bool IsComingSoon() const { return LevelNumber() == ComingSoonLevel; }
   bool IsDownloading() const;
@@ -87,6 +88,8 @@ class BookUI : public Component {
   virtual bool AnswersWhileLocked() const { return false; }
 
   BookUILooks Look() const { return look; }
+  /// For a kind that decides for itself when it is done initialising.
+  void SetIsInitialized(bool value) { isInitialized = value; }
   /// Decides the lock again, unless an animation holds the card.
   void RefreshLock();
   /// Names the kind of book on the card's top edge.

@@ -84,8 +84,9 @@ void ListEventYear(LibraryContent& content, const LevelMetadata& book, const std
 void ListEvent(LibraryContent& content, const LevelMetadata& book) {
   const Ref<EventController> event = EventOf(book);
   if (!event) return;
-  const bool isRotated = OfflineEventController::IsEnabled() &&
-                         OfflineEventController::IsIncludedInOfflineEvent(event->Type());
+  const bool isRotated =
+      OfflineEventController::IsEnabled() &&
+      OfflineEventController::Instance()->IsIncludedInOfflineEvent(event->Type());
   if (!event->IsRepeatableNextYear() && !isRotated) return ListEventYear(content, book, "");
 
   const DateTime latest =

@@ -5,6 +5,7 @@
 #include "economy/counters/money_currency_ui_controller.h"
 #include "economy/free_prize/free_prize_button.h"
 #include "events/advent/advent_floating_ui.h"
+#include "events/banners/event_banner_view.h"
 #include "events/event_controller_helper.h"
 #include "events/seasonal/event_controller.h"
 #include "menus/layout/book_grid.h"
@@ -47,9 +48,12 @@ Element Banners(MenuView& view) {
   Elements banners{AdventBanner("adventBannerUI").Into(view.adventBannerUI).Hidden()};
   for (const auto& event : EventControllerHelper::Instance()->EventDataList()) {
     banners.push_back(Element("eventBanner_" + event->EventName())
+                          .Height(EventBannerHeight)
+                          .Stretch()
                           .Hidden()
-                          .Do([&view, type = event->Type()](Node& node) {
-                            view.eventBannerDataList.push_back({type, node.Add<EventBannerUI>()});
+                          .Do([&view, event](Node& node) {
+                            view.eventBannerDataList.push_back(
+                                {event->Type(), EventBannerUI::AddTo(node, *event)});
                           }));
   }
   return Column(std::move(banners)).Name("banners").Gap(0).Stretch();

@@ -4,6 +4,7 @@
 
 #include "core/kit/kit.h"
 #include "menus/books/book_cards.h"
+#include "menus/books/cards/book_ui_tle.h"
 #include "menus/layout/book_grid.h"
 #include "menus/premium/menu_filter_premium_ui.h"
 #include "menus/tabs/menu_page.h"
@@ -68,8 +69,15 @@ void PremiumPageController::AddTo(MenuPage& page) {
           ->FollowPage(page);
     }
   }
-  // Not yet built: the tiles of the event books, which are sold here too.
+  view.eventBooks =
+      AddEventBookTiles(view.scrollRectContent->Content(), BookLocation::PremiumPage, page);
   root.Add<PremiumPageController>(std::move(view));
+}
+
+void PremiumPageController::OnWake() {
+  for (const Ref<BookUITLE>& tile : view.eventBooks) {
+    tile->onListingChanged.Connect(this, [this] { ApplyCategoryFilter(lastSelectedCategory); });
+  }
 }
 
 Routine PremiumPageController::RestoreRoutine() {
@@ -93,10 +101,15 @@ void PremiumPageController::SelectCategory(const MenuFilterPremiumUI& selectedMe
 }
 
 void PremiumPageController::ApplyCategoryFilter(BookCategory category) const {
-  for (const Ref<BookUI>& card : view.books) {
-    card->SetActive(category == BookCategory::None || category == card->Metadata().bookCategory);
+  const auto isShown = [category](const BookUI& card) {
+    return category == BookCategory::None || category == card.Metadata().bookCategory;
+  };
+  for (const Ref<BookUI>& card : view.books) card->SetActive(isShown(*card));
+  for (const Ref<BookUITLE>& tile : view.eventBooks) {
+    tile->SetActive(tile->IsListed() && isShown(*tile));
   }
-  view.noticeEmpty->SetActive(std::ranges::none_of(view.books, &BookUI::IsActive));
+  view.noticeEmpty->SetActive(std::ranges::none_of(view.books, &BookUI::IsActive) &&
+                              std::ranges::none_of(view.eventBooks, &BookUI::IsActive));
 }
 
 void PremiumPageController::ResetScrollRectContent() const {

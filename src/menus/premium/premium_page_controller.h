@@ -8,6 +8,7 @@
 namespace peel {
 
 class BookUI;
+class BookUITLE;
 class MenuFilterPremiumUI;
 class MenuPage;
 class ScrollView;
@@ -21,6 +22,8 @@ class PremiumPageController : public Component {
     /// In the bar's order, the one for all categories first.
     std::vector<Ref<MenuFilterPremiumUI>> menuFilterPremiums;
     std::vector<Ref<BookUI>> books;
+    /// The events' books, which hide themselves until they are offered.
+    std::vector<Ref<BookUITLE>> eventBooks;
     Ref<Node> noticeEmpty;
   };
 
@@ -38,6 +41,7 @@ class PremiumPageController : public Component {
   void ResetScrollRectContent() const;
 
  private:
+  void OnWake() override;
   void OnStart() override { StartRoutine(RestoreRoutine()); }
 
   Routine RestoreRoutine();

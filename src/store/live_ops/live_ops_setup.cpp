@@ -3,6 +3,7 @@
 #include "core/save/remote_vars.h"
 #include "engine/base/log.h"
 #include "events/event_controller_helper.h"
+#include "events/seasonal/offline_event_controller.h"
 #include "shell/app_controller.h"
 #include "shell/offline/custom_offline_detection.h"
 #include "shell/tib_controller.h"
@@ -37,7 +38,7 @@ void SetUpConfiguredFeatures() {
   PermanentNoAdsController::Instance()->SetupPermanentNoAdsEnabled();
   PrepaidNoAdsBundleController::Instance()->SetupNoAdsBundleEnabled();
   // Not yet built: IdleInterstitialAdController's Run, when there is one.
-  // Not yet built: OfflineEventController's Initialize.
+  OfflineEventController::Instance()->Initialize();
 }
 
 }  // namespace peel

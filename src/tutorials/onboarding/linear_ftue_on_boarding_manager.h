@@ -11,6 +11,7 @@ class LinearFtueOnBoardingManager : public SceneSingleton<LinearFtueOnBoardingMa
   static bool IsAnyOnBoardingAvailable() { return false; }
   static bool IsAnyOnBoardingRunning() { return false; }
   static bool IsGachaCardCollectionOnBoardingCompleted() { return false; }
+  static bool IsEquipSouvenirOnBoardingCompleted() { return false; }
 
   /// Plays the next step that is due.
   static void ContinueOnBoarding() {}
