@@ -18,6 +18,7 @@
 #include "economy/keys/keys_convert_ui_controller.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/scene/world.h"
+#include "events/advent/advent_announcement_popup_controller.h"
 #include "events/advent/advent_tree_ui.h"
 #include "events/advent/tree/advent_tree_scene.h"
 #include "events/events_scene.h"
@@ -98,6 +99,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddMembershipPopupsToMenu(root);
   AddNoAdsPopups(root);
   AddEventPopupsToMenu(root, view);
+  AdventAnnouncementPopupController::AddTo(root);
   SceneSingletonBase::RegisterAllIn(root);
 }
 

@@ -76,6 +76,32 @@ TEST_F(AdventCalendar, AMissedDayIsRecordedAsSoonAsItsVideoPays) {
   EXPECT_EQ(TextOf("adventDate1"), "collected");
 }
 
+TEST_F(AdventCalendar, FromTheSecondSessionTheMenuAnnouncesTheTreeWithAMarkPerPrizeReached) {
+  Start();
+  // Off the first-time road, which keeps its announcements for players further on.
+  Do({"set RemoteVarsV2_linearFtue 0", "pause"});
+  Kill();
+  ASSERT_EQ(Start(), "Menu");
+  std::string positions = "0,1,2,3,4,5";
+  for (int unplaced = 6; unplaced < 50; ++unplaced) positions += ",-1";
+  Do("set custom_world_info_1 {\"placedStickers\":[0,1,2,3,4,5],\"placedPositions\":[" + positions +
+     "],\"bookmarkedStickers\":[],\"camPosition\":{\"x\":0,\"y\":0,\"z\":-20},"
+     "\"orthoSize\":10}");
+  Do("pause");
+  Kill();
+
+  Start();
+  Do("await AdventAnnouncementPopup/safeArea/window/column/buttonPlay");
+  int reached = 0;
+  for (const JsonReader& widget : Do("ui")["widgets"].Items()) {
+    reached += widget["path"].Text().ends_with("iconPoints/stack/stack/done");
+  }
+  EXPECT_EQ(reached, 1) << "6 of 24 ornaments reach the first of four marks";
+  EXPECT_EQ(Do({"tap AdventAnnouncementPopup/safeArea/window/column/buttonPlay", "ready"})["scene"]
+                .Text(),
+            "GameTree");
+}
+
 TEST_F(AdventCalendar, ThereIsNoAdventOnceLiveOpsIsUp) {
   Launch({"--now", ThirdOfDecember});
   EXPECT_NE(Do("ready")["scene"].Text(), "GameTree");

@@ -45,6 +45,17 @@ void Activate(const Ref<Node>& node, bool active) {
 
 }  // namespace
 
+AdventBadge AdventBadgeRule(const AdventBadgeFacts& facts) {
+  const bool isPrize = facts.isGiftClaimable || facts.isMilestoneClaimable;
+  if (facts.isInTree) return {.isShown = isPrize, .isExclamation = true};
+  if (!facts.hasSavedTree) {
+    return {.isShown = facts.isGiftClaimable, .isExclamation = facts.isGiftClaimable};
+  }
+  const int waiting = facts.claimed - facts.placed;
+  if (waiting > 0) return {.isShown = true, .count = waiting};
+  return {.isShown = isPrize, .count = waiting, .isExclamation = isPrize};
+}
+
 void AdventFloatingBadge::UpdateUI(int count, bool isShowExclamation) const {
   countText->SetText(isShowExclamation ? "!" : std::to_string(count));
 }
@@ -172,32 +183,24 @@ void AdventFloatingUI::UpdateBadgeCountUI(const LevelTreeInfo& record,
   const Ref<AdventFloatingBadge> badge = view.adventFloatingBadge;
   if (!badge) return;
   const int claimedCount = static_cast<int>(claimed.size());
-  const bool isClaimable =
-      (Advent().CanOpenAdvent() || AdventController::IsAdventAllOrnamentsUnlocked()) &&
-      claimedCount < TreeOrnaments;
   const Ref<GameController> level = GameController::Instance();
-  const int savedPlaced = static_cast<int>(record.placedStickers.size());
-  bool isShown = false;
-  if (!HasSavedTree()) {
-    if (level) {
-      badge->UpdateUI(0, true);
-      isShown = isClaimable || IsMilestoneClaimable(level->PlacedStickersCount());
-    } else {
-      badge->UpdateUI(0, isClaimable);
-      isShown = isClaimable;
-    }
-  } else if (level) {
-    const int placed =
-        std::exchange(hasInGameBadgeInit, true) ? level->PlacedStickersCount() : savedPlaced;
-    badge->UpdateUI(0, true);
-    isShown = isClaimable || IsMilestoneClaimable(placed);
-  } else {
-    const int waiting = claimedCount - savedPlaced;
-    const bool isMilestone = IsMilestoneClaimable(savedPlaced);
-    isShown = isClaimable || waiting > 0 || isMilestone;
-    badge->UpdateUI(waiting, waiting <= 0 && (isClaimable || isMilestone));
+  const bool hasSavedTree = HasSavedTree();
+  int placed = static_cast<int>(record.placedStickers.size());
+  // In the tree, the record counts only until the level itself has placed something.
+  if (level && (!hasSavedTree || std::exchange(hasInGameBadgeInit, true))) {
+    placed = level->PlacedStickersCount();
   }
-  badge->SetActive(isShown);
+  const AdventBadge look =
+      AdventBadgeRule({.isInTree = level != nullptr,
+                       .hasSavedTree = hasSavedTree,
+                       .isGiftClaimable = (Advent().CanOpenAdvent() ||
+                                           AdventController::IsAdventAllOrnamentsUnlocked()) &&
+                                          claimedCount < TreeOrnaments,
+                       .claimed = claimedCount,
+                       .placed = placed,
+                       .isMilestoneClaimable = IsMilestoneClaimable(placed)});
+  badge->UpdateUI(look.count, look.isExclamation);
+  badge->SetActive(look.isShown);
 }
 
 Routine AdventFloatingUI::UpdateUI() {

@@ -17,6 +17,31 @@ class ImageShineEffect;
 class MilestoneCheckPointUI;
 class Text;
 
+/// What the advent button's badge is told.
+struct AdventBadgeFacts {
+  /// In the tree's scene, where the badge never counts.
+  bool isInTree = false;
+  /// Whether the tree has been saved yet.
+  bool hasSavedTree = false;
+  /// Today's gift, or any after the purchase, with the tree not yet full.
+  bool isGiftClaimable = false;
+  /// Ornaments claimed, and placed on the tree.
+  int claimed = 0;
+  int placed = 0;
+  /// A milestone prize is reached and not claimed.
+  bool isMilestoneClaimable = false;
+};
+
+/// What the badge shows: ornaments waiting for the tree, or "!" for a prize to claim.
+struct AdventBadge {
+  bool isShown = false;
+  int count = 0;
+  bool isExclamation = false;
+
+  bool operator==(const AdventBadge&) const = default;
+};
+AdventBadge AdventBadgeRule(const AdventBadgeFacts& facts);
+
 /// The count on the advent button: ornaments waiting for the tree, or "!" for a prize to claim.
 class AdventFloatingBadge : public Component {
  public:

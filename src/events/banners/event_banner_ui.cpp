@@ -92,7 +92,8 @@ bool EventBannerUI::IsCached() const {
 
 int EventBannerUI::PlacedStickers() const {
   const LevelMetadata& book = eventController->EventMetadata();
-  return static_cast<int>(LoadEventBoard(book, eventController->StartDateYear()).placedStickers.size());
+  return static_cast<int>(
+      LoadEventBoard(book, eventController->StartDateYear()).placedStickers.size());
 }
 
 void EventBannerUI::ShowProgress() {
@@ -136,9 +137,9 @@ void EventBannerUI::PlayEvent() {
     GameControllerEvent::SetLevelYear(eventController->StartDateYear());
   }
   Level::Select(LevelMode::Custom.id, EventLevel());
-  LoadingController::Instance()->SceneTransition(
-      scenes::Menu, eventController->GameSceneName(), /*unloadAssets=*/false, nullptr,
-      HideDelaySeconds, LoadingController::LongWaitText);
+  LoadingController::Instance()->SceneTransition(scenes::Menu, eventController->GameSceneName(),
+                                                 /*unloadAssets=*/false, nullptr, HideDelaySeconds,
+                                                 LoadingController::LongWaitText);
 }
 
 void EventBannerUI::SetTime(int64_t seconds) {

@@ -5,6 +5,7 @@
 #include "engine/ui/layout/layout_element.h"
 #include "events/advent/advent_controller.h"
 #include "events/banners/event_banner_ui.h"
+#include "events/banners/event_banner_view.h"
 #include "events/event_controller_helper.h"
 #include "events/event_type.h"
 #include "events/popups/seasonal_announcement_popup_controller.h"
@@ -43,9 +44,12 @@ void TLEPopupUIController::AddTo(Node& menu) {
     EventBannerAndAnnouncementData& data = list.emplace_back();
     data.levelEventType = event->Type();
     banners.push_back(Element("eventBanner_" + std::string(EventTypeName(event->Type())))
+                          .Height(EventBannerHeight)
+                          .Stretch()
                           .Hidden()
-                          .Add<EventBannerUI>()
-                          .Into(data.eventBannerUI));
+                          .Do([&data, event](Node& node) {
+                            data.eventBannerUI = EventBannerUI::AddTo(node, *event);
+                          }));
   }
   const Element books =
       ScrollList("rectTLEBooks", Grid(2, BookCellSize).Name("rectContent").Into(parts.rectContent))

@@ -30,9 +30,10 @@ EventTileRules ReadRules(const JsonReader& row) {
   row.AllowOnly({"type", "offered", "yearInTitle", "keepsCurrentYear"});
   using enum EventTileRules::Offered;
   return {
-      .offered = row["offered"].OneOf<EventTileRules::Offered>(
-          {{"always", Always}, {"afterFirstYear", AfterFirstYear},
-           {"afterFirstWindow", AfterFirstWindow}}),
+      .offered =
+          row["offered"].OneOf<EventTileRules::Offered>({{"always", Always},
+                                                         {"afterFirstYear", AfterFirstYear},
+                                                         {"afterFirstWindow", AfterFirstWindow}}),
       .yearInTitle = ReadPlaces(row["yearInTitle"]),
       .keepsCurrentYear = row["keepsCurrentYear"].BoolOr(false),
   };
@@ -56,8 +57,7 @@ const EventTileRules& EventTileRules::Of(LevelEventType type) {
   static const RulesTable table;
   const auto row = table.rows.find(type);
   if (row == table.rows.end()) {
-    table.file["tiles"].Fail("has no row for event type " +
-                             std::to_string(static_cast<int>(type)));
+    table.file["tiles"].Fail("has no row for event type " + std::to_string(static_cast<int>(type)));
   }
   return row->second;
 }
