@@ -128,6 +128,7 @@ void BuildTree(Node& root) {
   AddShopToLevel(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
   AddPopupsToLevel(root);
+  AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
   AddNoAdsPopups(root);
 }
 

@@ -52,6 +52,8 @@ const BadBook BadBooks[] = {
     {"PhotoWithoutACollection", "normal/1_a", "photo: 300 300 400\ncow 300 300 200",
      "need 0 photos, and the Normal books hold 1"},
     {"CollectionWithoutPhotos", "collection/1_a", "cow 300 300 200", "need 4 photos"},
+    {"AdventTreeOfTooFewStickers", "custom/1_a", "event: advent\ncow 300 300 200",
+     "the advent tree is one page of 50 stickers"},
 };
 
 class RefusalTest : public testing::TestWithParam<BadBook> {};

@@ -16,7 +16,7 @@
 #include "events/advent/advent_controller.h"
 #include "events/advent/advent_floating_ui.h"
 #include "events/advent/advent_reward_pop_up_ui.h"
-#include "events/advent/milestone_ui.h"
+#include "events/advent/milestones/milestone_ui.h"
 #include "puzzle/board/book.h"
 #include "puzzle/game_controller.h"
 #include "shell/app_controller.h"
@@ -337,7 +337,12 @@ void AdventCalendarUI::HidePurchaseButton() {
 
 void AdventCalendarUI::MilestoneCheckpoint_OnClaim(Ref<MilestoneCheckPointUI> checkpoint) {
   const std::string id = checkpoint->ID();
-  if (adventRewardPopUpUI->IsShowing() || UserData::IsAdventMilestoneCheckPointClaimed(id)) return;
+  // One prize at a time, and each once: a press while the popup runs, or on a claimed prize, pays
+  // nothing.
+  if (adventRewardPopUpUI->IsShowing() || UserData::IsAdventMilestoneCheckPointClaimed(id)) {
+    checkpoint->CancelClaim();
+    return;
+  }
   // Flag, rewards and file in one step, so that a kill keeps both or neither.
   UserData::SetAdventMilestoneCheckPointClaimed(id, true);
   for (const RewardPtr& reward : checkpoint->Rewards()) {

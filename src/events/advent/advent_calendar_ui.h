@@ -57,6 +57,7 @@ class AdventCalendarUI : public SceneSingleton<AdventCalendarUI> {
   const std::vector<Ref<AdventDateUI>>& AdventDatesUI() const { return adventDatesUI; }
   int TotalDays() const { return totalDays; }
   bool IsPurchaseOffered() const { return isButtonPurchasedActive; }
+  Ref<MilestoneUI> MilestoneBar() const { return view.milestoneUI; }
 
   /// A milestone's prize has been claimed.
   Signal<> onCheckpointClaimed;

@@ -2,9 +2,10 @@
 #include "core/kit/kit.h"
 #include "core/widgets/bubbles/bubble_ui.h"
 #include "events/advent/advent_calendar_ui.h"
+#include "events/advent/advent_controller.h"
 #include "events/advent/advent_floating_ui.h"
 #include "events/advent/advent_reward_pop_up_ui.h"
-#include "events/advent/milestone_ui.h"
+#include "events/advent/milestones/milestone_ui.h"
 #include "store/cards/iap_pack.h"
 #include "store/packs/iap_pack_so.h"
 #include "store/packs/store_packs.h"
@@ -18,6 +19,8 @@ constexpr int Columns = 6;
 constexpr float PanelWidth = 1100;
 constexpr float GridWidth = Columns * AdventDateUI::Size.x + (Columns - 1) * space::Tiny;
 constexpr const char* PurchaseLocation = "advent_calendar";
+/// The bar's full width is a full tree.
+constexpr float BarPoints = 24;
 
 /// The offer to open every day at once, on one line.
 Element PurchaseSection(AdventCalendarUI::View& view) {
@@ -53,14 +56,17 @@ Element PurchaseSection(AdventCalendarUI::View& view) {
 
 Element Window(AdventCalendarUI::View& view) {
   const Element paper =
-      Panel({AdventCountdown("adventFloatingInCalendar").Into(view.adventFloatingInCalendar),
-             Grid(Columns, AdventDateUI::Size)
-                 .Gap(space::Tiny)
-                 .Name("calendarPanel")
-                 .Into(view.calendarPanel),
-             MilestoneBar("milestoneUI").Into(view.milestoneUI), PurchaseSection(view),
-             PrimaryButton("buttonCollect", "Collect").Into(view.buttonCollect)},
-            palette::Paper)
+      Panel(
+          {AdventCountdown("adventFloatingInCalendar").Into(view.adventFloatingInCalendar),
+           Grid(Columns, AdventDateUI::Size)
+               .Gap(space::Tiny)
+               .Name("calendarPanel")
+               .Into(view.calendarPanel),
+           AdventMilestoneBar("milestoneUI", AdventController::Instance()->Checkpoints(), BarPoints)
+               .Into(view.milestoneUI),
+           PurchaseSection(view),
+           PrimaryButton("buttonCollect", "Collect").Into(view.buttonCollect)},
+          palette::Paper)
           .Gap(space::Small)
           .Padding({space::Medium, space::Large + space::Medium, space::Medium, space::Medium})
           .Width(PanelWidth);

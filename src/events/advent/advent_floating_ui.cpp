@@ -6,11 +6,10 @@
 #include "core/levels/level_mode.h"
 #include "core/player/user_data.h"
 #include "core/util/time_format.h"
-#include "engine/base/json_reader.h"
 #include "engine/routine/waits.h"
 #include "engine/tween/tweens.h"
 #include "events/advent/advent_controller.h"
-#include "events/advent/milestone_ui.h"
+#include "events/advent/milestones/milestone_ui.h"
 #include "puzzle/game_controller.h"
 
 namespace peel {
@@ -64,10 +63,9 @@ void AdventFloatingBadge::UpdateUI(int count, bool isShowExclamation) const {
 
 std::vector<AdventFloatingUI::MilestoneCheckpoint> AdventFloatingUI::LoadMilestones() {
   std::vector<MilestoneCheckpoint> milestones;
-  const JsonReader data = JsonReader::LoadContent("events/advent.json");
-  for (const JsonReader& row : data["milestones"].ItemsOrNone()) {
+  for (const AdventCheckpoint& checkpoint : Advent().Checkpoints()) {
     milestones.push_back(
-        {.requiredPoint = row["requiredPoint"].Int(0, 1000), .ID = row["id"].Text()});
+        {.requiredPoint = static_cast<int>(checkpoint.requiredPoint), .ID = checkpoint.id});
   }
   return milestones;
 }

@@ -4,6 +4,7 @@
 #include "economy/counters/currency_panels.h"
 #include "events/advent/advent_calendar_ui.h"
 #include "events/advent/advent_floating_ui.h"
+#include "events/advent/milestones/milestone_ui.h"
 #include "events/advent/tree/game_controller_tree.h"
 #include "level_ui/hud/hud_canvases.h"
 #include "level_ui/in_game_ui_controller.h"
@@ -32,7 +33,8 @@ Ref<AdventFloatingUI> AddAdventUIToTree(Node& root) {
   button->onClick.Connect(button.Get(), [] {
     if (const auto hud = InGameUIController::Instance()) hud->ButtonAdvent_OnClick();
   });
-  AdventCalendarUI::AddTo(root, button);
+  const AdventCalendarUI& calendar = AdventCalendarUI::AddTo(root, button);
+  button->SetMilestoneCheckpointUIs(calendar.MilestoneBar()->MilestoneCheckPoints());
   if (auto* tree = root.FindInChildren<GameControllerTree>(Search::IncludeInactive)) {
     tree->SetAdventFloatingUI(button);
   }

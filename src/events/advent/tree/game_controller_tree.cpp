@@ -66,6 +66,8 @@ Routine GameControllerTree::StartRoutineOfTree() {
   SetupStickers();
   Page().SetupBackground();
   Hud().HideHealthPointUI();
+  // An ornament goes on any free place: there is nothing for a power-up to find.
+  Hud().HidePowerupButtons();
   SpawnStickersUIImmediate(/*isFirstSpawn=*/true);
   EnableFreePlaces();
 

@@ -94,6 +94,8 @@ void GameControllerTree::SpawnStickersUIImmediate(bool isFirstSpawn) {
       ++spawnCursor;
     }
     if (spawnCursor > last) {
+      // Spent, like a card whose ornament was hung, so that nothing takes it for an open one.
+      card->SetIsFilled();
       card->GetNode().SetActive(false);
       continue;
     }
