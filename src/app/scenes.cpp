@@ -126,7 +126,6 @@ void BuildTree(Node& root) {
   AddHudToLevel(root);
   AddAdventUIToTree(root);
   AddShopToLevel(root);
-  AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
   AddPopupsToLevel(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
   AddNoAdsPopups(root);
