@@ -27,6 +27,21 @@ class AdventCalendar : public Journey {
     const auto widget = FindWidget(cell);
     return widget ? (*widget)["text"].Text() : "";
   }
+  /// Six ornaments claimed and hung, which reach the first sock; set from the menu, as a restored
+  /// save would be.
+  void HangSix() {
+    std::string positions = "0,1,2,3,4,5";
+    for (int unplaced = 6; unplaced < 50; ++unplaced) positions += ",-1";
+    Do("set custom_world_info_1 {\"placedStickers\":[0,1,2,3,4,5],\"placedPositions\":[" +
+       positions +
+       "],\"bookmarkedStickers\":[],\"camPosition\":{\"x\":0,\"y\":0,\"z\":-20},"
+       "\"orthoSize\":10}");
+    Do("set advent_info {\"hasAdventLevelOpened\":true,\"claimedAdventOrnaments\":[0,1,2,3,4,"
+       "5],\"claimedStamp\":[1,2,3,4,5,6]}");
+    Do("pause");
+    Kill();
+  }
+  int64_t Keys() { return std::stoll(Get("currency_key").value_or("0")); }
   bool IsCalendarOpen() { return FindWidget("calendarPanel/adventDate3").has_value(); }
 };
 
@@ -82,13 +97,7 @@ TEST_F(AdventCalendar, FromTheSecondSessionTheMenuAnnouncesTheTreeWithAMarkPerPr
   Do({"set RemoteVarsV2_linearFtue 0", "pause"});
   Kill();
   ASSERT_EQ(Start(), "Menu");
-  std::string positions = "0,1,2,3,4,5";
-  for (int unplaced = 6; unplaced < 50; ++unplaced) positions += ",-1";
-  Do("set custom_world_info_1 {\"placedStickers\":[0,1,2,3,4,5],\"placedPositions\":[" + positions +
-     "],\"bookmarkedStickers\":[],\"camPosition\":{\"x\":0,\"y\":0,\"z\":-20},"
-     "\"orthoSize\":10}");
-  Do("pause");
-  Kill();
+  HangSix();
 
   Start();
   Do("await AdventAnnouncementPopup/safeArea/window/column/buttonPlay");
@@ -100,6 +109,29 @@ TEST_F(AdventCalendar, FromTheSecondSessionTheMenuAnnouncesTheTreeWithAMarkPerPr
   EXPECT_EQ(Do({"tap AdventAnnouncementPopup/safeArea/window/column/buttonPlay", "ready"})["scene"]
                 .Text(),
             "GameTree");
+}
+
+TEST_F(AdventCalendar, AMilestonePrizeIsPaidOnceWhateverIsPressedOrQuit) {
+  Start();
+  Do("pause");
+  Kill();
+  ASSERT_EQ(Start(), "Menu");
+  HangSix();
+  Start();
+  OpenTree();
+  const int64_t keys = Keys();
+  Do({"tap sock_1/buttonClaim", "step 0.5"});
+  EXPECT_EQ(Get("av_ms_checkpoint_sock_1"), "True") << "the flag is stored with the payment";
+  EXPECT_EQ(Keys(), keys + 5);
+  Try("tap sock_1/buttonClaim");
+  Do("step 0.5");
+  EXPECT_EQ(Keys(), keys + 5) << "a second press while the prize shows pays nothing";
+
+  Kill();
+  Start();
+  EXPECT_EQ(Keys(), keys + 5);
+  OpenTree();
+  EXPECT_FALSE(FindWidget("sock_1/buttonClaim"));
 }
 
 TEST_F(AdventCalendar, ThereIsNoAdventOnceLiveOpsIsUp) {
