@@ -134,6 +134,22 @@ TEST_F(AdventCalendar, AMilestonePrizeIsPaidOnceWhateverIsPressedOrQuit) {
   EXPECT_FALSE(FindWidget("sock_1/buttonClaim"));
 }
 
+TEST_F(AdventCalendar, BuyingEveryDayOpensEachCellAndCollectTakesThemInDayOrder) {
+  Start();
+  Do({"tap buttonPurchase", "step 1", "tap buttonBuy", "step 3", "tap \"Ok\"", "step 1"});
+  EXPECT_EQ(TextOf("adventDate24"), "24 collect");
+  EXPECT_FALSE(FindWidget("goSectionPurchase/row/buttonPurchase"));
+  EXPECT_TRUE(ShowsText("Event Ends in"));
+  Do({"tap buttonCollect", "step 4"});
+  EXPECT_FALSE(IsCalendarOpen()) << "today's gift was waiting, so the window closes itself";
+  Do({"tap AdventFloatingCanvas/safeArea/adventFloatingUI/buttonAdvent", "step 1",
+      "tap buttonCollect", "step 4"});
+  const JsonReader info = JsonReader::Parse(*Get("advent_info"), "advent_info");
+  // Whole seconds from the year 1 to 1 and 2 December 2023.
+  EXPECT_EQ(info["claimedStamp"].Dump(), "[63836985600,63837072000]");
+  EXPECT_EQ(Claimed().size(), 2u);
+}
+
 TEST_F(AdventCalendar, ThereIsNoAdventOnceLiveOpsIsUp) {
   Launch({"--now", ThirdOfDecember});
   EXPECT_NE(Do("ready")["scene"].Text(), "GameTree");
