@@ -73,16 +73,32 @@ float FromTheMiddle(int step) {
   return 0.5f + static_cast<float>(offset) / SearchSteps;
 }
 
+/// The first free place on the advent tree that takes that ornament, if any.
+const StickerSlot* FreePlaceFor(const GameController& level, int sticker) {
+  for (int place = 0; place < GameControllerTree::TreePlaces; ++place) {
+    const StickerSlot& slot = level.Page().Slot(place);
+    if (GameControllerTree::FitsPlace(sticker, place) && !slot.IsFilled()) return &slot;
+  }
+  return nullptr;
+}
+
+bool IsTree(const GameController& level) {
+  return dynamic_cast<const GameControllerTree*>(&level) != nullptr;
+}
+
 /// Where a card's sticker goes: its own slot, or on the advent tree the first free place for it.
 const StickerSlot& TargetOf(const GameController& level, const StickerUI& card) {
-  const int sticker = card.StickerIndex();
-  if (dynamic_cast<const GameControllerTree*>(&level)) {
-    for (int place = 0; place < GameControllerTree::TreePlaces; ++place) {
-      const StickerSlot& slot = level.Page().Slot(place);
-      if (GameControllerTree::FitsPlace(sticker, place) && !slot.IsFilled()) return slot;
-    }
+  const StickerSlot* place = IsTree(level) ? FreePlaceFor(level, card.StickerIndex()) : nullptr;
+  return place ? *place : level.Page().Slot(card.StickerIndex());
+}
+
+/// The first open card; on the tree, the first whose ornament still has somewhere to go.
+Ref<StickerUI> PlayableCard(const GameController& level) {
+  if (!IsTree(level)) return level.Tray().FirstOpenCard();
+  for (const Ref<StickerUI>& card : level.Tray().StickerUIs()) {
+    if (!card->IsFilled() && FreePlaceFor(level, card->StickerIndex())) return card;
   }
-  return level.Page().Slot(sticker);
+  return level.Tray().FirstOpenCard();
 }
 
 }  // namespace
@@ -110,12 +126,12 @@ bool LevelPlayer::CanAct() const {
 StickerUI& LevelPlayer::AwaitCard() {
   if (IsDone()) throw CommandError("No sticker is left to place");
   const auto isPlayable = [this] {
-    const Ref<StickerUI> card = level->Tray().FirstOpenCard();
+    const Ref<StickerUI> card = PlayableCard(*level);
     // An ad covers the card for a few seconds.
     return CanAct() && card && TapPointOf(card->GetNode()) && !TargetOf(*level, *card).IsHidden();
   };
   driver.RunUntil(isPlayable, PatienceSeconds, "a card to play");
-  return *level->Tray().FirstOpenCard();
+  return *PlayableCard(*level);
 }
 
 void LevelPlayer::AwaitCounter() {
@@ -158,7 +174,7 @@ void LevelPlayer::Misplace() {
     return driver.Tap(*bare);
   }
   // On the tree, where the kind of place is wrong: the top for an ornament, a branch for the star.
-  if (dynamic_cast<const GameControllerTree*>(level.Get())) {
+  if (IsTree(*level)) {
     const bool isStar = card.StickerIndex() == GameControllerTree::StarSticker;
     const StickerSlot& wrong = level->Page().Slot(isStar ? 0 : GameControllerTree::StarSlot);
     PanTowards(wrong);

@@ -7,6 +7,7 @@
 #include "core/player/user_data.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "events/advent/advent_calendar_ui.h"
 #include "events/advent/advent_controller.h"
 #include "events/advent/advent_floating_ui.h"
@@ -27,6 +28,8 @@ namespace peel {
 namespace {
 
 constexpr int64_t TreeLevel = 1;
+// In world units: a little more than an ornament.
+constexpr float PlaceSize = 1.1f;
 
 InGameUIController& Hud() { return *InGameUIController::Instance(); }
 
@@ -107,8 +110,13 @@ void GameControllerTree::SetupStickers() {
   const bool hasRecord = UserData::HasLevelInfo(LevelMode::Custom, TreeLevel);
   const LevelTreeInfo record = hasRecord ? UserData::LoadLevelTree() : LevelTreeInfo{};
   placedPositionsIndex.assign(static_cast<size_t>(page.StickerCount()), -1);
+  const SpritePtr placeSprite = BoardSprite("place");
   for (int index = 0; index < page.StickerCount(); ++index) {
     StickerSlot& slot = page.AddSlot();
+    // A place lights up as a ring, not as the numbered shape of its own picture: any ornament
+    // may hang there.
+    slot.GetSpriteRenderer().SetSprite(placeSprite);
+    slot.GetSpriteRenderer().SetSize(Vec2(PlaceSize));
     slot.DisableRenderer();
     slot.Collider().SetEnabled(false);
     // The stickers past the places are only the ornaments' pictures.

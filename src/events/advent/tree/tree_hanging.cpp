@@ -101,7 +101,8 @@ void GameControllerTree::SpawnStickersUIImmediate(bool isFirstSpawn) {
     }
     const StickerSet& set = Page().Set(spawnCursor);
     card->GetNode().SetActive(true);
-    card->Initialize(set.outline, set.color, spawnCursor);
+    // The ornaments are small beside most stickers, and the tray is the only place they are seen.
+    card->Initialize(set.outline, set.color, spawnCursor, /*fillsCard=*/true);
     card->Show();
     ++spawnCursor;
   }
