@@ -31,25 +31,28 @@ Element Checkpoint(int index, bool isLast) {
 
 /// The bar with a gift at each milestone, and under the last the count of stickers placed.
 Element Progress(EventBannerUI::View& view, int checkpointCount) {
-  Elements parts{
-      ProgressBar("progressBarUI", 0, tone::Orange).Fill().Into(view.progressBarUI),
+  Elements marks{
       Rays(GiftSize * 2)
           .Name("particleRayParent")
           .CenteredAt(anchor::Center)
           .Into(view.particleRayParent),
   };
   for (int i = 0; i < checkpointCount; ++i) {
-    parts.push_back(Checkpoint(i, i == checkpointCount - 1).Into(view.checkPointUIs));
+    marks.push_back(Checkpoint(i, i == checkpointCount - 1).Into(view.checkPointUIs));
   }
-  parts.push_back(Pill({Line("0/0", style::Caption.Colored(palette::White))
+  marks.push_back(Pill({Line("0/0", style::Caption.Colored(palette::White))
                             .Name("progressAmountText")
                             .Into(view.progressAmountText)})
                       .Name("rectBoardProgressAmount")
                       .Height(AmountHeight)
                       .CenteredAt(anchor::Bottom, {0, -AmountHeight})
                       .Into(view.rectBoardProgressAmount));
-  // The bar itself is hidden while the book downloads; its gifts go with it.
-  return Stack(std::move(parts)).Name("progress").Height(BarHeight).Stretch();
+  // The gifts and the count belong to the bar, which hides while the book downloads.
+  return ProgressBar("progressBarUI", 0, tone::Orange)
+      .Height(BarHeight)
+      .Stretch()
+      .With(std::move(marks))
+      .Into(view.progressBarUI);
 }
 
 Element Timer(EventBannerUI::View& view) {

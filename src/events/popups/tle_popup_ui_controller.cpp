@@ -11,6 +11,7 @@
 #include "events/popups/seasonal_announcement_popup_controller.h"
 #include "events/seasonal/event_controller.h"
 #include "menus/books/book_cards.h"
+#include "menus/books/cards/book_ui_tle.h"
 #include "menus/tabs/menu_page.h"
 
 namespace peel {
@@ -20,9 +21,13 @@ using namespace ui;
 namespace {
 
 constexpr int SortingOrder = 810;
-constexpr float BooksHeightWithBanner = 760;
-constexpr float BooksHeightWithoutBanner = 1320;
-constexpr Vec2 BookCellSize{440, 620};
+/// As wide as the screen allows, for the banners.
+constexpr float WindowWidth = 1200;
+/// Which keeps the close button on a narrow screen.
+constexpr float CloseButtonInset = 40;
+constexpr float BooksHeightWithBanner = 520;
+constexpr float BooksHeightWithoutBanner = 1000;
+constexpr Vec2 BookCellSize{330, 465};
 
 /// The first winter book waits for the advent calendar to end, whatever its own dates say.
 bool WaitsForAdvent(const EventController& event) {
@@ -52,25 +57,30 @@ void TLEPopupUIController::AddTo(Node& menu) {
                           }));
   }
   const Element books =
-      ScrollList("rectTLEBooks", Grid(2, BookCellSize).Name("rectContent").Into(parts.rectContent))
+      ScrollList("rectTLEBooks", Grid(3, BookCellSize).Name("rectContent").Into(parts.rectContent))
           .Height(BooksHeightWithoutBanner)
           .Stretch()
           .Into(parts.rectTLEBooks);
-  parts.popup = Popup(
-      menu, "TLEPopup", {.title = "Event books", .closeButton = true, .sortingOrder = SortingOrder},
-      Column{
-          Column(std::move(banners)).Name("banners").Gap(space::Small).Stretch(),
-          books,
-      }
-          .Gap(space::Medium)
-          .Add<CanvasGroup>()
-          .Do([&parts](Node& node) { parts.menuPage = node.Add<MenuPage>(nullptr, nullptr); })
-          .Name("menuPage"));
+  parts.popup =
+      Popup(menu, "TLEPopup",
+            {.title = "Event books",
+             .closeButton = true,
+             .width = WindowWidth,
+             .sortingOrder = SortingOrder},
+            Column{
+                Column(std::move(banners)).Name("banners").Gap(space::Small).Stretch(),
+                books,
+            }
+                .Gap(space::Medium)
+                .Add<CanvasGroup>()
+                .Do([&parts](Node& node) { parts.menuPage = node.Add<MenuPage>(nullptr, nullptr); })
+                .Name("menuPage"));
+  Node& close = parts.popup->buttonClose->GetNode();
+  close.SetAnchoredPosition(close.AnchoredPosition() - Vec2(CloseButtonInset, 0));
   // Hidden until the first opening decides which were bought.
-  for (const Ref<EventController>& event : events) {
-    BookUI& book = AddBookCard(*parts.rectContent, LevelMode::Custom, event->EventMetadata());
-    book.FollowPage(parts.menuPage);
-    book.GetNode().SetActive(false);
+  for (const Ref<BookUITLE>& book :
+       AddEventBookTiles(*parts.rectContent, BookLocation::TlePopup, parts.menuPage)) {
+    book->GetNode().SetActive(false);
   }
   for (EventBannerAndAnnouncementData& data : parts.eventBannerAndAnnouncementDataList) {
     data.eventAnnouncementPopupUI =

@@ -110,7 +110,8 @@ std::vector<Ref<BookUITLE>> AddEventBookTiles(Node& parent, BookLocation locatio
     auto& tile = static_cast<BookUITLE&>(
         AddCard<BookUITLE>(parent, LevelMode::Custom, event->EventMetadata()));
     tile.SetBookLocation(location);
-    tile.FollowPage(page);
+    // At once, so that a tile that its place hides never shows.
+    tile.SetMenuPage(page);
     if (isSold) registry.AddBookUI(tile);
     tiles.emplace_back(tile);
   }

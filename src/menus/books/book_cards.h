@@ -19,8 +19,8 @@ BookUI& AddBookCard(Node& parent, const LevelMode& mode, const LevelMetadata& me
 std::vector<Ref<BookUI>> AddBookCards(Node& parent, const LevelMode& mode, Ref<TabContent> page);
 /// The premium page's card of a Premium, member-only or VIP book.
 BookUI& AddPremiumPageCard(Node& parent, const LevelMetadata& metadata);
-/// One tile for each seasonal event's book, in the registry's order, initialised whenever `page` is
-/// selected. The tiles of the premium places join the registry.
+/// One tile for each seasonal event's book, in the registry's order, initialised now and whenever
+/// `page` is selected. The tiles of the premium places join the registry.
 std::vector<Ref<BookUITLE>> AddEventBookTiles(Node& parent, BookLocation location,
                                               Ref<TabContent> page);
 /// What a placeholder card shows: pass it with the Premium or the Collection mode.

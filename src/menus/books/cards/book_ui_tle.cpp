@@ -23,6 +23,7 @@ constexpr const char* LoadingText = "Loading...";
 constexpr const char* PurchaseLocation = "premium_page";
 constexpr const char* UnlockQuestion = "Do you want to unlock this level?";
 constexpr float PriceRetrySeconds = 0.5f;
+constexpr float TwoLineCaptionSize = 40;
 
 }  // namespace
 
@@ -117,8 +118,10 @@ void BookUITLE::StartDownload() const {
 
 void BookUITLE::ShowTitle() {
   const std::string& title = Metadata().title;
-  view.textCaption->SetText(rules->ShowsYearIn(bookTleLocation) ? title + "\n" + OverridedYear()
-                                                                : title);
+  if (!rules->ShowsYearIn(bookTleLocation)) return view.textCaption->SetText(title);
+  // Two lines in the room of one.
+  view.textCaption->SetFontSize(TwoLineCaptionSize);
+  view.textCaption->SetText(title + "\n" + OverridedYear());
 }
 
 void BookUITLE::SetListed(bool listed) {
