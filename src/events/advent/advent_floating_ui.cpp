@@ -23,6 +23,7 @@ constexpr int TreeOrnaments = 24;
 constexpr float PulseScale = 1.5f;
 constexpr float ButtonSide = 176;
 constexpr float TimeWidth = 330;
+constexpr float LabelDrop = 50;
 
 AdventController& Advent() { return *AdventController::Instance(); }
 
@@ -337,9 +338,12 @@ Element AdventFloating(std::string name) {
       Pill({Icon("wrapped-gift", IconSize::Small)}, palette::Red).Name("goClaim").Hidden();
   const Element time =
       Pill({Countdown(true)}, palette::Ink.WithAlpha(0.85f)).Name("goTime").Width(TimeWidth);
-  const Element button =
-      ButtonWith("buttonAdvent", tone::Green, Vec2(ButtonSide), face).With(badge);
-  return Column{button, Stack{time, claim}.Height(100)}
+  // The countdown hangs below the button, and comes and goes with it.
+  const Element button = ButtonWith("buttonAdvent", tone::Green, Vec2(ButtonSide), face)
+                             .With(badge)
+                             .With(Stack{time, claim}.CenteredAt(anchor::Bottom, {0, -LabelDrop}));
+  return Column{button, Spacer(LabelDrop * 2)}
+      .Width(TimeWidth)
       .Gap(0)
       .Name(std::move(name))
       .Do([](Node& node) {
