@@ -81,6 +81,9 @@ TEST_F(AdventCalendar, AMissedDayIsRecordedAsSoonAsItsVideoPays) {
   Start();
   Do({"tap adventDate1", "step 3.5"});
   ASSERT_TRUE(FindWidget("AdventRewardPopUp/overlay"));
+  const auto videos = Journal("ads", "rewarded");
+  ASSERT_EQ(videos.size(), 1u);
+  EXPECT_EQ(videos[0]["data"]["placement"].Text(), "advent_calendar");
   EXPECT_EQ(Claimed().size(), 1u);
   EXPECT_FALSE(Get("advent_claimed_ts")) << "a missed day does not move the next gift";
   Kill();
