@@ -1,10 +1,13 @@
 #include "events/seasonal/event_controller.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "core/levels/level_metadata.h"
 #include "core/save/remote_vars.h"
 #include "core/save/secure_prefs.h"
+#include "engine/base/json_reader.h"
+#include "engine/scene/world.h"
 #include "events/event_controller_helper.h"
 #include "shell/app_controller.h"
 #include "shell/notifications/push_notification_controller.h"
@@ -14,7 +17,10 @@
 namespace peel {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 using enum LevelEventType;
 
 EventController& Event(LevelEventType type) {
@@ -47,6 +53,44 @@ TEST_F(SeasonalEventTest, EveryEventHasItsOwnBookAndLiveOpsEnablesOnlyThoseWithA
     EXPECT_EQ(targets.back(), event->EventMetadata().stickerCount);
   }
   EXPECT_FALSE(EventControllerHelper::Instance()->GetController(Advent));
+}
+
+struct TargetTable : EventRewards {
+  explicit TargetTable(const JsonReader& milestones) : EventRewards(milestones) {}
+  using EventRewards::TargetPointsOf;
+};
+
+// The level's bar divides by the stickers between two milestones, so a table that makes two of
+// them equal, or never reaches the finished book, is refused as the events load.
+TEST_F(SeasonalEventTest, TheTenTargetsRiseToTheWholeBookOrTheEventIsRefused) {
+  const JsonReader table = JsonReader::LoadContent("events/seasonal.json");
+  EXPECT_THAT(TargetTable(table["milestones"]).TargetPointsOf(60),
+              ElementsAre(3, 8, 12, 18, 24, 30, 38, 45, 53, 60));
+  EXPECT_THAT(TargetTable(table["milestones"]).TargetPointsOf(11),
+              ElementsAre(1, 2, 3, 4, 5, 6, 7, 9, 10, 11));
+
+  const auto load = [&](std::vector<int> percents) {
+    Json data = table.Raw();
+    Json& steps = data["milestones"]["steps"];
+    for (size_t step = 0; step < percents.size(); ++step) steps[step]["percent"] = percents[step];
+    const JsonReader patched = JsonReader::Parse(data.dump(), "events/seasonal.json");
+    const JsonReader summer = patched["events"].Items()[4];
+    ASSERT_EQ(summer["type"].Text(), "Summer");
+    World::Get().ActiveScene().AddChild("summer").Add<EventController>(summer,
+                                                                       patched["milestones"]);
+  };
+  EXPECT_NO_THROW(load({5, 12, 20, 30, 40, 50, 62, 75, 88, 100}));
+  EXPECT_THAT(
+      [&] {
+        load({1, 2, 3, 4, 5, 6, 7, 8, 9, 100});
+      },
+      ThrowsMessage<DataError>(
+          AllOf(HasSubstr("events/seasonal.json"), HasSubstr("level"), HasSubstr("too few"))));
+  EXPECT_THAT(
+      [&] {
+        load({5, 12, 20, 30, 40, 50, 62, 75, 88, 95});
+      },
+      ThrowsMessage<DataError>(HasSubstr("percent must be 100")));
 }
 
 TEST_F(SeasonalEventTest, ARemoteWindowCoversWholeDaysOfTheServersClock) {

@@ -51,6 +51,12 @@ const BadBook BadBooks[] = {
     {"GapInTheNumbers", "normal/2_a", "cow 300 300 200", "2_a.book: normal number 1 is missing"},
     {"PhotoWithoutACollection", "normal/1_a", "photo: 300 300 400\ncow 300 300 200",
      "need 0 photos, and the Normal books hold 1"},
+    {"EventBookWithTooFewStickers", "custom/1_a",
+     "event: summer\n"
+     "cow 150 300 100\ncow 350 300 100\ncow 550 300 100\ncow 750 300 100\n"
+     "cow 150 600 100\ncow 350 600 100\ncow 550 600 100\ncow 750 600 100\n"
+     "cow 150 900 100\ncow 350 900 100",
+     "an event book needs at least 11 stickers to place"},
     {"CollectionWithoutPhotos", "collection/1_a", "cow 300 300 200", "need 4 photos"},
     {"AdventTreeOfTooFewStickers", "custom/1_a", "event: advent\ncow 300 300 200",
      "the advent tree is one page of 50 stickers"},

@@ -1,5 +1,9 @@
 #include "events/seasonal/event_controller.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "core/levels/level_metadata.h"
 #include "core/save/remote_vars.h"
 #include "engine/routine/waits.h"
@@ -36,6 +40,14 @@ EventController::EventController(const JsonReader& row, const JsonReader& milest
   if (const JsonReader window = row["remoteWindow"]; window.IsPresent()) {
     remoteVarsStart = window.Text() + "Start";
     remoteVarsEnd = window.Text() + "End";
+  }
+  // The bar in the level measures the stickers between one milestone and the next.
+  const std::vector<int> targets = RewardTargetPoints();
+  if (std::ranges::adjacent_find(targets, std::greater_equal()) != targets.end()) {
+    row["level"].Fail(
+        fmt::format("names a book of {} stickers, too few to reach each milestone "
+                    "with a sticker of its own",
+                    Metadata().stickerCount));
   }
 }
 

@@ -20,6 +20,9 @@ EventRewards::EventRewards(const JsonReader& milestones) {
     rewardsLinearFtue.push_back(RewardSO::Multiply(*rewards.back(), 1));
   }
   if (rewards.size() != MilestoneCount) milestones["steps"].Fail("must have ten entries");
+  // The last reward is the win's, so it needs the whole book.
+  if (targetPercents.back() != 100)
+    milestones["steps"].Items().back()["percent"].Fail("must be 100");
 
   defaultReward4 = rewards[Fourth];
   defaultReward10 = rewards[Tenth];

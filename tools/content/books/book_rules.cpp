@@ -20,6 +20,8 @@ constexpr float LongestPageSide = 4000;
 const Vec2 LargestNestedPage(1000, 1100);
 constexpr float LeastStickerSize = 70;
 constexpr size_t MostStickers = 500;
+// An event's ten milestones are reached by ten different stickers, and the last one by the win.
+constexpr long LeastEventStickers = 11;
 // Two slots of one art look alike unless one is this much larger.
 constexpr float TellingSizeRatio = 1.25f;
 // The daily calendar deals the books round in a cycle of this many days.
@@ -34,6 +36,12 @@ float FarthestZoomAt(const Rect& page, float aspect) {
 
 size_t FirstStickerOn(const BookSource& book, size_t page) {
   return std::ranges::find(book.stickers, page, &StickerSource::page) - book.stickers.begin();
+}
+
+// The advent tree has checkpoints of its own instead.
+bool HasMilestones(const LevelMetadata& metadata) {
+  return metadata.levelEventType != LevelEventType::Normal &&
+         metadata.levelEventType != LevelEventType::Advent;
 }
 
 bool LookAlike(const Figure& a, const Figure& b) {
@@ -83,8 +91,10 @@ class BookCheck {
     }
     Require(metadata.levelNumber > 0, "books are numbered from 1");
     Require(metadata.stickerCount == 0, "planned-stickers: is only for a book without a page");
-    Require(std::ranges::count(book.stickers, false, &StickerSource::isBuild) > 0,
-            "it needs a sticker to place");
+    const long toPlace = std::ranges::count(book.stickers, false, &StickerSource::isBuild);
+    Require(toPlace > 0, "it needs a sticker to place");
+    Require(!HasMilestones(metadata) || toPlace >= LeastEventStickers,
+            "an event book needs at least 11 stickers to place, for its ten milestones");
     Require(book.stickers.size() <= MostStickers, "it has too many stickers");
     Require(
         !Is(LevelMode::Premium) || (metadata.keyUnlockPrice > 0 &&
