@@ -176,7 +176,10 @@ void LevelPlayer::Misplace() {
   // On the tree, where the kind of place is wrong: the top for an ornament, a branch for the star.
   if (IsTree(*level)) {
     const bool isStar = card.StickerIndex() == GameControllerTree::StarSticker;
-    const StickerSlot& wrong = level->Page().Slot(isStar ? 0 : GameControllerTree::StarSlot);
+    const StickerSlot* branch = FreePlaceFor(*level, /*sticker=*/0);
+    const StickerSlot& wrong = !isStar  ? level->Page().Slot(GameControllerTree::StarSlot)
+                               : branch ? *branch
+                                        : level->Page().Slot(0);
     PanTowards(wrong);
     return DragCard(card, [&wrong] { return ScreenPointOf(wrong); });
   }

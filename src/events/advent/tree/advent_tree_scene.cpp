@@ -2,7 +2,6 @@
 
 #include "engine/render/particles/particle_presets.h"
 #include "engine/render/particles/particle_system.h"
-#include "engine/render/shapes.h"
 #include "events/advent/tree/game_controller_tree.h"
 #include "puzzle/board/board_look.h"
 #include "puzzle/level_scene.h"
@@ -11,25 +10,25 @@ namespace peel {
 namespace {
 
 // In world units around the camera, so that both follow the view wherever the finale leaves it.
-constexpr Vec2 SnowArea{30, 0};
-constexpr float SnowTop = 14;
+// Born all over the view, which keeps the emitter itself in sight.
+constexpr Vec2 SnowArea{30, 24};
+constexpr float SnowTop = 0;
 constexpr float ConfettiBottom = -9;
 constexpr float ConfettiHeight = 9;
 constexpr int EffectsOrder = BoardOrder::NestedFrame + 2;
 
 ParticleSettings Snow() {
-  return {.sprites = {ShapeSprite(Shape::Disc)},
-          .colors = {Color::Hex(0xFFFFFF)},
+  return {.colors = {Color::Hex(0xFFFFFF)},
           .isLooping = true,
           .rate = 40,
           .shape = EmitterShape::Box,
           .shapeSize = SnowArea,
-          .lifetime = 16,
+          .lifetime = 8,
           .speed = {1, 2},
           .direction = {-100, -80},
-          .size = {0.08f, 0.18f},
-          .fadeIn = 0.1f,
-          .fadeOut = 0.1f};
+          .size = {0.12f, 0.26f},
+          .fadeIn = 0.3f,
+          .fadeOut = 0.3f};
 }
 
 Ref<ParticleSystem> AddEffect(Node& camera, std::string name, ParticleSettings settings,

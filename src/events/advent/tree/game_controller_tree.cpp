@@ -30,13 +30,21 @@ namespace {
 constexpr int64_t TreeLevel = 1;
 // In world units: a little more than an ornament.
 constexpr float PlaceSize = 1.1f;
+constexpr float SnowfallSeconds = 12;
 
 InGameUIController& Hud() { return *InGameUIController::Instance(); }
 
-void Play(const Ref<ParticleSystem>& particles) {
+/// Starts the effect where the camera looks, in world units: the scene made it beside the camera.
+void Play(const Ref<ParticleSystem>& particles, Node& holder, float alreadyFor = 0) {
   if (!particles) return;
-  particles->GetNode().SetActive(true);
+  Node& node = particles->GetNode();
+  const Vec2 offset = node.LocalPosition();
+  node.SetParent(holder, Keep::LocalPose);
+  node.SetWorldPosition(CameraController::Instance()->Position() + offset);
+  node.SetDepth(0);
+  node.SetActive(true);
   particles->Restart();
+  if (alreadyFor > 0) particles->Simulate(alreadyFor);
 }
 
 }  // namespace
@@ -90,7 +98,8 @@ Routine GameControllerTree::StartRoutineOfTree() {
   SetupPreview();
   SetupAdventUI();
   if (PlacedStickersCount() >= TreePlaces) {
-    Play(view.particleSnow);
+    // A finished tree opens with the snow already falling.
+    Play(view.particleSnow, GetNode(), SnowfallSeconds);
     ShouldHideAdventFloating();
   }
 }
@@ -208,12 +217,12 @@ Routine GameControllerTree::FinaleRoutine() {
   camera.SetFinishedCamera(CameraSeconds, /*onlyHideBoard=*/true);
   co_await WaitSeconds(BeforeConfetti);
   SoundController::PlayResultConfettiSFX();
-  Play(view.particleConfetti);
+  Play(view.particleConfetti, GetNode());
   co_await WaitSeconds(BeforeJingle);
   SoundController::Instance()->PlayCompleteAdventSFX();
   SoundController::Instance()->PlayCompleteSFX();
   co_await WaitSeconds(BeforeSnow);
-  Play(view.particleSnow);
+  Play(view.particleSnow, GetNode());
   co_await WaitSeconds(CameraSeconds - (BeforeConfetti + BeforeJingle + BeforeSnow));
 
   Hud().ShowDownloadButton();
