@@ -43,6 +43,10 @@ int PlacedOrnaments() {
   return static_cast<int>(UserData::LoadLevelTree().placedStickers.size());
 }
 
+int HighlightOrder() {
+  return std::max(WindowManager::GetHighestSortOrder(), AdventCalendarUI::SortingOrder) + 2;
+}
+
 Routine ReportLater(int day) {
   co_await WaitFrames(FramesBeforeVideoReport);
   Advent().TrackClaimCompleted(day, /*isByVideo=*/true);
@@ -300,6 +304,8 @@ void AdventCalendarUI::ShowLockedBubble(const AdventDateUI& cell) const {
   const DateTime day = AdventController::ConvertToDateTime(cell.TimeStamp);
   const int days = (day - AdventController::ServerDate()).Days() + 1;
   view.bubbleUI->SetPosition(cell.BubbleAnchor()->WorldPosition());
+  // Above the cell to collect, which is lifted above the dimmer.
+  Canvas::Lift(view.bubbleUI->GetNode(), HighlightOrder() + 1);
   view.bubbleUI->Show("Unlock in " + std::to_string(days) + " days!");
 }
 
@@ -366,8 +372,7 @@ Routine AdventCalendarUI::HighlightDate(Ref<AdventDateUI> cell) {
   DestroyHighlight();
   co_await NextFrame();
   if (!cell) co_return;
-  const int order = std::max(WindowManager::GetHighestSortOrder(), SortingOrder) + 2;
-  canvasHighlight = Canvas::Lift(cell->GetNode(), order);
+  canvasHighlight = Canvas::Lift(cell->GetNode(), HighlightOrder());
 }
 
 void AdventCalendarUI::DestroyHighlight() {
