@@ -132,7 +132,7 @@ TEST_F(AdventTree, TheTwentyFourthOrnamentFinishesTheTreeWhichStaysFinished) {
   Hang(Star, Top);
   RunSeconds(5);
   EXPECT_TRUE(Game().IsFinished());
-  EXPECT_TRUE(View().GetNode().FindChild("particleSnow")->IsActive());
+  EXPECT_TRUE(Game().GetNode().FindChild("particleSnow")->IsActive()) << "it snows";
   EXPECT_EQ(UserData::LoadLevelTree().placedStickers.size(), 24u) << "the finale saves";
 
   OpenTree();
