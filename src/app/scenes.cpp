@@ -16,6 +16,8 @@
 #include "economy/keys/keys_convert_ui_controller.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/scene/world.h"
+#include "events/advent/advent_announcement_popup_controller.h"
+#include "events/advent/advent_tree_ui.h"
 #include "events/advent/tree/advent_tree_scene.h"
 #include "events/booster/daily_booster_popup_ui.h"
 #include "events/daily/daily_challenge_ui_controller.h"
@@ -101,6 +103,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddMembershipPopupsToMenu(root);
   AddNoAdsPopups(root);
   AddEventPopupsToMenu(root, view);
+  AdventAnnouncementPopupController::AddTo(root);
   SceneSingletonBase::RegisterAllIn(root);
 }
 
@@ -126,6 +129,7 @@ void BuildTree(Node& root) {
   AddFloatingEffects(root);
   AddAdventTreeTo(root);
   AddHudToLevel(root);
+  AddAdventUIToTree(root);
   AddShopToLevel(root);
   AddPopupsToLevel(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);

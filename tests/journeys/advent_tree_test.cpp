@@ -16,8 +16,10 @@ class AdventTreeJourney : public Journey {
 TEST_F(AdventTreeJourney, AnOrnamentStaysOnItsBranchThroughHomeAndARelaunchAndTheTopWaits) {
   Launch(DuringTheAdvent);
   EXPECT_EQ(Do("ready")["scene"].Text(), "GameTree") << "the first visit opens the tree";
-  Do({"set advent_info {\"hasAdventLevelOpened\":true,\"claimedAdventOrnaments\":[7,49],"
-      "\"claimedStamp\":[]}",
+  // The calendar covers the tree until today's gift is taken; today's stamp keeps it shut later.
+  Do({"tap adventDate3", "step 4",
+      "set advent_info {\"hasAdventLevelOpened\":true,\"claimedAdventOrnaments\":[7,49],"
+      "\"claimedStamp\":[63837158400]}",
       "tap buttonHome", "step 1", "ready", "pause"});
   Launch(DuringTheAdvent);
   Do({"ready", "open custom 1", "ready"});

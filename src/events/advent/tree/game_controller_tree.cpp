@@ -10,7 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "events/advent/advent_calendar_ui.h"
 #include "events/advent/advent_controller.h"
-#include "events/advent/advent_menu_ui.h"
+#include "events/advent/advent_floating_ui.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/marks/mark_controller.h"
 #include "puzzle/board/board_look.h"
