@@ -16,6 +16,9 @@
 #include "economy/keys/keys_convert_ui_controller.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/scene/world.h"
+#include "events/advent/advent_announcement_popup_controller.h"
+#include "events/advent/advent_tree_ui.h"
+#include "events/advent/tree/advent_tree_scene.h"
 #include "events/booster/daily_booster_popup_ui.h"
 #include "events/daily/daily_challenge_ui_controller.h"
 #include "events/daily_reward/daily_reward_scene.h"
@@ -100,6 +103,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddMembershipPopupsToMenu(root);
   AddNoAdsPopups(root);
   AddEventPopupsToMenu(root, view);
+  AdventAnnouncementPopupController::AddTo(root);
   SceneSingletonBase::RegisterAllIn(root);
 }
 
@@ -120,6 +124,18 @@ void BuildGame(Node& root, const EventLevelScene* event = nullptr) {
   PopupOfferBundle::AddTo(root);
 }
 
+/// The advent tree: a level without results, whose tray holds the calendar's ornaments.
+void BuildTree(Node& root) {
+  AddFloatingEffects(root);
+  AddAdventTreeTo(root);
+  AddHudToLevel(root);
+  AddAdventUIToTree(root);
+  AddShopToLevel(root);
+  AddPopupsToLevel(root);
+  AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
+  AddNoAdsPopups(root);
+}
+
 }  // namespace
 
 void DefineScenes(const JsonReader& config) {
@@ -127,6 +143,7 @@ void DefineScenes(const JsonReader& config) {
   world.DefineScene(scenes::Main, [config](Node& root) { BuildMain(root, config); });
   world.DefineScene(scenes::Menu, [config](Node& root) { BuildMenu(root, config); });
   world.DefineScene(scenes::Game, [](Node& root) { BuildGame(root); });
+  world.DefineScene(scenes::GameTree, BuildTree);
   for (const EventLevelScene& scene : ReadEventLevelScenes()) {
     world.DefineScene(scene.name, [scene](Node& root) { BuildGame(root, &scene); });
   }

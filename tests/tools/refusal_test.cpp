@@ -58,6 +58,8 @@ const BadBook BadBooks[] = {
      "cow 150 900 100\ncow 350 900 100",
      "an event book needs at least 11 stickers to place"},
     {"CollectionWithoutPhotos", "collection/1_a", "cow 300 300 200", "need 4 photos"},
+    {"AdventTreeOfTooFewStickers", "custom/1_a", "event: advent\ncow 300 300 200",
+     "the advent tree is one page of 50 stickers"},
 };
 
 class RefusalTest : public testing::TestWithParam<BadBook> {};

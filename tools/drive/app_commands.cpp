@@ -36,9 +36,10 @@ EventData Ready(Driver& driver, Arguments&) {
   return {{"scene", CurrentScene()}, {"seconds", seconds}};
 }
 
-/// The scene that plays a level: an event's book plays in its event's own.
+/// The scene that plays a level: an event's book plays in its event's own, the advent tree in its.
 std::string SceneOf(const LevelMode& mode, int number) {
   if (mode != LevelMode::Custom) return scenes::Game;
+  if (mode.LoadMetadata(number)->levelEventType == LevelEventType::Advent) return scenes::GameTree;
   for (const Ref<EventController>& event : EventControllerHelper::Instance()->EventDataList()) {
     if (event->LevelNumber() == number) return event->GameSceneName();
   }

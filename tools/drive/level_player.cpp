@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/inspection.h"
+#include "events/advent/tree/game_controller_tree.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/tray/sticker_ui.h"
 #include "puzzle/board/nested_book_close_button.h"
@@ -23,6 +24,8 @@
 
 namespace peel {
 namespace {
+
+constexpr float TakeOutPixels = 40;
 
 using VectorUtils::ToScreenPoint;
 using VectorUtils::ToWorldPoint;
@@ -70,6 +73,34 @@ float FromTheMiddle(int step) {
   return 0.5f + static_cast<float>(offset) / SearchSteps;
 }
 
+/// The first free place on the advent tree that takes that ornament, if any.
+const StickerSlot* FreePlaceFor(const GameController& level, int sticker) {
+  for (int place = 0; place < GameControllerTree::TreePlaces; ++place) {
+    const StickerSlot& slot = level.Page().Slot(place);
+    if (GameControllerTree::FitsPlace(sticker, place) && !slot.IsFilled()) return &slot;
+  }
+  return nullptr;
+}
+
+bool IsTree(const GameController& level) {
+  return dynamic_cast<const GameControllerTree*>(&level) != nullptr;
+}
+
+/// Where a card's sticker goes: its own slot, or on the advent tree the first free place for it.
+const StickerSlot& TargetOf(const GameController& level, const StickerUI& card) {
+  const StickerSlot* place = IsTree(level) ? FreePlaceFor(level, card.StickerIndex()) : nullptr;
+  return place ? *place : level.Page().Slot(card.StickerIndex());
+}
+
+/// The first open card; on the tree, the first whose ornament still has somewhere to go.
+Ref<StickerUI> PlayableCard(const GameController& level) {
+  if (!IsTree(level)) return level.Tray().FirstOpenCard();
+  for (const Ref<StickerUI>& card : level.Tray().StickerUIs()) {
+    if (!card->IsFilled() && FreePlaceFor(level, card->StickerIndex())) return card;
+  }
+  return level.Tray().FirstOpenCard();
+}
+
 }  // namespace
 
 LevelPlayer::LevelPlayer(Driver& driver) : driver(driver) {
@@ -95,13 +126,12 @@ bool LevelPlayer::CanAct() const {
 StickerUI& LevelPlayer::AwaitCard() {
   if (IsDone()) throw CommandError("No sticker is left to place");
   const auto isPlayable = [this] {
-    const Ref<StickerUI> card = level->Tray().FirstOpenCard();
+    const Ref<StickerUI> card = PlayableCard(*level);
     // An ad covers the card for a few seconds.
-    return CanAct() && card && TapPointOf(card->GetNode()) &&
-           !level->Page().Slot(card->StickerIndex()).IsHidden();
+    return CanAct() && card && TapPointOf(card->GetNode()) && !TargetOf(*level, *card).IsHidden();
   };
   driver.RunUntil(isPlayable, PatienceSeconds, "a card to play");
-  return *level->Tray().FirstOpenCard();
+  return *PlayableCard(*level);
 }
 
 void LevelPlayer::AwaitCounter() {
@@ -121,7 +151,7 @@ void LevelPlayer::PlaceOne() {
 
 void LevelPlayer::TryPlace() {
   StickerUI& card = AwaitCard();
-  const StickerSlot& slot = level->Page().Slot(card.StickerIndex());
+  const StickerSlot& slot = TargetOf(*level, card);
   if (level->IsReverse()) return TapSticker(slot);
 
   const Ref<Book> book = slot.BookParent();
@@ -143,7 +173,17 @@ void LevelPlayer::Misplace() {
     if (!bare) throw CommandError("No bare page is in view");
     return driver.Tap(*bare);
   }
-  const Vec2 slot = ScreenPointOf(level->Page().Slot(card.StickerIndex()));
+  // On the tree, where the kind of place is wrong: the top for an ornament, a branch for the star.
+  if (IsTree(*level)) {
+    const bool isStar = card.StickerIndex() == GameControllerTree::StarSticker;
+    const StickerSlot* branch = FreePlaceFor(*level, /*sticker=*/0);
+    const StickerSlot& wrong = !isStar  ? level->Page().Slot(GameControllerTree::StarSlot)
+                               : branch ? *branch
+                                        : level->Page().Slot(0);
+    PanTowards(wrong);
+    return DragCard(card, [&wrong] { return ScreenPointOf(wrong); });
+  }
+  const Vec2 slot = ScreenPointOf(TargetOf(*level, card));
   const Vec2 farCorner = area.PointAt(
       {slot.x < area.Center().x ? 0.9f : 0.1f, slot.y < area.Center().y ? 0.9f : 0.3f});
   DragCard(card, [farCorner] { return farCorner; });
@@ -232,6 +272,10 @@ void LevelPlayer::DragCard(StickerUI& card, const std::function<Vec2()>& destina
   const std::optional<Vec2> grip = TapPointOf(card.GetNode());
   if (!grip) throw CommandError("Something covers the card");
   driver.Press(*grip);
+  // A card of a scrolling tray gives up its sticker only once the finger moves upward.
+  for (int step = 1; step <= 2 && !level->Drag().Piece(); ++step) {
+    driver.Move(*grip + Vec2(0, TakeOutPixels * static_cast<float>(step)));
+  }
   if (const Ref<StickerPiece> piece = level->Drag().Piece()) {
     const Vec2 lift = ScreenPointOf(*piece) - *grip;
     driver.Glide(destination() - lift, GlideFrames);

@@ -32,7 +32,8 @@ MissionReport ClaimReport(const AdventController& advent, int day, bool isByVide
 
 }  // namespace
 
-AdventController::AdventController(const JsonReader& data) : TimedEvent("advent", data) {
+AdventController::AdventController(const JsonReader& data)
+    : TimedEvent("advent", data), checkpoints(ReadAdventCheckpoints(data["milestones"])) {
   isEventEnabled = data["isEnabled"].Bool();
 }
 

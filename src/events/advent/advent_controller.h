@@ -4,6 +4,7 @@
 
 #include "core/framework/scene_singleton.h"
 #include "engine/base/signal.h"
+#include "events/advent/milestones/advent_checkpoints.h"
 #include "events/timed_event.h"
 
 namespace peel {
@@ -40,11 +41,17 @@ class AdventController : public SceneSingleton<AdventController>, public TimedEv
   void TrackClaimStarted(int day, bool isByVideo) const;
   void TrackClaimCompleted(int day, bool isByVideo) const;
 
+  /// The prizes along the calendar's bar, in order.
+  const std::vector<AdventCheckpoint>& Checkpoints() const { return checkpoints; }
+
   /// Raised only while the calendar's window exists.
   Signal<> onUnlockAllPurchase;
 
  protected:
   void OnStart() override { StartRoutine(CountSession()); }
+
+ private:
+  std::vector<AdventCheckpoint> checkpoints;
 };
 
 }  // namespace peel

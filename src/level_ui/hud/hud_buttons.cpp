@@ -5,6 +5,7 @@
 #include "engine/routine/waits.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "events/advent/advent_calendar_ui.h"
 #include "level_ui/input/instruction_tap_sticker_ui.h"
 #include "shell/app_controller.h"
 #include "store/live_ops/balancy_manager.h"
@@ -102,7 +103,7 @@ void HudButtons::ButtonShop_OnClick() {
 }
 
 void HudButtons::ButtonAdvent_OnClick() {
-  // Not yet built: AdventCalendarUI::Show.
+  if (const Ref<AdventCalendarUI> calendar = AdventCalendarUI::Instance()) calendar->Show();
 }
 
 }  // namespace peel

@@ -11,6 +11,7 @@
 #include "engine/render/particles/particle_presets.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "events/advent/advent_floating_ui.h"
 #include "events/level/event_progress_bar_ui.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/marks/currency_effect_in_board_controller.h"
@@ -106,12 +107,11 @@ void MarkController::FlyStars(int count, Vec2 canvasPoint, Callback<> onComplete
 
 void MarkController::PulsateTarget() {
   if (!panelTarget) return;
-  if (auto* button = panelTarget->GetNode().FindInChildren<FreePrizeButton>()) {
-    button->Pulsate();
-  } else if (auto* bar = panelTarget->GetNode().FindInChildren<EventProgressBarUI>()) {
-    bar->Pulsate();
-  }
-  // Not yet built: the advent floating widget.
+  if (auto* button = panelTarget->GetNode().FindInChildren<FreePrizeButton>())
+    return button->Pulsate();
+  if (auto* advent = panelTarget->GetNode().FindInParents<AdventFloatingUI>())
+    return advent->Pulsate();
+  if (auto* bar = panelTarget->GetNode().FindInChildren<EventProgressBarUI>()) bar->Pulsate();
 }
 
 void MarkController::UpdateSortingLayer(SortingLayer layer) {

@@ -56,11 +56,11 @@ Image& StickerUI::IconSticker() const { return *view.iconSticker; }
 
 // ---- Dealing
 
-void StickerUI::Initialize(SpritePtr outline, SpritePtr colored, int index) {
+void StickerUI::Initialize(SpritePtr outline, SpritePtr colored, int index, bool fillsCard) {
   Deal(std::move(outline), std::move(colored), index);
   const Vec2 native = view.iconSticker->NativeSize();
   const Vec2 room = view.iconSticker->GetNode().Parent()->Size();
-  if (native.x > room.x || native.y > room.y) {
+  if (fillsCard || native.x > room.x || native.y > room.y) {
     SizeIcon(room, 1);
   } else {
     SizeIcon(native, SmallPictureScale);

@@ -53,7 +53,8 @@ class StickerUI : public Component, public PressHandler, public DragHandler, pub
 
   // ---- Dealing
 
-  void Initialize(SpritePtr outline, SpritePtr colored, int index);
+  /// A small sticker is shown small, unless it `fillsCard`.
+  void Initialize(SpritePtr outline, SpritePtr colored, int index, bool fillsCard = false);
   /// The same with the sticker's number, except in Hard and Daily levels.
   void InitializeWithCustomStickerUI(const CustomStickerUI& customStickerUI, SpritePtr colored,
                                      int index);

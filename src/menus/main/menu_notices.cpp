@@ -5,7 +5,7 @@
 #include "core/player/user_data.h"
 #include "engine/ui/controls/button.h"
 #include "events/advent/advent_controller.h"
-#include "events/advent/advent_menu_ui.h"
+#include "events/advent/advent_floating_ui.h"
 #include "events/banners/event_banner_ui.h"
 #include "events/daily/daily_challenges_controller.h"
 #include "events/event_controller_helper.h"
@@ -90,7 +90,7 @@ Routine MenuNotices::AdventRoutine() const {
   const Ref<AdventController> advent = AdventController::Instance();
   co_await WaitUntil([advent] { return advent->IsEnabled() || advent->IsEventEnded(); });
   if (advent->IsEventEnded()) co_return;
-  view.adventBannerUI->adventFloatingUI = view.adventFloatingUI;
+  view.adventBannerUI->SetAdventFloatingUI(view.adventFloatingUI);
   view.adventFloatingUI->SetActive(true);
   view.adventBannerUI->SetActive(true);
   view.adventFloatingUI->Show();

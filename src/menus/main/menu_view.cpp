@@ -4,7 +4,7 @@
 #include "economy/counters/key_currency_ui_controller.h"
 #include "economy/counters/money_currency_ui_controller.h"
 #include "economy/free_prize/free_prize_button.h"
-#include "events/advent/advent_menu_ui.h"
+#include "events/advent/advent_floating_ui.h"
 #include "events/banners/event_banner_view.h"
 #include "events/event_controller_helper.h"
 #include "events/seasonal/event_controller.h"
@@ -45,8 +45,7 @@ Element HeaderBand() {
 }
 
 Element Banners(MenuView& view) {
-  Elements banners{
-      Element("adventBannerUI").Add<AdventBannerUI>().Into(view.adventBannerUI).Hidden()};
+  Elements banners{AdventBanner("adventBannerUI").Into(view.adventBannerUI).Hidden()};
   for (const auto& event : EventControllerHelper::Instance()->EventDataList()) {
     banners.push_back(Element("eventBanner_" + event->EventName())
                           .Height(EventBannerHeight)
@@ -137,7 +136,7 @@ Element TopBackground(MenuView& view) {
 
 Element HomePage(MenuView& view) {
   const Element floatingButtons = Row{
-      Element("adventFloatingUI").Add<AdventFloatingUI>().Into(view.adventFloatingUI).Hidden(),
+      AdventFloating("adventFloatingUI").Into(view.adventFloatingUI).Hidden(),
       IconButton("buttonNews", "newspaper", tone::Orange).Into(view.buttonNews).Hidden(),
   };
   const Element books = Stack{

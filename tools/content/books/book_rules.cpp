@@ -102,9 +102,24 @@ class BookCheck {
         "a Premium book needs keys: and purchase:");
     Require(!Is(LevelMode::Vip) || metadata.minRvCount > 0, "a Vip book needs videos:");
     Require(book.photos.empty() || Is(LevelMode::Normal), "only Normal books hold photos");
+    if (metadata.levelEventType == LevelEventType::Advent) CheckAdventTree();
     for (const Rect& photo : book.photos) {
       Require(!photo.IsEmpty() && book.pages[0].Area().Contains(photo), "a photo: leaves the page");
     }
+  }
+
+  // The tree hangs any ornament on any of its places and the star on the top one, and the calendar
+  // draws the star as the last sticker.
+  void CheckAdventTree() {
+    constexpr size_t Places = 24, Stickers = 50;
+    Require(book.stickers.size() == Stickers && book.pages.size() == 1,
+            "the advent tree is one page of 50 stickers: 24 places, the 24th at the top, and then "
+            "pictures of ornaments, the last the star");
+    if (book.stickers.size() < Places) return;
+    const auto top =
+        std::ranges::min_element(book.stickers.begin(), book.stickers.begin() + Places, {},
+                                 [](const StickerSource& s) { return s.figure.foot.y; });
+    Require(top == book.stickers.begin() + Places - 1, "the 24th sticker is the tree's top place");
   }
 
   // A city is always five buildings of five levels: the progress, the rewards and the cost tables
