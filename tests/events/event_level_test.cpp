@@ -231,6 +231,24 @@ TEST_F(EventLevelTest, WithoutARunningEventTheBookPlaysWithoutRewards) {
   EXPECT_FALSE(Milestones().HasReached(0));
 }
 
+TEST_F(EventLevelTest, AVideoGrantsThePouchsPrizeOnceMoreAndThePopupClosesAndLetsPlayGoOn) {
+  OpenEvent(Summer);
+  const int hints = UserData::Powerup(PowerupType::Hint);
+  Place(TrayStickers().front());
+  Place(TrayStickers().front());
+  ASSERT_TRUE(RewardPopup().IsShowing());
+  EXPECT_TRUE(EventLevel().IsGamePaused());
+  Collect();
+  EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 1);
+
+  RewardPopup().ButtonMultiplier_OnClick();
+  RunSeconds(7);
+  EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 2);
+  EXPECT_FALSE(RewardPopup().IsShowing());
+  EXPECT_FALSE(EventLevel().IsGamePaused());
+  EXPECT_TRUE(Milestones().IsClaimed(0));
+}
+
 // The bar reads the placed total over the next target, and fills over the span since the last one.
 TEST_F(EventLevelTest, TheBarFillsOverTheSpanToTheNextTargetAndIsFullAtIt) {
   OpenEvent(Summer);
