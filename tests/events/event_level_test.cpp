@@ -3,15 +3,20 @@
 #include "core/levels/level_metadata.h"
 #include "core/save/remote_vars.h"
 #include "core/save/secure_prefs.h"
+#include "core/widgets/progress_bar_ui.h"
 #include "engine/scene/world.h"
+#include "engine/ui/controls/slider.h"
 #include "events/event_controller_helper.h"
 #include "events/level/event_in_game_ui.h"
+#include "events/level/event_popup_info_ui.h"
+#include "events/level/event_progress_bar_ui.h"
 #include "events/level/event_reward_popup_ui_controller.h"
+#include "events/level/event_reward_rows.h"
 #include "events/seasonal/event_controller.h"
 #include "events/seasonal/game_controller_event.h"
 #include "events/seasonal/milestone.h"
 #include "shell/tib_controller.h"
-#include "support/level_test.h"
+#include "support/screen_test.h"
 
 namespace peel {
 namespace {
@@ -26,7 +31,7 @@ EventRewardPopupUIController& RewardPopup() { return *EventRewardPopupUIControll
 
 /// The summer book (30 stickers) in its own scene, while its window of 1 to 14 June 2026 runs.
 /// Its milestones fall at 2, 4, 6, 9, 12, 15, 19, 23, 27 and 30 stickers.
-class EventLevelTest : public LevelTest {
+class EventLevelTest : public ScreenTest {
  protected:
   static constexpr int SummerBook = 6;
   static constexpr int SummerStickers = 30;
@@ -47,6 +52,8 @@ class EventLevelTest : public LevelTest {
   }
   static GameControllerEvent& EventLevel() { return *GameControllerEvent::Instance(); }
   static Milestone& Milestones() { return EventLevel().EventMilestone(); }
+  static EventProgressBarUI& Bar() { return EventInGameUI::Instance()->EventProgressBar(); }
+  static EventPopupInfoUI& Info() { return EventInGameUI::Instance()->EventPopupInfo(); }
 
   /// The summer board of this year with the first `count` stickers placed.
   static void SaveSummer(int count, const std::string& year = "2026") {
@@ -222,6 +229,106 @@ TEST_F(EventLevelTest, WithoutARunningEventTheBookPlaysWithoutRewards) {
   Place(TrayStickers().front());
   EXPECT_FALSE(RewardPopup().IsShowing());
   EXPECT_FALSE(Milestones().HasReached(0));
+}
+
+TEST_F(EventLevelTest, AVideoGrantsThePouchsPrizeOnceMoreAndThePopupClosesAndLetsPlayGoOn) {
+  OpenEvent(Summer);
+  const int hints = UserData::Powerup(PowerupType::Hint);
+  Place(TrayStickers().front());
+  Place(TrayStickers().front());
+  ASSERT_TRUE(RewardPopup().IsShowing());
+  EXPECT_TRUE(EventLevel().IsGamePaused());
+  Collect();
+  EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 1);
+
+  RewardPopup().ButtonMultiplier_OnClick();
+  RunSeconds(7);
+  EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 2);
+  EXPECT_FALSE(RewardPopup().IsShowing());
+  EXPECT_FALSE(EventLevel().IsGamePaused());
+  EXPECT_TRUE(Milestones().IsClaimed(0));
+}
+
+// The bar reads the placed total over the next target, and fills over the span since the last one.
+TEST_F(EventLevelTest, TheBarFillsOverTheSpanToTheNextTargetAndIsFullAtIt) {
+  OpenEvent(Summer);
+  const ProgressBarUI& bar = ui::PartOf(Bar().GetNode(), "progressBarUI").Get<ProgressBarUI>();
+  const struct {
+    float current, start, end, fill;
+  } cases[] = {{57, 50, 60, 0.7f}, {60, 50, 60, 1}, {60.4f, 50, 60, 1}, {50, 50, 60, 0}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.current);
+    Bar().SetProgress(each.current, each.start, each.end);
+    EXPECT_NEAR(bar.slider->NormalizedValue(), each.fill, 1e-4);
+  }
+  Bar().SetProgress(57, 50, 60);
+  EXPECT_EQ(TextOf(Bar(), "textCurrent"), "57");
+  EXPECT_EQ(TextOf(Bar(), "textTarget"), "60");
+}
+
+TEST_F(EventLevelTest, TheStickerBeforeTheGiftBoxTicksItsPouchAndTurnsTheBarToTheGiftBox) {
+  SaveSummer(26);
+  MarkSummer("2026", 7, 7);
+  OpenEvent(Summer);
+  EXPECT_EQ(Bar().CurrentRewardType(), EventProgressBarUI::RewardType::Pouch);
+  EXPECT_TRUE(Info().Pouches()[7]->IsChecked());
+  EXPECT_FALSE(Info().Pouches()[8]->IsChecked());
+
+  Place(TrayStickers().front());
+  ASSERT_EQ(RewardPopup().MileStoneIndex(), 8);
+  EXPECT_EQ(Bar().CurrentRewardType(), EventProgressBarUI::RewardType::GiftBox);
+  EXPECT_EQ(TextOf(Bar(), "textTarget"), "30");
+  EXPECT_TRUE(Info().Pouches()[8]->IsChecked());
+  EXPECT_TRUE(Info().GiftBoxes()[0]->IsActiveLook());
+}
+
+TEST_F(EventLevelTest, TheListTicksTheReachedRowsAndPausesTheLevelOnceWhileItShows) {
+  OpenEvent(Summer);
+  EXPECT_THAT(TextOf(Info().Pouches()[0], "textInfo"),
+              testing::MatchesRegex("Place<br><color=#[0-9A-F]{6}>2</color> stickers"));
+  EXPECT_THAT(TextOf(Info().GiftBoxes()[0], "textInfo"),
+              testing::MatchesRegex("Place <color=#[0-9A-F]{6}>30</color> stickers"));
+  EXPECT_EQ(TextOf(Info().Pouches()[8], "textGift"), "GIFT 9");
+
+  Info().SetMilestoneReached(9);
+  RunSeconds(0.5);
+  for (const Ref<EventRewardPouchUI>& pouch : Info().Pouches()) {
+    EXPECT_TRUE(pouch->IsChecked());
+    EXPECT_FALSE(pouch->IsActiveLook());
+  }
+  EXPECT_FALSE(Info().GiftBoxes()[0]->IsActiveLook());
+  EXPECT_FALSE(Info().GiftBoxes()[0]->IsParticleShowing());
+
+  Info().SetMilestoneReached(0);
+  RunSeconds(0.5);
+  EXPECT_TRUE(Info().Pouches()[0]->IsChecked());
+  EXPECT_FALSE(Info().Pouches()[1]->IsChecked());
+  EXPECT_TRUE(Info().Pouches()[1]->IsActiveLook());
+  EXPECT_TRUE(Info().GiftBoxes()[0]->IsParticleShowing());
+
+  Tap(ScreenRectOf(Bar().GetNode()).Center());
+  ASSERT_TRUE(Info().IsShowing());
+  EXPECT_TRUE(EventLevel().IsGamePaused());
+  EXPECT_TRUE(EventLevel().IsShowingInGameUI());
+  Info().Show();
+  RunSeconds(1);
+  Info().Hide();
+  RunSeconds(0.5);
+  Info().Hide();
+  RunSeconds(0.5);
+  EXPECT_FALSE(Info().IsShowing());
+  EXPECT_FALSE(EventLevel().IsGamePaused());
+}
+
+TEST_F(EventLevelTest, HomeSavesTheBoardUnderItsYearAndForgetsTheYearForTheNextLevel) {
+  OpenEvent(Summer, "2025");
+  Place(TrayStickers().front());
+  EventLevel().GoToMenu();
+  EXPECT_EQ(RunUntilUncovered(), "Menu");
+  EXPECT_EQ(GameControllerEvent::LevelYear(), "");
+  EXPECT_EQ(UserData::LoadLevelEvent(LevelMode::Custom, SummerBook, "2025").placedStickers.size(),
+            1u);
+  EXPECT_FALSE(UserData::HasLevelEventInfo(LevelMode::Custom, SummerBook, "2026"));
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ Routine GameControllerEvent::StartRoutineOfEvent() {
   SampleFeatureFlags();
   InitializeGeneralGameMechanic();
   SetupNormalGameMechanic();
+  // The slots are live once the page is built, and a slot that the book hides waits for the
+  // sticker that reveals it, so none is switched on here.
   if (CanGetRewardMilestone()) {
     MarkController::Instance()->SetCorrectPanelTarget(Bar().PanelEventCurrency());
     Hud().RemovePanelNoAdsUI();
