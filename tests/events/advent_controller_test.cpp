@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "core/kit/kit.h"
+#include "events/advent/advent_floating_ui.h"
 #include "support/events_test.h"
 
 namespace peel {
@@ -46,6 +48,33 @@ TEST_F(AdventTest, NoOrnamentComesTwiceAndTheStarComesLast) {
     UserData::AddClaimedAdventOrnament(ornament, day);
   }
   EXPECT_EQ(advent.GetRandomUnclaimedStickerIndex(false), star);
+}
+
+TEST_F(AdventTest, TheMenusBannerGoesWithItsButtonButOutlivesTheRowThatHidesIt) {
+  SetServerDate(December(3, 15));
+  AdventController::Instance()->SetEnabled(true);
+  ui::ScreenCanvas("AdventMenu", 0,
+                   {ui::Column{ui::AdventBanner("adventBannerUI"),
+                               ui::Row{ui::AdventFloating("adventFloatingUI")}.Name("buttons")}})
+      .Build(World::Get().ActiveScene());
+  Node& canvas = *World::Get().ActiveScene().FindChild("AdventMenu");
+  AdventBannerUI& banner = *canvas.FindInChildren<AdventBannerUI>();
+  AdventFloatingUI& button = *canvas.FindInChildren<AdventFloatingUI>();
+  banner.SetAdventFloatingUI(button);
+  RunSeconds(1);
+  ASSERT_TRUE(banner.IsActiveInHierarchy());
+
+  // Another tab of the menu hides the row of floating buttons; Home shows it again.
+  Node& buttons = ui::PartOf(canvas, "buttons");
+  buttons.SetActive(false);
+  RunSeconds(1);
+  buttons.SetActive(true);
+  RunSeconds(1);
+  EXPECT_TRUE(banner.IsActiveInHierarchy());
+
+  button.GetNode().SetActive(false);
+  RunFrames();
+  EXPECT_FALSE(banner.IsActiveInHierarchy()) << "an advent that has ended takes both away";
 }
 
 }  // namespace

@@ -153,6 +153,23 @@ TEST_F(AdventCalendar, BuyingEveryDayOpensEachCellAndCollectTakesThemInDayOrder)
   EXPECT_EQ(Claimed().size(), 2u);
 }
 
+TEST_F(AdventCalendar, OnAShortScreenTheMenusBannerLeavesTheNextBookWhole) {
+  Start();
+  Do("pause");
+  Kill();
+  Launch({"--service", "liveops=fail", "--now", ThirdOfDecember, "--size", "540x960"});
+  ASSERT_EQ(Do("ready")["scene"].Text(), "Menu");
+  Do("step 1");
+  ASSERT_TRUE(FindWidget("banners/adventBannerUI"));
+  const auto height = [this](std::string_view card) {
+    const auto widget = FindWidget(card);
+    return widget ? (*widget)["rect"].Items()[3].Float() : 0.0f;
+  };
+  // The list clips what runs past its top, and the book after the current one is drawn at half
+  // size.
+  EXPECT_NEAR(height("book_main_2/buttonSelect"), height("book_main_1/buttonSelect") / 2, 1.5f);
+}
+
 TEST_F(AdventCalendar, ThereIsNoAdventOnceLiveOpsIsUp) {
   Launch({"--now", ThirdOfDecember});
   EXPECT_NE(Do("ready")["scene"].Text(), "GameTree");

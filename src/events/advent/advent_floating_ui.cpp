@@ -271,7 +271,9 @@ void AdventBannerUI::ShowClaimMark(bool isShow) const {
 }
 
 void AdventBannerUI::Update() {
-  if (!adventFloatingUI || !adventFloatingUI->IsActiveInHierarchy()) {
+  // The button's own switch, which it turns off when the advent ends: the home page hides the row
+  // that holds it whenever another tab opens, and the banner must be there on the way back.
+  if (!adventFloatingUI || !adventFloatingUI->GetNode().IsActive()) {
     GetNode().SetActive(false);
     return;
   }

@@ -1,5 +1,7 @@
 #include "menus/linear/linear_level_view.h"
 
+#include <algorithm>
+
 #include "core/kit/kit.h"
 #include "engine/ui/clip.h"
 #include "engine/ui/layout/grid_layout.h"
@@ -23,6 +25,10 @@ constexpr float LineWidth = 36;
 /// The list ends above the action button.
 constexpr float FootHeight = ButtonSize::Large.y + 76;
 constexpr float ButtonCentreHeight = FootHeight / 2 + 20;
+/// How far above the anchor the card after the selected one reaches, at its smaller size, with a
+/// little air.
+constexpr float NextCardReach =
+    ItemHeight + LayoutSpacing + ItemHeight * UnselectedScale / 2 + space::Small;
 
 Element Clouds() {
   const auto cloud = [](Vec2 point, float size) {
@@ -40,7 +46,7 @@ Element List() {
   const Element cards = Grid(1, LinearCardSize).Name("contentLinearLevel").Gap(LayoutSpacing);
   const Element line = Shape(palette::White, radius::Pill).Name("imageLine").Fill();
   return Stack{
-      Element("selectedLevelBackgroundPosition").Size(0, 0),
+      Element("selectedLevelBackgroundPosition").Size(0, 0).CenteredAt(anchor::Center),
       Column{line, cards}.Name("path").Along(anchor::Bottom),
   }
       .Name("scrollRectEx")
@@ -69,7 +75,14 @@ LinearLevelView::LinearLevelView(Node& page)
 
 void LinearLevelView::FitToViewport() const {
   const Rect viewport = scrollRectEx->Viewport().LocalRect();
-  const float anchorHeight = selectedLevelBackgroundPosition->LocalPosition().y - viewport.min.y;
+  // The anchor sits in the middle, unless a banner above leaves too little room there for the
+  // next card: then it sinks until that card is whole, as far as the selected card still fits.
+  const float middle = viewport.Size().y / 2;
+  const float sink =
+      std::clamp(NextCardReach - middle, 0.0f, std::max(0.0f, middle - ItemHeight / 2));
+  selectedLevelBackgroundPosition->SetAnchoredPosition({0, -sink});
+  selectedLevelBackground->GetNode().SetAnchoredPosition({0, FootHeight / 2 - sink});
+  const float anchorHeight = middle - sink;
   const float rowsAbove = std::nearbyint((viewport.Size().y - anchorHeight) / ItemHeight);
   const float top = std::trunc(ItemHeight * rowsAbove) + std::trunc(ItemHeight);
   const float bottom = std::trunc(anchorHeight - ItemHeight / 2);
