@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "events/advent/tree/game_controller_tree.h"
+#include "puzzle/board/background.h"
+#include "puzzle/board/book.h"
 #include "shell/tib_controller.h"
 #include "support/level_test.h"
 
@@ -133,6 +135,7 @@ TEST_F(AdventTree, TheTwentyFourthOrnamentFinishesTheTreeWhichStaysFinished) {
   RunSeconds(5);
   EXPECT_TRUE(Game().IsFinished());
   EXPECT_TRUE(Game().GetNode().FindChild("particleSnow")->IsActive()) << "it snows";
+  EXPECT_EQ(Game().Page().MainBook()->FirstBackground().RevealValue(), 1) << "in colour";
   EXPECT_EQ(UserData::LoadLevelTree().placedStickers.size(), 24u) << "the finale saves";
 
   OpenTree();

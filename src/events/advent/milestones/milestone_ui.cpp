@@ -7,6 +7,7 @@
 #include "core/theme/art.h"
 #include "core/widgets/progress_bar_ui.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -115,7 +116,13 @@ ui::Element AdventMilestoneBar(std::string name, const std::vector<AdventCheckpo
                                float totalPoints) {
   using namespace ui;
   auto refs = std::make_shared<std::vector<Ref<MilestoneCheckPointUI>>>();
-  Elements parts{CountBar("progressBarUI").Width(BarWidth - 2 * BarInset).At(anchor::Center)};
+  // A bare bar: a count across its middle would lie under the middle prize, and the prizes
+  // carry their own counts.
+  Elements parts{
+      ProgressBar("progressBarUI")
+          .Width(BarWidth - 2 * BarInset)
+          .At(anchor::Center)
+          .Do([](Node& node) { node.Add<ProgressBarUI>().slider = node.Get<Slider>(); })};
   for (const AdventCheckpoint& data : checkpoints) {
     const float share = totalPoints > 0 ? data.requiredPoint / totalPoints : 0;
     parts.push_back(Checkpoint(data, BarInset + (BarWidth - 2 * BarInset) * share, *refs));

@@ -18,6 +18,7 @@
 #include "puzzle/board/sticker_slot.h"
 #include "puzzle/camera/camera_controller.h"
 #include "puzzle/level_parts.h"
+#include "puzzle/reveal/win_reveal.h"
 #include "shell/app_controller.h"
 #include "shell/loading/loading_controller.h"
 #include "shell/scene_names.h"
@@ -215,6 +216,9 @@ Routine GameControllerTree::FinaleRoutine() {
   co_await WaitSeconds(0.5f);
 
   camera.SetFinishedCamera(CameraSeconds, /*onlyHideBoard=*/true);
+  // The finished tree is in colour, as it opens later; the sweep is done before the download
+  // button can be pressed, so a picture saved at once is coloured too.
+  StartRoutine(WinReveal::RevealRoutine());
   co_await WaitSeconds(BeforeConfetti);
   SoundController::PlayResultConfettiSFX();
   Play(view.particleConfetti, GetNode());
