@@ -1,11 +1,14 @@
 #include "events/banners/event_banner_view.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
 #include "core/levels/level_metadata.h"
 #include "engine/assets/assets.h"
+#include "events/banners/banner_progress.h"
 
 namespace peel {
 namespace {
@@ -20,17 +23,41 @@ constexpr float AmountHeight = 64;
 constexpr Vec2 PlaySize{300, 144};
 constexpr Color OverlayColor = palette::Night.WithAlpha(0.82f);
 
+constexpr float DotCentre = 0.4f;
+/// The most of the room between two milestones that a dot takes.
+constexpr float DotShare = 0.5f;
+
+/// Shrinks the dots to the room between them, so that on a short bar they stay apart.
+class CheckpointDots : public Component {
+ public:
+  CheckpointDots(std::vector<Ref<Node>> dots, float step) : dots(std::move(dots)), step(step) {}
+
+ private:
+  void OnRectChanged() override {
+    const float size = std::min(DotSize, GetNode().Size().x * step * DotShare);
+    for (const Ref<Node>& dot : dots) {
+      dot->SetSize(Vec2(size));
+      dot->Child(0).SetSize(Vec2(size * DotCentre));
+    }
+  }
+
+  std::vector<Ref<Node>> dots;
+  float step;
+};
+
 /// A dot on the bar for each milestone, and the gift box for the last.
 Element Checkpoint(int index, bool isLast) {
   const Element mark = isLast ? Icon("wrapped-gift", GiftSize)
                               : Shape(palette::White, radius::Pill)
                                     .Size(Vec2(DotSize))
-                                    .With(Shape(palette::Ink, radius::Pill).Fill(DotSize * 0.3f));
+                                    .With(Shape(palette::Ink, radius::Pill)
+                                              .Size(Vec2(DotSize * DotCentre))
+                                              .CenteredAt(anchor::Center));
   return mark.Name(fmt::format("checkPoint{}", index + 1)).CenteredAt(anchor::Center);
 }
 
 /// The bar with a gift at each milestone, and under the last the count of stickers placed.
-Element Progress(EventBannerUI::View& view, int checkpointCount) {
+Element Progress(EventBannerUI::View& view, const LevelMetadata& book, int checkpointCount) {
   Elements marks{
       Rays(GiftSize * 2)
           .Name("particleRayParent")
@@ -52,6 +79,10 @@ Element Progress(EventBannerUI::View& view, int checkpointCount) {
       .Height(BarHeight)
       .Stretch()
       .With(std::move(marks))
+      .Do([&view, step = CheckpointFraction(0, checkpointCount, book.stickerCount)](Node& bar) {
+        std::vector<Ref<Node>> dots(view.checkPointUIs.begin(), view.checkPointUIs.end() - 1);
+        bar.Add<CheckpointDots>(std::move(dots), step);
+      })
       .Into(view.progressBarUI);
 }
 
@@ -114,7 +145,7 @@ EventBannerUI::View BuildEventBannerView(Node& banner, const LevelMetadata& book
   const Element details =
       Column{
           Line(book.title, style::Heading).Name("textTitle").AlignLeft().Stretch(),
-          Progress(view, checkpointCount),
+          Progress(view, book, checkpointCount),
           Spacer(AmountHeight),
       }
           .Gap(space::Medium)

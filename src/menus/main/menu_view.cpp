@@ -44,6 +44,22 @@ Element HeaderBand() {
       .Along(anchor::Top, {-Bleed, 0});
 }
 
+/// A ledge under the top bar, which also backs the banners above it when there are any. It hangs
+/// below the banners and is drawn before them, since its backing reaches up behind them.
+Element TopBackground(MenuView& view) {
+  constexpr float LedgeHeight = 24;
+  const auto ledge = [](std::string name, float reach) {
+    return Backdrop(palette::Gold).Name(std::move(name)).Fill({0, -reach, 0, 0});
+  };
+  return Stack{ledge("plain", 0), ledge("withBanner", Bleed).Tint(palette::Tray)}
+      .Name("topBackgroundNewOriginal")
+      .Height(LedgeHeight)
+      .Along(anchor::Bottom, {0, 0, 0, -LedgeHeight})
+      .Hidden()
+      .Do([](Node& node) { node.Add<TopBackgroundNewOriginal>(node.Child(0), node.Child(1)); })
+      .Into(view.topBackgroundNewOriginal);
+}
+
 Element Banners(MenuView& view) {
   Elements banners{AdventBanner("adventBannerUI").Into(view.adventBannerUI).Hidden()};
   for (const auto& event : EventControllerHelper::Instance()->EventDataList()) {
@@ -56,7 +72,7 @@ Element Banners(MenuView& view) {
                                 {event->Type(), EventBannerUI::AddTo(node, *event)});
                           }));
   }
-  return Column(std::move(banners)).Name("banners").Gap(0).Stretch();
+  return Column(std::move(banners)).Name("banners").Gap(0).Stretch().Behind(TopBackground(view));
 }
 
 Element Strip(MenuView& view) {
@@ -119,28 +135,12 @@ Element GridPages(MenuView& view) {
       .Into(view.goNonlinearLevelPage);
 }
 
-/// A ledge under the top bar, which also backs the banners above it when there are any.
-Element TopBackground(MenuView& view) {
-  constexpr float LedgeHeight = 24;
-  const auto ledge = [](std::string name, float reach) {
-    return Backdrop(palette::Gold).Name(std::move(name)).Fill({0, -reach, 0, 0});
-  };
-  return Stack{ledge("plain", 0), ledge("withBanner", Bleed).Tint(palette::Tray)}
-      .Name("topBackgroundNewOriginal")
-      .Height(LedgeHeight)
-      .Along(anchor::Top)
-      .Hidden()
-      .Do([](Node& node) { node.Add<TopBackgroundNewOriginal>(node.Child(0), node.Child(1)); })
-      .Into(view.topBackgroundNewOriginal);
-}
-
 Element HomePage(MenuView& view) {
   const Element floatingButtons = Row{
       AdventFloating("adventFloatingUI").Into(view.adventFloatingUI).Hidden(),
       IconButton("buttonNews", "newspaper", tone::Orange).Into(view.buttonNews).Hidden(),
   };
   const Element books = Stack{
-      TopBackground(view),
       GridPages(view),
       LinearLevelPage()
           .Hidden()

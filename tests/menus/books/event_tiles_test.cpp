@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "book_cards_fixture.h"
 #include "core/kit/containers.h"
 #include "core/save/remote_vars.h"
@@ -160,6 +162,37 @@ class EventBannerTest : public EventTilesTest {
     ASSERT_FALSE(Banner().IsShowingDownloadProgress());
   }
 };
+
+/// Where a node comes in the order of drawing: its place in its tree, read from the top down.
+int DrawIndex(const Node& node) {
+  const Node* root = &node;
+  while (root->Parent()) root = root->Parent();
+  int index = 0;
+  const std::function<bool(const Node&)> walk = [&](const Node& at) {
+    if (&at == &node) return true;
+    ++index;
+    for (const auto& child : at.Children()) {
+      if (walk(*child)) return true;
+    }
+    return false;
+  };
+  walk(*root);
+  return index;
+}
+
+TEST_F(EventBannerTest, TheMenuDrawsItsBannerAboveTheLedgeThatBacksItAndKeepsItsDotsApart) {
+  OpenMenuWithBanner();
+  const Node& backing = ui::PartOf(*Menu().topBackgroundNewOriginal, "withBanner");
+  EXPECT_LT(DrawIndex(backing), DrawIndex(Banner().GetNode()));
+
+  // Nine dots and the last milestone's gift, on the short bar of a phone held upright.
+  for (int i = 1; i < EventRewards::MilestoneCount - 1; ++i) {
+    const Rect dot = ui::PartOf(Banner().GetNode(), fmt::format("checkPoint{}", i)).WorldRect();
+    const Rect next =
+        ui::PartOf(Banner().GetNode(), fmt::format("checkPoint{}", i + 1)).WorldRect();
+    EXPECT_GE(next.min.x - dot.max.x, dot.Width() * 0.9f) << i;
+  }
+}
 
 TEST_F(EventBannerTest, AFullBookOffersPreviewInsteadOfPlay) {
   for (const bool isFull : {false, true}) {
