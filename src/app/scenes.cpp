@@ -91,7 +91,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
   AddCardAlbumToMenu(root, view);
-  AddDailyChallengeToMenu(view.pageDailyChallenge->ContentPage());
+  AddDailyChallengeToMenu(root, view.pageDailyChallenge->ContentPage());
   AddDailyRewardToMenu(root);
   AddCityToMenu(root, view.pageBuilding->GetNode());
   AddCityScreensToMenu(root, view);

@@ -1,6 +1,8 @@
+#include "core/player/progress_flags.h"
 #include "core/save/secure_prefs.h"
 #include "engine/base/clock.h"
 #include "events/daily/button_date_ui.h"
+#include "events/daily/daily_challenge_pop_up_ui.h"
 #include "events/daily/daily_challenge_ui_controller.h"
 #include "events/daily/daily_challenges_controller.h"
 #include "menus/books/book_cards_fixture.h"
@@ -80,6 +82,32 @@ TEST_F(DailyCalendarTest, TheArrowsShowOnlyThisMonthAndTheLast) {
   Tap(Part(Page(), "buttonNextMonth"));
   EXPECT_FALSE(DailyChallengeUIController::IsOpeningPrevMonth());
   EXPECT_EQ(Cell(14).CurrentState(), State::Active);
+}
+
+TEST_F(DailyCalendarTest, TheIntroductionKeepsItsTickAndHandsOnItsAcceptance) {
+  DailyChallengePopUpUI& intro = *DailyChallengePopUpUI::Instance();
+  int accepted = 0;
+  intro.onAccept = {&intro, [&accepted] { ++accepted; }};
+  intro.Show();
+  RunSeconds(1);
+  Node& popup = Popup("DailyChallengePopUp");
+  EXPECT_FALSE(Shows(popup, "goCheckMark"));
+
+  Tap(Part(popup, "buttonCheckBox"));
+  EXPECT_TRUE(Shows(popup, "goCheckMark"));
+  EXPECT_TRUE(ProgressFlags::HasAcceptDailyChallengePopUp());
+  Tap(Part(popup, "buttonCheckBox"));
+  EXPECT_FALSE(Shows(popup, "goCheckMark"));
+  EXPECT_FALSE(ProgressFlags::HasAcceptDailyChallengePopUp()) << "unticking is kept too";
+
+  Tap(Part(popup, "buttonClose"));
+  EXPECT_FALSE(intro.IsShowing());
+  EXPECT_EQ(accepted, 0) << "closing is no acceptance";
+  intro.Show();
+  RunSeconds(1);
+  Tap(Part(popup, "buttonAccept"));
+  EXPECT_FALSE(intro.IsShowing());
+  EXPECT_EQ(accepted, 1);
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ constexpr int64_t Day = 24 * Hour;
 class MembersJourney : public Journey {
  protected:
   /// Launches at that moment and waits for the menu, leaving the first level if it is open.
-  void Visit(int64_t now) {
-    Launch({"--config", Preset("members"), "--now", std::to_string(now)});
+  void Visit(int64_t now, std::vector<std::string> options = {}) {
+    options.insert(options.end(), {"--config", Preset("members"), "--now", std::to_string(now)});
+    Launch(options);
     if (Do("ready")["scene"].Text() == "Game") Do({"tap buttonHome", "step 1", "ready"});
     Do("step 2");
   }
@@ -35,6 +36,11 @@ class MembersJourney : public Journey {
       if (Get(fmt::format("member_only_unlocked_{}", book)) == "True") open.push_back(book);
     }
     return open;
+  }
+
+  int64_t Keys() { return std::stoll(Get("currency_key").value_or("0")); }
+  int64_t BoosterStamp() {
+    return std::stoll(Get("daily_subscription_reward_claimed_ts").value_or("0"));
   }
 
   int64_t Date(std::string_view kind, std::string_view plan) {
@@ -117,6 +123,29 @@ TEST_F(MembersJourney, AStoppedPlanLastsToTheEndOfWhatWasPaidAndThenLapses) {
   EXPECT_EQ(OpenBooks(), std::vector<int>({1})) << "what was opened stays open";
   Do({"tap homePremiumModePageTabIndicator", "step 1", "tap book_member_2/buttonSelect", "step 1"});
   EXPECT_TRUE(ShowsText("Members Only"));
+}
+
+TEST_F(MembersJourney, TheBoosterKeepsAMembersDaysUntilTheStoreHasAnsweredAndPaysThemOnce) {
+  Visit(June1);
+  Subscribe("weekly");
+  EXPECT_TRUE(ShowsText("Members' daily booster")) << "the first set comes with the plan";
+  Do({"tap RewardPopup/okButton", "step 1"});
+  const int64_t joined = BoosterStamp();
+  ASSERT_GT(joined, 0);
+  const int64_t keys = Keys();
+
+  // A menu that starts before the store knows the plan sees no member, but must not forget one.
+  Visit(joined + 49 * Hour, {"--service", "store=fail"});
+  EXPECT_EQ(BoosterStamp(), joined);
+  EXPECT_FALSE(ShowsText("Members' daily booster"));
+
+  Visit(joined + 49 * Hour);
+  EXPECT_TRUE(ShowsText("x20")) << "two whole days of ten keys";
+  EXPECT_EQ(Keys(), keys + 20);
+  // Paid and stamped as the popup opened, so a kill while it shows pays nothing again.
+  Visit(joined + 49 * Hour + 60);
+  EXPECT_FALSE(ShowsText("Members' daily booster"));
+  EXPECT_EQ(Keys(), keys + 20);
 }
 
 }  // namespace

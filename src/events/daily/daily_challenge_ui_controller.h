@@ -106,7 +106,7 @@ class DailyChallengeUIController : public SceneSingleton<DailyChallengeUIControl
   DateTime dateToday;
 };
 
-/// Fills the Daily tab's page.
-void AddDailyChallengeToMenu(Node& page);
+/// Fills the Daily tab's page, and gives the menu the challenges' introduction popup.
+void AddDailyChallengeToMenu(Node& root, Node& page);
 
 }  // namespace peel

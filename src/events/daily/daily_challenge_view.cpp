@@ -4,6 +4,7 @@
 #include "events/daily/board_daily_challenge.h"
 #include "events/daily/button_date_ui.h"
 #include "events/daily/calendar_month.h"
+#include "events/daily/daily_challenge_pop_up_ui.h"
 #include "events/daily/daily_challenge_ui_controller.h"
 #include "store/cards/iap_pack.h"
 #include "store/cards/iap_pack_item.h"
@@ -107,7 +108,7 @@ Element UnlockCard(DailyChallengeView& view) {
 
 }  // namespace
 
-void AddDailyChallengeToMenu(Node& page) {
+void AddDailyChallengeToMenu(Node& root, Node& page) {
   DailyChallengeView view;
   const float boardWidth = PageWidth - UnlockCardWidth - space::Small;
   const Element cards =
@@ -125,6 +126,7 @@ void AddDailyChallengeToMenu(Node& page) {
   Node& node =
       ScrollList("scrollDailyChallenge", content.Padding({0, space::Small})).Fill().Build(page);
   node.Add<DailyChallengeUIController>(view);
+  DailyChallengePopUpUI::AddTo(root);
 }
 
 }  // namespace peel
