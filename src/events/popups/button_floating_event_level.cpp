@@ -58,9 +58,7 @@ void ButtonFloatingEventLevel::AddTo(Node& parent, LevelEventType type) {
           .At(anchor::Bottom, {0, space::Tiny})
           .Hidden()
           .Into(parts.goCountdown),
-      Pill({Icon("wrapped-gift", IconSize::Small),
-            Line("Collect", style::Caption.Colored(palette::White))},
-           palette::Green)
+      Pill({Line("Collect", style::Caption.Colored(palette::White))}, palette::Green)
           .Name("goCollect")
           .Padding({space::Tiny, space::Tiny})
           .Width(PillWidth)
