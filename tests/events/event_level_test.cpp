@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "core/kit/element.h"
 #include "core/levels/level_metadata.h"
 #include "core/save/remote_vars.h"
 #include "core/save/secure_prefs.h"
+#include "core/util/time_format.h"
 #include "core/widgets/progress_bar_ui.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/text.h"
 #include "events/event_controller_helper.h"
 #include "events/level/event_in_game_ui.h"
 #include "events/level/event_popup_info_ui.h"
@@ -83,6 +86,18 @@ TEST_F(EventLevelTest, EveryEventsBookOpensInItsOwnScene) {
     ASSERT_TRUE(GameControllerEvent::Instance());
     EXPECT_EQ(EventLevel().EventType(), event->Type());
     EXPECT_EQ(EventLevel().CurrentLevel(), event->LevelNumber());
+    // The rewards list counts down to the end of its own event; only summer runs.
+    EventPopupInfoUI& info = EventInGameUI::Instance()->EventPopupInfo();
+    info.Show();
+    RunSeconds(1);
+    Node& label = ui::PartOf(info.GetNode(), "textTime");
+    EXPECT_TRUE(label.IsActiveInHierarchy());
+    EXPECT_EQ(label.Get<Text>().GetText(),
+              event->Type() == Summer
+                  ? LongExtensions::ToCustomTimeFormat(event->GetEndsInSeconds(), false)
+                  : "--");
+    info.Hide();
+    RunSeconds(1);
   }
 }
 

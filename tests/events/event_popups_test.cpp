@@ -18,6 +18,7 @@
 #include "menus/tabs/menu_page.h"
 #include "puzzle/downloads/download_controller.h"
 #include "shell/loading/loading_controller.h"
+#include "tutorials/onboarding/linear_ftue_on_boarding_manager.h"
 
 namespace peel {
 namespace {
@@ -130,6 +131,36 @@ TEST_F(EventPopupsTest, OffTheFirstTimeRoadAnEventIsAnnouncedFromItsSecondSessio
     EXPECT_EQ(Journaled("analytics", "mission_abandoned").size(), ++abandoned);
     OpenMenu(3);
     EXPECT_FALSE(Announcement(Summer).IsShowing()) << "Once a run";
+  }
+}
+
+TEST_F(EventPopupsTest, OnTheFirstTimeRoadAnAnnouncementWaitsADayAndTheSouvenirStep) {
+  struct Case {
+    int linearLevels;
+    bool isSouvenirEquipped;
+    int64_t secondsSinceShown;
+    bool isAnnounced;
+  };
+  Boot();
+  Download(RunSummer());
+  SecurePrefs::SetLong(SummerSessions, 1);
+  for (int level = 1; level <= 3; ++level) Win(LevelMode::Normal, level);
+  const std::string_view shown = TLEAnnouncementPopupUIController::PrefsShowTleTimestamp;
+  // The menu decides in its first frames, so a few seconds either side of the day are clear.
+  for (const auto& [linearLevels, isSouvenirEquipped, secondsSinceShown, isAnnounced] :
+       {Case{3, true, 90000, false}, Case{4, false, 90000, false}, Case{4, true, 86390, false},
+        Case{4, true, 86410, true}, Case{4, true, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << linearLevels << " levels, souvenir " << isSouvenirEquipped
+                                    << ", " << secondsSinceShown << " s");
+    if (linearLevels == 4) Win(LevelMode::Normal, 4);
+    SecurePrefs::SetBool(LinearFtueOnBoardingManager::PrefsEquipSouvenirOnBoarding,
+                         isSouvenirEquipped);
+    SecurePrefs::SetLong(shown,
+                         TLEAnnouncementPopupUIController::CurrentTimestamp() - secondsSinceShown);
+    OpenMenu(3);
+    EXPECT_EQ(Announcement(Summer).IsShowing(), isAnnounced);
+    if (Announcement(Summer).IsShowing()) Announcement(Summer).Hide();
+    RunSeconds(1);
   }
 }
 

@@ -21,7 +21,7 @@ constexpr float OutBackOvershoot = 0.25f;
 
 }  // namespace
 
-void EventInGameUI::AddTo(Node& root, const std::string& currencyId) {
+void EventInGameUI::AddTo(Node& root, LevelEventType type, const std::string& currencyId) {
   using namespace ui;
   View view;
   Canvas& canvas = Canvas::Create(root, "EventInGameUI", CanvasMode::Camera, SortingOrder);
@@ -37,7 +37,7 @@ void EventInGameUI::AddTo(Node& root, const std::string& currencyId) {
                   .Into(view.rectEventProgressBarParent)})
       .Build(canvas.GetNode());
   PartyConfetti("particleConfetti").Into(view.particleConfetti).Build(canvas.GetNode());
-  view.eventPopupInfo = EventPopupInfoUI::AddTo(root);
+  view.eventPopupInfo = EventPopupInfoUI::AddTo(root, type);
   canvas.GetNode().Add<EventInGameUI>(view);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/enums.h"
 #include "core/framework/scene_singleton.h"
 
 namespace peel {
@@ -29,7 +30,7 @@ class EventInGameUI : public SceneSingleton<EventInGameUI> {
   };
 
   /// The stars of a placed sticker fly as the icons of `currencyId`.
-  static void AddTo(Node& root, const std::string& currencyId);
+  static void AddTo(Node& root, LevelEventType type, const std::string& currencyId);
   explicit EventInGameUI(View view) : view(std::move(view)) {}
 
   EventProgressBarUI& EventProgressBar() const;

@@ -3,6 +3,7 @@
 #include "core/animation/tween_shortcuts.h"
 #include "core/kit/kit.h"
 #include "events/level/event_reward_rows.h"
+#include "events/popups/event_popup_info_timer_ui.h"
 #include "puzzle/game_controller.h"
 
 namespace peel {
@@ -14,7 +15,7 @@ constexpr Vec2 PouchCell{300, 330};
 
 }  // namespace
 
-EventPopupInfoUI& EventPopupInfoUI::AddTo(Node& root) {
+EventPopupInfoUI& EventPopupInfoUI::AddTo(Node& root, LevelEventType type) {
   using namespace ui;
   View view;
   const auto pouch = [&view](int i) { return EventRewardPouch(i).Into(view.pouches); };
@@ -22,7 +23,9 @@ EventPopupInfoUI& EventPopupInfoUI::AddTo(Node& root) {
       Popup(root, "EventPopupInfo", {.title = "Event rewards", .closeButton = true},
             Column{Body("Place stickers to open each gift!"),
                    Grid(PouchColumns, PouchCell, Repeat(PouchCount, pouch)).Gap(space::Small),
-                   EventRewardGiftBox().Into(view.giftBoxes)}
+                   EventRewardGiftBox().Into(view.giftBoxes),
+                   Pill({Icon("stopwatch", IconSize::Small), EventCountdownLabel("textTime", type)})
+                       .Name("timerPill")}
                 .Gap(space::Small));
   return view.popup->GetNode().Add<EventPopupInfoUI>(view);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/enums.h"
 #include "core/framework/scene_singleton.h"
 
 namespace peel {
@@ -23,7 +24,8 @@ class EventPopupInfoUI : public SceneSingleton<EventPopupInfoUI> {
     std::vector<Ref<EventRewardGiftBoxUI>> giftBoxes;
   };
 
-  static EventPopupInfoUI& AddTo(Node& root);
+  /// With a countdown to the end of the event of that type.
+  static EventPopupInfoUI& AddTo(Node& root, LevelEventType type);
   explicit EventPopupInfoUI(View view) : view(std::move(view)) {}
 
   bool IsShowing() const { return isShowing; }

@@ -27,6 +27,8 @@ namespace {
 
 constexpr Vec2 FloatingSize{190, 230};
 constexpr float PictureSize = 150;
+/// The pills keep inside the button, or the left one would reach the screen's edge.
+constexpr float PillWidth = FloatingSize.x - 2 * space::Tiny;
 constexpr float HideDelaySeconds = 1;
 
 /// A Daily level, or a level whose board is full.
@@ -51,13 +53,15 @@ void ButtonFloatingEventLevel::AddTo(Node& parent, LevelEventType type) {
           .At(anchor::Top, {0, -space::Tiny}),
       Pill({Line("", style::Caption.Colored(palette::White)).Name("textTime").Into(parts.textTime)})
           .Name("goCountdown")
+          .Padding({space::Tiny, space::Tiny})
+          .Width(PillWidth)
           .At(anchor::Bottom, {0, space::Tiny})
           .Hidden()
           .Into(parts.goCountdown),
-      Pill({Icon("wrapped-gift", IconSize::Small),
-            Line("Collect", style::Caption.Colored(palette::White))},
-           palette::Green)
+      Pill({Line("Collect", style::Caption.Colored(palette::White))}, palette::Green)
           .Name("goCollect")
+          .Padding({space::Tiny, space::Tiny})
+          .Width(PillWidth)
           .At(anchor::Bottom, {0, space::Tiny})
           .Hidden()
           .Into(parts.goCollect),

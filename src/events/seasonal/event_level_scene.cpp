@@ -41,7 +41,7 @@ void AddEventLevelTo(Node& root, const EventLevelScene& scene) {
 }
 
 void AddEventInterfaceTo(Node& root, const EventLevelScene& scene) {
-  EventInGameUI::AddTo(root, scene.currency);
+  EventInGameUI::AddTo(root, scene.type, scene.currency);
   EventRewardPopupUIController::AddTo(root, scene.type);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/scene_singleton.h"
+#include "core/save/secure_prefs.h"
 
 namespace peel {
 
@@ -8,10 +9,15 @@ namespace peel {
 // Not yet built: the steps. No scene holds one, and none is ever due.
 class LinearFtueOnBoardingManager : public SceneSingleton<LinearFtueOnBoardingManager> {
  public:
+  static constexpr std::string_view PrefsEquipSouvenirOnBoarding = "onboarding-equip-souvenir";
+
   static bool IsAnyOnBoardingAvailable() { return false; }
   static bool IsAnyOnBoardingRunning() { return false; }
   static bool IsGachaCardCollectionOnBoardingCompleted() { return false; }
-  static bool IsEquipSouvenirOnBoardingCompleted() { return false; }
+  /// A step remembers its completion under its id, so a save that holds it counts already.
+  static bool IsEquipSouvenirOnBoardingCompleted() {
+    return SecurePrefs::GetBool(PrefsEquipSouvenirOnBoarding);
+  }
 
   /// Plays the next step that is due.
   static void ContinueOnBoarding() {}
