@@ -43,6 +43,7 @@
 #include "store/currency_packs/currency_packs_scene.h"
 #include "store/currency_packs/soft_packs_in_shop.h"
 #include "store/membership/membership_scene.h"
+#include "store/news/news_feed_ui_controller.h"
 #include "store/no_ads/no_ads_popups.h"
 #include "store/no_ads/no_ads_scene.h"
 #include "store/offers/popup_offer_bundle.h"
@@ -103,6 +104,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddMembershipPopupsToMenu(root);
   AddNoAdsPopups(root);
   AddEventPopupsToMenu(root, view);
+  NewsFeedUIController::AddTo(root);
   AdventAnnouncementPopupController::AddTo(root);
   SceneSingletonBase::RegisterAllIn(root);
 }

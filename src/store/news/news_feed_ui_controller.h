@@ -1,16 +1,56 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "core/framework/scene_singleton.h"
 
 namespace peel {
 
-/// The popup that lists the news.
-// Not yet built: the popup. No scene holds one.
+class Node;
+class NewsFeedUI;
+struct NewsFeedData;
+
+namespace ui {
+class PopupFrame;
+}
+
+/// The menu's news panel: one card per news item whose condition has passed, in the order in which
+/// they passed.
 class NewsFeedUIController : public SceneSingleton<NewsFeedUIController> {
  public:
-  /// Whether there is at least one item to show.
-  bool HasNewsFeedUI() const { return false; }
-  void Show() {}
+  struct Parts {
+    Ref<ui::PopupFrame> popup;
+    /// The parent of the cards.
+    Ref<Node> newsFeedContent;
+  };
+
+  explicit NewsFeedUIController(Parts parts) : parts(std::move(parts)) {}
+  /// Builds the panel under `parent`, hidden.
+  static void AddTo(Node& parent);
+
+  /// Whether there is at least one card.
+  bool HasNewsFeedUI() const { return !newsFeedUIs.empty(); }
+  /// The cards by their items' live-ops ids.
+  const std::map<std::string, Ref<NewsFeedUI>>& NewsFeedUIs() const { return newsFeedUIs; }
+
+  void Show();
+  void Hide();
+  void HideInstant();
+
+  /// A second pass of an item that already has its card changes nothing.
+  void AddNewsFeedUI(const NewsFeedData& item);
+  void RemoveNewsFeedUI(const NewsFeedData& item);
+  void RemoveAllNewsFeedUIs();
+  /// A card that goes by itself leaves the list.
+  void Forget(const NewsFeedUI& card);
+
+ protected:
+  void OnWake() override;
+
+ private:
+  Parts parts;
+  std::map<std::string, Ref<NewsFeedUI>> newsFeedUIs;
 };
 
 }  // namespace peel

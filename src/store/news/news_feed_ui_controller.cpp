@@ -1,0 +1,83 @@
+#include "store/news/news_feed_ui_controller.h"
+
+#include "core/kit/kit.h"
+#include "core/kit/popup.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/controls/button.h"
+#include "menus/layout/close_button.h"
+#include "platform/live_ops_records.h"
+#include "store/news/news_feed_controller.h"
+#include "store/news/news_feed_ui.h"
+
+namespace peel {
+
+using namespace ui;
+
+namespace {
+
+/// Above the menu's pages, below its reward popups.
+constexpr int SortingOrder = 810;
+constexpr Vec2 ListSize{1000, 1300};
+
+}  // namespace
+
+void NewsFeedUIController::AddTo(Node& parent) {
+  Parts parts;
+  parts.popup = Popup(
+      parent, "NewsFeedPopup",
+      {.title = "News", .tone = tone::Sky, .closeButton = true, .sortingOrder = SortingOrder},
+      ScrollList("newsFeedScroll",
+                 Column().Gap(space::Medium).Name("newsFeedContent").Into(parts.newsFeedContent))
+          .Size(ListSize));
+  Node& root = parts.popup->GetNode();
+  root.Add<NewsFeedUIController>(parts);
+  root.Add<NewsFeedController>();
+}
+
+void NewsFeedUIController::OnWake() {
+  parts.popup->buttonClose->onClick.Connect(this, &NewsFeedUIController::Hide);
+}
+
+void NewsFeedUIController::Show() {
+  WithdrawCloseButton(*parts.popup);
+  parts.popup->Show({this, [this] { ScaleInCloseButton(*parts.popup); }});
+}
+
+void NewsFeedUIController::Hide() {
+  parts.popup->buttonClose->SetInteractable(false);
+  parts.popup->Hide();
+}
+
+void NewsFeedUIController::HideInstant() {
+  parts.popup->buttonClose->SetInteractable(false);
+  parts.popup->Hide();
+  CompleteAndKillTweens(parts.popup->window);
+  parts.popup->overlay->SetActive(false);
+}
+
+void NewsFeedUIController::AddNewsFeedUI(const NewsFeedData& item) {
+  // The service may pass an item again without failing it in between; it keeps its one card.
+  if (newsFeedUIs.contains(item.id)) return;
+  newsFeedUIs.emplace(item.id, NewsFeedUI::AddTo(*parts.newsFeedContent, item));
+}
+
+void NewsFeedUIController::RemoveNewsFeedUI(const NewsFeedData& item) {
+  const auto found = newsFeedUIs.find(item.id);
+  if (found == newsFeedUIs.end()) return;
+  const Ref<NewsFeedUI> card = found->second;
+  newsFeedUIs.erase(found);
+  if (card) card->GetNode().Destroy();
+}
+
+void NewsFeedUIController::RemoveAllNewsFeedUIs() {
+  parts.newsFeedContent->DestroyChildren();
+  newsFeedUIs.clear();
+}
+
+void NewsFeedUIController::Forget(const NewsFeedUI& card) {
+  if (!card.Data()) return;
+  const auto found = newsFeedUIs.find(card.Data()->id);
+  if (found != newsFeedUIs.end() && found->second.Get() == &card) newsFeedUIs.erase(found);
+}
+
+}  // namespace peel
