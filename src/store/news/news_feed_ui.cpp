@@ -71,15 +71,9 @@ void NewsFeedUI::SetData(const NewsFeedData& item) {
   parts.textTitle->SetText(item.title);
 }
 
-void NewsFeedUI::OnEnable() {
-  parts.shineEffectActionButton->Play();
-  RestartRoutine(updateRoutine, UpdateRoutine());
-}
+void NewsFeedUI::OnEnable() { parts.shineEffectActionButton->Play(); }
 
-void NewsFeedUI::OnDisable() {
-  parts.shineEffectActionButton->Stop();
-  updateRoutine.Stop();
-}
+void NewsFeedUI::OnDisable() { parts.shineEffectActionButton->Stop(); }
 
 void NewsFeedUI::OnDestroy() {
   if (const Ref<NewsFeedUIController> panel = NewsFeedUIController::Instance())
@@ -94,15 +88,8 @@ bool NewsFeedUI::IsNewsEventEnded(int64_t now) const {
   return hasEnd && now > data->eventEnd;
 }
 
-Routine NewsFeedUI::UpdateRoutine() {
-  co_await WaitUntil([this] { return data.has_value(); });
-  for (;;) {
-    Refresh(LiveOps::Get().ServerTime());
-    co_await WaitSeconds(1);
-  }
-}
-
 void NewsFeedUI::Refresh(int64_t now) {
+  if (!data) return;
   if (IsNewsEventIncoming(now)) {
     LoadImage(data->image);
     parts.goTimer->SetActive(true);
@@ -115,7 +102,7 @@ void NewsFeedUI::Refresh(int64_t now) {
     return;
   }
   if (IsNewsEventEnded(now)) {
-    GetNode().Destroy();
+    NewsFeedUIController::Instance()->RemoveNewsFeedUI(*data);
     return;
   }
   LoadImage(data->image);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/enums.h"
-#include "engine/routine/routines.h"
 #include "engine/scene/component.h"
 #include "platform/live_ops_records.h"
 
@@ -44,6 +43,9 @@ class NewsFeedUI : public Component {
   void LoadImage(const PictureRef& picture);
   void OnClick();
   static void TryPlayEvent(LevelEventType type);
+  /// Shows the countdown or the action for `now`, or removes the card once its event has ended.
+  /// The panel calls it every second, shown or not, so that an ended card goes in either case.
+  void Refresh(int64_t now);
 
  protected:
   void OnEnable() override;
@@ -51,14 +53,10 @@ class NewsFeedUI : public Component {
   void OnDestroy() override;
 
  private:
-  Routine UpdateRoutine();
-  void Refresh(int64_t now);
-
   Parts parts;
   std::optional<NewsFeedData> data;
   std::string currentImageId;
   bool hasAddedButtonClickListener = false;
-  RoutineHandle updateRoutine;
 };
 
 }  // namespace peel

@@ -5,7 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
 #include "menus/layout/close_button.h"
-#include "platform/live_ops_records.h"
+#include "platform/live_ops.h"
 #include "store/news/news_feed_controller.h"
 #include "store/news/news_feed_ui.h"
 
@@ -58,7 +58,20 @@ void NewsFeedUIController::HideInstant() {
 void NewsFeedUIController::AddNewsFeedUI(const NewsFeedData& item) {
   // The service may pass an item again without failing it in between; it keeps its one card.
   if (newsFeedUIs.contains(item.id)) return;
-  newsFeedUIs.emplace(item.id, NewsFeedUI::AddTo(*parts.newsFeedContent, item));
+  const Ref<NewsFeedUI> card = NewsFeedUI::AddTo(*parts.newsFeedContent, item);
+  newsFeedUIs.emplace(item.id, card);
+  StartRoutine(CardRoutine(item.id, card));
+}
+
+Routine NewsFeedUIController::CardRoutine(std::string id, Ref<NewsFeedUI> card) {
+  // A closed panel's cards are asleep, so the panel keeps their clocks.
+  while (card && !card->GetNode().IsBeingDestroyed()) {
+    card->Refresh(LiveOps::Get().ServerTime());
+    co_await WaitSeconds(1);
+  }
+  if (const auto found = newsFeedUIs.find(id); found != newsFeedUIs.end() && !found->second) {
+    newsFeedUIs.erase(found);
+  }
 }
 
 void NewsFeedUIController::RemoveNewsFeedUI(const NewsFeedData& item) {

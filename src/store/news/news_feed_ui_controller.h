@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/framework/scene_singleton.h"
+#include "engine/routine/routines.h"
 
 namespace peel {
 
@@ -49,6 +50,9 @@ class NewsFeedUIController : public SceneSingleton<NewsFeedUIController> {
   void OnWake() override;
 
  private:
+  /// Refreshes one card every second until it has gone.
+  Routine CardRoutine(std::string id, Ref<NewsFeedUI> card);
+
   Parts parts;
   std::map<std::string, Ref<NewsFeedUI>> newsFeedUIs;
 };
