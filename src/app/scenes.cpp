@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "ads/idle/idle_interstitial_ad_controller.h"
 #include "collections/album/album_scene.h"
 #include "collections/cards_scene.h"
 #include "collections/city/building_money_controller.h"
@@ -67,6 +68,7 @@ void BuildMain(Node& root, const JsonReader& config) {
   AddDownloads(root);
   AddCardsToMain(root);
   AddOfflineEarningToMain(root);
+  IdleInterstitialAdController::AddTo(root);
   AddFreePrizeToMain(root, config["app"]["developerTools"].Bool());
   root.AddChild("ScreenCaptureController")
       .Add<ScreenCaptureController>(config["app"]["captureUsesRenderTexture"].Bool());

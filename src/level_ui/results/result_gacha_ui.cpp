@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/idle/idle_interstitial_ad_controller.h"
 #include "collections/gacha_collections_controller.h"
 #include "collections/packs/gacha_pack.h"
 #include "collections/packs/gacha_pack_so.h"
@@ -80,8 +81,8 @@ bool CanShowInterstitial() {
 void ShowInterstitial() {
   // It closes after this scene has gone.
   const auto onClosed = Callback<>::Unowned([] {
-    // Not yet built: IdleInterstitialAdController's ResetTimer and AdBreakController's
-    // ResetAdBreak.
+    if (const auto idle = IdleInterstitialAdController::Instance()) idle->ResetTimer();
+    // Not yet built: AdBreakController's ResetAdBreak.
   });
   TibController::Instance()->ShowInterstitialAd(SaturateToInt(Game().CurrentLevel()), "result", {},
                                                 {}, onClosed, /*isPollInterstitialAudioAd=*/false);

@@ -1,5 +1,6 @@
 #include "store/live_ops/live_ops_setup.h"
 
+#include "ads/idle/idle_interstitial_ad_controller.h"
 #include "core/save/remote_vars.h"
 #include "engine/base/log.h"
 #include "events/event_controller_helper.h"
@@ -37,7 +38,7 @@ void SetUpConfiguredFeatures() {
   app.UpdatePrepaidNoAdsIds();
   PermanentNoAdsController::Instance()->SetupPermanentNoAdsEnabled();
   PrepaidNoAdsBundleController::Instance()->SetupNoAdsBundleEnabled();
-  // Not yet built: IdleInterstitialAdController's Run, when there is one.
+  if (const auto idle = IdleInterstitialAdController::Instance()) idle->Run();
   OfflineEventController::Instance()->Initialize();
 }
 

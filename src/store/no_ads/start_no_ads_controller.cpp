@@ -1,5 +1,6 @@
 #include "store/no_ads/start_no_ads_controller.h"
 
+#include "ads/idle/idle_interstitial_ad_controller.h"
 #include "core/player/user_data.h"
 #include "core/save/remote_vars.h"
 #include "core/save/secure_prefs.h"
@@ -44,7 +45,7 @@ void StartNoAdsController::SecondInitializeViaBalancy() {
 void StartNoAdsController::Restart() {
   const int hours = StartNoAdsHours();
   if (hours <= 0) SecurePrefs::DeleteKey(NoAdsClaims::PrefsStartNoAds);
-  // Not yet built: IdleInterstitialAdController's Run, when there is one.
+  if (const auto idle = IdleInterstitialAdController::Instance()) idle->Run();
   UserData::SetHasInitializedStartNoAds(false);
   RemoteVars::ForceSet(AppRemoteVars::RemoteVarsStartNoAds, hours);
   BalancyManager::Instance()->InitializeStartNoAds();

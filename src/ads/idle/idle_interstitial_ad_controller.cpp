@@ -1,0 +1,156 @@
+#include "ads/idle/idle_interstitial_ad_controller.h"
+
+#include <algorithm>
+
+#include "ads/ad_break/ad_break_controller.h"
+#include "core/interaction/timer.h"
+#include "core/levels/level.h"
+#include "core/levels/level_mode.h"
+#include "core/player/level_records.h"
+#include "core/player/user_data.h"
+#include "core/save/remote_vars.h"
+#include "engine/base/math.h"
+#include "engine/input/input.h"
+#include "menus/main/main_menu_ui_controller.h"
+#include "puzzle/game_controller.h"
+#include "shell/app_controller.h"
+#include "shell/application/app_remote_vars.h"
+#include "shell/loading/loading_controller.h"
+#include "shell/tib_controller.h"
+
+namespace peel {
+namespace {
+
+constexpr float RetrySeconds = 1;
+/// The menu's overlay shows this long before the interstitial is asked for.
+constexpr float MenuAdDelaySeconds = 1.75f;
+/// And stays this much longer, whether or not the interstitial came.
+constexpr float MenuOverlaySeconds = 1.25f;
+
+}  // namespace
+
+void IdleInterstitialAdController::AddTo(Node& root) {
+  Node& node = root.AddChild("IdleInterstitialAdController");
+  node.Add<Timer>();
+  node.Add<IdleInterstitialAdController>();
+}
+
+float IdleInterstitialAdController::Duration() {
+  return static_cast<float>(RemoteVars::Get<int>(AppRemoteVars::RemoteVarsIdleInterstitialTimer));
+}
+
+void IdleInterstitialAdController::OnWake() {
+  timer = GetNode().Get<Timer>();
+  timer->onStopped.Connect(this, &IdleInterstitialAdController::OnExpired);
+  LoadingController::Instance()->onSceneTransitionComplete.Connect(
+      this, &IdleInterstitialAdController::Run);
+}
+
+void IdleInterstitialAdController::Run() { StartRoutine(ArmRoutine()); }
+
+Routine IdleInterstitialAdController::ArmRoutine() {
+  co_await NextFrame();
+  if (Duration() <= 0) {
+    timer->PauseTick();
+    co_return;
+  }
+  timer->SetDuration(Duration());
+  timer->Initialize();
+  timer->StartTick();
+}
+
+void IdleInterstitialAdController::ResetTimer() {
+  if (Duration() <= 0) return;
+  timer->SetDuration(Duration());
+  timer->RestartTick();
+}
+
+void IdleInterstitialAdController::Update() {
+  if (Input::Get().PointerHeld()) ResetTimer();
+}
+
+void IdleInterstitialAdController::OnApplicationPause(bool isPaused) {
+  if (isPaused) {
+    timer->PauseTick();
+  } else if (Duration() > 0) {
+    timer->ResumeTick();
+  }
+}
+
+bool IdleInterstitialAdController::CanShowAd() const {
+  const TibController& hub = *TibController::Instance();
+  return Duration() > 0 && hub.IsInterstitialAdAvailable() &&
+         !AppController::Instance()->HideAdbreak() && !hub.HasRemoveAds() &&
+         !AppController::IsSubscriptionEnabled() && !TibController::IsInterAdUnitCooldown() &&
+         !LoadingController::Instance()->IsLoading();
+}
+
+bool IdleInterstitialAdController::CanShowAdInGame() {
+  const Ref<GameController> game = GameController::Instance();
+  return game && !game->HasSimulationCompleted();
+}
+
+void IdleInterstitialAdController::OnExpired() {
+  if (MainMenuUIController::Instance()) {
+    ShowInMenu();
+  } else if (GameController::Instance()) {
+    ShowInLevel();
+  }
+}
+
+void IdleInterstitialAdController::RetrySoon() {
+  timer->SetDuration(RetrySeconds);
+  timer->RestartTick();
+}
+
+void IdleInterstitialAdController::ShowInMenu() {
+  if (!CanShowAd() || LoadingController::Instance()->IsLoading()) {
+    RetrySoon();
+    return;
+  }
+  StartRoutine(MenuRoutine());
+}
+
+Routine IdleInterstitialAdController::MenuRoutine() {
+  // Not yet built: the menu's ad-break overlay, shown here without its motivation text and key
+  // line, and hidden again by HandleTimeOutAdBreakUI and OnFinishedWatchingAd.
+  co_await WaitSeconds(MenuAdDelaySeconds);
+  const int level = SaturateToInt(
+      std::max(LevelRecords::HighestCompletedNormalLevel(), Level::GetSelected(LevelMode::Normal)));
+  TibController::Instance()->ShowInterstitialAd(
+      level, std::string(PlacementMenu), {this, &IdleInterstitialAdController::HandleAdDisplayed},
+      {}, {this, &IdleInterstitialAdController::HandleAdClosed},
+      /*isPollInterstitialAudioAd=*/false);
+  co_await WaitSeconds(MenuOverlaySeconds);
+  HandleTimeOutAdBreakUI();
+}
+
+void IdleInterstitialAdController::ShowInLevel() {
+  const Ref<AdBreakController> adBreak = AdBreakController::Instance();
+  if (adBreak && adBreak->IsShowing()) {
+    timer->PauseTick();
+    // Not yet built: the ad break's hide and time-out hooks, which would call ResetTimer.
+    return;
+  }
+  // Not yet built: AdBreakController's ShowAdBreakUI, for an interstitial break with
+  // PlacementLevel when CanShowAd and CanShowAdInGame hold. Until then the test repeats.
+  RetrySoon();
+}
+
+void IdleInterstitialAdController::HandleAdDisplayed() { timer->PauseTick(); }
+
+void IdleInterstitialAdController::HandleAdClosed() { OnFinishedWatchingAd(); }
+
+void IdleInterstitialAdController::HandleTimeOutAdBreakUI() {
+  ResetTimer();
+  // Not yet built: in the menu, hiding the ad-break overlay.
+}
+
+void IdleInterstitialAdController::OnFinishedWatchingAd() {
+  ResetTimer();
+  UserData::IncrementInterstitialCount();
+  AppController::Instance()->TrackMilestoneWatchInterstitial(UserData::InterstitialCount());
+  // Not yet built: in the menu, hiding the ad-break overlay.
+}
+
+}  // namespace peel
