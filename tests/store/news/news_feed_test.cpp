@@ -116,11 +116,12 @@ TEST_F(NewsFeedTest, ARepeatedPassKeepsOneCardAndALatePictureIsDropped) {
 
   // After a refresh the service passes both items again. The firework's card asks for its picture
   // at once and goes before the picture arrives.
+  services->SetMode("liveops", "slow");
   NewsFeedController::Instance()->RefreshCondition();
-  RunFrames(3);
+  for (int frame = 0; frame < 10 && !Panel().NewsFeedUIs().contains("4010"); ++frame) RunFrames();
   ASSERT_EQ(CardTitles(), (std::vector<std::string>{"Firework Night", "Halloween Party"}));
   NewsFeedController::Instance()->ConditionFailed(Item("4010"));
-  RunSeconds(1.5);
+  RunSeconds(5);
   EXPECT_EQ(CardTitles(), std::vector<std::string>{"Halloween Party"});
 }
 
