@@ -78,7 +78,8 @@ void BalancyManager::OnStart() {
     if (progress == LiveOpsProgress::Finished) OnInitialized();
   });
   service.Initialize(*appConfig, {this, &BalancyManager::OnReady});
-  // Not yet built: saving the collection event's progress before each save.
+  TibController::Instance()->onBeforeSaveProgress.Connect(this,
+                                                          &BalancyManager::TrySaveTLEProgressInfo);
 }
 
 void BalancyManager::OnReady(const std::optional<LiveOpsError>& error) {
@@ -97,7 +98,10 @@ void BalancyManager::OnInitialized() {
 
 void BalancyManager::UpdateOfferGroups() {
   offerGroupService.UpdateOffers(LiveOps::Get().ActiveOfferGroups());
-  // Not yet built: tracking the current group as a mission.
+  const std::optional<OfferGroupInfo>& current = offerGroupService.CurrentOfferGroupInfo();
+  if (!current) return;
+  if (current->group->AsProgressiveOffer()) RefreshTLOMissionStep();
+  if (current->group->AsCollectionEvent()) TrackTLEMissionStartAndFailed();
 }
 
 const Profile* BalancyManager::GetProfile() const {

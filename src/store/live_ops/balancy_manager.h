@@ -56,6 +56,17 @@ class BalancyManager : public Singleton<BalancyManager>,
   BalancyPurchaseService& PurchaseService() { return purchaseService; }
   void UpdateOfferGroups();
 
+  /// Restarts the step count once a new ladder runs.
+  void RefreshTLOMissionStep();
+  /// Reports the previous collection event failed and the new one started, once it changes.
+  void TrackTLEMissionStartAndFailed();
+  /// Counts an attempt at the ladder and reports it started: at each show of its popup.
+  void TrackTLOMissionStart();
+  /// At a close of the ladder's popup before the ladder is completed.
+  void TrackTLOMissionAbandoned();
+  /// Keeps the running collection event's progress with the save.
+  void TrySaveTLEProgressInfo();
+
   /// Null for an item that the table lacks.
   const RewardUnny* GetRewardUnnyById(int id) const;
   /// Granted instead of no-ads hours to a player who has no use for them.
@@ -75,6 +86,8 @@ class BalancyManager : public Singleton<BalancyManager>,
   void OnReady(const std::optional<LiveOpsError>& error);
   void OnProfileLoaded();
   Routine ReportNoAdsRoutine();
+  /// Runs step once the profile has arrived.
+  Routine OnceProfileReadyRoutine(std::function<void(const Profile&)> step);
 
   std::optional<LiveOpsAppConfig> appConfig;
   std::vector<RewardUnny> rewardUnnyIds;
