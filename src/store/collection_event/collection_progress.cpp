@@ -1,0 +1,61 @@
+#include "store/collection_event/collection_progress.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/live_ops.h"
+
+namespace peel {
+namespace {
+
+constexpr std::size_t FloatingBarChests = 3;
+
+float Fraction(int from, int to, int balance) {
+  if (from == to) return 0;
+  const double done = (static_cast<double>(balance) - from) / (static_cast<double>(to) - from);
+  return static_cast<float>(std::clamp(done, 0.0, 1.0));
+}
+
+}  // namespace
+
+int ChestPrice(const StoreItem& chest) {
+  return chest.price.items.empty() ? 0 : chest.price.items.front().count;
+}
+
+int ClaimableChestCount(const OfferGroupInfo& group, int balance) {
+  return static_cast<int>(
+      std::ranges::count_if(group.group->storeItems, [&](const StoreItem& chest) {
+        return ChestPrice(chest) <= balance && !LiveOps::Get().WasItemPurchased(group, chest);
+      }));
+}
+
+BarStretch FloatingBarStretch(std::span<const int> prices, int balance) {
+  prices = prices.first(std::min(prices.size(), FloatingBarChests));
+  BarStretch stretch;
+  for (std::size_t i = 0; i < prices.size(); ++i) {
+    stretch.start = i == 0 ? 0 : prices[i - 1];
+    stretch.end = prices[i];
+    if (balance < prices[i]) break;
+  }
+  stretch.fill = Fraction(stretch.start, stretch.end, balance);
+  return stretch;
+}
+
+float CollectionSliderValue(std::span<const int> targets, std::span<const float> positions,
+                            int balance) {
+  const std::size_t count = std::min(targets.size(), positions.size());
+  float value = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (targets[i] < balance) {
+      value = positions[i];
+      continue;
+    }
+    const int previousTarget = i == 0 ? 0 : targets[i - 1];
+    const float previousPosition = i == 0 ? 0 : positions[i - 1];
+    return previousPosition +
+           (positions[i] - previousPosition) * Fraction(previousTarget, targets[i], balance);
+  }
+  return value;
+}
+
+}  // namespace peel

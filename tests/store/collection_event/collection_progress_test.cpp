@@ -1,0 +1,82 @@
+#include "store/collection_event/collection_progress.h"
+
+#include <gmock/gmock.h>
+
+#include "core/player/user_data.h"
+#include "platform/live_ops.h"
+#include "store/live_ops/balancy_manager.h"
+#include "store/live_ops/balancy_profile.h"
+#include "support/game_test.h"
+
+namespace peel {
+namespace {
+
+TEST(CollectionProgress, TheFloatingBarShowsTheStretchBetweenTwoChests) {
+  struct Case {
+    std::vector<int> prices;
+    int balance;
+    BarStretch expected;
+  };
+  const Case cases[]{
+      {{10, 30, 100}, 0, {0, 10, 0}},
+      {{10, 30, 100}, 20, {10, 30, 0.5f}},
+      // Exactly at the second chest: the last stretch, empty.
+      {{10, 30, 100}, 30, {30, 100, 0}},
+      {{10, 30, 100}, 150, {30, 100, 1}},
+      // A fourth chest is not on this bar.
+      {{10, 30, 100, 500}, 200, {30, 100, 1}},
+      // Fewer chests than the bar has room for.
+      {{10, 30}, 20, {10, 30, 0.5f}},
+      {{10}, 40, {0, 10, 1}},
+      {{}, 40, {0, 0, 0}},
+      {{10, 10, 10}, 10, {10, 10, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.prices) + " at " + std::to_string(c.balance));
+    const BarStretch stretch = FloatingBarStretch(c.prices, c.balance);
+    EXPECT_EQ(stretch.start, c.expected.start);
+    EXPECT_EQ(stretch.end, c.expected.end);
+    EXPECT_FLOAT_EQ(stretch.fill, c.expected.fill);
+  }
+}
+
+TEST(CollectionProgress, TheSliderMovesEvenlyBetweenCheckpointsWhateverThePrices) {
+  const std::vector<int> targets{10, 30, 100};
+  const std::vector<float> positions{0.2f, 0.5f, 1};
+  const std::pair<int, float> cases[]{
+      {0, 0}, {5, 0.1f}, {10, 0.2f}, {20, 0.35f}, {30, 0.5f}, {65, 0.75f}, {150, 1},
+  };
+  for (const auto& [balance, value] : cases) {
+    EXPECT_FLOAT_EQ(CollectionSliderValue(targets, positions, balance), value) << balance;
+  }
+  // Fewer checkpoints than chests: only those that have one count.
+  EXPECT_FLOAT_EQ(CollectionSliderValue(targets, std::vector<float>{0.2f, 0.5f}, 150), 0.5f);
+  EXPECT_FLOAT_EQ(CollectionSliderValue({}, {}, 150), 0);
+}
+
+class ClaimableChestsTest : public GameTest {};
+
+TEST_F(ClaimableChestsTest, ReachedChestsCountUntilTheyAreClaimed) {
+  Boot();
+  BalancyProfile::SetLevel(5);
+  RunFrames();
+  const OfferGroupInfo event =
+      BalancyManager::Instance()->OfferGroupService().CurrentOfferGroupInfo().value();
+  ASSERT_TRUE(event.group->AsCollectionEvent());
+  const std::vector<StoreItem>& chests = event.group->storeItems;
+  ASSERT_EQ(chests.size(), 3u);
+  EXPECT_EQ(ChestPrice(chests[0]), 10);
+  EXPECT_EQ(ChestPrice(chests[1]), 30);
+  EXPECT_EQ(ChestPrice(chests[2]), 100);
+
+  EXPECT_EQ(ClaimableChestCount(event, 9), 0);
+  EXPECT_EQ(ClaimableChestCount(event, 30), 2);
+  LiveOps::Get().ReportSoftPurchase(event, chests[0]);
+  EXPECT_EQ(ClaimableChestCount(event, 30), 1);
+  LiveOps::Get().ReportSoftPurchase(event, chests[1]);
+  EXPECT_EQ(ClaimableChestCount(event, 30), 0);
+  EXPECT_EQ(ClaimableChestCount(event, 100), 1);
+}
+
+}  // namespace
+}  // namespace peel
