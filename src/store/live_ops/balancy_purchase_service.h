@@ -60,12 +60,13 @@ class BalancyPurchaseService {
   void ReportOfferPurchase(const OfferGroupInfo& offer, const StoreItem& item,
                            const Product& product);
   void PayOut(const OfferGroupInfo& offer, const StoreItem& item);
+  void MarkLadderCompletedIfLast() const;
 
   std::optional<RemoveAdsReward> collectedRemoveAdsReward;
   const GameOfferGroup* gameOfferGroup = nullptr;
   std::string transactionId;
   /// Products whose sheet this run opened and that have not been answered yet.
-  std::multiset<std::string> awaitedProducts;
+  std::set<std::string> awaitedProducts;
 };
 
 }  // namespace peel
