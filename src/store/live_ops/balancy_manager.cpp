@@ -104,6 +104,39 @@ void BalancyManager::UpdateOfferGroups() {
   if (current->group->AsCollectionEvent()) TrackTLEMissionStartAndFailed();
 }
 
+namespace {
+
+const StoreItem* FirstOnSale(const OfferGroupInfo& offer, StoreItemKind kind) {
+  for (const StoreItem& item : offer.group->storeItems) {
+    if (item.kind == kind && LiveOps::Get().CanPurchase(offer, item)) return &item;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const StoreItem* BalancyManager::GetActiveProgressiveOfferStoreItem(const OfferGroupInfo& offer) {
+  return FirstOnSale(offer, StoreItemKind::ProgressiveOffer);
+}
+
+const StoreItem* BalancyManager::GetActiveCollectionEventStoreItem(const OfferGroupInfo& offer) {
+  return FirstOnSale(offer, StoreItemKind::CollectionEvent);
+}
+
+void BalancyManager::PurchaseActiveStoreItem() {
+  const std::optional<OfferGroupInfo> offer = offerGroupService.CurrentOfferGroupInfo();
+  if (!offer) return;
+  const bool isCollection = offer->group->AsCollectionEvent() != nullptr;
+  const StoreItem* item = isCollection ? GetActiveCollectionEventStoreItem(*offer)
+                                       : GetActiveProgressiveOfferStoreItem(*offer);
+  if (!item) return;
+  const StoreItem bought = *item;
+  purchaseService.PurchaseOffer(*offer, bought);
+  if (isCollection && !bought.price.items.empty()) {
+    BalancyProfile::SetCollectionEventBalance(bought.price.items.front().count);
+  }
+}
+
 const Profile* BalancyManager::GetProfile() const {
   return isProfileReady ? &LiveOps::Get().GetProfile() : nullptr;
 }
