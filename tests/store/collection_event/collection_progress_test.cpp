@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "core/player/user_data.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "platform/live_ops.h"
+#include "store/collection_event/collection_floating_widgets.h"
 #include "store/live_ops/balancy_manager.h"
 #include "store/live_ops/balancy_profile.h"
 #include "support/game_test.h"
@@ -54,14 +58,18 @@ TEST(CollectionProgress, TheSliderMovesEvenlyBetweenCheckpointsWhateverThePrices
   EXPECT_FLOAT_EQ(CollectionSliderValue({}, {}, 150), 0);
 }
 
-class ClaimableChestsTest : public GameTest {};
+class ClaimableChestsTest : public GameTest {
+ protected:
+  OfferGroupInfo BootIntoEvent() {
+    Boot();
+    BalancyProfile::SetLevel(5);
+    RunFrames();
+    return BalancyManager::Instance()->OfferGroupService().CurrentOfferGroupInfo().value();
+  }
+};
 
 TEST_F(ClaimableChestsTest, ReachedChestsCountUntilTheyAreClaimed) {
-  Boot();
-  BalancyProfile::SetLevel(5);
-  RunFrames();
-  const OfferGroupInfo event =
-      BalancyManager::Instance()->OfferGroupService().CurrentOfferGroupInfo().value();
+  const OfferGroupInfo event = BootIntoEvent();
   ASSERT_TRUE(event.group->AsCollectionEvent());
   const std::vector<StoreItem>& chests = event.group->storeItems;
   ASSERT_EQ(chests.size(), 3u);
@@ -76,6 +84,45 @@ TEST_F(ClaimableChestsTest, ReachedChestsCountUntilTheyAreClaimed) {
   LiveOps::Get().ReportSoftPurchase(event, chests[1]);
   EXPECT_EQ(ClaimableChestCount(event, 30), 0);
   EXPECT_EQ(ClaimableChestCount(event, 100), 1);
+}
+
+TEST_F(ClaimableChestsTest, TheBadgePopsAsTheCountRisesAndGoesAtNone) {
+  const OfferGroupInfo event = BootIntoEvent();
+  Node& button = World::Get().ActiveScene().AddChild("floatingButton");
+  Node& badge = button.AddChild("floatingBadge");
+  Text& amount = badge.AddChild("amountText").Add<Text>();
+  const CollectionFloatingBadge& counter =
+      button.Add<CollectionFloatingBadge>(CollectionFloatingBadge::View{badge, amount});
+  Image& fill = button.AddChild("imageFill").Add<Image>();
+  button.Add<CollectionFloatingProgressBar>(fill);
+  button.Get<CollectionFloatingBadge>().SetOfferGroupInfo(event);
+  RunFrames();
+  EXPECT_FALSE(badge.IsActive());
+  UserData::ConsumeKeys(20);
+  RunFrames();
+  EXPECT_TRUE(badge.IsActive());
+  EXPECT_EQ(amount.PlainText(), "1");
+  EXPECT_FLOAT_EQ(fill.FillAmount(), 0.5f);
+  RunSeconds(1);
+
+  // The same count again does not pop.
+  UserData::ConsumeKeys(5);
+  EXPECT_FLOAT_EQ(badge.Scale().x, 1);
+  UserData::ConsumeKeys(5);
+  EXPECT_EQ(amount.PlainText(), "2");
+  EXPECT_LT(badge.Scale().x, 1);
+  EXPECT_FLOAT_EQ(fill.FillAmount(), 0);
+  RunSeconds(1);
+
+  // Claiming lowers the count; claiming the last one reached hides the badge.
+  BalancyPurchaseService& purchases = BalancyManager::Instance()->PurchaseService();
+  purchases.PurchaseOffer(event, event.group->storeItems[0]);
+  EXPECT_EQ(amount.PlainText(), "1");
+  EXPECT_EQ(BalancyProfile::GetCollectionEventBalance(), 30);
+  purchases.PurchaseOffer(event, event.group->storeItems[1]);
+  RunSeconds(1);
+  EXPECT_FALSE(badge.IsActive());
+  EXPECT_TRUE(counter.GetOfferGroupInfo());
 }
 
 }  // namespace
