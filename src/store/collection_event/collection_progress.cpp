@@ -58,4 +58,19 @@ float CollectionSliderValue(std::span<const int> targets, std::span<const float>
   return value;
 }
 
+std::string KeysToGems(std::string_view description) {
+  constexpr std::string_view Key = "key";
+  std::string text;
+  text.reserve(description.size());
+  for (std::size_t at = 0; at < description.size();) {
+    if (description.substr(at, Key.size()) == Key) {
+      text += "gem";
+      at += Key.size();
+    } else {
+      text += description[at++];
+    }
+  }
+  return text;
+}
+
 }  // namespace peel

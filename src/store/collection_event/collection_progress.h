@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "platform/live_ops_records.h"
 
@@ -29,5 +31,9 @@ BarStretch FloatingBarStretch(std::span<const int> prices, int balance);
 /// order as `targets`, their prices.
 float CollectionSliderValue(std::span<const int> targets, std::span<const float> positions,
                             int balance);
+
+/// The event's description as the first-time chain tells it, whose keys are gems: every lower-case
+/// "key" becomes "gem", inside longer words too; a capitalised one stays.
+std::string KeysToGems(std::string_view description);
 
 }  // namespace peel

@@ -58,6 +58,12 @@ TEST(CollectionProgress, TheSliderMovesEvenlyBetweenCheckpointsWhateverThePrices
   EXPECT_FLOAT_EQ(CollectionSliderValue({}, {}, 150), 0);
 }
 
+TEST(CollectionProgress, TheFirstTimeChainSpeaksOfGems) {
+  EXPECT_EQ(KeysToGems("Spend keys anywhere: one key, many keys! Key chests, monkeys."),
+            "Spend gems anywhere: one gem, many gems! Key chests, mongems.");
+  EXPECT_EQ(KeysToGems(""), "");
+}
+
 class ClaimableChestsTest : public GameTest {
  protected:
   OfferGroupInfo BootIntoEvent() {
