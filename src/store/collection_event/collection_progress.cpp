@@ -58,6 +58,22 @@ float CollectionSliderValue(std::span<const int> targets, std::span<const float>
   return value;
 }
 
+std::vector<float> ChestPositions(std::span<const float> checkpointXs, float width,
+                                  std::size_t chestCount) {
+  std::vector<float> positions;
+  const std::size_t placed = std::min(checkpointXs.size(), chestCount);
+  for (std::size_t i = 0; i < placed; ++i) {
+    positions.push_back(width > 0 ? std::clamp(checkpointXs[i] / width, 0.0f, 1.0f) : 0);
+  }
+  const float from = positions.empty() ? 0 : positions.back();
+  const std::size_t unplaced = chestCount - placed;
+  for (std::size_t i = 1; i <= unplaced; ++i) {
+    positions.push_back(from + (1 - from) * static_cast<float>(i) / static_cast<float>(unplaced));
+  }
+  if (!positions.empty()) positions.back() = 1;
+  return positions;
+}
+
 std::string KeysToGems(std::string_view description) {
   constexpr std::string_view Key = "key";
   std::string text;

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/live_ops_records.h"
 
@@ -31,6 +32,12 @@ BarStretch FloatingBarStretch(std::span<const int> prices, int balance);
 /// order as `targets`, their prices.
 float CollectionSliderValue(std::span<const int> targets, std::span<const float> positions,
                             int balance);
+
+/// Where the chests stand along the collection bar, from 0 to 1: at their checkpoints' x, in a
+/// container `width` wide, and the last at the end. Chests past the last checkpoint are spread
+/// evenly from it to the end.
+std::vector<float> ChestPositions(std::span<const float> checkpointXs, float width,
+                                  std::size_t chestCount);
 
 /// The event's description as the first-time chain tells it, whose keys are gems: every lower-case
 /// "key" becomes "gem", inside longer words too; a capitalised one stays.

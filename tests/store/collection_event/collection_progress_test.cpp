@@ -58,6 +58,22 @@ TEST(CollectionProgress, TheSliderMovesEvenlyBetweenCheckpointsWhateverThePrices
   EXPECT_FLOAT_EQ(CollectionSliderValue({}, {}, 150), 0);
 }
 
+TEST(CollectionProgress, ChestsStandAtTheirCheckpointsAndTheLastAtTheEnd) {
+  using testing::ElementsAre;
+  using testing::FloatEq;
+  const std::vector<float> xs{200, 500, 800};
+  EXPECT_THAT(ChestPositions(xs, 1000, 3), ElementsAre(FloatEq(0.2f), FloatEq(0.5f), 1));
+  // Outside the container, or in one of no width.
+  EXPECT_THAT(ChestPositions(std::vector<float>{-50, 1500, 0}, 1000, 3), ElementsAre(0, 1, 1));
+  EXPECT_THAT(ChestPositions(xs, 0, 3), ElementsAre(0, 0, 1));
+  // Fewer checkpoints than chests, or more.
+  EXPECT_THAT(ChestPositions(std::vector<float>{200}, 1000, 3),
+              ElementsAre(FloatEq(0.2f), FloatEq(0.6f), 1));
+  EXPECT_THAT(ChestPositions({}, 1000, 2), ElementsAre(FloatEq(0.5f), 1));
+  EXPECT_THAT(ChestPositions(xs, 1000, 2), ElementsAre(FloatEq(0.2f), 1));
+  EXPECT_TRUE(ChestPositions(xs, 1000, 0).empty());
+}
+
 TEST(CollectionProgress, TheFirstTimeChainSpeaksOfGems) {
   EXPECT_EQ(KeysToGems("Spend keys anywhere: one key, many keys! Key chests, monkeys."),
             "Spend gems anywhere: one gem, many gems! Key chests, mongems.");
