@@ -94,6 +94,7 @@ void BalancyManager::OnInitialized() {
   InitializeStartNoAds();
   SetUpConfiguredFeatures();
   hasInitialized = true;
+  purchaseService.PayProductsOnHold();
 }
 
 void BalancyManager::UpdateOfferGroups() {
@@ -154,6 +155,7 @@ void BalancyManager::UpdateProfiles() {
 
 void BalancyManager::OnProfileLoaded() {
   isProfileReady = true;
+  purchaseService.PayProductsOnHold();
   for (const AbTestData& test : LiveOps::Get().AbTests()) TrackABTestData(test);
   StartRoutine(ReportNoAdsRoutine());
 }

@@ -130,13 +130,23 @@ void BalancyPurchaseService::BypassPurchaseIAPWithoutRewardPlayer(const OfferGro
   ReportOfferPurchase(offer, item, product ? *product : Product{.id = item.price.productId});
 }
 
-bool BalancyPurchaseService::PayUnclaimedProduct(const Product& product) {
-  if (awaitedProducts.contains(product.id)) return true;  // its own buyer pays it
-  BalancyManager& manager = Manager();
-  const std::optional<OfferGroupInfo>& current =
-      manager.OfferGroupService().CurrentOfferGroupInfo();
+void BalancyPurchaseService::PayUnclaimedProduct(const Product& product) {
+  if (awaitedProducts.contains(product.id)) return;  // its own buyer pays it
+  productsOnHold.push_back(product);
+  PayProductsOnHold();
+}
+
+void BalancyPurchaseService::PayProductsOnHold() {
+  const BalancyManager& manager = Manager();
+  if (!manager.HasInitialized() || !manager.IsProfileReady()) return;
+  for (const Product& product : std::exchange(productsOnHold, {})) PayUnclaimed(product);
+}
+
+void BalancyPurchaseService::PayUnclaimed(const Product& product) {
+  const std::optional<OfferGroupInfo> current =
+      Manager().OfferGroupService().CurrentOfferGroupInfo();
   const StoreItem* item = nullptr;
-  if (current && manager.IsProfileReady()) {
+  if (current) {
     const auto& items = current->group->storeItems;
     const auto found = std::ranges::find_if(items, [&](const StoreItem& candidate) {
       return candidate.price.type == PriceType::Hard && candidate.price.productId == product.id &&
@@ -145,13 +155,11 @@ bool BalancyPurchaseService::PayUnclaimedProduct(const Product& product) {
     if (found != items.end()) item = &*found;
   }
   if (!item) {
-    LogError("No live-ops offer sells {}, which the store delivered unasked", product.id);
-    return false;
+    return LogError("No live-ops offer sells {}, which the store delivered unasked", product.id);
   }
   gameOfferGroup = current->group;
   transactionId.clear();
   OnIAPPurchased(*current, *item, product);
-  return true;
 }
 
 void BalancyPurchaseService::ReportOfferPurchase(const OfferGroupInfo& offer, const StoreItem& item,

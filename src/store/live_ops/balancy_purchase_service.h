@@ -7,10 +7,9 @@
 
 #include "engine/base/signal.h"
 #include "platform/live_ops_records.h"
+#include "platform/store.h"
 
 namespace peel {
-
-struct Product;
 
 /// Buys the store items of the live-ops offer groups, pays out what they hold, and reports to the
 /// service the purchases made elsewhere in the store.
@@ -33,8 +32,11 @@ class BalancyPurchaseService {
   /// Marks on the service an item that the device has already paid out, paying nothing.
   void BypassPurchaseIAPWithoutRewardPlayer(const OfferGroupInfo& offer, const StoreItem& item);
   /// Pays an offer's product that the store delivered with no purchase of this run waiting for it,
-  /// such as one that completed at a later launch. False when no offer sells it now.
-  bool PayUnclaimedProduct(const Product& product);
+  /// such as one that completed at a later launch. One that arrives before the offers are known
+  /// waits for them.
+  void PayUnclaimedProduct(const Product& product);
+  /// Pays what waited for the offers. The manager calls it once the offers and the profile are in.
+  void PayProductsOnHold();
 
   /// Reports a store purchase made outside the live-ops offers, if the profile has arrived.
   void TrackNonBalancyIAP(const std::string& productId, const std::string& currencyCode,
@@ -72,12 +74,14 @@ class BalancyPurchaseService {
   void PayOut(const OfferGroupInfo& offer, const StoreItem& item);
   void MarkLadderCompletedIfLast() const;
   int PurchasedItemCount() const;
+  void PayUnclaimed(const Product& product);
 
   std::optional<RemoveAdsReward> collectedRemoveAdsReward;
   const GameOfferGroup* gameOfferGroup = nullptr;
   std::string transactionId;
   /// Products whose sheet this run opened and that have not been answered yet.
   std::set<std::string> awaitedProducts;
+  std::vector<Product> productsOnHold;
 };
 
 }  // namespace peel
