@@ -83,6 +83,11 @@ TEST_F(OfferGroupPopupActivatorTest, TheFirstShowWaitsForTheMenuAndShowsOnce) {
 }
 
 TEST_F(OfferGroupPopupActivatorTest, AGroupWithItsPopupOffPutsTheActivatorAway) {
+  // The game's own, made at start-up, holds no popup yet and has put itself away.
+  const auto own = OfferGroupPopupUIController::Instance();
+  ASSERT_TRUE(own && own != controller);
+  EXPECT_FALSE(own->GetNode().FindChild("offerGroupPopupActivator")->IsActive());
+
   MakeCurrent(false);
   MenuSnapshots::SetCanShowPopupAtBeginning(true);
   controller->ShowOfferGroupPopup();
