@@ -42,15 +42,15 @@ OfferPopup* OfferGroupPopupActivator::PopupOn(const Ref<Node>& node) const {
 OfferPopup* OfferGroupPopupActivator::ChosenPopup() const {
   const auto manager = BalancyManager::Instance();
   if (!manager) return nullptr;
-  switch (ChooseOfferGroupPopup(
-      manager->OfferGroupService().CurrentOfferGroupInfo(),
+  switch (ChooseOfferGroupWidget(
+      manager->OfferGroupService().CurrentOfferGroupInfo(), OfferEntryPoint::Popup,
       manager->SpritesPreLoadService().PopupSpritesPreload().IsAllSpritesLoaded(),
       StartNoAdsController::StartNoAdsTimeLeft())) {
-    case OfferGroupPopupKind::ProgressiveOffer:
+    case OfferGroupWidgetKind::ProgressiveOffer:
       return PopupOn(view.progressiveOfferPopup);
-    case OfferGroupPopupKind::CollectionEvent:
+    case OfferGroupWidgetKind::CollectionEvent:
       return PopupOn(view.collectionEventPopup);
-    case OfferGroupPopupKind::None:
+    case OfferGroupWidgetKind::None:
       break;
   }
   return nullptr;

@@ -2,7 +2,7 @@
 
 #include "engine/routine/routines.h"
 #include "engine/scene/component.h"
-#include "store/offer_group/offer_group_popup_choice.h"
+#include "store/offer_group/offer_group_entry_choice.h"
 
 namespace peel {
 
