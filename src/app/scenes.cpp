@@ -41,6 +41,7 @@
 #include "puzzle/level_scene.h"
 #include "shell/scene_names.h"
 #include "shell/shell_scene.h"
+#include "store/collection_event/collection_event_scene.h"
 #include "store/currency_packs/currency_packs_scene.h"
 #include "store/currency_packs/soft_packs_in_shop.h"
 #include "store/membership/membership_scene.h"
@@ -108,6 +109,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddEventPopupsToMenu(root, view);
   NewsFeedUIController::AddTo(root);
   AdventAnnouncementPopupController::AddTo(root);
+  AddCollectionEventPopupsToMenu(root);
   SceneSingletonBase::RegisterAllIn(root);
 }
 
@@ -126,6 +128,7 @@ void BuildGame(Node& root, const EventLevelScene* event = nullptr) {
   AddMembershipPopupsToLevel(root);
   AddNoAdsPopups(root);
   PopupOfferBundle::AddTo(root);
+  AddCollectionEventPopupsToLevel(root);
 }
 
 /// The advent tree: a level without results, whose tray holds the calendar's ornaments.

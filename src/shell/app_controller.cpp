@@ -25,6 +25,8 @@
 #include "shell/screen_orientation_controller.h"
 #include "shell/tib_controller.h"
 #include "store/live_ops/balancy_manager.h"
+#include "store/offer_group/offer_group_popup_ui_controller.h"
+#include "store/offer_group/offer_group_popups.h"
 
 namespace peel {
 namespace {
@@ -115,7 +117,7 @@ void AppController::OnPreloaded() {
                                     .isPremiumEnabled = IsPremiumEnabled(),
                                     .isLinearFtueEnabled = IsLinearFTUEEnabled()});
   BuildingController::LoadBuildingInfo();
-  // Not yet built: making the live-ops popups, unless an OfferGroupPopupUIController exists.
+  if (!OfferGroupPopupUIController::Instance()) AddOfferGroupPopups(GetNode().Root());
 }
 
 void AppController::OnRemoteVarsUpdate() {

@@ -9,8 +9,10 @@ namespace peel {
 namespace {
 
 EventData Buy(Driver& driver, Arguments& arguments) {
-  const std::string id = ProductIdOf(arguments.Word());
+  const std::string word = arguments.Word();
   IAPManager& store = *IAPManager::Instance();
+  // Live-ops offers name their products in full.
+  const std::string id = store.GetProduct(word) ? word : ProductIdOf(word);
   if (!store.IsInitialized()) throw CommandError("The store is not up");
   if (!store.GetProduct(id)) throw CommandError("The store has no product " + id);
   store.Purchase(id, AppController::MenuShopLocation);

@@ -5,6 +5,7 @@
 #include "economy/counters/key_currency_ui_controller.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "events/booster/daily_booster_controller.h"
 #include "menus/books/book_ui.h"
@@ -17,6 +18,7 @@
 #include "menus/tabs/menu_ui.h"
 #include "platform/orvo_analytics.h"
 #include "shell/app_controller.h"
+#include "store/collection_event/collection_tutorial_popup_info_ui_controller.h"
 #include "store/membership/membership_controller.h"
 #include "store/no_ads/prepaid_no_ads_popup_notify_expired_ui_controller.h"
 #include "tutorials/onboarding/linear_ftue_on_boarding_manager.h"
@@ -67,8 +69,9 @@ void MainMenuUIController::OnWake() {
   ListenToPages();
   ListenToShop();
   ListenToNotices();
-  // Not yet built: CollectionTutorialPopupInfoUIController, which buttonInfoCollection shows. The
-  // button stays hidden until then.
+  menuView.buttonInfoCollection->SetActive(true);
+  menuView.buttonInfoCollection->onClick.Connect(
+      this, [] { CollectionTutorialPopupInfoUIController::Instance()->Show(); });
   Input::Get().SetMultiTouchEnabled(false);
   menuView.tabController->Initialize();
   menuView.tabControllerHome->Initialize();

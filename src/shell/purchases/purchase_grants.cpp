@@ -81,7 +81,9 @@ void ClaimPack(const IAPPackSO& pack) {
 
 void ReportToLiveOps(const Product& product) {
   if (Contains(StorePacks::Get().balancyConsumableIapIds, product.id)) {
-    return TibController::VerboseLog("Live-ops pays and tracks its own offer " + product.id);
+    // An offer's own purchase is paid by its buyer; this pays one that completed unasked.
+    BalancyManager::Instance()->PurchaseService().PayUnclaimedProduct(product);
+    return;
   }
   BalancyManager::Instance()->PurchaseService().TrackNonBalancyIAP(
       product.id, product.isoCurrencyCode, static_cast<float>(product.localizedPrice));

@@ -78,7 +78,8 @@ void BalancyManager::OnStart() {
     if (progress == LiveOpsProgress::Finished) OnInitialized();
   });
   service.Initialize(*appConfig, {this, &BalancyManager::OnReady});
-  // Not yet built: saving the collection event's progress before each save.
+  TibController::Instance()->onBeforeSaveProgress.Connect(this,
+                                                          &BalancyManager::TrySaveTLEProgressInfo);
 }
 
 void BalancyManager::OnReady(const std::optional<LiveOpsError>& error) {
@@ -93,11 +94,48 @@ void BalancyManager::OnInitialized() {
   InitializeStartNoAds();
   SetUpConfiguredFeatures();
   hasInitialized = true;
+  purchaseService.PayProductsOnHold();
 }
 
 void BalancyManager::UpdateOfferGroups() {
   offerGroupService.UpdateOffers(LiveOps::Get().ActiveOfferGroups());
-  // Not yet built: tracking the current group as a mission.
+  const std::optional<OfferGroupInfo>& current = offerGroupService.CurrentOfferGroupInfo();
+  if (!current) return;
+  if (current->group->AsProgressiveOffer()) RefreshTLOMissionStep();
+  if (current->group->AsCollectionEvent()) TrackTLEMissionStartAndFailed();
+}
+
+namespace {
+
+const StoreItem* FirstOnSale(const OfferGroupInfo& offer, StoreItemKind kind) {
+  for (const StoreItem& item : offer.group->storeItems) {
+    if (item.kind == kind && LiveOps::Get().CanPurchase(offer, item)) return &item;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const StoreItem* BalancyManager::GetActiveProgressiveOfferStoreItem(const OfferGroupInfo& offer) {
+  return FirstOnSale(offer, StoreItemKind::ProgressiveOffer);
+}
+
+const StoreItem* BalancyManager::GetActiveCollectionEventStoreItem(const OfferGroupInfo& offer) {
+  return FirstOnSale(offer, StoreItemKind::CollectionEvent);
+}
+
+void BalancyManager::PurchaseActiveStoreItem() {
+  const std::optional<OfferGroupInfo> offer = offerGroupService.CurrentOfferGroupInfo();
+  if (!offer) return;
+  const bool isCollection = offer->group->AsCollectionEvent() != nullptr;
+  const StoreItem* item = isCollection ? GetActiveCollectionEventStoreItem(*offer)
+                                       : GetActiveProgressiveOfferStoreItem(*offer);
+  if (!item) return;
+  const StoreItem bought = *item;
+  purchaseService.PurchaseOffer(*offer, bought);
+  if (isCollection && !bought.price.items.empty()) {
+    BalancyProfile::SetCollectionEventBalance(bought.price.items.front().count);
+  }
 }
 
 const Profile* BalancyManager::GetProfile() const {
@@ -117,6 +155,7 @@ void BalancyManager::UpdateProfiles() {
 
 void BalancyManager::OnProfileLoaded() {
   isProfileReady = true;
+  purchaseService.PayProductsOnHold();
   for (const AbTestData& test : LiveOps::Get().AbTests()) TrackABTestData(test);
   StartRoutine(ReportNoAdsRoutine());
 }

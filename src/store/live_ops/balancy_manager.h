@@ -12,6 +12,7 @@
 #include "store/live_ops/balancy_debug_queries.h"
 #include "store/live_ops/balancy_offer_group_service.h"
 #include "store/live_ops/balancy_purchase_service.h"
+#include "store/live_ops/balancy_sprites_preload.h"
 #include "store/live_ops/live_ops_missions.h"
 
 namespace peel {
@@ -54,7 +55,24 @@ class BalancyManager : public Singleton<BalancyManager>,
 
   BalancyOfferGroupService& OfferGroupService() { return offerGroupService; }
   BalancyPurchaseService& PurchaseService() { return purchaseService; }
+  BalancySpritesPreLoadService& SpritesPreLoadService() { return spritesPreLoadService; }
   void UpdateOfferGroups();
+
+  /// Restarts the step count once a new ladder runs.
+  void RefreshTLOMissionStep();
+  /// Reports the previous collection event failed and the new one started, once it changes.
+  void TrackTLEMissionStartAndFailed();
+  /// Counts an attempt at the ladder and reports it started: at each show of its popup.
+  void TrackTLOMissionStart();
+  /// At a close of the ladder's popup before the ladder is completed.
+  void TrackTLOMissionAbandoned();
+  /// Keeps the running collection event's progress with the save.
+  void TrySaveTLEProgressInfo();
+  /// The first item of the group's own kind that the running group sells now; null for none.
+  static const StoreItem* GetActiveProgressiveOfferStoreItem(const OfferGroupInfo& offer);
+  static const StoreItem* GetActiveCollectionEventStoreItem(const OfferGroupInfo& offer);
+  /// Buys the current group's first item on sale, for the developers' panel.
+  void PurchaseActiveStoreItem();
 
   /// Null for an item that the table lacks.
   const RewardUnny* GetRewardUnnyById(int id) const;
@@ -75,12 +93,15 @@ class BalancyManager : public Singleton<BalancyManager>,
   void OnReady(const std::optional<LiveOpsError>& error);
   void OnProfileLoaded();
   Routine ReportNoAdsRoutine();
+  /// Runs step once the profile has arrived.
+  Routine OnceProfileReadyRoutine(std::function<void(const Profile&)> step);
 
   std::optional<LiveOpsAppConfig> appConfig;
   std::vector<RewardUnny> rewardUnnyIds;
   std::shared_ptr<RewardBundleSO> hourlyNoAdsReplacement;
   BalancyOfferGroupService offerGroupService;
   BalancyPurchaseService purchaseService;
+  BalancySpritesPreLoadService spritesPreLoadService;
   bool isProfileReady = false;
   bool hasInitialized = false;
   bool isTimedOut = false;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/save/secure_prefs.h"
+#include "platform/analytics_records.h"
 
 namespace peel {
 
@@ -34,6 +36,17 @@ class LiveOpsMissions {
   static void SetTLEMissionCounter(int id) { SecurePrefs::SetInt(PrefsTLEMissionCounter, id); }
   static int TLEMissionStep() { return SecurePrefs::GetInt(PrefsTLEMissionStep); }
   static void SetTLEMissionStep(int step) { SecurePrefs::SetInt(PrefsTLEMissionStep, step); }
+
+  static constexpr std::string_view TLOMissionName = "tlo_progression_v1";
+  static constexpr std::string_view TLEMissionName = "tle_collection_v1";
+
+  /// The report that every mission event of a ladder or collection event starts from.
+  static MissionReport Report(std::string_view missionName, int missionId, int step) {
+    return {.missionType = "live_ops",
+            .missionName = std::string(missionName),
+            .missionID = std::to_string(missionId),
+            .additionalData = {{"live_ops_data", EventData{{"step", step}}}}};
+  }
 };
 
 }  // namespace peel
