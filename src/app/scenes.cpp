@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "ads/ad_break/ad_break_controller.h"
 #include "collections/album/album_scene.h"
 #include "collections/cards_scene.h"
 #include "collections/city/building_money_controller.h"
@@ -116,6 +117,7 @@ void BuildGame(Node& root, const EventLevelScene* event = nullptr) {
   AddShopToLevel(root);
   AddPopupsToLevel(root);
   AddResultsToLevel(root);
+  AdBreakController::AddTo(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
   AddCollectionUnlockPopups(root);
   AddPackConfirmations(root);
@@ -130,6 +132,7 @@ void BuildTree(Node& root) {
   AddAdventTreeTo(root);
   AddHudToLevel(root);
   AddAdventUIToTree(root);
+  AdBreakController::AddTo(root);
   AddShopToLevel(root);
   AddPopupsToLevel(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);

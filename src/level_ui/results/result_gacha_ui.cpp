@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/ad_break/ad_break_controller.h"
 #include "collections/gacha_collections_controller.h"
 #include "collections/packs/gacha_pack.h"
 #include "collections/packs/gacha_pack_so.h"
@@ -80,8 +81,8 @@ bool CanShowInterstitial() {
 void ShowInterstitial() {
   // It closes after this scene has gone.
   const auto onClosed = Callback<>::Unowned([] {
-    // Not yet built: IdleInterstitialAdController's ResetTimer and AdBreakController's
-    // ResetAdBreak.
+    // Not yet built: IdleInterstitialAdController's ResetTimer.
+    AdBreakController::ResetAdBreak();
   });
   TibController::Instance()->ShowInterstitialAd(SaturateToInt(Game().CurrentLevel()), "result", {},
                                                 {}, onClosed, /*isPollInterstitialAudioAd=*/false);
