@@ -5,7 +5,8 @@
 namespace peel {
 
 /// The airship that drifts over a level with a rewarded offer.
-// Not yet built: the blimp. No scene has one.
+// Not yet built: the blimp's flight, its art, its tap and its reward (BlimpSettings holds their
+// data). No scene has one.
 class BlimpController : public SceneSingleton<BlimpController> {
  public:
   void Pause() {}
