@@ -1,12 +1,21 @@
+#include "ads/blimp/blimp_controller.h"
 #include "ads/blimp/blimp_settings.h"
 #include "economy/reward_so.h"
 #include "engine/base/json_reader.h"
-#include "support/game_test.h"
+#include "support/level_test.h"
 
 namespace peel {
 namespace {
 
-class Blimp : public GameTest {};
+class Blimp : public LevelTest {
+ protected:
+  /// A level with a blimp of its own, which the level scenes do not have yet.
+  void OpenWithBlimp(const LevelMode& mode, int number) {
+    Open(mode, number,
+         [] { BlimpController::AddTo(GameController::Instance()->GetNode().Root()); });
+  }
+  static BlimpController& Airship() { return *BlimpController::Instance(); }
+};
 
 TEST_F(Blimp, CarriesOneHintAndRefusesASpeedOrTimeOfNothing) {
   Launch();
@@ -32,6 +41,61 @@ TEST_F(Blimp, CarriesOneHintAndRefusesASpeedOrTimeOfNothing) {
       }
     }
   }
+}
+
+TEST_F(Blimp, StaysAwayBeforeItsFirstNormalLevel) {
+  Boot();
+  OpenWithBlimp(LevelMode::Normal, 1);
+  EXPECT_FALSE(Airship().IsEnabled());
+  RunSeconds(200);
+  EXPECT_EQ(Airship().State(), BlimpState::OffStage);
+  EXPECT_FALSE(Airship().IsVisible());
+}
+
+TEST_F(Blimp, EntersAfterItsUnpausedTimeIdlesAndLeaves) {
+  Boot();
+  OpenWithBlimp(LevelMode::Normal, 2);
+  ASSERT_TRUE(Airship().IsEnabled());
+  RunSeconds(100);
+  Airship().Pause();
+  EXPECT_FALSE(Airship().IsClickable());
+  RunSeconds(100);
+  EXPECT_EQ(Airship().State(), BlimpState::OffStage) << "time paused counted";
+  Airship().Resume();
+  RunSeconds(75);
+  EXPECT_FALSE(Airship().IsVisible());
+  RunSeconds(6);
+  ASSERT_TRUE(Airship().IsVisible());
+  EXPECT_EQ(Airship().State(), BlimpState::InStage);
+  EXPECT_TRUE(Airship().IsClickable());
+  const float wait = Airship().DurationIdleCount();
+  EXPECT_GT(wait, 0);
+  EXPECT_LE(wait, 4);
+
+  // Whole waits of 3 or 4 s: 25 s on stage holds five to eight moves.
+  RunSeconds(25);
+  EXPECT_GE(Airship().IdleMoves(), 5);
+  EXPECT_LE(Airship().IdleMoves(), 8);
+  RunSeconds(6);
+  EXPECT_FALSE(Airship().IsVisible());
+  EXPECT_EQ(Airship().State(), BlimpState::OffStage);
+  EXPECT_GT(Airship().DurationOffStageCount(), 170) << "the wait starts over";
+}
+
+TEST_F(Blimp, WaitsWhileAnAudioAdHoldsItAndAfterARestart) {
+  Boot();
+  OpenWithBlimp(LevelMode::Hard, 1);
+  ASSERT_TRUE(Airship().IsEnabled());
+  Airship().SetIsPreventShowingBlimp(true);
+  RunSeconds(200);
+  EXPECT_FALSE(Airship().IsVisible());
+  Airship().SetIsPreventShowingBlimp(false);
+  RunSeconds(185);
+  ASSERT_TRUE(Airship().IsVisible());
+  Airship().Restart();
+  EXPECT_FALSE(Airship().IsVisible());
+  RunSeconds(170);
+  EXPECT_FALSE(Airship().IsVisible());
 }
 
 }  // namespace
