@@ -1,7 +1,9 @@
 #include "ads/blimp/blimp_controller.h"
 #include "ads/blimp/blimp_settings.h"
+#include "economy/popup/reward_popup_controller.h"
 #include "economy/reward_so.h"
 #include "engine/base/json_reader.h"
+#include "platform/local/device/local_alerts.h"
 #include "support/level_test.h"
 
 namespace peel {
@@ -96,6 +98,46 @@ TEST_F(Blimp, WaitsWhileAnAudioAdHoldsItAndAfterARestart) {
   EXPECT_FALSE(Airship().IsVisible());
   RunSeconds(170);
   EXPECT_FALSE(Airship().IsVisible());
+}
+
+TEST_F(Blimp, ATapPaysOneHintOnlyForAVideoWatchedToItsEnd) {
+  Boot();
+  OpenWithBlimp(LevelMode::Normal, 2);
+  RunSeconds(181);
+  services->SetMode("ads", "fail");
+  ASSERT_TRUE(Airship().IsVisible());
+  const int hints = UserData::Powerup(PowerupType::Hint);
+  auto& alerts = dynamic_cast<LocalAlerts&>(Alerts::Get());
+  const auto tap = [this] {
+    Airship().Blimp_OnClick();
+    RunSeconds(8);
+  };
+
+  tap();
+  ASSERT_TRUE(alerts.Current());
+  EXPECT_EQ(alerts.Current()->title, "Oops");
+  EXPECT_EQ(alerts.Current()->message, "No ads available, please try again later.");
+  alerts.Choose(0);
+  // Held on stage while a video loads; a held blimp still takes a tap.
+  Airship().Pause();
+  for (const char* mode : {"skip", "ok"}) {
+    EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints) << mode;
+    EXPECT_FALSE(RewardPopupController::Instance()->IsShowing()) << mode;
+    EXPECT_TRUE(Airship().IsVisible()) << mode << ": it stays";
+    services->SetMode("ads", mode);
+    RunSeconds(90);
+    tap();
+  }
+  ASSERT_TRUE(RewardPopupController::Instance()->IsShowing());
+  EXPECT_FALSE(Airship().IsVisible()) << "a paid tap sends it away at once";
+  EXPECT_FLOAT_EQ(Airship().DurationOffStageCount(), 180);
+  RewardPopupController::Instance()->Hide();
+  RunSeconds(3);
+  EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 1);
+  Airship().Resume();
+  RunSeconds(170);
+  EXPECT_FALSE(Airship().IsVisible());
+  EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 1);
 }
 
 }  // namespace

@@ -2,12 +2,22 @@
 
 #include "core/levels/level.h"
 #include "core/levels/level_mode.h"
+#include "core/player/user_data.h"
+#include "core/util/screen_utils.h"
+#include "economy/popup/reward_popup_controller.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "level_ui/in_game_ui_controller.h"
+#include "level_ui/powerups/powerup_ui.h"
 #include "puzzle/game_controller.h"
 #include "shell/app_controller.h"
 
 namespace peel {
+namespace {
+
+constexpr Vec2 CollectButtonPosition{0, 415};
+
+}  // namespace
 
 void BlimpController::AddTo(Node& root) {
   root.AddChild("Blimp").Add<BlimpController>(BlimpSettings::Load());
@@ -95,6 +105,37 @@ void BlimpController::Leave() {
   state = BlimpState::OffStage;
   isCountIdle = false;
   isVisible = false;
+}
+
+// ---- The tap
+
+void BlimpController::Blimp_OnClick() {
+  AppController::Instance()->ShowRewardedAd(Placement,
+                                            {this, [this] {
+                                               Pay();
+                                               return UserData::GetAccumulatedRewards(Placement);
+                                             }});
+}
+
+void BlimpController::Pay() {
+  InGameUIController& hud = *InGameUIController::Instance();
+  hud.PausePowerUpUpdateUI();
+  const RewardPtr reward = settings.reward;
+  const Vec2 from = VectorUtils::ToScreenPoint(GetNode().WorldPosition());
+  RewardPopupOptions options({reward});
+  options.buttonParentPos = CollectButtonPosition;
+  options.OnBeforeShow = {GameController::Instance().Get(), &GameController::PauseGame};
+  options.OnHideComplete = {this, [reward, from](bool /*wasMultiplied*/) {
+                              GameController::Instance()->UnpauseGame();
+                              InGameUIController& hud = *InGameUIController::Instance();
+                              const auto& hint = *reward->As<RewardPowerUpSO>();
+                              hud.PowerUp(hint.Type())->ShowCurrencyAmount();
+                              hud.SpawnRewardPowerUp(
+                                  hint, from, hint.Amount(),
+                                  {&hud, [&hud] { hud.ResumePowerUpUpdateUI(); }});
+                            }};
+  RewardPopupController::Instance()->Show(options);
+  Restart();
 }
 
 void BlimpController::IdleMove() { ++idleMoves; }

@@ -11,9 +11,9 @@ enum class BlimpState { OffStage = 0, InStage = 1 };
 
 /// The airship that drifts over a level every few minutes with a rewarded offer of a hint. It
 /// waits off stage, comes on for a while, and moves between points in the top of the screen.
-// Not yet built: its node, art and flight (the curved paths, facing, bobbing and scaling), its
-// tap with the rewarded video, the reward popup and the hint's fly-in. No scene has one yet; the
-// countdowns below decide when it enters, moves and leaves.
+// Not yet built: its node, art, clickable sprite and flight (the curved paths, facing, bobbing
+// and scaling); the hint flies in from the blimp's node until the reward icon exists. No scene
+// has one yet; the countdowns below decide when it enters, moves and leaves.
 class BlimpController : public SceneSingleton<BlimpController> {
  public:
   static void AddTo(Node& root);
@@ -41,6 +41,10 @@ class BlimpController : public SceneSingleton<BlimpController> {
   void SetIsPreventShowingBlimp(bool isPrevented) { isPreventShowingBlimp = isPrevented; }
   void SetClickable(bool isClickable) { this->isClickable = isClickable; }
 
+  static constexpr const char* Placement = "power_up_hint_floating";
+  /// A rewarded video for the hint it carries; with none ready the player is told and it stays.
+  void Blimp_OnClick();
+
   BlimpState State() const { return state; }
   bool IsEnabled() const { return isEnabled; }
   bool IsPaused() const { return isPaused; }
@@ -59,6 +63,7 @@ class BlimpController : public SceneSingleton<BlimpController> {
   void Leave();
   void IdleMove();
   float RandomIdleWait() const;
+  void Pay();
 
   BlimpSettings settings;
   BlimpState state = BlimpState::OffStage;
