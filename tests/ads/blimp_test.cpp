@@ -1,8 +1,10 @@
 #include "ads/blimp/blimp_controller.h"
+#include "ads/blimp/blimp_points.h"
 #include "ads/blimp/blimp_settings.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "economy/reward_so.h"
 #include "engine/base/json_reader.h"
+#include "engine/base/random.h"
 #include "platform/local/device/local_alerts.h"
 #include "support/level_test.h"
 
@@ -138,6 +140,37 @@ TEST_F(Blimp, ATapPaysOneHintOnlyForAVideoWatchedToItsEnd) {
   RunSeconds(170);
   EXPECT_FALSE(Airship().IsVisible());
   EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 1);
+}
+
+TEST(BlimpPoints, TargetsStayInTheTopThirdAndOnASmallScreen) {
+  Random random(7);
+  struct Case {
+    Vec2 screen;
+    float xMin, xMax, yMin, yMax;
+  };
+  const Vec2 blimp{60, 40};
+  for (const Case& c : {Case{{540, 960}, 160, 380, 740, 820},
+                        // Too short for its margins: the middle of the closed range.
+                        Case{{960, 540}, 160, 800, 430, 430}}) {
+    for (int draw = 0; draw < 200; ++draw) {
+      const Vec2 point = BlimpPoints::RandomTarget(c.screen, blimp, 100, random);
+      EXPECT_GE(point.x, c.xMin);
+      EXPECT_LE(point.x, c.xMax);
+      EXPECT_GE(point.y, c.yMin);
+      EXPECT_LE(point.y, c.yMax);
+    }
+  }
+  EXPECT_EQ(BlimpPoints::OffScreen({541, 961}), Vec2(811, 480));
+}
+
+TEST(BlimpPoints, FacesLeftTowardsATargetAtOrLeftOfItAndScalesFromOneToTwo) {
+  EXPECT_EQ(BlimpPoints::Facing(10, 10), 1);
+  EXPECT_EQ(BlimpPoints::Facing(9, 10), 1);
+  EXPECT_EQ(BlimpPoints::Facing(11, 10), -1);
+  EXPECT_FLOAT_EQ(BlimpPoints::Rescale(2, 6, 3), 1.25f);
+  EXPECT_FLOAT_EQ(BlimpPoints::Rescale(2, 6, -5), 1);
+  EXPECT_FLOAT_EQ(BlimpPoints::Rescale(2, 6, 9), 2);
+  EXPECT_FLOAT_EQ(BlimpPoints::Rescale(3, 3, 3), 1);
 }
 
 }  // namespace

@@ -11,9 +11,11 @@ enum class BlimpState { OffStage = 0, InStage = 1 };
 
 /// The airship that drifts over a level every few minutes with a rewarded offer of a hint. It
 /// waits off stage, comes on for a while, and moves between points in the top of the screen.
-// Not yet built: its node, art, clickable sprite and flight (the curved paths, facing, bobbing
-// and scaling); the hint flies in from the blimp's node until the reward icon exists. No scene
-// has one yet; the countdowns below decide when it enters, moves and leaves.
+// Not yet built: its art, clickable sprite and flight (moving along curved paths between the
+// points of BlimpPoints, turning to face them, bobbing, scaling in and out, and the off-stage
+// point beside the book); the hint flies in from the blimp's node until the reward icon exists.
+// No scene has one yet (BuildGame is to add it); the countdowns below decide when it enters,
+// moves and leaves.
 class BlimpController : public SceneSingleton<BlimpController> {
  public:
   static void AddTo(Node& root);
