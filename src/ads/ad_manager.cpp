@@ -181,6 +181,8 @@ void AdManager::SetAPSBannerAdUnit(std::string slot) { banner.unit.biddingSlot =
 
 void AdManager::SetPacing(const Pacing& newPacing) { pacing = newPacing; }
 
+const AdManager::Pacing& AdManager::GetPacing() { return pacing; }
+
 void AdManager::SetFloorInterEnabled(int mode) {
   LogInfo("[TIB] Set floorInterEnabled = {}", mode);
   LogInfo("[TIB] #2 Android platform, revert floorInterEnabled to 0");

@@ -39,6 +39,7 @@ class AdManager {
   static void SetAPSBannerAdUnit(std::string slot);
 
   static void SetPacing(const Pacing& pacing);
+  static const Pacing& GetPacing();
   /// Only logs: the floor test does not run on this platform.
   static void SetFloorInterEnabled(int mode);
 

@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "ads/ad_break/ad_break_controller.h"
 #include "ads/idle/idle_interstitial_ad_controller.h"
 #include "collections/album/album_scene.h"
 #include "collections/cards_scene.h"
@@ -122,6 +123,7 @@ void BuildGame(Node& root, const EventLevelScene* event = nullptr) {
   AddShopToLevel(root);
   AddPopupsToLevel(root);
   AddResultsToLevel(root);
+  AdBreakController::AddTo(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
   AddCollectionUnlockPopups(root);
   AddPackConfirmations(root);
@@ -137,6 +139,7 @@ void BuildTree(Node& root) {
   AddAdventTreeTo(root);
   AddHudToLevel(root);
   AddAdventUIToTree(root);
+  AdBreakController::AddTo(root);
   AddShopToLevel(root);
   AddPopupsToLevel(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);

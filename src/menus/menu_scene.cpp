@@ -1,5 +1,6 @@
 #include "menus/menu_scene.h"
 
+#include "ads/ad_break/ad_break_ui.h"
 #include "engine/base/json_reader.h"
 #include "menus/linear/linear_ftue_building_controller.h"
 #include "menus/main/main_menu_ui_controller.h"
@@ -20,6 +21,7 @@ void AddMenusToMain(Node& root) {
 const MenuView& AddMainMenu(Node& root) {
   auto& menu = root.AddChild("MainMenuUIController").Add<MainMenuUIController>();
   menu.SetView(BuildMenuView(root));
+  menu.SetAdBreakUI(AdBreakUI::AddTo(root));
   return menu.View();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ads/ad_break/ad_break_controller.h"
 #include "collections/city/building_controller.h"
 #include "collections/city/building_money_controller.h"
 #include "core/framework/spawner.h"
@@ -122,7 +123,7 @@ void AppController::OnPreloaded() {
 
 void AppController::OnRemoteVarsUpdate() {
   spawnMode = RemoteSpawnMode();
-  // Not yet built: AdBreakController's Reset, when there is one.
+  if (const Ref<AdBreakController> adBreak = AdBreakController::Instance()) adBreak->Reset();
   UpdateRemoveAdsIds();
 }
 

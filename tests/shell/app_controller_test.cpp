@@ -70,6 +70,8 @@ TEST_F(App, ABadSubscriptionOfferListFallsBackToItsDefault) {
       {"2, 5", "gold,tin,weekly", {2, 5}, {Gold, Weekly}},
       {"2,5,x", "Gold", {1, 1000}, {Weekly}},
       {"2,", "", {1, 1000}, {Weekly}},
+      {"3,0", "silver", {1, 1000}, {Silver}},
+      {"-4", "weekly", {1, 1000}, {Weekly}},
   };
   for (const auto& each : cases) {
     RemoteVars::ForceSet("subscriptionDisplayAfterAD", each.counts);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/ad_break/ad_break_controller.h"
 #include "ads/idle/idle_interstitial_ad_controller.h"
 #include "collections/gacha_collections_controller.h"
 #include "collections/packs/gacha_pack.h"
@@ -82,7 +83,7 @@ void ShowInterstitial() {
   // It closes after this scene has gone.
   const auto onClosed = Callback<>::Unowned([] {
     if (const auto idle = IdleInterstitialAdController::Instance()) idle->ResetTimer();
-    // Not yet built: AdBreakController's ResetAdBreak.
+    AdBreakController::ResetAdBreak();
   });
   TibController::Instance()->ShowInterstitialAd(SaturateToInt(Game().CurrentLevel()), "result", {},
                                                 {}, onClosed, /*isPollInterstitialAudioAd=*/false);

@@ -13,6 +13,8 @@
 
 namespace peel {
 
+class AdBreakUI;
+
 /// The menu as the features see it. Each of its concerns is a base class of its own; this one
 /// orders them when the scene loads.
 class MainMenuUIController : public SceneSingleton<MainMenuUIController>,
@@ -31,6 +33,9 @@ class MainMenuUIController : public SceneSingleton<MainMenuUIController>,
   const MenuView& View() const { return menuView; }
   /// Before it wakes.
   void SetView(MenuView built) { menuView = std::move(built); }
+  /// The overlay that dims the menu before an idle interstitial.
+  Ref<AdBreakUI> GetAdBreakUI() const { return adBreakUI; }
+  void SetAdBreakUI(Ref<AdBreakUI> overlay) { adBreakUI = overlay; }
 
   /// Lifts the money counter above an overlay, and puts it back.
   void SetMoneySortingOrder(int order) const;
@@ -53,6 +58,7 @@ class MainMenuUIController : public SceneSingleton<MainMenuUIController>,
   Routine PopupGateRoutine();
 
   MenuView menuView;
+  Ref<AdBreakUI> adBreakUI;
 };
 
 }  // namespace peel

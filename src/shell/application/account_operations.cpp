@@ -1,5 +1,6 @@
 #include "shell/application/account_operations.h"
 
+#include "ads/ad_break/ad_break_controller.h"
 #include "ads/ad_manager.h"
 #include "collections/city/building_controller.h"
 #include "collections/gacha_collections_controller.h"
@@ -50,7 +51,7 @@ void RestoreCollectionEvent(BalancyManager& liveOps) {
 /// Has each feature forget what it holds in memory of the old account.
 void ResetFeatures() {
   FreePrizeController::Instance()->ResetAllProgress();
-  // Not yet built: AdBreakController's ResetAdBreak.
+  AdBreakController::ResetAdBreak();
   ServerManager::Instance()->DeleteAccount();
   MembershipController::Instance()->OnDeleteAccount();
   BuildingController::OnDeleteAccount();

@@ -21,7 +21,8 @@ std::vector<int> ParseAfterAds() {
   std::vector<int> counts;
   for (const auto& piece : PiecesOf(AppRemoteVars::RemoteVarsSubscriptionDisplayAfterAD)) {
     const std::optional<int> count = TryParse<int>(piece);
-    if (!count) {
+    // A count of breaks below 1 would never move the next offer forward.
+    if (!count || *count <= 0) {
       LogWarning("Error parsing parsedSubscriptionDisplayAfterAd, fallback to default value");
       return {1, 1000};
     }

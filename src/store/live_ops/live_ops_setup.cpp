@@ -1,5 +1,6 @@
 #include "store/live_ops/live_ops_setup.h"
 
+#include "ads/ad_break/ad_break_controller.h"
 #include "ads/idle/idle_interstitial_ad_controller.h"
 #include "core/save/remote_vars.h"
 #include "engine/base/log.h"
@@ -31,7 +32,7 @@ void SetUpConfiguredFeatures() {
   AppController::SetCityEnabled(AppController::GetMetaIntroMode() != MetaIntroMode::GachaEarly);
   hub.UpdateInterstitialStartTimer();
   hub.ApplyDefaultAdProviderSettings();
-  // Not yet built: AdBreakController's ResetAdBreak.
+  AdBreakController::ResetAdBreak();
   CustomOfflineDetection::Instance()->SetupInternetPopupEnabled();
   EventControllerHelper::Instance()->SetUpEvents();
   app.ParseSubscriptionOfferRemoteVars();

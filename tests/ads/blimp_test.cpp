@@ -1,0 +1,177 @@
+#include "ads/blimp/blimp_controller.h"
+#include "ads/blimp/blimp_points.h"
+#include "ads/blimp/blimp_settings.h"
+#include "economy/popup/reward_popup_controller.h"
+#include "economy/reward_so.h"
+#include "engine/base/json_reader.h"
+#include "engine/base/random.h"
+#include "platform/local/device/local_alerts.h"
+#include "support/level_test.h"
+
+namespace peel {
+namespace {
+
+class Blimp : public LevelTest {
+ protected:
+  /// A level with a blimp of its own, which the level scenes do not have yet.
+  void OpenWithBlimp(const LevelMode& mode, int number) {
+    Open(mode, number,
+         [] { BlimpController::AddTo(GameController::Instance()->GetNode().Root()); });
+  }
+  static BlimpController& Airship() { return *BlimpController::Instance(); }
+};
+
+TEST_F(Blimp, CarriesOneHintAndRefusesASpeedOrTimeOfNothing) {
+  Launch();
+  const BlimpSettings settings = BlimpSettings::Load();
+  EXPECT_EQ(settings.startAtLevel, 2);
+  EXPECT_EQ(settings.durationOffStage, 180);
+  const auto* hint = dynamic_cast<const RewardPowerUpSO*>(settings.reward.get());
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(hint->Type(), PowerupType::Hint);
+  EXPECT_EQ(hint->Amount(), 1);
+
+  const JsonReader good = JsonReader::LoadContent("ads/blimp.json");
+  for (const char* field :
+       {"speedOffScreen", "speedInScreen", "durationOffStage", "durationInStage"}) {
+    for (const char* bad : {"0", "-1"}) {
+      const JsonReader patch =
+          JsonReader::Parse(std::string("{\"") + field + "\": " + bad + "}", "patch");
+      try {
+        BlimpSettings::Read(good.Patched(patch));
+        ADD_FAILURE() << field << " " << bad << " was taken";
+      } catch (const DataError& error) {
+        EXPECT_NE(std::string(error.what()).find(field), std::string::npos) << error.what();
+      }
+    }
+  }
+}
+
+TEST_F(Blimp, StaysAwayBeforeItsFirstNormalLevel) {
+  Boot();
+  OpenWithBlimp(LevelMode::Normal, 1);
+  EXPECT_FALSE(Airship().IsEnabled());
+  RunSeconds(200);
+  EXPECT_EQ(Airship().State(), BlimpState::OffStage);
+  EXPECT_FALSE(Airship().IsVisible());
+}
+
+TEST_F(Blimp, EntersAfterItsUnpausedTimeIdlesAndLeaves) {
+  Boot();
+  OpenWithBlimp(LevelMode::Normal, 2);
+  ASSERT_TRUE(Airship().IsEnabled());
+  RunSeconds(100);
+  Airship().Pause();
+  EXPECT_FALSE(Airship().IsClickable());
+  RunSeconds(100);
+  EXPECT_EQ(Airship().State(), BlimpState::OffStage) << "time paused counted";
+  Airship().Resume();
+  RunSeconds(75);
+  EXPECT_FALSE(Airship().IsVisible());
+  RunSeconds(6);
+  ASSERT_TRUE(Airship().IsVisible());
+  EXPECT_EQ(Airship().State(), BlimpState::InStage);
+  EXPECT_TRUE(Airship().IsClickable());
+  const float wait = Airship().DurationIdleCount();
+  EXPECT_GT(wait, 0);
+  EXPECT_LE(wait, 4);
+
+  // Whole waits of 3 or 4 s: 25 s on stage holds five to eight moves.
+  RunSeconds(25);
+  EXPECT_GE(Airship().IdleMoves(), 5);
+  EXPECT_LE(Airship().IdleMoves(), 8);
+  RunSeconds(6);
+  EXPECT_FALSE(Airship().IsVisible());
+  EXPECT_EQ(Airship().State(), BlimpState::OffStage);
+  EXPECT_GT(Airship().DurationOffStageCount(), 170) << "the wait starts over";
+}
+
+TEST_F(Blimp, WaitsWhileAnAudioAdHoldsItAndAfterARestart) {
+  Boot();
+  OpenWithBlimp(LevelMode::Hard, 1);
+  ASSERT_TRUE(Airship().IsEnabled());
+  Airship().SetIsPreventShowingBlimp(true);
+  RunSeconds(200);
+  EXPECT_FALSE(Airship().IsVisible());
+  Airship().SetIsPreventShowingBlimp(false);
+  RunSeconds(185);
+  ASSERT_TRUE(Airship().IsVisible());
+  Airship().Restart();
+  EXPECT_FALSE(Airship().IsVisible());
+  RunSeconds(170);
+  EXPECT_FALSE(Airship().IsVisible());
+}
+
+TEST_F(Blimp, ATapPaysOneHintOnlyForAVideoWatchedToItsEnd) {
+  Boot();
+  OpenWithBlimp(LevelMode::Normal, 2);
+  RunSeconds(181);
+  services->SetMode("ads", "fail");
+  ASSERT_TRUE(Airship().IsVisible());
+  const int hints = UserData::Powerup(PowerupType::Hint);
+  auto& alerts = dynamic_cast<LocalAlerts&>(Alerts::Get());
+  const auto tap = [this] {
+    Airship().Blimp_OnClick();
+    RunSeconds(8);
+  };
+
+  tap();
+  ASSERT_TRUE(alerts.Current());
+  EXPECT_EQ(alerts.Current()->title, "Oops");
+  EXPECT_EQ(alerts.Current()->message, "No ads available, please try again later.");
+  alerts.Choose(0);
+  // Held on stage while a video loads; a held blimp still takes a tap.
+  Airship().Pause();
+  for (const char* mode : {"skip", "ok"}) {
+    EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints) << mode;
+    EXPECT_FALSE(RewardPopupController::Instance()->IsShowing()) << mode;
+    EXPECT_TRUE(Airship().IsVisible()) << mode << ": it stays";
+    services->SetMode("ads", mode);
+    RunSeconds(90);
+    tap();
+  }
+  ASSERT_TRUE(RewardPopupController::Instance()->IsShowing());
+  EXPECT_FALSE(Airship().IsVisible()) << "a paid tap sends it away at once";
+  EXPECT_FLOAT_EQ(Airship().DurationOffStageCount(), 180);
+  RewardPopupController::Instance()->Hide();
+  RunSeconds(3);
+  EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 1);
+  Airship().Resume();
+  RunSeconds(170);
+  EXPECT_FALSE(Airship().IsVisible());
+  EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 1);
+}
+
+TEST(BlimpPoints, TargetsStayInTheTopThirdAndOnASmallScreen) {
+  Random random(7);
+  struct Case {
+    Vec2 screen;
+    float xMin, xMax, yMin, yMax;
+  };
+  const Vec2 blimp{60, 40};
+  for (const Case& c : {Case{{540, 960}, 160, 380, 740, 820},
+                        // Too short for its margins: the middle of the closed range.
+                        Case{{960, 540}, 160, 800, 430, 430}}) {
+    for (int draw = 0; draw < 200; ++draw) {
+      const Vec2 point = BlimpPoints::RandomTarget(c.screen, blimp, 100, random);
+      EXPECT_GE(point.x, c.xMin);
+      EXPECT_LE(point.x, c.xMax);
+      EXPECT_GE(point.y, c.yMin);
+      EXPECT_LE(point.y, c.yMax);
+    }
+  }
+  EXPECT_EQ(BlimpPoints::OffScreen({541, 961}), Vec2(811, 480));
+}
+
+TEST(BlimpPoints, FacesLeftTowardsATargetAtOrLeftOfItAndScalesFromOneToTwo) {
+  EXPECT_EQ(BlimpPoints::Facing(10, 10), 1);
+  EXPECT_EQ(BlimpPoints::Facing(9, 10), 1);
+  EXPECT_EQ(BlimpPoints::Facing(11, 10), -1);
+  EXPECT_FLOAT_EQ(BlimpPoints::Rescale(2, 6, 3), 1.25f);
+  EXPECT_FLOAT_EQ(BlimpPoints::Rescale(2, 6, -5), 1);
+  EXPECT_FLOAT_EQ(BlimpPoints::Rescale(2, 6, 9), 2);
+  EXPECT_FLOAT_EQ(BlimpPoints::Rescale(3, 3, 3), 1);
+}
+
+}  // namespace
+}  // namespace peel
