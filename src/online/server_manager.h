@@ -3,15 +3,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/framework/scene_singleton.h"
 #include "core/player/records.h"
 #include "engine/base/callback.h"
 #include "engine/base/signal.h"
 #include "online/cloud/cloud_save.h"
+#include "online/weekly/weekly_tiers.h"
 #include "platform/game_server.h"
 
 namespace peel {
+
+struct TournamentReward;
 
 /// The online hub, in "Main". It keeps the player's profile and badge total in step with the game
 /// server, and is the way to the cloud copy of the save. Server errors are never shown.
@@ -53,16 +57,28 @@ class ServerManager : public SceneSingleton<ServerManager> {
 
   // ---- Weekly tournaments
 
-  // Not yet built: all of these. No score is sent or fetched, and no result is settled.
-  static std::string GetTournamentId(const std::string& /*levelTitle*/) { return {}; }
-  static Task<int> GetPlayerScore(std::string /*tournamentId*/, int defaultValue) {
-    co_return defaultValue;
-  }
-  void SubmitWLScore(const std::string& /*levelTitle*/, int64_t /*value*/,
-                     Callback<bool> onComplete = {}) {
-    onComplete(false);
-  }
-  void FetchWLResult() {}
+  /// "TOURNAMENT_WEEKLY_" and the title without its special characters.
+  static std::string GetTournamentId(std::string_view levelTitle);
+  /// The save-store flag of a level whose weekly result is still to be settled.
+  static std::string GetTournamentLevelPref(std::string_view levelTitle);
+  /// The player's score on that board, or `defaultValue` with none.
+  static Task<int> GetPlayerScore(std::string tournamentId, int defaultValue);
+
+  /// Writes the score and flags the level for settling, even when the write failed.
+  void SubmitWLScore(const std::string& levelTitle, int64_t value, Callback<bool> onComplete = {});
+  /// Settles the finished windows of every flagged level, once a run.
+  void FetchWLResult();
+  void ForceFetchWLResult();
+
+  /// What a week of weekly tournaments pays.
+  const WeeklyTiers& Tiers() const { return WeeklyTiers::Get(); }
+  int Tier1Treshold() const { return Tiers().thresholds[0]; }
+  int Tier2Treshold() const { return Tiers().thresholds[1]; }
+  int Tier3Treshold() const { return Tiers().thresholds[2]; }
+  const RewardPtr& RewardTournamentTier1() const { return Tiers().rewards[0]; }
+  const RewardPtr& RewardTournamentTier2() const { return Tiers().rewards[1]; }
+  const RewardPtr& RewardTournamentTier3() const { return Tiers().rewards[2]; }
+  const RewardPtr& RewardTournamentTier4() const { return Tiers().rewards[3]; }
 
   // ---- The cloud copy; CloudSave says when each callback runs
 
@@ -82,6 +98,10 @@ class ServerManager : public SceneSingleton<ServerManager> {
 
   Routine CheckBadgeRecord(std::string userId);
   Routine ClearAccount(std::string username);
+  Routine FetchWLResultRoutine();
+  void ClaimWLReward(const TournamentReward& reward);
+  void CalculateAndClaimTierReward();
+  void SubmitHallOfFameCrownScore();
 
   std::optional<ServerSession> session;
   std::optional<ServerAccount> account;
@@ -89,6 +109,8 @@ class ServerManager : public SceneSingleton<ServerManager> {
   std::string globalTournamentId;
   bool hasFetchedProfileData = false;
   bool hasFetchedBadgeData = false;
+  bool hasFetchedWLResult = false;
+  RoutineHandle wlResultFetch;
   CloudSave cloud;
 };
 

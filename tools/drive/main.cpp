@@ -5,6 +5,7 @@
 
 #include "drive/commands.h"
 #include "engine/base/faults.h"
+#include "shell/application/feature_flags.h"
 
 namespace peel {
 namespace {
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, Driver::LargestSide));
   app.add_option("--seed", options.engine.seed, "The seed of every random draw");
   app.add_option("--now", now, "Where the clocks start, in Unix seconds");
+  app.add_flag("--weekly", FeatureFlags::weeklyLeaderboardSwitch,
+               "Turns on the weekly tournaments, which the game keeps off");
   CLI11_PARSE(app, argc, argv);
 
   options.engine.screenWidth = size[0];

@@ -22,9 +22,11 @@ class FeatureFlags {
   static bool IsCityEnabled();
   static bool IsUseLinerLevelProgressionGacha();
 
-  /// These two are off whatever their remote variables say.
-  static bool IsWeeklyLeaderboardEnabled() { return false; }
+  /// These two are off whatever their remote variables say. Only the test driver and tests turn
+  /// the weekly tournaments on, through `weeklyLeaderboardSwitch`.
+  static bool IsWeeklyLeaderboardEnabled() { return weeklyLeaderboardSwitch; }
   static bool IsCatLevelEnabled() { return false; }
+  static inline bool weeklyLeaderboardSwitch = false;
 
   static bool DownloadEnabled() { return true; }
   static bool ForceRedirectToMenu() { return true; }

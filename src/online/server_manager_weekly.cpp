@@ -1,0 +1,121 @@
+// The online hub's weekly tournaments: scores out, finished windows settled into crowns, a tier
+// reward and the hall of fame.
+
+#include "core/framework/extensions.h"
+#include "core/levels/level_metadata.h"
+#include "core/levels/level_mode.h"
+#include "core/player/user_data.h"
+#include "core/save/secure_prefs.h"
+#include "engine/base/json_reader.h"
+#include "engine/base/log.h"
+#include "engine/base/math.h"
+#include "online/leaderboards/leaderboards_manager.h"
+#include "online/leaderboards/tournaments_manager.h"
+#include "online/server_manager.h"
+#include "online/weekly/tournament_result.h"
+#include "shell/application/feature_flags.h"
+#include "shell/tib_controller.h"
+
+namespace peel {
+namespace {
+
+constexpr std::string_view WeeklyTournamentPrefix = "TOURNAMENT_WEEKLY_";
+constexpr std::string_view ResultToCheckPrefix = "wl_result_to_check_";
+constexpr std::string_view HallOfFameId = "HOF_WEEKLY_TOURNAMENT";
+
+Routine SubmitScore(std::string title, int32_t score, Callback<bool> onComplete) {
+  const bool isWritten =
+      co_await TournamentsManager::RecordScore(ServerManager::GetTournamentId(title), score);
+  SecurePrefs::SetBool(ServerManager::GetTournamentLevelPref(title), true);
+  onComplete(isWritten);
+}
+
+Routine WriteHallOfFame(int crowns) {
+  co_await LeaderboardsManager::RecordScore(std::string(HallOfFameId), crowns);
+}
+
+}  // namespace
+
+std::string ServerManager::GetTournamentId(std::string_view levelTitle) {
+  return std::string(WeeklyTournamentPrefix) + Extensions::RemoveSpecialCharacters(levelTitle);
+}
+
+std::string ServerManager::GetTournamentLevelPref(std::string_view levelTitle) {
+  return std::string(ResultToCheckPrefix) + Extensions::RemoveSpecialCharacters(levelTitle);
+}
+
+Task<int> ServerManager::GetPlayerScore(std::string tournamentId, int defaultValue) {
+  const LeaderboardRecordList page =
+      co_await LeaderboardsManager::LoadLeaderboardRecordsAroundPlayer(std::move(tournamentId), 1);
+  if (!page.records || page.records->empty()) co_return defaultValue;
+  co_return page.records->front().score;
+}
+
+void ServerManager::SubmitWLScore(const std::string& levelTitle, int64_t value,
+                                  Callback<bool> onComplete) {
+  const auto score = static_cast<int32_t>(Clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+  StartRoutine(SubmitScore(levelTitle, score, std::move(onComplete)));
+}
+
+void ServerManager::FetchWLResult() {
+  if (!FeatureFlags::IsWeeklyLeaderboardEnabled() || hasFetchedWLResult) return;
+  // A fetch that is under way already looks at every level; two would claim side by side.
+  if (!wlResultFetch.IsRunning()) wlResultFetch = StartRoutine(FetchWLResultRoutine());
+}
+
+void ServerManager::ForceFetchWLResult() {
+  hasFetchedWLResult = false;
+  FetchWLResult();
+}
+
+Routine ServerManager::FetchWLResultRoutine() {
+  const LevelMode& normal = LevelMode::Normal;
+  for (int64_t level = 1; level <= normal.Chapter().LevelCount(); ++level) {
+    const LevelMetadata* metadata = normal.LoadMetadata(level);
+    if (!metadata) continue;
+    const std::string flag = GetTournamentLevelPref(metadata->title);
+    if (!SecurePrefs::GetBool(flag)) continue;
+
+    const std::string id = GetTournamentId(metadata->title);
+    const std::optional<std::string> text =
+        co_await TournamentsManager::GetPreviousTournamentResult(id);
+    if (!text) continue;
+    TournamentResult result;
+    try {
+      result = TournamentResult::Read(JsonReader::Parse(*text, "GetPreviousTournamentResults"));
+    } catch (const DataError& error) {
+      // The levels after this one wait for the next fetch.
+      LogError("Unreadable weekly result of {}: {}", id, error.what());
+      co_return;
+    }
+    if (!result.success || !result.rewards) continue;
+
+    // Nothing is counted or paid before the server has let go of the window's crowns, so that a
+    // claim that fails pays at the next fetch, and only then.
+    if (!co_await TournamentsManager::ClaimPreviousTournamentReward(id)) continue;
+    SecurePrefs::DeleteKey(flag);
+    for (const TournamentReward& reward : *result.rewards) ClaimWLReward(reward);
+    CalculateAndClaimTierReward();
+    SubmitHallOfFameCrownScore();
+  }
+  hasFetchedWLResult = true;
+}
+
+void ServerManager::ClaimWLReward(const TournamentReward& reward) {
+  UserData::AddCrowns(reward.value);
+}
+
+void ServerManager::CalculateAndClaimTierReward() {
+  if (const RewardSO* reward = Tiers().RewardFor(UserData::Crowns())) reward->Claim();
+  // With the flag gone, a reward that was not saved would never be paid again.
+  if (const Ref<TibController> hub = TibController::Instance()) hub->SaveProgress();
+}
+
+void ServerManager::SubmitHallOfFameCrownScore() {
+  // Taken and cleared at once: the next level's crowns must not be written twice.
+  const int crowns = UserData::Crowns();
+  UserData::ResetCrowns();
+  StartRoutine(WriteHallOfFame(crowns));
+}
+
+}  // namespace peel
