@@ -37,6 +37,7 @@
 #include "menus/menu_scene.h"
 #include "menus/settings/save_to_cloud_popup_confirmation_ui.h"
 #include "menus/tabs/menu_page.h"
+#include "online/weekly/weekly_scene.h"
 #include "online/server_manager.h"
 #include "puzzle/downloads/download_controller.h"
 #include "puzzle/level_scene.h"
@@ -111,6 +112,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   NewsFeedUIController::AddTo(root);
   AdventAnnouncementPopupController::AddTo(root);
   AddCollectionEventPopupsToMenu(root);
+  AddWeeklyToMenu(root);
   SceneSingletonBase::RegisterAllIn(root);
 }
 
@@ -131,6 +133,7 @@ void BuildGame(Node& root, const EventLevelScene* event = nullptr) {
   AddNoAdsPopups(root);
   PopupOfferBundle::AddTo(root);
   AddCollectionEventPopupsToLevel(root);
+  AddWeeklyToLevel(root);
 }
 
 /// The advent tree: a level without results, whose tray holds the calendar's ornaments.

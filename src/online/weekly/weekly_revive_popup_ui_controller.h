@@ -4,12 +4,39 @@
 
 namespace peel {
 
-/// Offers a weekly tournament level more time, through WeeklyTournament::WeeklyRevive.
-// Not yet built: the popup. No scene has one, so running out of time gives the game up.
+class Button;
+class Text;
+namespace ui {
+class PopupFrame;
+}
+
+/// Offers a weekly tournament level whose time has run out more time, for a video.
 class WeeklyRevivePopupUIController : public SceneSingleton<WeeklyRevivePopupUIController> {
  public:
-  void Show() {}
-  bool IsShowing() const { return false; }
+  struct View {
+    Ref<ui::PopupFrame> popup;
+    Ref<Button> buttonRevive;
+    Ref<Text> textTimer;
+  };
+
+  /// Adds it to a level scene.
+  static void AddTo(Node& root);
+
+  explicit WeeklyRevivePopupUIController(View view) : view(view) {}
+
+  /// Pauses the level. The close button comes after the window.
+  void Show();
+  void Hide();
+  /// The level's clock stands still meanwhile.
+  bool IsShowing() const { return isShowing; }
+
+ private:
+  void OnWake() override;
+  void Revive();
+  void QuitLevel();
+
+  View view;
+  bool isShowing = false;
 };
 
 }  // namespace peel

@@ -80,20 +80,35 @@ TEST_F(Modes, AWeeklyWinScoresEveryDropAndThenTheTimeLeft) {
   EXPECT_EQ(TextOf("timerText"), "00:00");
 }
 
-TEST_F(Modes, AWeeklyGameResumesRunsOutOfTimeAndIsRevived) {
+TEST_F(Modes, AWeeklyGameResumesRunsOutOfTimeAndIsRevivedForAVideo) {
   UserData::SaveLevel(LevelMode::Normal, 1, {.score = 7, .gameTimer = 2, .orthoSize = 12});
   OpenWeekly();
-  Game().GetNode().Add<WeeklyRevivePopupUIController>();
   EXPECT_EQ(TextOf("scoreText"), "7");
-  RunSeconds(3);
+  RunSeconds(5);
   EXPECT_TRUE(Game().HasSimulationCompleted());
   EXPECT_EQ(TextOf("timerText"), "00:00");
+  const auto popup = WeeklyRevivePopupUIController::Instance();
+  ASSERT_TRUE(popup->IsShowing());
+  EXPECT_EQ(TextOf("textTimer"), "+ 90s");
 
-  Game().Weekly().WeeklyRevive();
-  RunSeconds(2.1);
-  EXPECT_EQ(TextOf("timerText"), "01:28");
+  TapWidget(Widget("WeeklyRevivePopup", "buttonRevive"));
+  RunSeconds(8);
+  EXPECT_FALSE(popup->IsShowing());
+  EXPECT_FALSE(Game().HasSimulationCompleted());
+  EXPECT_GT(Game().Weekly().Game().gameTimer, 80);
+  EXPECT_EQ(Game().Weekly().Game().reviveCount, 1);
   PlaceFirstCard();
   EXPECT_EQ(TextOf("scoreText"), "8");
+}
+
+TEST_F(Modes, GivingUpAWeeklyGameThatRanOutOfTimeErasesIt) {
+  UserData::SaveLevel(LevelMode::Normal, 1, {.score = 7, .gameTimer = 1, .orthoSize = 12});
+  OpenWeekly();
+  RunSeconds(5);
+  ASSERT_TRUE(WeeklyRevivePopupUIController::Instance()->IsShowing());
+  TapWidget(Widget("WeeklyRevivePopup", "buttonClose"));
+  EXPECT_FALSE(UserData::HasLevelInfo(LevelMode::Normal, 1));
+  EXPECT_EQ(RunUntilUncovered(), "Menu");
 }
 
 // ---- First-time levels and tutorials

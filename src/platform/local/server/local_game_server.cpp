@@ -35,7 +35,7 @@ std::string ToIso8601(int64_t unixSeconds) {
 }  // namespace
 
 LocalGameServer::LocalGameServer(LocalContext& context)
-    : StandIn(context, "server", Reach::Network),
+    : StandIn(context, "server", Reach::Network, {"noclaim"}),
       homeLocation(ReadLocation(context.config["standIns"]["location"])),
       file(context.RemotePath("server.json")),
       world{.bundleId = DeviceInfo::Get().ApplicationIdentifier(),
@@ -177,8 +177,9 @@ void LocalGameServer::GetUsers(const std::vector<std::string>& userIds,
 void LocalGameServer::Rpc(std::string_view id, std::string request,
                           Callback<RpcAnswer> onAnswered) {
   Record("rpc", {{"id", id}, {"request", request}});
+  const bool isRefused = Mode() == "noclaim" && id == "KT_ClaimPreviousTournamentRewards";
   const std::optional<std::string> payload =
-      Admit() ? world.Call(id, request, Now()) : std::nullopt;
+      Admit() && !isRefused ? world.Call(id, request, Now()) : std::nullopt;
   SaveIfChanged();
   Answer(std::move(onAnswered), RpcAnswer{payload.has_value(), payload.value_or("")});
 }

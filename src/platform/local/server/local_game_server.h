@@ -10,7 +10,8 @@
 namespace peel {
 
 /// A game server with one real player and 120 sample rivals. It connects by itself, and loses and
-/// regains the connection as its mode or the network's is switched.
+/// regains the connection as its mode or the network's is switched. Its mode "noclaim" refuses
+/// every claim of a finished window's rewards, and serves all else.
 class LocalGameServer : public GameServer, public StandIn {
  public:
   explicit LocalGameServer(LocalContext& context);
