@@ -158,7 +158,7 @@ ui::Element ui::ScoreRecord(std::string name, ScoreRecordView::Look look) {
   const Element row =
       Row{rank, avatar,
           Line("", style::Body).Name("userNameText").AlignLeft().Verbatim().Grow(),
-          Line("", style::Heading.Colored(palette::Plum)).Name("scoreText").AlignRight().Width(220)}
+          Line("", style::Heading.Colored(palette::Plum)).Name("scoreText").AlignRight().Width(180)}
           .Gap(space::Small)
           .Padding({space::Small, 0, space::Medium, 0});
   return Stack{Shape(ScoreRecordView::DefaultColor).Name("backgroundImage").Fill(), row.Fill()}
