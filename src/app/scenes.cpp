@@ -37,8 +37,9 @@
 #include "menus/menu_scene.h"
 #include "menus/settings/save_to_cloud_popup_confirmation_ui.h"
 #include "menus/tabs/menu_page.h"
-#include "online/weekly/weekly_scene.h"
+#include "online/leaderboards/popup/leaderboard_orvo_ui_controller.h"
 #include "online/server_manager.h"
+#include "online/weekly/weekly_scene.h"
 #include "puzzle/downloads/download_controller.h"
 #include "puzzle/level_scene.h"
 #include "shell/scene_names.h"
@@ -101,6 +102,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddDailyRewardToMenu(root);
   AddCityToMenu(root, view.pageBuilding->GetNode());
   AddCityScreensToMenu(root, view);
+  LeaderboardOrvoUIController::AddTo(root);
   OfflineEarningPopupUIController::AddTo(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/false);
   KeypacksOfferPopupUI::AddTo(root);

@@ -8,7 +8,7 @@ namespace peel {
 namespace {
 
 constexpr std::pair<std::string_view, Key> KeyNames[] = {
-    {"a", Key::A},         {"escape", Key::Escape}, {"back", Key::Escape},
+    {"a", Key::A},         {"8", Key::Digit8},      {"escape", Key::Escape}, {"back", Key::Escape},
     {"enter", Key::Enter}, {"return", Key::Enter},  {"backspace", Key::Backspace},
 };
 

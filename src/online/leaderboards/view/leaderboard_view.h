@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -37,8 +38,9 @@ struct LeaderboardViewSettings {
   bool showModeButtons = true;
   /// The description under the title.
   bool showDescription = true;
-  /// The row that every list item is built from: a LeaderboardEntryItem, perhaps with more on it.
-  std::optional<ui::Element> rowTemplate;
+  /// Runs on every player row that the board builds (the list's, the podium's and the player's
+  /// own), before it wakes: the game adds what puts the pictures on.
+  std::function<void(Node&)> decorateRecord;
 };
 
 /// The widgets of a board, which LeaderboardBoard builds.
@@ -70,8 +72,8 @@ class LeaderboardView : public Component {
 
   LeaderboardView(LeaderboardViewSettings settings, LeaderboardViewParts parts);
 
-  /// Binds the view to a board and loads it. Whatever an earlier binding still had in flight is
-  /// dropped when it answers.
+  /// Binds the view to a board and loads it. Whatever an earlier binding or reload still had in
+  /// flight is dropped.
   void SetLeaderboardId(std::string id, bool isAround, bool isTournament);
   /// Another list mode of the same board, loaded afresh. The player's own row stays.
   void ChangeMode(int32_t newMode);
@@ -108,19 +110,23 @@ class LeaderboardView : public Component {
   void OnDestroy() override;
   void Update() override;
 
-  Routine SetLeaderboardIdRoutine(uint64_t load);
-  Routine LoadLeaderboardRecords(uint64_t load);
-  Routine LoadNextRecords(uint64_t load);
-  Task<bool> ShowSummary(uint64_t load, bool showSeparator);
-  Task<bool> WaitUntilConnected(uint64_t load);
-  Routine FetchProfiles(std::vector<std::string> ids, uint64_t load);
+  Routine SetLeaderboardIdRoutine();
+  Routine LoadLeaderboardRecords();
+  Routine LoadNextRecords();
+  Task<bool> ShowSummary(bool showSeparator);
+  Task<bool> WaitUntilConnected();
+  /// Asks the server for these players' profiles, and keeps those that it did not have.
+  Task<void> FetchProfiles(std::vector<std::string> ids);
+  /// The page's player rows and the player's own.
+  std::vector<std::string> ProfileIdsOf(const std::vector<LeaderboardRecord>& page) const;
   void PopulateItem(Node& row, int index);
-  void AppendPage(LeaderboardRecordList page, bool rankSubGroups);
-  void ProcessLeaderboardRecordsForSubGroups(LeaderboardRecordList& page) const;
+  /// Keeps a page that has rows: its rows, its cursors and its players' profiles.
+  Task<void> AppendPage(LeaderboardRecordList page);
+  static void ProcessLeaderboardRecordsForSubGroups(LeaderboardRecordList& page);
   bool IsSubGrouped() const;
-  /// Starts a new load, which makes any load still in flight stale.
-  uint64_t BeginLoad();
-  bool IsCurrent(uint64_t load) const { return load == currentLoad; }
+  /// Stops whatever the last binding or reload still had in flight, so that its answers are lost.
+  void Supersede();
+  void StartLoad(Routine routine);
   void ClearRows();
   void ShowFailed();
 
@@ -154,10 +160,10 @@ class LeaderboardView : public Component {
   std::optional<TournamentData> tournamentData;
   std::optional<LeaderboardGroup> leaderboardGroup;
   int32_t selectedSubLeaderboardIndex = 0;
-  /// Cancelled by every rebinding and reload, and while the view is disabled.
+  /// Set while the view is disabled: a load then gives up quietly.
   bool isCancelled = false;
-  /// Each rebinding or reload counts one up; an answer for an older one is dropped.
-  uint64_t currentLoad = 0;
+  /// The binding or reload in flight, and the next page's load.
+  RoutineHandle loadRoutine, nextPageRoutine;
 };
 
 /// A board: its title, the time left, the mode buttons, the list with the podium above it and the

@@ -1,0 +1,207 @@
+#include "online/leaderboards/view/score_record_view.h"
+
+#include <fmt/format.h>
+
+#include "core/kit/kit.h"
+#include "core/util/parse.h"
+#include "online/leaderboards/leaderboards_followed_user_manager.h"
+
+namespace peel {
+namespace {
+
+constexpr float AvatarSize = 128;
+constexpr float FrameSize = 150;
+constexpr float RankWidth = 130;
+constexpr float MedalSize = 104;
+constexpr float EditSize = 56;
+
+SpritePtr MedalOf(int32_t rank) {
+  switch (rank) {
+    case 1:
+      return ui::IconSprite("1st-place-medal");
+    case 2:
+      return ui::IconSprite("2nd-place-medal");
+    case 3:
+      return ui::IconSprite("3rd-place-medal");
+    default:
+      return nullptr;
+  }
+}
+
+Color MedalColor(int32_t rank) {
+  switch (rank) {
+    case 1:
+      return ScoreRecordView::GoldColor;
+    case 2:
+      return ScoreRecordView::SilverColor;
+    default:
+      return ScoreRecordView::BronzeColor;
+  }
+}
+
+}  // namespace
+
+void ScoreRecordView::OnWake() {
+  parts.followImage->SetActive(false);
+  parts.avatarImage->SetActive(false);
+  parts.frameImage->SetActive(false);
+}
+
+void ScoreRecordView::SetRecord(const LeaderboardRecord& newRecord) {
+  record = newRecord;
+  // A recycled row may have shown the player: a name kept from then must not stay on a rival.
+  updatedDisplayName.clear();
+  parts.rankText->SetText(fmt::format("{}", record.rank));
+  parts.scoreText->SetText(fmt::format("{}", record.score));
+}
+
+void ScoreRecordView::SetProfile(const UserProfileData& newProfile) {
+  profileData = newProfile;
+  isAvaFrameInitialized = false;
+  ShowName();
+}
+
+void ScoreRecordView::ShowName() {
+  std::string name = !updatedDisplayName.empty()                   ? updatedDisplayName
+                     : !TrimBlanks(profileData.displayname).empty() ? profileData.displayname
+                     : !profileData.username.empty()                ? profileData.username
+                                                                    : record.username;
+  parts.userNameText->SetText(name);
+}
+
+void ScoreRecordView::Setup(const LeaderboardRecord& newRecord, const UserProfileData& profile,
+                            bool owner, bool showEditButton) {
+  SetRecord(newRecord);
+  SetProfile(profile);
+  isOwner = owner;
+
+  Color color = DefaultColor;
+  parts.rankImage->SetActive(false);
+  parts.rankImage->SetEnabled(false);
+  parts.rankText->SetActive(true);
+  parts.sparkle->SetActive(false);
+  if (!look.dontShowMedal) {
+    if (const SpritePtr medal = MedalOf(record.rank)) {
+      color = MedalColor(record.rank);
+      parts.rankImage->SetSprite(medal);
+      parts.rankImage->SetEnabled(true);
+      parts.rankImage->SetActive(true);
+      parts.rankText->SetActive(false);
+      parts.sparkle->SetActive(!look.dontShowParticle);
+    }
+  }
+  if (isOwner) color = OwnerColor;
+  parts.editImage->SetActive(isOwner && showEditButton);
+  parts.editButton->SetInteractable(isOwner && showEditButton);
+  if (!look.dontChangeColor) parts.backgroundImage->SetColor(color);
+}
+
+void ScoreRecordView::SetupAvatarFrame(SpritePtr avatar, SpritePtr frame) {
+  isAvaFrameInitialized = true;
+  for (const auto& [image, sprite] : {std::pair{parts.avatarImage, avatar}, {parts.frameImage, frame}}) {
+    image->SetSprite(sprite);
+    image->SetPreserveAspect(true);
+    image->SetActive(sprite != nullptr);
+  }
+}
+
+void ScoreRecordView::SetDisplayName(const std::string& name) {
+  updatedDisplayName = name;
+  ShowName();
+}
+
+void ScoreRecordView::FollowButtonClicked() { StartRoutine(FollowRoutine()); }
+
+Routine ScoreRecordView::FollowRoutine() {
+  const std::string owner = record.ownerId;
+  if (LeaderboardsFollowedUserManager::IsUserFollowed(owner)) {
+    co_await LeaderboardsFollowedUserManager::UnfollowUser(owner);
+  } else {
+    co_await LeaderboardsFollowedUserManager::FollowUser(owner);
+  }
+  Setup(LeaderboardRecord(record), UserProfileData(profileData), isOwner, true);
+}
+
+void LeaderboardSeparator::Setup(int32_t topSize) {
+  topText->SetText(fmt::format("TOP {}", topSize));
+}
+
+void LeaderboardEntry::Setup(const LeaderboardRecord& record, const UserProfileData& profile,
+                             int32_t topSize, bool isOwner, bool showEditButton) {
+  separator->GetNode().SetActive(record.isSeparator);
+  scoreRecordView->GetNode().SetActive(!record.isSeparator);
+  if (record.isSeparator) {
+    separator->Setup(topSize);
+  } else {
+    scoreRecordView->Setup(record, profile, isOwner, showEditButton);
+  }
+}
+
+ui::Element ui::ScoreRecord(std::string name, ScoreRecordView::Look look) {
+  const Element rank =
+      Stack{Symbol("glow", MedalSize * 1.5f, palette::Gold).Name("sparkle").Hidden(),
+            Picture(nullptr, Vec2(MedalSize)).Name("rankImage").Hidden(),
+            Line("", style::Heading).Name("rankText")}
+          .Size(RankWidth, ScoreRecordHeight);
+  const Element avatar =
+      Tappable("editButton", Stack{Picture(nullptr, Vec2(AvatarSize)).Name("avatarImage"),
+                                   Picture(nullptr, Vec2(FrameSize)).Name("frameImage"),
+                                   Icon("pencil", EditSize)
+                                       .Name("editImage")
+                                       .CenteredAt(anchor::BottomRight, {-12, 12})
+                                       .Hidden(),
+                                   Picture(nullptr, Vec2(EditSize))
+                                       .Name("followImage")
+                                       .CenteredAt(anchor::TopRight)
+                                       .Hidden()}
+                                 .Size(Vec2(FrameSize)));
+  const Element row =
+      Row{rank, avatar,
+          Line("", style::Body).Name("userNameText").AlignLeft().Verbatim().Grow(),
+          Line("", style::Heading.Colored(palette::Plum)).Name("scoreText").AlignRight().Width(180)}
+          .Gap(space::Small)
+          .Padding({space::Small, 0, space::Medium, 0});
+  return Stack{Shape(ScoreRecordView::DefaultColor).Name("backgroundImage").Fill(), row.Fill()}
+      .Name(std::move(name))
+      .Height(ScoreRecordHeight)
+      .Do([look](Node& node) {
+        ScoreRecordView::Parts parts{
+            .userNameText = PartOf(node, "userNameText").Get<Text>(),
+            .rankText = PartOf(node, "rankText").Get<Text>(),
+            .scoreText = PartOf(node, "scoreText").Get<Text>(),
+            .rankImage = PartOf(node, "rankImage").Get<Image>(),
+            .avatarImage = PartOf(node, "avatarImage").Get<Image>(),
+            .frameImage = PartOf(node, "frameImage").Get<Image>(),
+            .editImage = PartOf(node, "editImage").Get<Image>(),
+            .backgroundImage = PartOf(node, "backgroundImage").Get<Image>(),
+            .followImage = PartOf(node, "followImage").Get<Image>(),
+            .editButton = PartOf(node, "editButton").Get<Button>(),
+            .sparkle = PartOf(node, "sparkle"),
+        };
+        node.Add<ScoreRecordView>(parts, look);
+      });
+}
+
+ui::Element ui::LeaderboardEntryItem(const Element::Step& decorateRecord) {
+  Element record = ScoreRecord("scoreRecordView").Fill();
+  if (decorateRecord) record = record.Do(decorateRecord);
+  return Stack{record,
+               Row{Shape(palette::Edge, radius::Pill).Height(8).Grow(),
+                   Line("", style::Heading.Colored(palette::SoftInk)).Name("topText"),
+                   Shape(palette::Edge, radius::Pill).Height(8).Grow()}
+                   .Name("separator")
+                   .Gap(space::Medium)
+                   .Padding({space::Large, 0})
+                   .Fill()
+                   .Hidden()}
+      .Name("LeaderboardEntry")
+      .Height(ScoreRecordHeight)
+      .Do([](Node& node) {
+        Node& separator = PartOf(node, "separator");
+        node.Add<LeaderboardEntry>(
+            separator.Add<LeaderboardSeparator>(PartOf(separator, "topText").Get<Text>()),
+            PartOf(node, "scoreRecordView").Get<ScoreRecordView>());
+      });
+}
+
+}  // namespace peel
