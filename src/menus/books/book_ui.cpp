@@ -11,6 +11,7 @@
 #include "engine/assets/assets.h"
 #include "menus/linear/linear_ftue_books_controller.h"
 #include "menus/main/menu_snapshots.h"
+#include "online/tournaments/tournament_level_ui_controller.h"
 #include "puzzle/downloads/download_controller.h"
 #include "shell/app_controller.h"
 #include "store/live_ops/balancy_manager.h"
@@ -146,7 +147,9 @@ void BookUI::AddButtonLeaderboard() {
       .At(ui::anchor::TopLeft)
       .Into(buttonLeaderboard)
       .Build(*view.body);
-  // Not yet built: its tap, which is TournamentLevelUIController's Show for this book.
+  buttonLeaderboard->onClick.Connect(this, [this] {
+    if (const auto board = TournamentLevelUIController::Instance()) board->Show(*metadata, false);
+  });
 }
 
 void BookUI::AddTag(std::string text, Color color) const {
