@@ -37,6 +37,7 @@
 #include "menus/menu_scene.h"
 #include "menus/settings/save_to_cloud_popup_confirmation_ui.h"
 #include "menus/tabs/menu_page.h"
+#include "online/profile/profile_ui_controller.h"
 #include "online/server_manager.h"
 #include "puzzle/downloads/download_controller.h"
 #include "puzzle/level_scene.h"
@@ -95,6 +96,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddShopToMenu(root, view);
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
+  ProfileUIController::AddTo(root);
   AddCardAlbumToMenu(root, view);
   AddDailyChallengeToMenu(root, view.pageDailyChallenge->ContentPage());
   AddDailyRewardToMenu(root);

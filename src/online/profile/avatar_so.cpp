@@ -12,8 +12,6 @@
 namespace peel {
 namespace {
 
-constexpr std::string_view File = "online/profile.json";
-
 bool HasId(const auto& items, std::string_view id) {
   return std::ranges::any_of(items, [id](const auto& item) { return item.id == id; });
 }
@@ -47,7 +45,7 @@ void RefuseRepeat(std::set<std::string>& ids, const std::string& id, const JsonR
 bool AvatarPackSO::Contains(std::string_view avatarId) const { return HasId(avatars, avatarId); }
 
 const AvatarSO& AvatarSO::Get() {
-  static const AvatarSO catalogue = Read(JsonReader::LoadContent(File)["avatars"]);
+  static const AvatarSO catalogue = Read(JsonReader::LoadContent(AvatarSO::File)["avatars"]);
   return catalogue;
 }
 
@@ -104,7 +102,7 @@ void AvatarSO::Unlock(std::string_view id) const {
 }
 
 const FrameSO& FrameSO::Get() {
-  static const FrameSO catalogue = Read(JsonReader::LoadContent(File)["frames"]);
+  static const FrameSO catalogue = Read(JsonReader::LoadContent(AvatarSO::File)["frames"]);
   return catalogue;
 }
 

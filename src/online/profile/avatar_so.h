@@ -37,6 +37,9 @@ struct AvatarPackSO {
 
 /// The avatars that a profile can show.
 struct AvatarSO {
+  /// The content file of both catalogues and of the store packs that unlock their items.
+  static constexpr const char* File = "online/profile.json";
+
   /// The game's catalogue, read from its content on first use. Throws DataError.
   static const AvatarSO& Get();
   static AvatarSO Read(const JsonReader& data);
