@@ -111,9 +111,9 @@ FrameSO FrameSO::Read(const JsonReader& data) {
   std::set<std::string> ids;
   for (const JsonReader& item : data.Items()) {
     item.AllowOnly({"id", "icon", "keyPrice"});
-    Frame frame{.id = ReadId(item),
-                .keyPrice = ReadKeyPrice(item["keyPrice"]),
-                .iconSprite = ReadPicture(item["icon"])};
+    FrameSO::Frame frame{.id = ReadId(item),
+                         .keyPrice = ReadKeyPrice(item["keyPrice"]),
+                         .iconSprite = ReadPicture(item["icon"])};
     RefuseRepeat(ids, frame.id, item);
     catalogue.frames.push_back(std::move(frame));
   }
@@ -125,7 +125,9 @@ FrameSO FrameSO::Read(const JsonReader& data) {
 
 SpritePtr FrameSO::GetFrameSprite(std::string_view id) const {
   const std::string_view wanted = TrimBlanks(id).empty() ? defaultFrameId : id;
-  const auto IdIs = [](std::string_view id) { return [id](const Frame& f) { return f.id == id; }; };
+  const auto IdIs = [](std::string_view id) {
+    return [id](const FrameSO::Frame& f) { return f.id == id; };
+  };
   auto found = std::ranges::find_if(frames, IdIs(wanted));
   // A frame that this version does not know, from a newer one or a rival's device, is shown
   // as the default one rather than as no frame at all.

@@ -83,11 +83,11 @@ void ItemAvatarButton::OnClick() {
   Select();
 }
 
-Element ItemFrameButton::Template(const Frame& frame) {
+Element ItemFrameButton::Template(const FrameSO::Frame& frame) {
   return ItemButton::Template(frame.id, frame.iconSprite, FrameSize).Add<ItemFrameButton>();
 }
 
-void ItemFrameButton::Init(const Frame& newFrame) {
+void ItemFrameButton::Init(const FrameSO::Frame& newFrame) {
   frame = newFrame;
   ShowPicture(frame.iconSprite);
 }

@@ -54,16 +54,16 @@ class ItemAvatarButton : public ItemButton {
 
 class ItemFrameButton : public ItemButton {
  public:
-  static ui::Element Template(const Frame& frame);
+  static ui::Element Template(const FrameSO::Frame& frame);
 
-  void Init(const Frame& newFrame);
+  void Init(const FrameSO::Frame& newFrame);
   /// Makes it the pending frame.
   void OnClick() override;
 
-  const Frame& GetFrame() const { return frame; }
+  const FrameSO::Frame& GetFrame() const { return frame; }
 
  private:
-  Frame frame;
+  FrameSO::Frame frame;
 };
 
 }  // namespace peel

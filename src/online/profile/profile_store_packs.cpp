@@ -15,7 +15,8 @@ bool IsCatalogueItem(const std::string& id, const AvatarSO& avatars, const Frame
     return pack.packId == id || (pack.IsTournamentPack() && pack.Contains(id));
   };
   return std::ranges::any_of(avatars.avatarPacks, inPack) ||
-         std::ranges::any_of(frames.frames, [&id](const Frame& frame) { return frame.id == id; });
+         std::ranges::any_of(frames.frames,
+                             [&id](const FrameSO::Frame& frame) { return frame.id == id; });
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ void ProfileUIController::OnStart() {
       buttons.push_back(button);
     }
   }
-  for (const Frame& frame : frameData->frames) {
+  for (const FrameSO::Frame& frame : frameData->frames) {
     auto& button = ItemFrameButton::Template(frame).Build(*view.frameParent).Get<ItemFrameButton>();
     button.Init(frame);
     frameButtonList.push_back(button);
@@ -155,7 +155,7 @@ void ProfileUIController::ShowAvatarPicture(const Avatar& avatar) {
   if (avatar.iconSprite) view.iconAvatar->SetSprite(avatar.iconSprite);
 }
 
-void ProfileUIController::ShowFramePicture(const Frame& frame) {
+void ProfileUIController::ShowFramePicture(const FrameSO::Frame& frame) {
   if (frame.iconSprite) view.iconFrame->SetSprite(frame.iconSprite);
 }
 
@@ -319,7 +319,7 @@ bool ProfileUIController::IsAvatarLocked(const AvatarPackSO& pack, const Avatar&
                 : !UserData::IsAvatarPackUnlocked(pack.packId);
 }
 
-bool ProfileUIController::IsFrameLocked(const Frame& frame) const {
+bool ProfileUIController::IsFrameLocked(const FrameSO::Frame& frame) const {
   return !UserData::IsFrameUnlocked(frame.id) && frame.keyPrice > 0;
 }
 
@@ -359,7 +359,7 @@ void ProfileUIController::SetTempAvatar(const Avatar& avatar) {
   CheckPurchaseAvatar();
 }
 
-void ProfileUIController::SetTempFrame(const Frame& frame) {
+void ProfileUIController::SetTempFrame(const FrameSO::Frame& frame) {
   for (const Ref<ItemFrameButton>& button : frameButtonList) button->ResetState();
   tempSelectedFrame = frame;
   ShowFramePicture(frame);
@@ -390,7 +390,7 @@ void ProfileUIController::CheckPurchaseAvatar() {
 }
 
 void ProfileUIController::CheckPurchaseFrame() {
-  const Frame& frame = IsBlank(tempSelectedFrame.id) ? activeFrame : tempSelectedFrame;
+  const FrameSO::Frame& frame = IsBlank(tempSelectedFrame.id) ? activeFrame : tempSelectedFrame;
   Mode mode = Mode::Unlocked;
   bool canPurchase = false;
   if (UserData::IsFrameUnlocked(frame.id)) {

@@ -43,7 +43,7 @@ class ProfileUIController : public SceneSingleton<ProfileUIController> {
 
   /// A cell was tapped.
   void SetTempAvatar(const Avatar& avatar);
-  void SetTempFrame(const Frame& frame);
+  void SetTempFrame(const FrameSO::Frame& frame);
 
   /// Takes the cached profile as the active one.
   void InitProfile();
@@ -93,10 +93,10 @@ class ProfileUIController : public SceneSingleton<ProfileUIController> {
 
   const AvatarPackSO& ShownPack() const;
   bool IsAvatarLocked(const AvatarPackSO& pack, const Avatar& avatar, bool byItem) const;
-  bool IsFrameLocked(const Frame& frame) const;
+  bool IsFrameLocked(const FrameSO::Frame& frame) const;
   std::vector<ItemAvatarButton*> ShownPackButtons() const;
   void ShowAvatarPicture(const Avatar& avatar);
-  void ShowFramePicture(const Frame& frame);
+  void ShowFramePicture(const FrameSO::Frame& frame);
   Routine SavedTextRoutine();
 
   ProfileView view;
@@ -113,8 +113,8 @@ class ProfileUIController : public SceneSingleton<ProfileUIController> {
   std::string tempUsername;
   Avatar activeAvatar;
   Avatar tempSelectedAvatar;
-  Frame activeFrame;
-  Frame tempSelectedFrame;
+  FrameSO::Frame activeFrame;
+  FrameSO::Frame tempSelectedFrame;
   ProfileHandleMode currentHandleMode = ProfileHandleMode::Unlocked;
   ProfileData profileData;
 
