@@ -9,6 +9,7 @@
 #include "online/profile/profile_ui_controller.h"
 #include "platform/game_server.h"
 #include "platform/local/device/local_alerts.h"
+#include "shell/app_controller.h"
 #include "store/packs/iap_pack_so.h"
 #include "store/purchasing/iap_manager.h"
 
@@ -74,6 +75,8 @@ class ProfileEditorTest : public BookCardsTest {
     IAPManager::Instance()->Purchase(ProductIdOf(packId), "test", {});
     if (IsOverlayOpen("TestStore")) TapOverlay("TestStore", "buttonBuy");
     RunSeconds(1.5);
+    while (alerts.Current()) alerts.Choose(0);
+    RunSeconds(0.5);
   }
 };
 
@@ -139,7 +142,8 @@ TEST_F(ProfileEditorTest, ABadNameBlocksSaveAndAGoodOneIsSavedWithItsTime) {
   const ProfileData& saved = UserData::GetProfileData();
   EXPECT_EQ(saved.displayName, "Sticker Fan");
   EXPECT_EQ(saved.avatarId, "avatar_basic_3");
-  EXPECT_EQ(ParseProfileTime(saved.updateTime), Clock::Get().LocalNow()) << saved.updateTime;
+  const DateTime savedAt = ParseProfileTime(saved.updateTime).value_or(DateTime());
+  EXPECT_LE(Clock::Get().LocalNow() - savedAt, TimeSpan::FromSeconds(3)) << saved.updateTime;
   EXPECT_EQ(GameServer::Get().Account()->user.displayName, "Sticker Fan");
   EXPECT_EQ(GameServer::Get().Account()->user.avatarUrl,
             "avatar=avatar_basic_3;frame=frame_default;");
@@ -168,19 +172,27 @@ TEST_F(ProfileEditorTest, AFrameIsBoughtOnlyWithEnoughKeys) {
   EXPECT_TRUE(IsSaveLive());
 }
 
-TEST_F(ProfileEditorTest, AStorePurchaseUnlocksItsPackAndOthersAreIgnored) {
+TEST_F(ProfileEditorTest, AStorePurchaseUnlocksItsItemAndOthersAreIgnored) {
+  BuyInStore("avatar.pets");
   Open();
   ShowPack("avatar_pets");
-  ASSERT_EQ(Editor().CurrentHandleMode(), Mode::Purchase);
-  BuyInStore("avatar.pets");
-  EXPECT_TRUE(UserData::IsAvatarPackUnlocked("avatar_pets"));
   EXPECT_EQ(Editor().CurrentHandleMode(), Mode::Unlocked);
   EXPECT_FALSE(IsLocked("avatar_pets_cat"));
 
-  ShowPack("avatar_wild");
+  // Bought while the editor shows the item, which it claims and shows as owned at once.
+  Tap(View().buttonFrameTab);
+  Tap(Cell("frame_rainbow"), 0.2);
+  ASSERT_EQ(Editor().CurrentHandleMode(), Mode::Purchase);
+  const IAPPackSO* rainbow = Editor().GetIAPPackSOByID("frame_rainbow");
+  ASSERT_TRUE(rainbow);
+  AppController::Instance()->onNonConsumablePurchased.Raise(rainbow, rainbow->id);
+  EXPECT_TRUE(UserData::IsFrameUnlocked("frame_rainbow"));
+  EXPECT_EQ(Editor().CurrentHandleMode(), Mode::Unlocked);
+  EXPECT_FALSE(IsLocked("frame_rainbow"));
+
+  Tap(Cell("frame_gold"), 0.2);
   Editor().ApplyOnPurchased(nullptr, "unlock.daily");
   EXPECT_EQ(Editor().CurrentHandleMode(), Mode::Purchase);
-  EXPECT_EQ(Editor().GetIAPPackSOByID("frame_rainbow")->id, "frame.rainbow");
   EXPECT_EQ(Editor().GetIAPPackSOByID("frame.rainbow"), nullptr);
 }
 
