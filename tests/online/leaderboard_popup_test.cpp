@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/user_data.h"
+#include "core/widgets/layout/recycling_list_view.h"
 #include "engine/input/input.h"
 #include "engine/routine/routines.h"
 #include "engine/ui/controls/text_field.h"
@@ -44,7 +45,8 @@ class LeaderboardPopupTest : public GameTest {
 };
 
 TEST_F(LeaderboardPopupTest, TheKeyOpensItOnceAndATextFieldBeingEditedKeepsTheKey) {
-  TextField& field = scene.AddChild("field").Add<TextField>(scene.AddChild("label").Add<Text>());
+  Node& holder = Popup().GetNode();
+  TextField& field = holder.AddChild("field").Add<TextField>(holder.AddChild("label").Add<Text>());
   field.BeginEdit();
   PressEight();
   EXPECT_FALSE(Popup().IsShowing());
@@ -85,13 +87,13 @@ TEST_F(LeaderboardPopupTest, TheTabsChooseTheBoardAndTheList) {
   RunSeconds(1);
   EXPECT_EQ(Board().CurrentMode(), Mode::Summary);
 
-  const std::pair<void (LeaderboardOrvoUIController::*)(), std::tuple<std::string, bool>> tabs[] =
-      {{&LeaderboardOrvoUIController::OnClick_LocalTab,
-        {ServerManager::Instance()->LocalTournamentId(), false}},
-       {&LeaderboardOrvoUIController::OnClick_AroundTab,
-        {ServerManager::Instance()->GlobalTournamentId(), true}},
-       {&LeaderboardOrvoUIController::OnClick_GlobalTab,
-        {ServerManager::Instance()->GlobalTournamentId(), false}}};
+  const std::pair<void (LeaderboardOrvoUIController::*)(), std::tuple<std::string, bool>> tabs[] = {
+      {&LeaderboardOrvoUIController::OnClick_LocalTab,
+       {ServerManager::Instance()->LocalTournamentId(), false}},
+      {&LeaderboardOrvoUIController::OnClick_AroundTab,
+       {ServerManager::Instance()->GlobalTournamentId(), true}},
+      {&LeaderboardOrvoUIController::OnClick_GlobalTab,
+       {ServerManager::Instance()->GlobalTournamentId(), false}}};
   for (const auto& [tap, board] : tabs) {
     (Popup().*tap)();
     RunSeconds(1);
@@ -134,8 +136,9 @@ TEST_F(LeaderboardPopupTest, RowsShowTheirPlayersPicturesAndThePlayersOwnFollowA
   EXPECT_TRUE(own.GetParts().frameImage->GetNode().IsActive());
 
   // A rival with no picture text of its own gets the default avatar and frame.
-  ScoreRecordView& rival = *Board().Parts().rankedRecordViews[0];
-  rival.GetNode().SetActive(true);
+  const Ref<Node> item = Board().Parts().recyclingListView->GetRowItem(0);
+  ASSERT_TRUE(item);
+  ScoreRecordView& rival = item->Get<LeaderboardEntry>().RecordView();
   rival.Setup({.ownerId = "someone", .rank = 4, .username = "someone"}, {}, false, false);
   RunFrames(2);
   EXPECT_EQ(rival.GetParts().avatarImage->GetSprite(), AvatarSO::Get().GetAvatarSprite(""));
