@@ -38,6 +38,7 @@
 #include "menus/settings/save_to_cloud_popup_confirmation_ui.h"
 #include "menus/tabs/menu_page.h"
 #include "online/leaderboards/popup/leaderboard_orvo_ui_controller.h"
+#include "online/profile/profile_ui_controller.h"
 #include "online/server_manager.h"
 #include "online/weekly/weekly_scene.h"
 #include "puzzle/downloads/download_controller.h"
@@ -97,6 +98,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddShopToMenu(root, view);
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
+  ProfileUIController::AddTo(root);
   AddCardAlbumToMenu(root, view);
   AddDailyChallengeToMenu(root, view.pageDailyChallenge->ContentPage());
   AddDailyRewardToMenu(root);

@@ -12,8 +12,6 @@
 namespace peel {
 namespace {
 
-constexpr std::string_view File = "online/profile.json";
-
 bool HasId(const auto& items, std::string_view id) {
   return std::ranges::any_of(items, [id](const auto& item) { return item.id == id; });
 }
@@ -47,7 +45,7 @@ void RefuseRepeat(std::set<std::string>& ids, const std::string& id, const JsonR
 bool AvatarPackSO::Contains(std::string_view avatarId) const { return HasId(avatars, avatarId); }
 
 const AvatarSO& AvatarSO::Get() {
-  static const AvatarSO catalogue = Read(JsonReader::LoadContent(File)["avatars"]);
+  static const AvatarSO catalogue = Read(JsonReader::LoadContent(AvatarSO::File)["avatars"]);
   return catalogue;
 }
 
@@ -104,7 +102,7 @@ void AvatarSO::Unlock(std::string_view id) const {
 }
 
 const FrameSO& FrameSO::Get() {
-  static const FrameSO catalogue = Read(JsonReader::LoadContent(File)["frames"]);
+  static const FrameSO catalogue = Read(JsonReader::LoadContent(AvatarSO::File)["frames"]);
   return catalogue;
 }
 
@@ -113,9 +111,9 @@ FrameSO FrameSO::Read(const JsonReader& data) {
   std::set<std::string> ids;
   for (const JsonReader& item : data.Items()) {
     item.AllowOnly({"id", "icon", "keyPrice"});
-    Frame frame{.id = ReadId(item),
-                .keyPrice = ReadKeyPrice(item["keyPrice"]),
-                .iconSprite = ReadPicture(item["icon"])};
+    FrameSO::Frame frame{.id = ReadId(item),
+                         .keyPrice = ReadKeyPrice(item["keyPrice"]),
+                         .iconSprite = ReadPicture(item["icon"])};
     RefuseRepeat(ids, frame.id, item);
     catalogue.frames.push_back(std::move(frame));
   }
@@ -127,7 +125,9 @@ FrameSO FrameSO::Read(const JsonReader& data) {
 
 SpritePtr FrameSO::GetFrameSprite(std::string_view id) const {
   const std::string_view wanted = TrimBlanks(id).empty() ? defaultFrameId : id;
-  const auto IdIs = [](std::string_view id) { return [id](const Frame& f) { return f.id == id; }; };
+  const auto IdIs = [](std::string_view id) {
+    return [id](const FrameSO::Frame& f) { return f.id == id; };
+  };
   auto found = std::ranges::find_if(frames, IdIs(wanted));
   // A frame that this version does not know, from a newer one or a rival's device, is shown
   // as the default one rather than as no frame at all.

@@ -37,6 +37,9 @@ struct AvatarPackSO {
 
 /// The avatars that a profile can show.
 struct AvatarSO {
+  /// The content file of both catalogues and of the store packs that unlock their items.
+  static constexpr const char* File = "online/profile.json";
+
   /// The game's catalogue, read from its content on first use. Throws DataError.
   static const AvatarSO& Get();
   static AvatarSO Read(const JsonReader& data);
@@ -55,15 +58,15 @@ struct AvatarSO {
   SpritePtr defaultAvatar;
 };
 
-struct Frame {
-  std::string id;
-  /// The same meaning as a pack's.
-  int32_t keyPrice = key_price::Free;
-  SpritePtr iconSprite;
-};
-
 /// The frames that can surround an avatar.
 struct FrameSO {
+  struct Frame {
+    std::string id;
+    /// The same meaning as a pack's.
+    int32_t keyPrice = key_price::Free;
+    SpritePtr iconSprite;
+  };
+
   /// The game's catalogue, read from its content on first use. Throws DataError.
   static const FrameSO& Get();
   static FrameSO Read(const JsonReader& data);

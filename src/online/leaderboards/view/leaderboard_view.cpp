@@ -44,10 +44,6 @@ LeaderboardView::LeaderboardView(LeaderboardViewSettings settings, LeaderboardVi
 
 // ---- Life
 
-void LeaderboardView::OnWake() {
-  // The list's items are built from its own template, which is the row set with the board.
-}
-
 void LeaderboardView::OnStart() {
   isInitialized = true;
   if (parts.usernameView) {
@@ -69,8 +65,6 @@ void LeaderboardView::OnDisable() {
   updateDuration = false;
   isCancelled = true;
 }
-
-void LeaderboardView::OnDestroy() {}
 
 void LeaderboardView::Update() {
   if (updateDuration) UpdateDuration();

@@ -85,6 +85,8 @@ class LeaderboardView : public Component {
 
   /// "1d 2h 3m", or "1h 2m 5s" under a day.
   static std::string ToTimer(TimeSpan span);
+  /// A sub-grouped tournament's page is ranked here, by score, and is the only page.
+  static void ProcessLeaderboardRecordsForSubGroups(LeaderboardRecordList& page);
 
   Mode CurrentMode() const { return mode; }
   const std::string& LeaderboardId() const { return leaderboardId; }
@@ -103,11 +105,9 @@ class LeaderboardView : public Component {
   Signal<> onDurationEnded;
 
  private:
-  void OnWake() override;
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
   void Update() override;
 
   Routine SetLeaderboardIdRoutine();
@@ -122,7 +122,6 @@ class LeaderboardView : public Component {
   void PopulateItem(Node& row, int index);
   /// Keeps a page that has rows: its rows, its cursors and its players' profiles.
   Task<void> AppendPage(LeaderboardRecordList page);
-  static void ProcessLeaderboardRecordsForSubGroups(LeaderboardRecordList& page);
   bool IsSubGrouped() const;
   /// Stops whatever the last binding or reload still had in flight, so that its answers are lost.
   void Supersede();
