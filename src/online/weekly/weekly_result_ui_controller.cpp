@@ -65,7 +65,6 @@ Tween WobbleIn(AnyNode node) {
 }
 
 Element Score(WeeklyResultUIController::View& view) {
-  Ref<Text> score;
   return Column{
       Panel({Line("New High Score!", style::Heading.Colored(palette::White))}, palette::Red)
           .Name("rectNewHighScore")
@@ -74,10 +73,8 @@ Element Score(WeeklyResultUIController::View& view) {
       Label("", style::Title.Sized(150).On(tone::Orange))
           .Name("scoreText")
           .Size(560, 190)
-          .Into(score)
-          .Do([&view, &score](Node& node) {
-            view.scoreText = node.Add<WeeklyResultUIControllerScoreText>(score);
-          })
+          .Add<WeeklyResultUIControllerScoreText>()
+          .Into(view.scoreText)
           .Hidden(),
       Label("", style::Caption.Colored(palette::Paper))
           .Name("rectScoreInformation")
@@ -153,6 +150,8 @@ Element Navigation(WeeklyResultUIController::View& view) {
 }  // namespace
 
 // ---- The score's wave
+
+void WeeklyResultUIControllerScoreText::OnWake() { customText = GetNode().Get<Text>(); }
 
 void WeeklyResultUIControllerScoreText::SetText(const std::string& text) {
   plain = text;

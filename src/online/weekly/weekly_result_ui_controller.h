@@ -17,11 +17,9 @@ class ImageShineEffect;
 class ResultConfetti;
 class Text;
 
-/// A score whose characters bob up and down in a wave.
+/// A score whose characters bob up and down in a wave, on the Text of its node.
 class WeeklyResultUIControllerScoreText : public Component {
  public:
-  explicit WeeklyResultUIControllerScoreText(Ref<Text> customText) : customText(customText) {}
-
   void SetText(const std::string& text);
 
   /// Each character's offset is scalar2 * sin(timeScalar * (t + scalar * index)), in pixels.
@@ -30,6 +28,7 @@ class WeeklyResultUIControllerScoreText : public Component {
   float scalar2 = 8;
 
  private:
+  void OnWake() override;
   void OnEnable() override;
   void OnDisable() override { wave.Stop(); }
   Routine WaveRoutine();

@@ -89,7 +89,7 @@ TEST_F(Modes, AWeeklyGameResumesRunsOutOfTimeAndIsRevivedForAVideo) {
   EXPECT_EQ(TextOf("timerText"), "00:00");
   const auto popup = WeeklyRevivePopupUIController::Instance();
   ASSERT_TRUE(popup->IsShowing());
-  EXPECT_EQ(TextOf("textTimer"), "+ 90s");
+  EXPECT_EQ(Widget("WeeklyRevivePopup", "textTimer").Get<Text>().GetText(), "+ 90s");
 
   TapWidget(Widget("WeeklyRevivePopup", "buttonRevive"));
   RunSeconds(8);
