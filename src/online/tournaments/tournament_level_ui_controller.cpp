@@ -194,12 +194,13 @@ void TournamentLevelUIController::Show(const LevelMetadata& levelMetadata, bool 
 void TournamentLevelUIController::ShowWlTournament() {
   if (std::exchange(isShowingWl, true)) return;
   if (view.textTitle) view.textTitle->SetText(metadata->title);
-  LoadTournament();
   Node& close = view.buttonClose->GetNode();
+  // A list that is out of the hierarchy drops what it loads.
+  board->SetActive(true);
+  close.SetActive(true);
+  LoadTournament();
   if (isHorizontalMode) {
     isOpened = true;
-    board->SetActive(true);
-    close.SetActive(true);
     TweenAnchoredMoveY(board, boardInitPos.y, Seconds)
         .From(boardInitPos.y - board->Size().y)
         .Delay(RiseDelay)
@@ -216,8 +217,6 @@ void TournamentLevelUIController::ShowWlTournament() {
     opening = TweenAnchoredMove(board, boardInitPos, Seconds).Ease(Ease::InSine).Unscaled();
   }
   UseBackLook(false);
-  close.SetActive(true);
-  board->SetActive(true);
   opening.OnComplete([this] {
     isShowingHoF = false;
     SetButtonsInteractable(true);
