@@ -102,6 +102,10 @@ void TournamentLevelUIController::AddToMenu(Node& root) {
               AlongTheBottom(view, HorizontalHeight).Along(anchor::Bottom, space::Small),
               CloseOrBack(view).At(anchor::TopRight, {-space::Medium, -space::Medium})})
       .Build(canvas);
+  // The board says itself which book and which list it shows.
+  for (const Ref<LeaderboardView>& list : {view.leaderboardUI, view.hallOfFameUI}) {
+    list->Parts().titleText->GetNode().SetActive(false);
+  }
   canvas.Add<TournamentLevelUIController>(view);
 }
 

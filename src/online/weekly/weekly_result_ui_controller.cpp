@@ -154,6 +154,8 @@ Element Navigation(WeeklyResultUIController::View& view) {
 void WeeklyResultUIControllerScoreText::OnWake() { customText = GetNode().Get<Text>(); }
 
 void WeeklyResultUIControllerScoreText::SetText(const std::string& text) {
+  // Set before it first shows, which is when it wakes.
+  if (!customText) customText = GetNode().Get<Text>();
   plain = text;
   customText->SetText(text);
 }
