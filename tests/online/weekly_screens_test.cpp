@@ -103,8 +103,9 @@ TEST_F(WeeklyScreensTest, TheBoardOpensOnceOffersPlayAgainAfterARecordAndGoesToT
   Board().ShowHallOfFame();
   RunSeconds(2);
   EXPECT_TRUE(Board().IsShowingHoF());
-  EXPECT_EQ(Widget("TournamentLevelUIController", "hallOfFameUI").Get<LeaderboardView>().LeaderboardId(),
-            "HOF_WEEKLY_TOURNAMENT__All Time");
+  EXPECT_EQ(
+      Widget("TournamentLevelUIController", "hallOfFameUI").Get<LeaderboardView>().LeaderboardId(),
+      "HOF_WEEKLY_TOURNAMENT__All Time");
   // Rivals have crowns, so the hall of fame is not empty.
   EXPECT_FALSE(Widget("TournamentLevelUIController", "rectEmptyGroup").IsActiveInHierarchy());
   Board().Hide();

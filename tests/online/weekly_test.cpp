@@ -30,12 +30,11 @@ TEST_F(WeeklyTiersTest, ACrownCountPaysTheTierThatHoldsIt) {
   const WeeklyTiers tiers = WeeklyTiers::Read(Tiers(R"(
       {"maxCrowns": 5, "reward": {"keys": 1}}, {"maxCrowns": 10, "reward": {"keys": 2}},
       {"maxCrowns": 20, "reward": {"keys": 3}}, {"reward": [{"keys": 4}, {"hint": 1}]})"));
-  const std::pair<int, int> cases[] = {{-3, 0}, {0, 0}, {1, 1}, {5, 1},
+  const std::pair<int, int> cases[] = {{-3, 0}, {0, 0},  {1, 1},  {5, 1},
                                        {6, 2},  {20, 3}, {21, 4}, {INT32_MAX, 4}};
   for (const auto& [crowns, tier] : cases) {
     const RewardSO* reward = tiers.RewardFor(crowns);
-    EXPECT_EQ(reward, tier == 0 ? nullptr : tiers.rewards[tier - 1].get())
-        << crowns;
+    EXPECT_EQ(reward, tier == 0 ? nullptr : tiers.rewards[tier - 1].get()) << crowns;
   }
   EXPECT_EQ(WeeklyTiers::Get().thresholds.size(), 3u);
 }
@@ -66,7 +65,8 @@ TEST_F(WeeklyTiersTest, RefusesThresholdsThatDoNotRiseAndRewardsThatNeedAPopup) 
 
 TEST(WeeklyTournamentIds, KeepOnlyLettersDigitsAndDotsOfTheTitle) {
   EXPECT_EQ(ServerManager::GetTournamentId("Forest Walk!"), "TOURNAMENT_WEEKLY_Forest_Walk");
-  EXPECT_EQ(ServerManager::GetTournamentLevelPref("Forest Walk!"), "wl_result_to_check_Forest_Walk");
+  EXPECT_EQ(ServerManager::GetTournamentLevelPref("Forest Walk!"),
+            "wl_result_to_check_Forest_Walk");
 }
 
 TEST(TournamentResult, TellsAbsentRewardsFromNone) {
@@ -97,18 +97,19 @@ class WeeklyTest : public OnlineTest {
   static ServerManager& Hub() { return *ServerManager::Instance(); }
 
   int RpcCount(std::string_view rpc) {
-    return static_cast<int>(std::ranges::count_if(Journaled("server", "rpc"), [&](const auto& call) {
-      return call["id"].Text() == rpc;
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        Journaled("server", "rpc"), [&](const auto& call) { return call["id"].Text() == rpc; }));
   }
 
   int HallOfFame() {
-    const auto page = Await(
-        LeaderboardsManager::LoadLeaderboardRecordsAroundPlayer("HOF_WEEKLY_TOURNAMENT", 1));
+    const auto page =
+        Await(LeaderboardsManager::LoadLeaderboardRecordsAroundPlayer("HOF_WEEKLY_TOURNAMENT", 1));
     return page.records ? page.records->at(0).score : 0;
   }
 
-  bool IsFlagged() const { return SecurePrefs::GetBool(ServerManager::GetTournamentLevelPref(title)); }
+  bool IsFlagged() const {
+    return SecurePrefs::GetBool(ServerManager::GetTournamentLevelPref(title));
+  }
 
   void Fetch() {
     Hub().ForceFetchWLResult();
@@ -122,7 +123,8 @@ class WeeklyTest : public OnlineTest {
 TEST_F(WeeklyTest, AScoreIsWrittenAndTheBestIsReadBack) {
   EXPECT_EQ(Await(ServerManager::GetPlayerScore(id, INT32_MAX)), INT32_MAX);
   std::optional<bool> answer;
-  Hub().SubmitWLScore(title, int64_t{1} << 40, Callback<bool>::Unowned([&](bool ok) { answer = ok; }));
+  Hub().SubmitWLScore(title, int64_t{1} << 40,
+                      Callback<bool>::Unowned([&](bool ok) { answer = ok; }));
   RunSeconds(1);
   EXPECT_EQ(answer, true);
   EXPECT_TRUE(IsFlagged());

@@ -38,8 +38,9 @@ LeaderboardViewSettings BoardSettings() {
 
 Element CloseOrBack(TournamentLevelUIController::View& view) {
   return ButtonWith("buttonClose", tone::Red, ButtonSize::Icon,
-                    Stack{Symbol("close", IconSize::Small).Name("spriteButtonClose").Into(
-                              view.spriteButtonClose),
+                    Stack{Symbol("close", IconSize::Small)
+                              .Name("spriteButtonClose")
+                              .Into(view.spriteButtonClose),
                           Symbol("left", IconSize::Small)
                               .Name("spriteButtonBack")
                               .Hidden()
@@ -64,15 +65,16 @@ Element UprightBoard(TournamentLevelUIController::View& view) {
 }
 
 Element HallOfFame(TournamentLevelUIController::View& view) {
-  return Column{Title("Hall of Fame"),
-                Stack{LeaderboardBoard("hallOfFameUI", BoardSettings()).Into(view.hallOfFameUI).Fill(),
-                      Column{Icon("crown", IconSize::Hero),
-                             Heading("No crowns yet. Win them in the weekly tournaments!")}
-                          .Name("rectEmptyGroup")
-                          .Hidden()
-                          .Into(view.rectEmptyGroup)}
-                    .Grow()
-                    .Stretch()}
+  return Column{
+      Title("Hall of Fame"),
+      Stack{LeaderboardBoard("hallOfFameUI", BoardSettings()).Into(view.hallOfFameUI).Fill(),
+            Column{Icon("crown", IconSize::Hero),
+                   Heading("No crowns yet. Win them in the weekly tournaments!")}
+                .Name("rectEmptyGroup")
+                .Hidden()
+                .Into(view.rectEmptyGroup)}
+          .Grow()
+          .Stretch()}
       .Name("rectHallOfFame")
       .Gap(space::Small)
       .Padding(space::Medium)

@@ -20,11 +20,9 @@ constexpr float ItemIconSize = 96;
 constexpr float TierWidth = 900;
 
 Element ItemRow(Ref<Image>& icon, Ref<Text>& amount) {
-  return Column{Picture(nullptr, Vec2(ItemIconSize)).Name("iconReward").Into(icon),
-                Line("", style::Caption.On(tone::White))
-                    .Name("textRewardAmount")
-                    .Size(140, 52)
-                    .Into(amount)}
+  return Column{
+      Picture(nullptr, Vec2(ItemIconSize)).Name("iconReward").Into(icon),
+      Line("", style::Caption.On(tone::White)).Name("textRewardAmount").Size(140, 52).Into(amount)}
       .Name("WeeklyRewardItemUI")
       .Gap(0)
       .Hidden();
@@ -32,16 +30,18 @@ Element ItemRow(Ref<Image>& icon, Ref<Text>& amount) {
 
 Element TierRow(int tier, Ref<Node>& rewards, Ref<Node>& templateNode, Ref<Image>& icon,
                 Ref<Text>& amount, Ref<Text>& crowns) {
-  return Panel({Row{Row{Icon("crown", IconSize::Small),
-                        Line("", style::Heading).Name("textRequiredCrowns").Size(240, 72).Into(crowns)}
-                        .Gap(space::Tiny),
-                    Row{ItemRow(icon, amount).Into(templateNode)}
-                        .Name("rectRewards")
-                        .Gap(space::Tiny)
-                        .Grow()
-                        .Into(rewards)}
-                    .Gap(space::Small)},
-               palette::Tray)
+  return Panel(
+             {Row{
+                 Row{Icon("crown", IconSize::Small),
+                     Line("", style::Heading).Name("textRequiredCrowns").Size(240, 72).Into(crowns)}
+                     .Gap(space::Tiny),
+                 Row{ItemRow(icon, amount).Into(templateNode)}
+                     .Name("rectRewards")
+                     .Gap(space::Tiny)
+                     .Grow()
+                     .Into(rewards)}
+                  .Gap(space::Small)},
+             palette::Tray)
       .Name(fmt::format("WeeklyRewardTierUI{}", tier))
       .Width(TierWidth);
 }
@@ -68,7 +68,8 @@ void WeeklyRewardItemUI::Initialize(SpritePtr icon, int amount) {
 void WeeklyRewardTierUI::Initialize(const RewardSO& rewards, const std::string& requiredCrowns) {
   if (const auto* bundle = rewards.As<RewardBundleSO>()) {
     for (const RewardPtr& reward : bundle->rewards) {
-      WeeklyRewardItemUI::AddTo(*rectRewards).Initialize(reward->IconRewardItem(), reward->Amount());
+      WeeklyRewardItemUI::AddTo(*rectRewards)
+          .Initialize(reward->IconRewardItem(), reward->Amount());
     }
     itemTemplate->GetNode().SetActive(false);
   } else {

@@ -38,7 +38,9 @@ class WeeklyRewardTierUI : public Component {
  public:
   WeeklyRewardTierUI(Ref<Node> rectRewards, Ref<WeeklyRewardItemUI> itemTemplate,
                      Ref<Text> textRequiredCrowns)
-      : rectRewards(rectRewards), itemTemplate(itemTemplate), textRequiredCrowns(textRequiredCrowns) {}
+      : rectRewards(rectRewards),
+        itemTemplate(itemTemplate),
+        textRequiredCrowns(textRequiredCrowns) {}
 
   /// A bundle gets one item for each of its rewards, in place of the template.
   void Initialize(const RewardSO& rewards, const std::string& requiredCrowns);

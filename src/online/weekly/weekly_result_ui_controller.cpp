@@ -83,9 +83,9 @@ Element Score(WeeklyResultUIController::View& view) {
           .Into(view.rectScoreInformation)
           .Into(view.textScoreInformation),
       Row{SymbolButton("buttonInfo", "info", tone::Plum).Hidden().Into(view.buttonInfo),
-          Pill({Icon("coin", IconSize::Small),
-                Line("", style::Heading.Colored(palette::White)).Name("textRewardMoney").Into(
-                    view.textRewardMoney)})
+          Pill({Icon("coin", IconSize::Small), Line("", style::Heading.Colored(palette::White))
+                                                   .Name("textRewardMoney")
+                                                   .Into(view.textRewardMoney)})
               .Name("rectMoneyGroup")
               .Hidden()
               .Into(view.rectMoneyGroup)}
@@ -105,8 +105,9 @@ Element BookFrame(WeeklyResultUIController::View& view) {
                  .Hidden()
                  .Into(view.iconComplete),
              ButtonWith("buttonDownload", tone::Sky, Vec2(170),
-                        Stack{Icon("framed-picture", 96).Name("rectDownloadIconGroup").Into(
-                                  view.rectDownloadIconGroup),
+                        Stack{Icon("framed-picture", 96)
+                                  .Name("rectDownloadIconGroup")
+                                  .Into(view.rectDownloadIconGroup),
                               Label("", style::Caption.On(tone::Sky))
                                   .Name("rectDownloadSuccessGroup")
                                   .Fill(space::Tiny)
@@ -119,13 +120,13 @@ Element BookFrame(WeeklyResultUIController::View& view) {
 }
 
 Element Bonus(WeeklyResultUIController::View& view) {
-  const Element offer = Row{Symbol("video", 80),
-                            Line("Bonus Reward", style::Heading.Sized(58).On(tone::Sky)),
-                            Icon("wrapped-gift")
-                                .Add<ImageShineEffect>()
-                                .Into(view.rectGiftBoxIcon)
-                                .Into(view.shineEffectGiftBoxIcon)}
-                            .Gap(space::Small);
+  const Element offer =
+      Row{Symbol("video", 80), Line("Bonus Reward", style::Heading.Sized(58).On(tone::Sky)),
+          Icon("wrapped-gift")
+              .Add<ImageShineEffect>()
+              .Into(view.rectGiftBoxIcon)
+              .Into(view.shineEffectGiftBoxIcon)}
+          .Gap(space::Small);
   return Column{ButtonWith("buttonBonusReward", tone::Sky, BonusSize, offer)
                     .Hidden()
                     .Into(view.buttonBonusReward),
@@ -182,8 +183,7 @@ void WeeklyResultUIController::AddTo(Node& root) {
   View view;
   Node& canvas = ScreenCanvas("WeeklyResultUIController", SortingOrder).Build(root);
   Backdrop(palette::Night).Name("imageOverlay").Hidden().Into(view.imageOverlay).Build(canvas);
-  InSafeArea({Column{Ribbon("Completed!"),
-                     Row{BookFrame(view), Score(view)}.Gap(space::Medium),
+  InSafeArea({Column{Ribbon("Completed!"), Row{BookFrame(view), Score(view)}.Gap(space::Medium),
                      Stack().Name("rectBoardSlot").Size(BoardSlotSize).Into(view.rectBoardSlot),
                      Bonus(view), Navigation(view)}
                   .Name("rectPopup")
@@ -214,8 +214,9 @@ void WeeklyResultUIController::OnWake() {
 void WeeklyResultUIController::OnStart() {
   StartRoutine([](Ref<WeeklyResultUIController> self) -> Routine {
     co_await NextFrame();
-    if (self) self->isReplay = Level::GetScore(Level::SelectedType(),
-                                               Level::GetSelected(Level::SelectedType())) > 0;
+    if (self)
+      self->isReplay =
+          Level::GetScore(Level::SelectedType(), Level::GetSelected(Level::SelectedType())) > 0;
   }(this));
 }
 
@@ -264,9 +265,9 @@ void WeeklyResultUIController::Show(int score, int oldScore, int rewardMoney,
   view.scoreText->SetText(std::to_string(score));
   Reset();
   const bool isNewHighScore = score > oldScore;
-  view.textScoreInformation->SetText(
-      oldScore == std::numeric_limits<int>::max() ? "Your first score this week"
-                                                  : fmt::format("Best this week: {}", oldScore));
+  view.textScoreInformation->SetText(oldScore == std::numeric_limits<int>::max()
+                                         ? "Your first score this week"
+                                         : fmt::format("Best this week: {}", oldScore));
 
   TweenSequences::Initialize(sequenceShow, this);
   TweenSequences::Loop(sequenceButtonReward, this)
@@ -295,9 +296,8 @@ void WeeklyResultUIController::Show(int score, int oldScore, int rewardMoney,
       WobbleIn(view.buttonInfo).Delay(BadgeDelay);
       WobbleIn(view.rectMoneyGroup).Delay(MoneyDelay);
     } else {
-      for (const AnyNode node :
-           {AnyNode(view.rectScoreInformation), AnyNode(view.buttonInfo),
-            AnyNode(view.rectMoneyGroup)}) {
+      for (const AnyNode node : {AnyNode(view.rectScoreInformation), AnyNode(view.buttonInfo),
+                                 AnyNode(view.rectMoneyGroup)}) {
         WobbleIn(node);
       }
     }
@@ -306,21 +306,20 @@ void WeeklyResultUIController::Show(int score, int oldScore, int rewardMoney,
   sequenceShow.Insert(start + CompleteStep, WobbleIn(view.iconComplete));
   view.buttonDownload->SetInteractable(true);
   sequenceShow.Insert(start + DownloadStep, WobbleIn(view.buttonDownload));
-  sequenceShow.Insert(
-      start + BonusStep,
-      ScaleIn(view.buttonBonusReward, Seconds)
-          .OnStart([this] { view.rectRewardDetail->SetActive(false); })
-          .OnComplete([this] {
-            view.shineEffectGiftBoxIcon->Play();
-            view.buttonBonusReward->SetInteractable(true);
-            TweenAnchoredMoveY(view.rectRewardDetail,
-                               view.rectRewardDetail->AnchoredPosition().y, Seconds)
-                .From(view.rectRewardDetail->AnchoredPosition().y - DetailRise)
-                .Delay(Seconds)
-                .Ease(Ease::OutBack, TweenShortcuts::Overshoot)
-                .Unscaled()
-                .ShowOnStart(view.rectRewardDetail);
-          }));
+  sequenceShow.Insert(start + BonusStep,
+                      ScaleIn(view.buttonBonusReward, Seconds)
+                          .OnStart([this] { view.rectRewardDetail->SetActive(false); })
+                          .OnComplete([this] {
+                            view.shineEffectGiftBoxIcon->Play();
+                            view.buttonBonusReward->SetInteractable(true);
+                            TweenAnchoredMoveY(view.rectRewardDetail,
+                                               view.rectRewardDetail->AnchoredPosition().y, Seconds)
+                                .From(view.rectRewardDetail->AnchoredPosition().y - DetailRise)
+                                .Delay(Seconds)
+                                .Ease(Ease::OutBack, TweenShortcuts::Overshoot)
+                                .Unscaled()
+                                .ShowOnStart(view.rectRewardDetail);
+                          }));
   const Ref<Button> navigation = CanGoToNextLevel() ? view.buttonNextLevel : view.buttonMenu;
   sequenceShow.Insert(start + NavigationStep, ScaleIn(navigation, Seconds).OnComplete([navigation] {
     navigation->SetInteractable(true);

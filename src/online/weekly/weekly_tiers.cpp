@@ -1,7 +1,6 @@
 #include "online/weekly/weekly_tiers.h"
 
 #include <algorithm>
-
 #include <limits>
 
 #include "economy/reward_library.h"

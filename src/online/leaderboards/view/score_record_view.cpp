@@ -62,7 +62,7 @@ void ScoreRecordView::SetProfile(const UserProfileData& newProfile) {
 }
 
 void ScoreRecordView::ShowName() {
-  std::string name = !updatedDisplayName.empty()                   ? updatedDisplayName
+  std::string name = !updatedDisplayName.empty()                    ? updatedDisplayName
                      : !TrimBlanks(profileData.displayname).empty() ? profileData.displayname
                      : !profileData.username.empty()                ? profileData.username
                                                                     : record.username;
@@ -98,7 +98,8 @@ void ScoreRecordView::Setup(const LeaderboardRecord& newRecord, const UserProfil
 
 void ScoreRecordView::SetupAvatarFrame(SpritePtr avatar, SpritePtr frame) {
   isAvaFrameInitialized = true;
-  for (const auto& [image, sprite] : {std::pair{parts.avatarImage, avatar}, {parts.frameImage, frame}}) {
+  for (const auto& [image, sprite] :
+       {std::pair{parts.avatarImage, avatar}, {parts.frameImage, frame}}) {
     image->SetSprite(sprite);
     image->SetPreserveAspect(true);
     image->SetActive(sprite != nullptr);
@@ -156,8 +157,7 @@ ui::Element ui::ScoreRecord(std::string name, ScoreRecordView::Look look) {
                                        .Hidden()}
                                  .Size(Vec2(FrameSize)));
   const Element row =
-      Row{rank, avatar,
-          Line("", style::Body).Name("userNameText").AlignLeft().Verbatim().Grow(),
+      Row{rank, avatar, Line("", style::Body).Name("userNameText").AlignLeft().Verbatim().Grow(),
           Line("", style::Heading.Colored(palette::Plum)).Name("scoreText").AlignRight().Width(180)}
           .Gap(space::Small)
           .Padding({space::Small, 0, space::Medium, 0});
@@ -185,15 +185,14 @@ ui::Element ui::ScoreRecord(std::string name, ScoreRecordView::Look look) {
 ui::Element ui::LeaderboardEntryItem(const Element::Step& decorateRecord) {
   Element record = ScoreRecord("scoreRecordView").Fill();
   if (decorateRecord) record = record.Do(decorateRecord);
-  return Stack{record,
-               Row{Shape(palette::Edge, radius::Pill).Height(8).Grow(),
-                   Line("", style::Heading.Colored(palette::SoftInk)).Name("topText"),
-                   Shape(palette::Edge, radius::Pill).Height(8).Grow()}
-                   .Name("separator")
-                   .Gap(space::Medium)
-                   .Padding({space::Large, 0})
-                   .Fill()
-                   .Hidden()}
+  return Stack{record, Row{Shape(palette::Edge, radius::Pill).Height(8).Grow(),
+                           Line("", style::Heading.Colored(palette::SoftInk)).Name("topText"),
+                           Shape(palette::Edge, radius::Pill).Height(8).Grow()}
+                           .Name("separator")
+                           .Gap(space::Medium)
+                           .Padding({space::Large, 0})
+                           .Fill()
+                           .Hidden()}
       .Name("LeaderboardEntry")
       .Height(ScoreRecordHeight)
       .Do([](Node& node) {
