@@ -114,7 +114,7 @@ Element BookFrame(WeeklyResultUIController::View& view) {
                                   .Hidden()
                                   .Into(view.rectDownloadSuccessGroup)}
                             .Fill())
-                 .CenteredAt(anchor::BottomRight, {10, 40})
+                 .CenteredAt(anchor::Left, {0, 0})
                  .Hidden()
                  .Into(view.buttonDownload)});
 }
