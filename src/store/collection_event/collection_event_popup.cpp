@@ -45,8 +45,8 @@ const Ref<Button>& CollectionEventPopup::ButtonClose() const { return view.popup
 
 void CollectionEventPopup::Update() {
   if (!currentOfferGroupInfo) return;
-  view.durationText->SetText(
-      TimeUtils::CustomFormatTime(LiveOps::Get().SecondsLeftBeforeDeactivation(*currentOfferGroupInfo)));
+  view.durationText->SetText(TimeUtils::CustomFormatTime(
+      LiveOps::Get().SecondsLeftBeforeDeactivation(*currentOfferGroupInfo)));
 }
 
 void CollectionEventPopup::ShowPopup(const OfferGroupInfo& offer) {

@@ -44,8 +44,8 @@ CollectionEventShopItem& CollectionEventShopItem::AddTo(Node& parent) {
 
 void CollectionEventShopItem::Update() {
   if (!currentOfferGroupInfo) return;
-  view.durationText->SetText(
-      TimeUtils::CustomFormatTime(LiveOps::Get().SecondsLeftBeforeDeactivation(*currentOfferGroupInfo)));
+  view.durationText->SetText(TimeUtils::CustomFormatTime(
+      LiveOps::Get().SecondsLeftBeforeDeactivation(*currentOfferGroupInfo)));
 }
 
 void CollectionEventShopItem::ShowItem(const OfferGroupInfo& offer) {
