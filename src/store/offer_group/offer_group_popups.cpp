@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/controls/button.h"
+#include "store/collection_event/collection_event_popup.h"
 #include "store/offer_group/live_ops_dev_ui_controller.h"
 #include "store/offer_group/offer_group_popup_activator.h"
 #include "store/offer_group/offer_group_popup_ui_controller.h"
@@ -12,13 +13,13 @@ namespace peel {
 void AddOfferGroupPopups(Node& root) {
   Node& popups = root.AddChild("balancyCollectionPopup");
   ProgressiveOfferPopup& progressive = ProgressiveOfferPopup::AddTo(popups);
-  // COLLUI CollectionEventPopup& collection = CollectionEventPopup::AddTo(popups);
+  CollectionEventPopup& collection = CollectionEventPopup::AddTo(popups);
   // Active from the start: its first check is the one that waits for the menu.
   Node& activatorNode = popups.AddChild("offerGroupPopupActivator");
   OfferGroupPopupActivator& activator = activatorNode.Add<OfferGroupPopupActivator>(
-      OfferGroupPopupActivator::View{{}, progressive.GetNode()});
-  // Closing either popup goes through the activator, which also resumes play.
-  for (const Ref<Button>& close : {progressive.ButtonClose()}) {
+      OfferGroupPopupActivator::View{collection.GetNode(), progressive.GetNode()});
+  // Closing either popup goes through the activator, which resumes what it paused.
+  for (const Ref<Button>& close : {progressive.ButtonClose(), collection.ButtonClose()}) {
     close->onClick.Connect(&activator, &OfferGroupPopupActivator::HideAllPopups);
   }
   popups.Add<OfferGroupPopupUIController>(activatorNode);

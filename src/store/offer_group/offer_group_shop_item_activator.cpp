@@ -15,7 +15,7 @@ OfferGroupShopItemActivator& OfferGroupShopItemActivator::AddTo(Node& shopConten
   column.SetAsFirstSibling();
   View view;
   view.progressiveOfferStoreItem = ProgressiveOfferShopItem::AddTo(column);
-  // COLLUI view.collectionEventShopItem = CollectionEventShopItem::AddTo(column);
+  view.collectionEventShopItem = CollectionEventShopItem::AddTo(column);
   return column.Add<OfferGroupShopItemActivator>(view);
 }
 
@@ -70,9 +70,8 @@ void OfferGroupShopItemActivator::ShowItem() {
                   : view.progressiveOfferStoreItem->SetActive(false);
   }
   if (view.collectionEventShopItem) {
-    // COLLUI isCollection ? view.collectionEventShopItem->ShowItem(*current)
-    (void)isCollection;
-    view.collectionEventShopItem->SetActive(false);
+    isCollection ? view.collectionEventShopItem->ShowItem(*current)
+                 : view.collectionEventShopItem->SetActive(false);
   }
 }
 
