@@ -46,9 +46,9 @@ ProgressiveOfferPopup& ProgressiveOfferPopup::AddTo(Node& parent) {
           .Gap(space::Small));
   view.headlineText = view.popup->title;
   Node& node = view.popup->GetNode();
-  ProgressiveOfferPopup& popup = node.Add<ProgressiveOfferPopup>(view);
+  // Inactive before the popup is added: it counts as opened only once it shows.
   node.SetActive(false);
-  return popup;
+  return node.Add<ProgressiveOfferPopup>(view);
 }
 
 const Ref<Button>& ProgressiveOfferPopup::ButtonClose() const { return view.popup->buttonClose; }

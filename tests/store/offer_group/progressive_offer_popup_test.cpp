@@ -1,13 +1,17 @@
 #include "store/offer_group/progressive_offer_popup.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/kit/element.h"
 #include "core/player/user_data.h"
+#include "economy/reward_so.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "shell/purchases/hub_purchases.h"
+#include "shell/tib_controller.h"
 #include "store/live_ops/balancy_manager.h"
 #include "store/live_ops/balancy_profile.h"
 #include "store/offer_group/offer_group_floating_button.h"
@@ -132,21 +136,25 @@ TEST_F(ProgressiveOfferPopupTest, ANoAdsOwnerSeesTheHoursStepsReplacementPrizes)
 
 TEST_F(ProgressiveOfferPopupTest, ClosingAnUnfinishedLadderAbandonsItAndAFinishedOneDoesNot) {
   const OfferGroupInfo offer = BootIntoLadder();
-  const auto abandoned = [this] { return Journaled("analytics", "mission_abandoned").size(); };
+  const auto abandoned = [this] {
+    return std::ranges::count_if(
+        Journaled("analytics", "mission_abandoned"),
+        [](const JsonReader& data) { return data["mission_name"].Text() == "tlo_progression_v1"; });
+  };
   Popup().ShowPopup(offer);
   RunSeconds(1);
-  EXPECT_EQ(abandoned(), 0u);
+  EXPECT_EQ(abandoned(), 0);
   Popup().HidePopup();
   RunSeconds(1);
   EXPECT_FALSE(Popup().IsPopupShowing());
-  EXPECT_EQ(abandoned(), 1u);
+  EXPECT_EQ(abandoned(), 1);
 
   BalancyManager::SetTLOMissionCompleted(true);
   Popup().ShowPopup(offer);
   RunSeconds(1);
   Popup().HidePopup();
   RunSeconds(1);
-  EXPECT_EQ(abandoned(), 1u);
+  EXPECT_EQ(abandoned(), 1);
 }
 
 TEST_F(ProgressiveOfferPopupTest, ALadderOfSevenStepsShowsTheFirstFive) {
