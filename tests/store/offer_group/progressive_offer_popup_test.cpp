@@ -10,11 +10,14 @@
 #include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "puzzle/game_controller.h"
 #include "shell/purchases/hub_purchases.h"
 #include "shell/tib_controller.h"
 #include "store/live_ops/balancy_manager.h"
 #include "store/live_ops/balancy_profile.h"
 #include "store/offer_group/offer_group_floating_button.h"
+#include "store/offer_group/offer_group_popup_activator.h"
+#include "store/offer_group/offer_group_popup_ui_controller.h"
 #include "store/offer_group/progressive_offer_item_ui.h"
 #include "store/offer_group/progressive_offer_shop_item.h"
 #include "store/offer_group/reward_item_ui.h"
@@ -181,6 +184,27 @@ TEST_F(ProgressiveOfferPopupTest, TheMenuShowsTheLaddersSlotAndButtonWhileItRuns
   RunFrames();
   EXPECT_FALSE(slot->GetNode().IsActive());
   EXPECT_TRUE(World::Get().FindAll<OfferGroupFloatingButton>(Search::ActiveOnly).empty());
+}
+
+TEST_F(ProgressiveOfferPopupTest, ThePopupPausesARunningLevelAndLeavesAPausedOnePaused) {
+  BootIntoLadder();
+  ASSERT_EQ(World::Get().ActiveScene().Name(), "Game");
+  GameController& level = *GameController::Instance();
+  OfferGroupPopupUIController& opener = *OfferGroupPopupUIController::Instance();
+  OfferGroupPopupActivator& activator =
+      *World::Get().Find<OfferGroupPopupActivator>(Search::IncludeInactive);
+  for (const bool wasPaused : {false, true}) {
+    SCOPED_TRACE(wasPaused);
+    // The shop over a level pauses it too.
+    if (wasPaused) level.PauseGame();
+    opener.ShowOfferGroupPopup();
+    RunSeconds(1);
+    ASSERT_TRUE(Popup().IsPopupShowing());
+    EXPECT_TRUE(level.IsGamePaused());
+    activator.HideAllPopups();
+    RunSeconds(1);
+    EXPECT_EQ(level.IsGamePaused(), wasPaused);
+  }
 }
 
 }  // namespace
