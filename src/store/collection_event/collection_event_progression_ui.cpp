@@ -25,9 +25,9 @@ using namespace ui;
 
 namespace {
 
-constexpr float BarHeight = 420;
+constexpr float BarHeight = 480;
 constexpr Vec2 ClaimSize{150, 56};
-constexpr float ClaimY = 36;
+constexpr float ClaimY = 66;
 constexpr float PriceY = -78;
 constexpr Vec2 ChestSize{120};
 
@@ -60,12 +60,12 @@ void SetSpriteWhenLoaded(Component& owner, const PictureRef& picture, Ref<Image>
 
 // ---- A chest
 
-Element CollectionProgressionItemUI::Template() {
+Element CollectionProgressionItemUI::Template(int step) {
   const TextStyle onGreen = style::Caption.On(tone::Green);
-  return Element("chest")
+  return Element("chest" + std::to_string(step))
       .Size(0, 0)
       .With({TapArea("button"),
-             Picture(nullptr, ChestSize).Name("iconChest").At(anchor::Center, {0, 118}),
+             Picture(nullptr, ChestSize).Name("iconChest").At(anchor::Center, {0, 140}),
              Pill({Line("Claim", onGreen)}, palette::Green)
                  .Size(ClaimSize)
                  .Name("iconClaim")
@@ -75,8 +75,8 @@ Element CollectionProgressionItemUI::Template() {
                  Line("", style::Heading).Name("price")}
                  .Gap(space::Tiny)
                  .At(anchor::Center, {0, PriceY}),
-             Badge("!").Name("iconNotif").At(anchor::Center, {52, 170}).Hidden(),
-             DoneBadge().Name("goIconCheck").At(anchor::Center, {44, 82}).Hidden()})
+             Badge("!").Name("iconNotif").At(anchor::Center, {52, 192}).Hidden(),
+             DoneBadge().Name("goIconCheck").At(anchor::Center, {44, 104}).Hidden()})
       .Do([](Node& node) {
         node.Add<CollectionProgressionItemUI>(View{
             .button = PartOf(node, "button").Get<Button>(),
@@ -245,9 +245,11 @@ Element CollectionEventProgressionUI::Build(const CollectionBarLayout& layout) {
             Element("itemsContainer").Fill().With(Element("rectParticleSparkle").Size(0, 0))}
           .Size(layout.width, BarHeight)
           .Name("rectCollectionProgress")
-          .With(Stack{Element("rectParticleRay").Size(0, 0),
-                      Picture(IconSprite("key"), Vec2(IconSize::Medium)).Name("iconCollection")}
-                    .CenteredAt(anchor::Left));
+          .With(
+              Stack{Element("rectParticleRay").Size(0, 0),
+                    Shape(palette::White, radius::Pill).Size(Vec2(IconSize::Medium + space::Small)),
+                    Picture(IconSprite("key"), Vec2(IconSize::Medium)).Name("iconCollection")}
+                  .CenteredAt(anchor::Left));
   return Column{amount, progress}
       .Gap(0)
       .Name("collectionEventProgressionUI")
@@ -345,7 +347,7 @@ void CollectionEventProgressionUI::MakeCells() {
   if (!offerGroupInfo) return;
   Node& container = *view.itemsContainer;
   for (std::size_t i = 0; i < storeItems.size(); ++i) {
-    Node& cell = CollectionProgressionItemUI::Template().Build(container);
+    Node& cell = CollectionProgressionItemUI::Template(static_cast<int>(i) + 1).Build(container);
     cell.SetAnchoring(Anchoring::Pin({0, 0.5f}, Vec2(0)));
     CollectionProgressionItemUI& item = cell.Get<CollectionProgressionItemUI>();
     item.SetItemStep(static_cast<int>(i) + 1);
@@ -389,7 +391,7 @@ void CollectionEventProgressionUI::CustomCalculateItemsPosition() {
   // The sparkle sits on the last chest, the grand prize.
   if (view.rectParticleSparkle) {
     view.rectParticleSparkle->SetAnchoring(
-        Anchoring::Pin({0, 0.5f}, Vec2(0), {width, uiItems.empty() ? 0 : 118.0f}));
+        Anchoring::Pin({0, 0.5f}, Vec2(0), {width, uiItems.empty() ? 0 : 140.0f}));
   }
 }
 

@@ -40,8 +40,9 @@ class CollectionProgressionItemUI : public Component {
 
   explicit CollectionProgressionItemUI(View view) : view(std::move(view)) {}
 
-  /// A chest's cell, for CollectionEventProgressionUI to build under its items container.
-  static ui::Element Template();
+  /// The cell of the chest at that step, for CollectionEventProgressionUI to build under its items
+  /// container.
+  static ui::Element Template(int step);
 
   void SetItem(const StoreItem& item, const OfferGroupInfo& offer);
   void SetItemStep(int step) { itemStep = step; }
