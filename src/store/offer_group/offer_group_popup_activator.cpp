@@ -131,4 +131,11 @@ Routine OfferGroupPopupActivator::HideLaterRoutine() {
 
 void OfferGroupPopupActivator::HideActivator() { GetNode().SetActive(false); }
 
+void OfferGroupPopupActivator::OnSceneChanged() {
+  if (!IsActiveInHierarchy()) return;
+  hasPausedPlay = false;
+  hasPausedLevel = false;
+  HideAllPopups();
+}
+
 }  // namespace peel

@@ -27,6 +27,9 @@ class OfferGroupPopupActivator : public Component {
   /// Resumes what this activator paused, hides both popups and goes inactive 0.2 s later.
   void HideAllPopups();
   void HideActivator();
+  /// The popups belong to the scene that they opened over: a change of scene puts them away at
+  /// once. What they paused has gone with the old scene.
+  void OnSceneChanged();
 
  private:
   void OnEnable() override;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/controls/button.h"
+#include "shell/loading/loading_controller.h"
 #include "store/collection_event/collection_event_popup.h"
 #include "store/offer_group/live_ops_dev_ui_controller.h"
 #include "store/offer_group/offer_group_popup_activator.h"
@@ -22,6 +23,8 @@ void AddOfferGroupPopups(Node& root) {
   for (const Ref<Button>& close : {progressive.ButtonClose(), collection.ButtonClose()}) {
     close->onClick.Connect(&activator, &OfferGroupPopupActivator::HideAllPopups);
   }
+  LoadingController::Instance()->onSceneTransitionComplete.Connect(
+      &activator, &OfferGroupPopupActivator::OnSceneChanged);
   popups.Add<OfferGroupPopupUIController>(activatorNode);
   LiveOpsDev::UIController::Instance()->SetOfferGroupPopupActivator(activatorNode);
 }

@@ -13,6 +13,8 @@ using namespace ui;
 namespace {
 
 constexpr float PictureSize = 220;
+/// As wide as the collection event's banner, which takes its place.
+constexpr float SlotWidth = 1060;
 
 }  // namespace
 
@@ -37,7 +39,7 @@ ProgressiveOfferShopItem& ProgressiveOfferShopItem::AddTo(Node& parent) {
                          .Stretch()},
                     tone::White)
                    .Name("progressiveOfferShopItem")
-                   .Stretch()
+                   .Width(SlotWidth)
                    .Hidden()
                    .Build(parent);
   return node.Add<ProgressiveOfferShopItem>(view);

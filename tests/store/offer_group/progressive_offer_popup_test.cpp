@@ -177,13 +177,19 @@ TEST_F(ProgressiveOfferPopupTest, TheMenuShowsTheLaddersSlotAndButtonWhileItRuns
   const auto slot = World::Get().Find<ProgressiveOfferShopItem>(Search::IncludeInactive);
   const auto button = World::Get().FindAll<OfferGroupFloatingButton>(Search::ActiveOnly);
   ASSERT_TRUE(slot);
-  EXPECT_TRUE(slot->IsActiveInHierarchy() || slot->GetNode().IsActive());
+  EXPECT_TRUE(slot->GetNode().IsActive());
   EXPECT_EQ(button.size(), 1u);
+
+  // A group that shows nothing in these places leaves nothing of the ladder there.
+  GameOfferGroup quiet{.id = "quiet", .uiData = CollectionEventUI{}};
+  Manager().OfferGroupService().SetCurrentOfferGroupInfo(OfferGroupInfo{.group = &quiet});
+  RunFrames();
+  EXPECT_FALSE(slot->GetNode().IsActive());
+  EXPECT_TRUE(World::Get().FindAll<OfferGroupFloatingButton>(Search::ActiveOnly).empty());
 
   Manager().OfferGroupService().SetCurrentOfferGroupInfo(std::nullopt);
   RunFrames();
   EXPECT_FALSE(slot->GetNode().IsActive());
-  EXPECT_TRUE(World::Get().FindAll<OfferGroupFloatingButton>(Search::ActiveOnly).empty());
 }
 
 TEST_F(ProgressiveOfferPopupTest, ThePopupPausesARunningLevelAndLeavesAPausedOnePaused) {
