@@ -57,17 +57,19 @@ void CollectionEventPopup::ShowPopup(const OfferGroupInfo& offer) {
 
 void CollectionEventPopup::ShowPopup(const OfferGroupInfo& offer,
                                      const CollectionEventUI& collectionEventGroup) {
+  // A hide that is still running finishes first, so that its end does not undo this show.
+  hideFade.CompleteAndKill();
+  CompleteAndKillTweens(view.popup->window);
   isPopupShowing = true;
   currentOfferGroupInfo = offer;
   this->collectionEventGroup = collectionEventGroup;
+  view.buttonTutorialInfo->onClick.Disconnect(this);
   view.buttonTutorialInfo->onClick.Connect(this, [] {
     if (const auto info = DadEduvodiTutorialPopupInfo::Instance()) info->Show();
   });
   UpdateUI();
   ui::PopupFrame& popup = *view.popup;
   Button& close = *popup.buttonClose;
-  // A hide that is still running finishes first.
-  CompleteAndKillTweens(popup.window);
   close.SetActive(false);
   popup.overlay->SetActive(true);
   TweenShortcuts::FadeIn(popup.overlay, DimmerOpacity, PopInSeconds);
@@ -107,7 +109,7 @@ void CollectionEventPopup::HidePopup() {
   close.SetInteractable(false);
   popup.group->SetInteractable(false);
   TweenShortcuts::ScaleOutDeactivate(popup.window, PopOutSeconds);
-  TweenShortcuts::FadeOutDeactivate(popup.overlay, PopInSeconds).OnComplete([this] {
+  hideFade = TweenShortcuts::FadeOutDeactivate(popup.overlay, PopInSeconds).OnComplete([this] {
     isPopupShowing = false;
   });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "platform/live_ops_records.h"
 #include "store/offer_group/offer_popup.h"
 
@@ -54,6 +55,8 @@ class CollectionEventPopup : public Component, public OfferPopup {
   std::optional<OfferGroupInfo> currentOfferGroupInfo;
   std::optional<CollectionEventUI> collectionEventGroup;
   bool isPopupShowing = false;
+  /// The overlay's fade at a hide, which ends the showing.
+  Tween hideFade;
 };
 
 }  // namespace peel

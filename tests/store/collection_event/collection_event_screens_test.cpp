@@ -132,6 +132,17 @@ TEST_F(CollectionEventScreensTest, TheInfoButtonHoldsOneActionWhileShownAndNoneA
   Part(popup.GetNode(), "buttonTutorialInfo").Get<Button>().onClick.Raise();
   RunSeconds(3);
   EXPECT_FALSE(Part(info, "window").IsActiveInHierarchy());
+
+  // Shown again before its hide has ended, it stays up.
+  popup.ShowPopup(event);
+  RunSeconds(1);
+  popup.HidePopup();
+  RunFrames();
+  popup.ShowPopup(event);
+  RunSeconds(1);
+  EXPECT_TRUE(popup.IsPopupShowing());
+  EXPECT_TRUE(Part(popup.GetNode(), "window").IsActiveInHierarchy());
+  EXPECT_TRUE(Part(popup.GetNode(), "overlay").IsActiveInHierarchy());
 }
 
 TEST_F(CollectionEventScreensTest, AChestPaidOutOnThisDeviceIsMarkedClaimedOnlyForItsOwnEvent) {
