@@ -53,6 +53,7 @@
 #include "store/news/news_feed_ui_controller.h"
 #include "store/no_ads/no_ads_popups.h"
 #include "store/no_ads/no_ads_scene.h"
+#include "store/offer_group/offer_group_floating_button_activator.h"
 #include "store/offers/popup_offer_bundle.h"
 #include "store/store_scene.h"
 
@@ -115,6 +116,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddNoAdsPopups(root);
   AddEventPopupsToMenu(root, view);
   NewsFeedUIController::AddTo(root);
+  OfferGroupFloatingButtonActivator::AddTo(*view.goNewFloatingButtons);
   AdventAnnouncementPopupController::AddTo(root);
   AddCollectionEventPopupsToMenu(root);
   AddWeeklyToMenu(root);
