@@ -77,7 +77,7 @@ TEST_F(Blimp, EntersAfterItsUnpausedTimeIdlesAndLeaves) {
   EXPECT_FALSE(Airship().IsClickable());
   RunSeconds(100);
   EXPECT_EQ(Airship().State(), BlimpState::OffStage) << "time paused counted";
-  Airship().Resume();
+  Airship().Unpause();
   RunSeconds(75);
   EXPECT_FALSE(Airship().IsVisible());
   RunSeconds(6);
@@ -150,7 +150,7 @@ TEST_F(Blimp, ATapPaysOneHintOnlyForAVideoWatchedToItsEnd) {
   RewardPopupController::Instance()->Hide();
   RunSeconds(3);
   EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 1);
-  Airship().Resume();
+  Airship().Unpause();
   RunSeconds(170);
   EXPECT_FALSE(Airship().IsVisible());
   EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 1);
