@@ -81,6 +81,20 @@ TEST_F(AdBreak, ComesOnlyAfterItsTimeAndItsStickersAndEndsWithTheAd) {
   EXPECT_GT(AdBreakController::ShowAdBreakTimer(), 10);
 }
 
+TEST_F(AdBreak, CountsOnlyTheStickersPlacedSinceTheLevelOpened) {
+  LevelInfo record{.orthoSize = CameraController::DefaultZoomOutMax};
+  record.placedStickers = {0, 1, 2};
+  UserData::SaveLevel(LevelMode::Normal, 3, record);
+  Open(LevelMode::Normal, 3);
+  ASSERT_EQ(Game().PlacedStickersCount(), 3);
+  Place(TrayStickers().at(0));
+  RunSeconds(21);
+  EXPECT_FALSE(Break().IsShowing()) << "the three it opened with do not count";
+  Place(TrayStickers().at(0));
+  RunFrames(2);
+  EXPECT_TRUE(Break().IsShowing());
+}
+
 TEST_F(AdBreak, AnAdThatNeverShowsIsGivenUpOnEvenInAFinishedLevel) {
   services->SetMode("ads", "displayfail");
   SaveAllBut(LevelMode::Normal, 3, {0});
