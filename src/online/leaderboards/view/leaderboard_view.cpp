@@ -47,9 +47,8 @@ LeaderboardView::LeaderboardView(LeaderboardViewSettings settings, LeaderboardVi
 void LeaderboardView::OnStart() {
   isInitialized = true;
   if (parts.usernameView) {
-    parts.usernameView->onNameChanged.Connect(this, [this](const std::string&) {
-      ChangeMode(mode);
-    });
+    parts.usernameView->onNameChanged.Connect(this,
+                                              [this](const std::string&) { ChangeMode(mode); });
   }
   UpdateModeButtons();
 }
@@ -238,8 +237,8 @@ Task<void> LeaderboardView::FetchProfiles(std::vector<std::string> ids) {
       [&ids](auto done) { GameServer::Get().GetUsers(ids, done); });
   if (!users) co_return;
   for (const ServerUser& user : *users) {
-    profileDatas.try_emplace(user.userId, UserProfileData{user.userId, user.username,
-                                                          user.displayName, user.avatarUrl});
+    profileDatas.try_emplace(
+        user.userId, UserProfileData{user.userId, user.username, user.displayName, user.avatarUrl});
   }
 }
 
@@ -264,8 +263,8 @@ Task<bool> LeaderboardView::ShowSummary(bool showSeparator) {
     if (around.records) {
       appendFrom(around);
     } else {
-      const LeaderboardRecordList top = co_await LeaderboardsManager::LoadLeaderboardRecords(
-          leaderboardId, "", TopFallbackLimit);
+      const LeaderboardRecordList top =
+          co_await LeaderboardsManager::LoadLeaderboardRecords(leaderboardId, "", TopFallbackLimit);
       if (top.records) appendFrom(top);
     }
   } else {
@@ -359,8 +358,8 @@ void LeaderboardView::PopulateItem(Node& row, int index) {
   const auto count = static_cast<int>(records.size());
   if (index < 0 || index >= count) return;
   if (mode == Mode::Scrollable &&
-      index >= static_cast<int>(static_cast<float>(count) * NextPageShare) &&
-      !nextCursor.empty() && nextRecordLoadStatus == NextRecordLoadStatus::Idle) {
+      index >= static_cast<int>(static_cast<float>(count) * NextPageShare) && !nextCursor.empty() &&
+      nextRecordLoadStatus == NextRecordLoadStatus::Idle) {
     RestartRoutine(nextPageRoutine, LoadNextRecords());
   }
   const LeaderboardRecord& record = records[static_cast<size_t>(index)];
@@ -368,7 +367,11 @@ void LeaderboardView::PopulateItem(Node& row, int index) {
   row.Get<LeaderboardEntry>().Setup(record, ProfileOf(record), settings.loadBatchSize,
                                     !self.empty() && record.ownerId == self,
                                     settings.showEditAvatarButton);
-  if (!isAround && !playerRecord.ownerId.empty()) {
+  ScoreRecordView& own = *parts.playerRecordView;
+  const bool isPinned = own.GetNode().IsActive() && own.Record().ownerId == playerRecord.ownerId &&
+                        own.Record().rank == playerRecord.rank &&
+                        own.Record().score == playerRecord.score;
+  if (!isAround && !playerRecord.ownerId.empty() && !isPinned) {
     parts.playerRecordView->Setup(playerRecord, ProfileOf(playerRecord), true,
                                   settings.showEditAvatarButton);
     parts.playerRecordView->GetNode().SetActive(true);
@@ -447,13 +450,14 @@ void LeaderboardView::UpdateModeButtons() {
 void LeaderboardView::UpdateSubleaderboardButtons() {
   for (size_t i = 0; i < parts.subLeaderboardButtons.size(); ++i) {
     const bool exists = leaderboardGroup && i < leaderboardGroup->subLeaderboards.size();
-    parts.subLeaderboardButtons[i]->SetInteractable(
-        exists && static_cast<int32_t>(i) != selectedSubLeaderboardIndex);
+    parts.subLeaderboardButtons[i]->SetInteractable(exists && static_cast<int32_t>(i) !=
+                                                                  selectedSubLeaderboardIndex);
   }
 }
 
 void LeaderboardView::SetTabButtonsInteractable(bool interactable) {
-  for (const Ref<Button>& button : parts.subLeaderboardButtons) button->SetInteractable(interactable);
+  for (const Ref<Button>& button : parts.subLeaderboardButtons)
+    button->SetInteractable(interactable);
   if (parts.topModeButton) parts.topModeButton->SetInteractable(interactable);
   if (parts.aroundMeModeButton) parts.aroundMeModeButton->SetInteractable(interactable);
 }
