@@ -170,15 +170,14 @@ void BuildingUIController::AddTo(Node& root, const MenuView& menu) {
 
   const Element counters =
       Row{SymbolButton("tutorialInfoButton", "info").Into(view.tutorialInfoButton),
-          Tappable("badgeButton",
-                   Counter("rectBadge", "sports-medal").Do([&view](Node& node) {
-                     view.rectBadgeIcon = PartOf(node, "icon");
-                     view.badgeText = PartOf(node, "label").Get<Text>();
-                     view.badgeSparkParticle = SparkleBurst(BadgeSparkRadius)
-                                                   .Name("badgeSparkParticle")
-                                                   .Build(*view.rectBadgeIcon)
-                                                   .Get<ParticleSystem>();
-                   }))
+          Tappable("badgeButton", Counter("rectBadge", "sports-medal").Do([&view](Node& node) {
+            view.rectBadgeIcon = PartOf(node, "icon");
+            view.badgeText = PartOf(node, "label").Get<Text>();
+            view.badgeSparkParticle = SparkleBurst(BadgeSparkRadius)
+                                          .Name("badgeSparkParticle")
+                                          .Build(*view.rectBadgeIcon)
+                                          .Get<ParticleSystem>();
+          }))
               .Into(view.rectBadge)
               .Into(view.badgeButton),
           KeyCounter().Hidden().Into(view.keyCurrencyUI), MoneyCounter().Into(view.moneyCurrencyUI)}
@@ -186,8 +185,8 @@ void BuildingUIController::AddTo(Node& root, const MenuView& menu) {
           .At(anchor::Right, {-space::Medium, 0})
           .Into(view.buildingPanelCurrency);
   counters.Build(*menu.buildingUI);
-  view.floatingLeaderboardButton = menu.floatingLeaderboardButton->FindInChildren<Button>(
-      Search::IncludeInactive);
+  view.floatingLeaderboardButton =
+      menu.floatingLeaderboardButton->FindInChildren<Button>(Search::IncludeInactive);
 
   Node& panelNode = PartOf(overlayNode, "buildingWelcomePanel");
   view.buildingWelcomePanelController = panelNode.Add<BuildingWelcomePanelController>(panel);

@@ -38,9 +38,8 @@ void CustomScoreRecordView::Update() {
 void CustomScoreRecordView::SetupAvatarFrame() {
   if (IsPlayer(*recordView)) return ShowOwnProfile();
   const std::string url = recordView->GetAvatarFrameUrl();
-  recordView->SetupAvatarFrame(
-      AvatarSO::Get().GetAvatarSprite(AvatarSO::GetIDFromAvaFrameURL(url)),
-      FrameSO::Get().GetFrameSprite(FrameSO::GetIDFromAvaFrameURL(url)));
+  recordView->SetupAvatarFrame(AvatarSO::Get().GetAvatarSprite(AvatarSO::GetIDFromAvaFrameURL(url)),
+                               FrameSO::Get().GetFrameSprite(FrameSO::GetIDFromAvaFrameURL(url)));
 }
 
 void CustomScoreRecordView::ShowOwnProfile() {

@@ -47,30 +47,31 @@ void LeaderboardOrvoUIController::AddTo(Node& root) {
       .showModeButtons = false,
       .decorateRecord = [](Node& record) { record.Add<CustomScoreRecordView>(); },
   };
-  const Element content = Column{
-      TabRow("regionSwitchTab",
-             {TabButton("buttonGlobal", "Global", "globe-showing-europe-africa")
-                  .Behind(Highlight("activeRegionShowTab").Into(view.activeRegionShowTab)),
-              TabButton("buttonLocal", "Local", "round-pushpin"),
-              TabButton("buttonAround", "Around", "busts-in-silhouette")})
-          .Into(view.regionSwitchTab),
-      Stack{LeaderboardBoard("leaderboardUI", std::move(settings))
-                .Into(view.leaderboardUI)
-                .Size(BoardSize),
-            Body("Loading...").Name("textLoading").Hidden().Into(view.textLoading),
-            Body("The leaderboard could not be loaded. Check your connection and try again.")
-                .Name("textFailed")
-                .Hidden()
-                .Into(view.textFailed)},
-      Row{TabRow("listTabs",
-                 {TabButton("buttonTop", "Top", "trophy"),
-                  TabButton("buttonAroundMe", "Around me", "round-pushpin")
-                      .Behind(Highlight("activeShowTab").Into(view.activeShowTab))}),
-          IconButton("buttonEditProfile", "pencil").Into(view.buttonEditProfile)}
-          .Gap(space::Small),
-  }
-                              .Gap(space::Small)
-                              .Padding({space::Medium, 0, space::Medium, space::Medium});
+  const Element content =
+      Column{
+          TabRow("regionSwitchTab",
+                 {TabButton("buttonGlobal", "Global", "globe-showing-europe-africa")
+                      .Behind(Highlight("activeRegionShowTab").Into(view.activeRegionShowTab)),
+                  TabButton("buttonLocal", "Local", "round-pushpin"),
+                  TabButton("buttonAround", "Around", "busts-in-silhouette")})
+              .Into(view.regionSwitchTab),
+          Stack{LeaderboardBoard("leaderboardUI", std::move(settings))
+                    .Into(view.leaderboardUI)
+                    .Size(BoardSize),
+                Body("Loading...").Name("textLoading").Hidden().Into(view.textLoading),
+                Body("The leaderboard could not be loaded. Check your connection and try again.")
+                    .Name("textFailed")
+                    .Hidden()
+                    .Into(view.textFailed)},
+          Row{TabRow("listTabs",
+                     {TabButton("buttonTop", "Top", "trophy"),
+                      TabButton("buttonAroundMe", "Around me", "round-pushpin")
+                          .Behind(Highlight("activeShowTab").Into(view.activeShowTab))}),
+              IconButton("buttonEditProfile", "pencil").Into(view.buttonEditProfile)}
+              .Gap(space::Small),
+      }
+          .Gap(space::Small)
+          .Padding({space::Medium, 0, space::Medium, space::Medium});
   view.popup = Popup(root, "LeaderboardPopup",
                      {.title = "Leaderboard", .closeButton = true, .width = PopupWidth}, content);
   Node& popup = view.popup->GetNode();
@@ -196,16 +197,14 @@ void LeaderboardOrvoUIController::OnClick_AroundMeTab() {
 
 void LeaderboardOrvoUIController::ShowTopTab(bool isOpeningPopup) {
   isShowingTopTab = true;
-  MoveHighlight(*view.activeShowTab, *view.buttonTop, isOpeningPopup, [this] {
-    view.leaderboardUI->ChangeMode(LeaderboardView::Mode::Scrollable);
-  });
+  MoveHighlight(*view.activeShowTab, *view.buttonTop, isOpeningPopup,
+                [this] { view.leaderboardUI->ChangeMode(LeaderboardView::Mode::Scrollable); });
 }
 
 void LeaderboardOrvoUIController::ShowAroundMeTab(bool isOpeningPopup) {
   isShowingTopTab = false;
-  MoveHighlight(*view.activeShowTab, *view.buttonAroundMe, isOpeningPopup, [this] {
-    view.leaderboardUI->ChangeMode(LeaderboardView::Mode::Summary);
-  });
+  MoveHighlight(*view.activeShowTab, *view.buttonAroundMe, isOpeningPopup,
+                [this] { view.leaderboardUI->ChangeMode(LeaderboardView::Mode::Summary); });
 }
 
 void LeaderboardOrvoUIController::MoveHighlight(Node& highlight, Button& button, bool atOnce,

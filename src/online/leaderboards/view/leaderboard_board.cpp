@@ -62,9 +62,8 @@ ui::Element LeaderboardBoard(std::string name, LeaderboardViewSettings settings)
           .Name("listArea")
           .Stretch()
           .Grow());
-  column.push_back(Decorated(ScoreRecord("playerRecordView"), settings.decorateRecord)
-                       .Stretch()
-                       .Hidden());
+  column.push_back(
+      Decorated(ScoreRecord("playerRecordView"), settings.decorateRecord).Stretch().Hidden());
 
   return Column(std::move(column))
       .Name(std::move(name))
