@@ -87,6 +87,8 @@ TEST_F(LeaderboardViewTest, ASummaryEndsWithThePlayerBelowTheTopAndThenTheSepara
   EXPECT_TRUE(IsShown(view.Parts().playerRecordView->GetNode()));
   EXPECT_EQ(view.Parts().playerRecordView->GetParts().rankText->GetText(),
             std::to_string(rows[50].rank));
+  // The pinned row wakes only once it is set up, and must keep what it was given.
+  EXPECT_TRUE(view.Parts().playerRecordView->GetParts().editImage->IsEnabled());
 
   view.Parts().recyclingListView->ScrollToRow(51);
   RunFrames(3);

@@ -105,6 +105,9 @@ void LeaderboardView::SetLeaderboardId(std::string id, bool around, bool tournam
   parts.playerRecordView->GetNode().SetActive(false);
   leaderboardData.reset();
   tournamentData.reset();
+  // The last board's words must not stand over another board, or over its failure.
+  if (parts.titleText) parts.titleText->SetText("");
+  if (parts.descriptionText) parts.descriptionText->SetText("");
   updateDuration = false;
   Show(parts.timer, false);
   Show(parts.durationText, false);

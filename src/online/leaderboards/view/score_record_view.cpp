@@ -48,9 +48,6 @@ void Show(Graphic& graphic, bool shown) {
 }  // namespace
 
 void ScoreRecordView::OnWake() {
-  Show(*parts.rankImage, false);
-  Show(*parts.sparkle, false);
-  Show(*parts.editImage, false);
   parts.followImage->SetActive(false);
   parts.avatarImage->SetActive(false);
   parts.frameImage->SetActive(false);
@@ -181,6 +178,9 @@ ui::Element ui::ScoreRecord(std::string name, ScoreRecordView::Look look) {
             .editButton = PartOf(node, "editButton").Get<Button>(),
             .sparkle = PartOf(node, "sparkle").Get<Image>(),
         };
+        // Off from the start rather than on wake: a row that wakes late has been set up already.
+        for (Graphic* graphic : {&*parts.rankImage, &*parts.editImage}) graphic->SetEnabled(false);
+        parts.sparkle->SetEnabled(false);
         node.Add<ScoreRecordView>(parts, look);
       });
 }
