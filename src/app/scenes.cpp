@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "ads/ad_break/ad_break_controller.h"
+#include "ads/blimp/blimp_controller.h"
 #include "ads/idle/idle_interstitial_ad_controller.h"
 #include "collections/album/album_scene.h"
 #include "collections/cards_scene.h"
@@ -128,6 +129,7 @@ void BuildGame(Node& root, const EventLevelScene* event = nullptr) {
   AddPopupsToLevel(root);
   AddResultsToLevel(root);
   AdBreakController::AddTo(root);
+  BlimpController::AddTo(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
   AddCollectionUnlockPopups(root);
   AddPackConfirmations(root);
