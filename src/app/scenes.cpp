@@ -38,6 +38,7 @@
 #include "menus/menu_scene.h"
 #include "menus/settings/save_to_cloud_popup_confirmation_ui.h"
 #include "menus/tabs/menu_page.h"
+#include "online/leaderboards/popup/leaderboard_orvo_ui_controller.h"
 #include "online/profile/profile_ui_controller.h"
 #include "online/server_manager.h"
 #include "puzzle/downloads/download_controller.h"
@@ -104,6 +105,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddDailyRewardToMenu(root);
   AddCityToMenu(root, view.pageBuilding->GetNode());
   AddCityScreensToMenu(root, view);
+  LeaderboardOrvoUIController::AddTo(root);
   OfflineEarningPopupUIController::AddTo(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/false);
   KeypacksOfferPopupUI::AddTo(root);

@@ -8,8 +8,13 @@ namespace peel {
 namespace {
 
 constexpr std::pair<std::string_view, Key> KeyNames[] = {
-    {"a", Key::A},         {"escape", Key::Escape}, {"back", Key::Escape},
-    {"enter", Key::Enter}, {"return", Key::Enter},  {"backspace", Key::Backspace},
+    {"a", Key::A},
+    {"8", Key::Digit8},
+    {"escape", Key::Escape},
+    {"back", Key::Escape},
+    {"enter", Key::Enter},
+    {"return", Key::Enter},
+    {"backspace", Key::Backspace},
 };
 
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }

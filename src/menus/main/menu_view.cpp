@@ -203,9 +203,12 @@ Element TopBar(MenuView& view) {
           .Name("goNewUI")
           .Fill()
           .Into(view.goNewUI),
-      // The city's counters fill it. Its leaderboard button stays hidden: the game has none yet.
+      // The city's counters fill it.
       Element("buildingUI").Fill().Hidden().Into(view.buildingUI),
-      Element("floatingLeaderboardButton").Hidden().Into(view.floatingLeaderboardButton),
+      IconButton("floatingLeaderboardButton", "trophy", tone::Gold)
+          .At(anchor::Left, {space::Medium, -TopButtonsDrop})
+          .Hidden()
+          .Into(view.floatingLeaderboardButton),
       Row{MoneyCounter().Into(view.moneyCounter), KeyCounter()}
           .Name("rightButtonsParent")
           .At(anchor::Right, {-space::Medium, -TopButtonsDrop})

@@ -31,6 +31,7 @@
 #include "menus/main/menu_snapshots.h"
 #include "menus/main/menu_view.h"
 #include "menus/tabs/menu_page.h"
+#include "online/leaderboards/popup/leaderboard_orvo_ui_controller.h"
 #include "puzzle/downloads/download_controller.h"
 #include "shell/application/feature_flags.h"
 
@@ -169,19 +170,23 @@ void BuildingUIController::AddTo(Node& root, const MenuView& menu) {
 
   const Element counters =
       Row{SymbolButton("tutorialInfoButton", "info").Into(view.tutorialInfoButton),
-          Counter("rectBadge", "sports-medal").Into(view.rectBadge).Do([&view](Node& node) {
+          Tappable("badgeButton", Counter("rectBadge", "sports-medal").Do([&view](Node& node) {
             view.rectBadgeIcon = PartOf(node, "icon");
             view.badgeText = PartOf(node, "label").Get<Text>();
             view.badgeSparkParticle = SparkleBurst(BadgeSparkRadius)
                                           .Name("badgeSparkParticle")
                                           .Build(*view.rectBadgeIcon)
                                           .Get<ParticleSystem>();
-          }),
+          }))
+              .Into(view.rectBadge)
+              .Into(view.badgeButton),
           KeyCounter().Hidden().Into(view.keyCurrencyUI), MoneyCounter().Into(view.moneyCurrencyUI)}
           .Name("buildingPanelCurrency")
           .At(anchor::Right, {-space::Medium, 0})
           .Into(view.buildingPanelCurrency);
   counters.Build(*menu.buildingUI);
+  view.floatingLeaderboardButton =
+      menu.floatingLeaderboardButton->FindInChildren<Button>(Search::IncludeInactive);
 
   Node& panelNode = PartOf(overlayNode, "buildingWelcomePanel");
   view.buildingWelcomePanelController = panelNode.Add<BuildingWelcomePanelController>(panel);
@@ -197,7 +202,9 @@ void BuildingUIController::OnWake() {
   comingSoonInitPos = view.rectComingsoon->AnchoredPosition();
   view.rectComingsoon->SetActive(false);
   StopBadgeSpark();
-  // The city's leaderboards are not part of the game yet: no button of this screen leads there.
+  for (const Ref<Button>& button : {view.floatingLeaderboardButton, view.badgeButton}) {
+    button->onClick.Connect(this, &BuildingUIController::ShowLeaderboard);
+  }
   if (!MenuSnapshots::IsCityEnabledOnStart()) return;
   StartRoutine(StartCityRoutine());
 }
@@ -251,6 +258,12 @@ void BuildingUIController::AddListeners() {
       CheckHasShownWelcomePanel();
     });
   }
+}
+
+void BuildingUIController::ShowLeaderboard() {
+  const auto shop = BuildingShopPopupUIController::Instance();
+  if (shop && shop->IsShowing()) return;
+  if (const auto board = LeaderboardOrvoUIController::Instance()) board->Show();
 }
 
 void BuildingUIController::Update() {

@@ -47,6 +47,8 @@ class BuildingUIController : public SceneSingleton<BuildingUIController> {
     Ref<Node> moneyCurrencyUI;
     Ref<Node> keyCurrencyUI;
     Ref<Button> tutorialInfoButton;
+    /// Both open the leaderboard.
+    Ref<Button> floatingLeaderboardButton, badgeButton;
     Ref<Node> rectDownload;
     Ref<CanvasGroup> textDownloadPreparing;
     Ref<Text> textDownloadPercent;
@@ -87,6 +89,8 @@ class BuildingUIController : public SceneSingleton<BuildingUIController> {
   void SpawnBadge(StickerBuilding& building);
   Ref<Node> TakeBadge();
   void StopBadgeSpark();
+  /// Unless the city shop shows.
+  void ShowLeaderboard();
   void OnBadgeLanded();
   void SetBadgeText();
   void CheckHasShownWelcomePanel();

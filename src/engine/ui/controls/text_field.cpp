@@ -50,6 +50,7 @@ void TextField::SetCharacterLimit(int limit) {
 void TextField::BeginEdit() {
   if (isFocused || !IsInteractable()) return;
   isFocused = true;
+  ++focusedCount;
   textBeforeEdit = text;
   Show();
   onStateChanged.Raise();
@@ -57,6 +58,7 @@ void TextField::BeginEdit() {
 
 void TextField::EndEdit() {
   if (!std::exchange(isFocused, false)) return;
+  --focusedCount;
   Show();
   onStateChanged.Raise();
   onEndEdit.Raise(std::string(text));

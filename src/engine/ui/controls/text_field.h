@@ -29,6 +29,8 @@ class TextField : public Control, public ClickHandler {
   void SetCharacterLimit(int limit);
 
   bool IsFocused() const { return isFocused; }
+  /// Whether any field is being typed in, so that keys are characters and not commands.
+  static bool IsAnyFocused() { return focusedCount > 0; }
   void BeginEdit();
   void EndEdit();
 
@@ -51,6 +53,7 @@ class TextField : public Control, public ClickHandler {
   std::string textBeforeEdit;
   int characterLimit = 0;
   bool isFocused = false;
+  static inline int focusedCount = 0;
   double blinkStart = 0;
 };
 

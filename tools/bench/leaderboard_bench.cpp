@@ -1,0 +1,66 @@
+// The frames in which the badge leaderboard's top list of 120 rivals is dragged up and down, its
+// rows being rebound as they enter.
+#include <cmath>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/phone.h"
+#include "core/widgets/layout/recycling_list_view.h"
+#include "drive/driver.h"
+#include "drive/game_state.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/inspection.h"
+#include "online/leaderboards/popup/leaderboard_orvo_ui_controller.h"
+#include "online/leaderboards/view/leaderboard_view.h"
+#include "shell/loading/loading_controller.h"
+#include "shell/scene_names.h"
+
+namespace peel {
+namespace {
+
+void ScrollLeaderboard(benchmark::State& state) {
+  constexpr double PatienceSeconds = 60;
+  const Phone phone;
+  Driver driver({.dataFolder = phone.folder,
+                 .engine = {.virtualStart = DateTime::UnixEpoch().AddDays(20'000)}});
+  driver.RunUntil(&IsGameReady, PatienceSeconds, "the first level");
+  LoadingController::Instance()->SceneTransition(scenes::Game, scenes::Menu);
+  driver.RunSeconds(5);
+  LeaderboardOrvoUIController& popup = *LeaderboardOrvoUIController::Instance();
+  popup.Show();
+  driver.RunSeconds(2);
+  popup.OnClick_TopTab();
+  LeaderboardView& board = popup.LeaderboardUI();
+  RecyclingListView& list = *board.Parts().recyclingListView;
+  // Every page loaded first, so that the frames measured are the scrolling alone.
+  for (int row = 0; board.Records().size() < 120; row += 10) {
+    list.ScrollToRow(std::min(row, list.RowCount() - 1));
+    driver.RunSeconds(0.5);
+    if (row > 400) {
+      state.SkipWithError("The top list never loaded its pages");
+      return;
+    }
+  }
+  list.ScrollToRow(0);
+  driver.RunSeconds(1);
+
+  const Rect viewport = ScreenRectOf(*board.Parts().viewport);
+  driver.Press(viewport.Center());
+  driver.Meter().Take();
+  float angle = 0;
+  int drawCalls = 0;
+  for (auto _ : state) {
+    angle += 0.02f;
+    driver.Move(viewport.PointAt({0.5f, 0.5f + 0.45f * std::sin(angle)}));
+    drawCalls = std::max(drawCalls, Graphics::Get().DrawCalls());
+  }
+  const FrameMeter::Figures figures = driver.Meter().Take();
+  driver.Release();
+  state.counters["cpuMsP99"] = figures.cpuMsP99;
+  state.counters["drawCalls"] = drawCalls;
+  state.counters["allocations"] = static_cast<double>(figures.allocations);
+}
+BENCHMARK(ScrollLeaderboard)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace peel
