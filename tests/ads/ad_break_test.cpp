@@ -3,6 +3,9 @@
 #include "ads/ad_manager.h"
 #include "core/save/remote_vars.h"
 #include "core/save/secure_prefs.h"
+#include "platform/audio_ads.h"
+#include "store/membership/popups/membership_offer_popup_ui.h"
+#include "store/no_ads/no_ads_popups.h"
 #include "support/level_test.h"
 
 namespace peel {
@@ -25,6 +28,21 @@ class AdBreak : public LevelTest {
 
   static AdBreakController& Break() { return *AdBreakController::Instance(); }
   static bool IsOverlayShown() { return Break().Overlay()->IsShown(); }
+
+  /// Places two more stickers and lets the countdown run out.
+  void PlayUntilDue() {
+    const std::vector<int> tray = TrayStickers();
+    ASSERT_GE(tray.size(), 2u);
+    Place(tray[0]);
+    Place(tray[1]);
+    RunSeconds(21);
+  }
+  /// Runs until the break under way, ad and all, has ended.
+  void RunOutTheBreak() {
+    for (int tenth = 0; Break().IsShowing() && tenth < 100; ++tenth) RunSeconds(0.1f);
+    ASSERT_FALSE(Break().IsShowing());
+    RunFrames(3);
+  }
 };
 
 TEST_F(AdBreak, NamesTheCountInItsColourAndOneStickerAlone) {
@@ -63,6 +81,20 @@ TEST_F(AdBreak, ComesOnlyAfterItsTimeAndItsStickersAndEndsWithTheAd) {
   EXPECT_GT(AdBreakController::ShowAdBreakTimer(), 10);
 }
 
+TEST_F(AdBreak, CountsOnlyTheStickersPlacedSinceTheLevelOpened) {
+  LevelInfo record{.orthoSize = CameraController::DefaultZoomOutMax};
+  record.placedStickers = {0, 1, 2};
+  UserData::SaveLevel(LevelMode::Normal, 3, record);
+  Open(LevelMode::Normal, 3);
+  ASSERT_EQ(Game().PlacedStickersCount(), 3);
+  Place(TrayStickers().at(0));
+  RunSeconds(21);
+  EXPECT_FALSE(Break().IsShowing()) << "the three it opened with do not count";
+  Place(TrayStickers().at(0));
+  RunFrames(2);
+  EXPECT_TRUE(Break().IsShowing());
+}
+
 TEST_F(AdBreak, AnAdThatNeverShowsIsGivenUpOnEvenInAFinishedLevel) {
   services->SetMode("ads", "displayfail");
   SaveAllBut(LevelMode::Normal, 3, {0});
@@ -77,6 +109,89 @@ TEST_F(AdBreak, AnAdThatNeverShowsIsGivenUpOnEvenInAFinishedLevel) {
   RunSeconds(1.5f);
   EXPECT_FALSE(Break().IsShowing());
   EXPECT_FALSE(IsOverlayShown());
+}
+
+TEST_F(AdBreak, WithForcedTestAudioAdsEvenTheFirstBreakIsAnAudioBreak) {
+  RemoteVars::ForceSet("audioMobTestEnabled", "1");
+  RemoteVars::ForceSet("audioMobAdBreak", "1");
+  AudioAds::Get().SetForceTestAds(true);
+  Open(LevelMode::Normal, 3);
+  PlayUntilDue();
+  EXPECT_TRUE(Break().IsListening());
+  EXPECT_FALSE(IsOverlayShown()) << "an audio break has no overlay";
+}
+
+TEST_F(AdBreak, TheFirstNoAdsOfferEverComesBeforeItsBreakAndARunsFirstAfterIt) {
+  SecurePrefs::SetInt("offer_removeads_counter", 0);
+  Open(LevelMode::Normal, 3);
+  const Ref<PrepaidNoAdsPopupUIController> offer = PrepaidNoAdsPopupUIController::Instance();
+  ASSERT_TRUE(offer);
+
+  PlayUntilDue();
+  ASSERT_TRUE(offer->IsShowing()) << "the very first flow opens with the offer";
+  EXPECT_FALSE(Break().IsShowing());
+  EXPECT_TRUE(Game().IsGamePaused());
+  EXPECT_EQ(UserData::OfferRemoveAdsCounter(), 1);
+  offer->Hide();
+  RunSeconds(1);
+  EXPECT_TRUE(Break().IsShowing()) << "and the break follows it";
+  RunOutTheBreak();
+  EXPECT_FALSE(offer->IsShowing());
+  EXPECT_FALSE(Game().IsGamePaused());
+
+  // The next run's first break comes first, and the offer after it.
+  AdBreakController::ResetAdBreak();
+  PlayUntilDue();
+  EXPECT_EQ(UserData::OfferRemoveAdsCounter(), 2);
+  ASSERT_TRUE(Break().IsShowing());
+  EXPECT_FALSE(offer->IsShowing());
+  RunOutTheBreak();
+  ASSERT_TRUE(offer->IsShowing());
+  offer->Hide();
+  RunSeconds(1);
+  EXPECT_FALSE(Game().IsGamePaused());
+
+  // Within the run, breaks come on their own.
+  PlayUntilDue();
+  EXPECT_TRUE(Break().IsShowing());
+  RunOutTheBreak();
+  EXPECT_FALSE(offer->IsShowing());
+  EXPECT_EQ(UserData::OfferRemoveAdsCounter(), 2);
+}
+
+TEST_F(AdBreak, AMembershipOfferComesBeforeTheFirstBreakEverAndAfterEachLaterRunsFirst) {
+  RemoteVars::ForceSet("subscriptionEnabled", "1");
+  SecurePrefs::SetLong("SessionCount", 2);
+  Open(LevelMode::Normal, 3);
+  const Ref<MembershipOfferPopupUI> offer = MembershipOfferPopupUI::Instance();
+  ASSERT_TRUE(offer);
+
+  PlayUntilDue();
+  ASSERT_TRUE(offer->IsShowing()) << "the first membership flow ever opens with the offer";
+  EXPECT_FALSE(Break().IsShowing());
+  offer->Hide();
+  RunSeconds(1);
+  EXPECT_TRUE(Break().IsShowing()) << "and the break follows it";
+  RunOutTheBreak();
+  EXPECT_EQ(UserData::OfferSubscriptionCounter(), 1);
+
+  // With the cadence "1,1000" the run's next offer is a thousand breaks away.
+  PlayUntilDue();
+  ASSERT_TRUE(Break().IsShowing());
+  RunOutTheBreak();
+  EXPECT_FALSE(offer->IsShowing());
+  EXPECT_EQ(UserData::OfferSubscriptionCounter(), 1);
+
+  // A later run's first break comes first, and the offer after it.
+  AdBreakController::ResetAdBreak();
+  Open(LevelMode::Normal, 3);
+  const Ref<MembershipOfferPopupUI> next = MembershipOfferPopupUI::Instance();
+  PlayUntilDue();
+  ASSERT_TRUE(Break().IsShowing());
+  EXPECT_FALSE(next->IsShowing());
+  RunOutTheBreak();
+  ASSERT_TRUE(next->IsShowing());
+  EXPECT_EQ(UserData::OfferSubscriptionCounter(), 2);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "platform/local/device/local_alerts.h"
 #include "puzzle/board/background.h"
 #include "puzzle/board/book.h"
+#include "puzzle/board/sticker_slot.h"
+#include "puzzle/level/level_page.h"
+#include "puzzle/play/nested_books.h"
 #include "support/level_test.h"
 
 namespace peel {
@@ -77,7 +80,7 @@ TEST_F(Blimp, EntersAfterItsUnpausedTimeIdlesAndLeaves) {
   EXPECT_FALSE(Airship().IsClickable());
   RunSeconds(100);
   EXPECT_EQ(Airship().State(), BlimpState::OffStage) << "time paused counted";
-  Airship().Resume();
+  Airship().Unpause();
   RunSeconds(75);
   EXPECT_FALSE(Airship().IsVisible());
   RunSeconds(6);
@@ -150,7 +153,7 @@ TEST_F(Blimp, ATapPaysOneHintOnlyForAVideoWatchedToItsEnd) {
   RewardPopupController::Instance()->Hide();
   RunSeconds(3);
   EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 1);
-  Airship().Resume();
+  Airship().Unpause();
   RunSeconds(170);
   EXPECT_FALSE(Airship().IsVisible());
   EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 1);
@@ -214,6 +217,22 @@ TEST_F(Blimp, ATouchOnItPlaysTheVideoAndTheEndOfTheLevelTakesItAway) {
   RunSeconds(0.5f);
   EXPECT_FALSE(Body().IsActiveInHierarchy()) << "the win sends it away";
   EXPECT_FALSE(Airship().IsClickable());
+}
+
+TEST_F(Blimp, TakesNoTapWhileANestedBookIsOpen) {
+  Boot();
+  // The harbour, whose page holds a nested book.
+  OpenWithBlimp(LevelMode::Normal, 7);
+  RunUntilItHasArrived();
+  ASSERT_TRUE(Airship().IsClickable());
+  Game().Nested().OpenNestedBook(
+      Game().Page().NestedBookList().at(0)->StickerTrigger()->StickerIndex());
+  RunSeconds(0.5f);
+  ASSERT_TRUE(Game().Nested().IsOpen());
+  EXPECT_FALSE(Airship().IsClickable());
+  Game().CloseNestedBook();
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Airship().IsClickable());
 }
 
 TEST(BlimpPoints, TargetsStayInTheTopThirdAndOnASmallScreen) {

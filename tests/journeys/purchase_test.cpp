@@ -60,6 +60,33 @@ TEST_F(PurchaseJourney, ADeclinedOrCancelledPurchaseOnlySaysSo) {
   EXPECT_EQ(KeysAfterRelaunch(), "25");
 }
 
+// A live-ops step whose payment clears at a later launch is paid there, once, also when that launch
+// has no live-ops service: the store forgets the payment all the same.
+TEST_F(PurchaseJourney, ADeferredLadderStepIsPaidOnceAtALaterLaunch) {
+  Start();
+  // A profile at level 5 gets the offers; the ladder follows the first collection event.
+  Do({"open main 5", "ready", "clock server 400000", "step 3", "service store defer",
+      "buy peelpage.offer.trail.1", "step 1", "tap buttonBuy", "step 2"});
+  ASSERT_EQ(Get("currency_key"), "25");
+  Do("pause");
+
+  const auto relaunch = [this](std::vector<std::string> options) {
+    Kill();
+    Launch(std::move(options));
+    Do({"ready", "step 3", "pause"});
+  };
+  relaunch({"--service", "liveops=fail"});
+  ASSERT_EQ(Journal("store", "confirmed").size(), 1u);
+  EXPECT_EQ(Get("currency_key"), "25");
+
+  relaunch({});
+  EXPECT_EQ(Get("currency_key"), "105");
+  EXPECT_EQ(Get("tlo_mission_step"), "1");
+  relaunch({});
+  EXPECT_EQ(Get("currency_key"), "105");
+  EXPECT_EQ(Journal("liveops", "payment").size(), 1u);
+}
+
 TEST_F(PurchaseJourney, AReinstallBringsBackWhatIsOwned) {
   Start();
   Pay("bundle.remove.ads");

@@ -87,6 +87,8 @@ TEST_F(LeaderboardViewTest, ASummaryEndsWithThePlayerBelowTheTopAndThenTheSepara
   EXPECT_TRUE(IsShown(view.Parts().playerRecordView->GetNode()));
   EXPECT_EQ(view.Parts().playerRecordView->GetParts().rankText->GetText(),
             std::to_string(rows[50].rank));
+  // The pinned row wakes only once it is set up, and must keep what it was given.
+  EXPECT_TRUE(view.Parts().playerRecordView->GetParts().editImage->IsEnabled());
 
   view.Parts().recyclingListView->ScrollToRow(51);
   RunFrames(3);
@@ -277,11 +279,11 @@ TEST_F(ScoreRecordViewTest, ARowShowsItsOwnPlayerWhateverItShowedBefore) {
   row.SetDisplayName("Renamed");
   EXPECT_EQ(parts.userNameText->GetText(), "Renamed");
   // The gold medal on the player's own colour, and the edit button.
-  EXPECT_TRUE(parts.rankImage->GetNode().IsActive());
-  EXPECT_FALSE(parts.rankText->GetNode().IsActive());
+  EXPECT_TRUE(parts.rankImage->IsEnabled());
+  EXPECT_FALSE(parts.rankText->IsEnabled());
   EXPECT_EQ(parts.rankImage->GetSprite(), ui::IconSprite("1st-place-medal"));
   EXPECT_EQ(parts.backgroundImage->GetColor(), ScoreRecordView::OwnerColor);
-  EXPECT_TRUE(parts.editImage->GetNode().IsActive());
+  EXPECT_TRUE(parts.editImage->IsEnabled());
   EXPECT_TRUE(parts.editButton->IsInteractable());
 
   // Recycled for rivals: one whose profile came, one whose did not, one with tags in its name.
@@ -297,10 +299,10 @@ TEST_F(ScoreRecordViewTest, ARowShowsItsOwnPlayerWhateverItShowedBefore) {
     EXPECT_FALSE(parts.userNameText->IsRichText());
     EXPECT_EQ(parts.rankText->GetText(), "12");
     EXPECT_EQ(parts.scoreText->GetText(), "40");
-    EXPECT_TRUE(parts.rankText->GetNode().IsActive());
-    EXPECT_FALSE(parts.rankImage->GetNode().IsActive());
+    EXPECT_TRUE(parts.rankText->IsEnabled());
+    EXPECT_FALSE(parts.rankImage->IsEnabled());
     EXPECT_EQ(parts.backgroundImage->GetColor(), ScoreRecordView::DefaultColor);
-    EXPECT_FALSE(parts.editImage->GetNode().IsActive());
+    EXPECT_FALSE(parts.editImage->IsEnabled());
     EXPECT_FALSE(parts.editButton->IsInteractable());
     EXPECT_FALSE(row.IsAvaFrameInitialized());
   }

@@ -52,9 +52,13 @@ TEST_F(App, ARestoredSaveTellsLiveOpsHowFarTheRunningEventHasGot) {
   Boot();
   BalancyProfile::SetLevel(5);
   RunFrames();
+  const auto balances = std::make_shared<std::vector<int>>();
+  BalancyProfile::OnCollectionEventBalanceChanged.Connect(
+      &*AppController::Instance(), [balances](int balance) { balances->push_back(balance); });
   UserData::SetTLEProgressInfoWithMissionId({.progressAmount = 70, .missionID = 4, .step = 2});
   AppController::LoadAccount();
   EXPECT_EQ(BalancyProfile::GetCollectionEventBalance(), 70);
+  EXPECT_THAT(*balances, testing::ElementsAre(70));
   EXPECT_EQ(BalancyManager::Instance()->GetProfile()->events.collectionEventCount, 4);
 }
 

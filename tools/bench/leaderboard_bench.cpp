@@ -1,5 +1,5 @@
-// The frames in which the badge leaderboard's top list of 120 rivals and the player is dragged up
-// and down, its rows being rebound as they enter.
+// The frames in which the badge leaderboard's top list of 120 rivals is dragged up and down, its
+// rows being rebound as they enter.
 #include <cmath>
 
 #include <benchmark/benchmark.h>
@@ -33,7 +33,7 @@ void ScrollLeaderboard(benchmark::State& state) {
   LeaderboardView& board = popup.LeaderboardUI();
   RecyclingListView& list = *board.Parts().recyclingListView;
   // Every page loaded first, so that the frames measured are the scrolling alone.
-  for (int row = 0; board.Records().size() < 121; row += 10) {
+  for (int row = 0; board.Records().size() < 120; row += 10) {
     list.ScrollToRow(std::min(row, list.RowCount() - 1));
     driver.RunSeconds(0.5);
     if (row > 400) {

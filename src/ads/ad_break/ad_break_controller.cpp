@@ -141,11 +141,11 @@ bool AdBreakController::IsAudioBreakPossible() const {
       !AudioLimitAllows()) {
     return false;
   }
-  // The service answers later; the break goes by what it said last.
-  AudioAds::Get().GetAdAvailability(Callback<bool>(this, [](bool isAvailable) {
-    isAudioAdAvailable = isAvailable || AudioAds::Get().ForceTestAds();
-  }));
-  return isAudioAdAvailable;
+  // The service answers later; the break goes by what it said last, and forced test ads are
+  // there whatever it said.
+  AudioAds::Get().GetAdAvailability(
+      Callback<bool>(this, [](bool isAvailable) { isAudioAdAvailable = isAvailable; }));
+  return isAudioAdAvailable || AudioAds::Get().ForceTestAds();
 }
 
 bool AdBreakController::CanShowAd() const {

@@ -93,7 +93,7 @@ void BlimpController::Pause() {
   PauseTweens(view.rewardIcon->GetNode());
 }
 
-void BlimpController::Resume() {
+void BlimpController::Unpause() {
   SetClickable(true);
   isPaused = false;
   ResumeTweens(view.blimp);

@@ -27,7 +27,7 @@ class BlimpController : public SceneSingleton<BlimpController> {
                            bool hideBlimp);
 
   void Pause();
-  void Resume();
+  void Unpause();
   void ForceHide();
   /// Sends it off stage at once, to wait the full time before it comes back.
   void Restart();

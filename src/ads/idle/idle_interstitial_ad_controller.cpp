@@ -5,11 +5,13 @@
 #include "ads/ad_break/ad_break_controller.h"
 #include "ads/ad_break/ad_break_ui.h"
 #include "core/interaction/timer.h"
+#include "core/kit/kit.h"
 #include "core/levels/level.h"
 #include "core/levels/level_mode.h"
 #include "core/player/level_records.h"
 #include "core/player/user_data.h"
 #include "core/save/remote_vars.h"
+#include "core/widgets/progress_bar_ui.h"
 #include "engine/base/math.h"
 #include "engine/input/input.h"
 #include "menus/main/main_menu_ui_controller.h"
@@ -27,6 +29,9 @@ constexpr float RetrySeconds = 1;
 constexpr float MenuAdDelaySeconds = 1.75f;
 /// And stays this much longer, whether or not the interstitial came.
 constexpr float MenuOverlaySeconds = 1.25f;
+/// Above everything a player sees, since only a developer asks for it.
+constexpr int ProgressBarSortingOrder = 20'000;
+constexpr Vec2 ProgressBarSize{480, 48};
 
 /// The menu's ad-break overlay, while the menu is up.
 Ref<AdBreakUI> MenuOverlay() {
@@ -43,6 +48,11 @@ void HideMenuOverlay() {
 void IdleInterstitialAdController::AddTo(Node& root) {
   Node& node = root.AddChild("IdleInterstitialAdController");
   node.Add<Timer>();
+  ui::ScreenCanvas("progressBar", ProgressBarSortingOrder,
+                   {ui::InSafeArea({ui::PercentBar("progressBarUI")
+                                        .Size(ProgressBarSize)
+                                        .CenteredAt(ui::anchor::Top, {0, -120})})})
+      .Build(node);
   node.Add<IdleInterstitialAdController>();
 }
 
@@ -53,6 +63,10 @@ float IdleInterstitialAdController::Duration() {
 void IdleInterstitialAdController::OnWake() {
   timer = GetNode().Get<Timer>();
   timer->onStopped.Connect(this, &IdleInterstitialAdController::OnExpired);
+  timer->onTicked.Connect(
+      this, [this](float current) { progressBarUI->SetProgress(current, Duration()); });
+  progressBarUI = ui::PartOf(GetNode(), "progressBarUI").Get<ProgressBarUI>();
+  Cheat_OnToggleIdleInterstitial(false);
   LoadingController::Instance()->onSceneTransitionComplete.Connect(
       this, &IdleInterstitialAdController::Run);
 }
@@ -160,6 +174,10 @@ void IdleInterstitialAdController::ShowInLevel() {
 void IdleInterstitialAdController::ResetWhenBreakEnds(AdBreakController& adBreak) {
   adBreak.onHideAdBreak = {this, &IdleInterstitialAdController::ResetTimer};
   adBreak.onTimeOutAdBreak = {this, &IdleInterstitialAdController::ResetTimer};
+}
+
+void IdleInterstitialAdController::Cheat_OnToggleIdleInterstitial(bool isShown) {
+  ui::PartOf(GetNode(), "progressBar").SetActive(isShown);
 }
 
 void IdleInterstitialAdController::HandleAdDisplayed() { timer->PauseTick(); }

@@ -6,6 +6,7 @@
 namespace peel {
 
 class AdBreakController;
+class ProgressBarUI;
 class Timer;
 
 /// Shows an interstitial when the player has left the game untouched for "idleInterstitialTimer"
@@ -33,6 +34,10 @@ class IdleInterstitialAdController : public SceneSingleton<IdleInterstitialAdCon
   void HandleAdClosed();
   void HandleTimeOutAdBreakUI();
 
+  /// Shows or hides the bar of the idle time, for the developer panel's idle switch.
+  void Cheat_OnToggleIdleInterstitial(bool isShown);
+  Ref<ProgressBarUI> ProgressBar() const { return progressBarUI; }
+
  protected:
   void OnWake() override;
   void Update() override;
@@ -51,6 +56,7 @@ class IdleInterstitialAdController : public SceneSingleton<IdleInterstitialAdCon
   void OnFinishedWatchingAd();
 
   Ref<Timer> timer;
+  Ref<ProgressBarUI> progressBarUI;
 };
 
 }  // namespace peel

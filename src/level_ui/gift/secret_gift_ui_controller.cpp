@@ -28,7 +28,7 @@ void ReleaseAds() {
   if (const auto adBreak = AdBreakController::Instance()) adBreak->Unpause();
   // Under the reward popup the level is paused, and it lets the blimp go on itself.
   if (GameController::Instance()->IsGamePaused()) return;
-  if (const auto blimp = BlimpController::Instance()) blimp->Resume();
+  if (const auto blimp = BlimpController::Instance()) blimp->Unpause();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void SetPaused(GameController& level, bool isPaused) {
   level.Idle().isPauseHandGestureAndPowerUpRedirect = isPaused;
   isPaused ? level.Compass().Pause() : level.Compass().Resume();
   if (const Ref<BlimpController> blimp = BlimpController::Instance()) {
-    isPaused ? blimp->Pause() : blimp->Resume();
+    isPaused ? blimp->Pause() : blimp->Unpause();
     blimp->SetClickable(!isPaused);
   }
 }

@@ -21,6 +21,7 @@
 #include "shell/loading/loading_overlay_controller.h"
 #include "shell/tib_controller.h"
 #include "store/live_ops/balancy_manager.h"
+#include "store/live_ops/balancy_profile.h"
 #include "store/membership/membership_controller.h"
 #include "store/no_ads/start_no_ads_controller.h"
 
@@ -42,10 +43,10 @@ void RestoreCollectionEvent(BalancyManager& liveOps) {
   if (saved.missionID <= 0) return;
   BalancyManager::SetTLEMissionCounter(saved.missionID);
   BalancyManager::SetTLEMissionStep(saved.step);
-  liveOps.EditProfile([&](Profile& profile) {
-    profile.events.collectionEventCount = saved.missionID;
-    profile.events.collectionEventBalance = saved.progressAmount;
-  });
+  liveOps.EditProfile(
+      [&](Profile& profile) { profile.events.collectionEventCount = saved.missionID; });
+  // Through the profile's setter, so the event's badge and bar show the restored balance.
+  BalancyProfile::SetCollectionEventBalance(saved.progressAmount);
 }
 
 /// Has each feature forget what it holds in memory of the old account.

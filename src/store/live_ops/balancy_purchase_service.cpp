@@ -5,6 +5,7 @@
 
 #include "core/player/balances/powerup_stock.h"
 #include "core/player/balances/wallet.h"
+#include "core/save/secure_prefs.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "economy/reward_so.h"
 #include "engine/base/clock.h"
@@ -38,6 +39,55 @@ PaymentPlatform StorePlatform() {
 }
 
 BalancyManager& Manager() { return *BalancyManager::Instance(); }
+
+// The store forgets a product once the save that follows its delivery is written, so a product
+// that waits for the offers waits in the save: a launch that ends before they come keeps it.
+struct ProductsOnHold {
+  static constexpr std::string_view PrefsKey = "live_ops_products_on_hold";
+
+  struct Held {
+    void Describe(RecordFields& field) {
+      field("id", id);
+      field("isoCurrencyCode", isoCurrencyCode);
+      field("localizedPrice", localizedPrice);
+      field("transactionId", transactionId);
+      field("receipt", receipt);
+    }
+
+    std::string id;
+    std::string isoCurrencyCode;
+    float localizedPrice = 0;
+    std::string transactionId;
+    std::string receipt;
+  };
+
+  void Describe(RecordFields& field) { field("products", products); }
+
+  std::vector<Held> products;
+};
+
+void HoldProduct(const Product& product) {
+  auto held = SecurePrefs::GetJson<ProductsOnHold>(ProductsOnHold::PrefsKey);
+  held.products.push_back({product.id, product.isoCurrencyCode,
+                           static_cast<float>(product.localizedPrice), product.transactionId,
+                           product.receipt});
+  SecurePrefs::SetJson(ProductsOnHold::PrefsKey, held);
+}
+
+std::vector<Product> TakeProductsOnHold() {
+  if (!SecurePrefs::HasKey(ProductsOnHold::PrefsKey)) return {};
+  const auto held = SecurePrefs::GetJson<ProductsOnHold>(ProductsOnHold::PrefsKey);
+  SecurePrefs::DeleteKey(ProductsOnHold::PrefsKey);
+  std::vector<Product> products;
+  for (const ProductsOnHold::Held& product : held.products) {
+    products.push_back({.id = product.id,
+                        .localizedPrice = product.localizedPrice,
+                        .isoCurrencyCode = product.isoCurrencyCode,
+                        .transactionId = product.transactionId,
+                        .receipt = product.receipt});
+  }
+  return products;
+}
 
 // A failed report must not cost the player what they have just paid for.
 void ReportSoftPurchase(const OfferGroupInfo& offer, const StoreItem& item) {
@@ -132,14 +182,14 @@ void BalancyPurchaseService::BypassPurchaseIAPWithoutRewardPlayer(const OfferGro
 
 void BalancyPurchaseService::PayUnclaimedProduct(const Product& product) {
   if (awaitedProducts.contains(product.id)) return;  // its own buyer pays it
-  productsOnHold.push_back(product);
+  HoldProduct(product);
   PayProductsOnHold();
 }
 
 void BalancyPurchaseService::PayProductsOnHold() {
   const BalancyManager& manager = Manager();
   if (!manager.HasInitialized() || !manager.IsProfileReady()) return;
-  for (const Product& product : std::exchange(productsOnHold, {})) PayUnclaimed(product);
+  for (const Product& product : TakeProductsOnHold()) PayUnclaimed(product);
 }
 
 void BalancyPurchaseService::PayUnclaimed(const Product& product) {

@@ -33,7 +33,7 @@ class BalancyPurchaseService {
   void BypassPurchaseIAPWithoutRewardPlayer(const OfferGroupInfo& offer, const StoreItem& item);
   /// Pays an offer's product that the store delivered with no purchase of this run waiting for it,
   /// such as one that completed at a later launch. One that arrives before the offers are known
-  /// waits for them.
+  /// waits for them in the save, also across launches.
   void PayUnclaimedProduct(const Product& product);
   /// Pays what waited for the offers. The manager calls it once the offers and the profile are in.
   void PayProductsOnHold();
@@ -81,7 +81,6 @@ class BalancyPurchaseService {
   std::string transactionId;
   /// Products whose sheet this run opened and that have not been answered yet.
   std::set<std::string> awaitedProducts;
-  std::vector<Product> productsOnHold;
 };
 
 }  // namespace peel

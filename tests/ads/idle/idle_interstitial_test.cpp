@@ -6,7 +6,9 @@
 #include "ads/idle/idle_interstitial_ad_controller.h"
 #include "core/player/user_data.h"
 #include "core/save/remote_vars.h"
+#include "core/widgets/progress_bar_ui.h"
 #include "engine/input/input.h"
+#include "engine/ui/controls/slider.h"
 #include "menus/main/main_menu_ui_controller.h"
 #include "support/level_test.h"
 
@@ -79,6 +81,20 @@ TEST_F(IdleInterstitialTest, TheMenuOverlayGoesAfterThreeSecondsWithNoAd) {
   EXPECT_TRUE(IsOverlayShown());
   RunSeconds(0.4f);
   EXPECT_FALSE(IsOverlayShown());
+}
+
+TEST_F(IdleInterstitialTest, ItsBarFollowsTheIdleTimeAndShowsOnlyWhenAskedFor) {
+  OpenMenu(30);
+  IdleInterstitialAdController& idle = *IdleInterstitialAdController::Instance();
+  const Node& bar = idle.ProgressBar()->GetNode();
+  EXPECT_FALSE(bar.IsActiveInHierarchy());
+  idle.Cheat_OnToggleIdleInterstitial(true);
+  EXPECT_TRUE(bar.IsActiveInHierarchy());
+  RunSeconds(12);
+  // Counting down, with 18 of its 30 s left.
+  EXPECT_NEAR(idle.ProgressBar()->slider->Value(), 0.6f, 0.05f);
+  idle.Cheat_OnToggleIdleInterstitial(false);
+  EXPECT_FALSE(bar.IsActiveInHierarchy());
 }
 
 TEST_F(IdleInterstitialTest, AHeldTouchKeepsTheTimerFull) {

@@ -61,6 +61,7 @@ void LeaderboardOrvoUIController::AddTo(Node& root) {
                 Body("Loading...").Name("textLoading").Hidden().Into(view.textLoading),
                 Body("The leaderboard could not be loaded. Check your connection and try again.")
                     .Name("textFailed")
+                    .Width(BoardSize.x - 2 * space::Large)
                     .Hidden()
                     .Into(view.textFailed)},
           Row{TabRow("listTabs",

@@ -58,6 +58,7 @@ ui::Element LeaderboardBoard(std::string name, LeaderboardViewSettings settings)
             Body("Loading...").Name("loadingText"),
             Body("The leaderboard could not be loaded. Check your connection and try again.")
                 .Name("failedText")
+                .Fill({space::Large, 0, space::Large, 0})
                 .Hidden()}
           .Name("listArea")
           .Stretch()

@@ -105,6 +105,9 @@ void LeaderboardView::SetLeaderboardId(std::string id, bool around, bool tournam
   parts.playerRecordView->GetNode().SetActive(false);
   leaderboardData.reset();
   tournamentData.reset();
+  // The last board's words must not stand over another board, or over its failure.
+  if (parts.titleText) parts.titleText->SetText("");
+  if (parts.descriptionText) parts.descriptionText->SetText("");
   updateDuration = false;
   Show(parts.timer, false);
   Show(parts.durationText, false);
@@ -367,7 +370,11 @@ void LeaderboardView::PopulateItem(Node& row, int index) {
   row.Get<LeaderboardEntry>().Setup(record, ProfileOf(record), settings.loadBatchSize,
                                     !self.empty() && record.ownerId == self,
                                     settings.showEditAvatarButton);
-  if (!isAround && !playerRecord.ownerId.empty()) {
+  ScoreRecordView& own = *parts.playerRecordView;
+  const bool isPinned = own.GetNode().IsActive() && own.Record().ownerId == playerRecord.ownerId &&
+                        own.Record().rank == playerRecord.rank &&
+                        own.Record().score == playerRecord.score;
+  if (!isAround && !playerRecord.ownerId.empty() && !isPinned) {
     parts.playerRecordView->Setup(playerRecord, ProfileOf(playerRecord), true,
                                   settings.showEditAvatarButton);
     parts.playerRecordView->GetNode().SetActive(true);

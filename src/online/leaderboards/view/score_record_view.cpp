@@ -39,6 +39,12 @@ Color MedalColor(int32_t rank) {
   }
 }
 
+/// Rows change these as they scroll in, so they switch the picture rather than the node, which
+/// would lay the row out again.
+void Show(Graphic& graphic, bool shown) {
+  if (graphic.IsEnabled() != shown) graphic.SetEnabled(shown);
+}
+
 }  // namespace
 
 void ScoreRecordView::OnWake() {
@@ -76,24 +82,21 @@ void ScoreRecordView::Setup(const LeaderboardRecord& newRecord, const UserProfil
   isOwner = owner;
 
   Color color = DefaultColor;
-  parts.rankImage->SetActive(false);
-  parts.rankImage->SetEnabled(false);
-  parts.rankText->SetActive(true);
-  parts.sparkle->SetActive(false);
-  if (!look.dontShowMedal) {
-    if (const SpritePtr medal = MedalOf(record.rank)) {
-      color = MedalColor(record.rank);
-      parts.rankImage->SetSprite(medal);
-      parts.rankImage->SetEnabled(true);
-      parts.rankImage->SetActive(true);
-      parts.rankText->SetActive(false);
-      parts.sparkle->SetActive(!look.dontShowParticle);
-    }
-  }
+  SpritePtr medal = look.dontShowMedal ? nullptr : MedalOf(record.rank);
+  if (medal) color = MedalColor(record.rank);
   if (isOwner) color = OwnerColor;
-  parts.editImage->SetActive(isOwner && showEditButton);
-  parts.editButton->SetInteractable(isOwner && showEditButton);
-  if (!look.dontChangeColor) parts.backgroundImage->SetColor(color);
+  // A recycled row is set up as it scrolls in: only what differs from its last player is touched.
+  if (medal && parts.rankImage->GetSprite() != medal) parts.rankImage->SetSprite(medal);
+  Show(*parts.rankImage, medal != nullptr);
+  Show(*parts.rankText, medal == nullptr);
+  Show(*parts.sparkle, medal && !look.dontShowParticle);
+  Show(*parts.editImage, isOwner && showEditButton);
+  if (parts.editButton->IsInteractable() != (isOwner && showEditButton)) {
+    parts.editButton->SetInteractable(isOwner && showEditButton);
+  }
+  if (!look.dontChangeColor && parts.backgroundImage->GetColor() != color) {
+    parts.backgroundImage->SetColor(color);
+  }
 }
 
 void ScoreRecordView::SetupAvatarFrame(SpritePtr avatar, SpritePtr frame) {
@@ -139,23 +142,20 @@ void LeaderboardEntry::Setup(const LeaderboardRecord& record, const UserProfileD
 }
 
 ui::Element ui::ScoreRecord(std::string name, ScoreRecordView::Look look) {
-  const Element rank =
-      Stack{Symbol("glow", MedalSize * 1.5f, palette::Gold).Name("sparkle").Hidden(),
-            Picture(nullptr, Vec2(MedalSize)).Name("rankImage").Hidden(),
-            Line("", style::Heading).Name("rankText")}
-          .Size(RankWidth, ScoreRecordHeight);
-  const Element avatar =
-      Tappable("editButton", Stack{Picture(nullptr, Vec2(AvatarSize)).Name("avatarImage"),
-                                   Picture(nullptr, Vec2(FrameSize)).Name("frameImage"),
-                                   Icon("pencil", EditSize)
-                                       .Name("editImage")
-                                       .CenteredAt(anchor::BottomRight, {-12, 12})
-                                       .Hidden(),
-                                   Picture(nullptr, Vec2(EditSize))
-                                       .Name("followImage")
-                                       .CenteredAt(anchor::TopRight)
-                                       .Hidden()}
-                                 .Size(Vec2(FrameSize)));
+  const Element rank = Stack{Symbol("glow", MedalSize * 1.5f, palette::Gold).Name("sparkle"),
+                             Picture(nullptr, Vec2(MedalSize)).Name("rankImage"),
+                             Line("", style::Heading).Name("rankText")}
+                           .Size(RankWidth, ScoreRecordHeight);
+  const Element avatar = Tappable(
+      "editButton",
+      Stack{Picture(nullptr, Vec2(AvatarSize)).Name("avatarImage"),
+            Picture(nullptr, Vec2(FrameSize)).Name("frameImage"),
+            Icon("pencil", EditSize).Name("editImage").CenteredAt(anchor::BottomRight, {-12, 12}),
+            Picture(nullptr, Vec2(EditSize))
+                .Name("followImage")
+                .CenteredAt(anchor::TopRight)
+                .Hidden()}
+          .Size(Vec2(FrameSize)));
   const Element row =
       Row{rank, avatar, Line("", style::Body).Name("userNameText").AlignLeft().Verbatim().Grow(),
           Line("", style::Heading.Colored(palette::Plum)).Name("scoreText").AlignRight().Width(180)}
@@ -176,8 +176,11 @@ ui::Element ui::ScoreRecord(std::string name, ScoreRecordView::Look look) {
             .backgroundImage = PartOf(node, "backgroundImage").Get<Image>(),
             .followImage = PartOf(node, "followImage").Get<Image>(),
             .editButton = PartOf(node, "editButton").Get<Button>(),
-            .sparkle = PartOf(node, "sparkle"),
+            .sparkle = PartOf(node, "sparkle").Get<Image>(),
         };
+        // Off from the start rather than on wake: a row that wakes late has been set up already.
+        for (Graphic* graphic : {&*parts.rankImage, &*parts.editImage}) graphic->SetEnabled(false);
+        parts.sparkle->SetEnabled(false);
         node.Add<ScoreRecordView>(parts, look);
       });
 }

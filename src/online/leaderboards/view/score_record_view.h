@@ -13,7 +13,8 @@ class Button;
 class Image;
 class Text;
 
-/// One player's row of a board: rank or medal, avatar in its frame, name and score. The player's
+/// One player's row of a board: rank or medal, avatar in its frame, name and score. The medal, the
+/// rank, the sparkle and the edit mark show and hide by their pictures being enabled. The player's
 /// own row takes its own colour and may offer the edit button. The avatar and the frame are put on
 /// by whoever knows the pictures, once `IsAvaFrameInitialized` reads false.
 class ScoreRecordView : public Component {
@@ -22,7 +23,7 @@ class ScoreRecordView : public Component {
     Ref<Text> userNameText, rankText, scoreText;
     Ref<Image> rankImage, avatarImage, frameImage, editImage, backgroundImage, followImage;
     Ref<Button> editButton;
-    Ref<Node> sparkle;
+    Ref<Image> sparkle;
   };
   struct Look {
     bool dontChangeColor = false;
