@@ -51,6 +51,7 @@
 #include "store/no_ads/no_ads_scene.h"
 #include "store/offers/popup_offer_bundle.h"
 #include "store/store_scene.h"
+#include "tutorials/tutorials_scene.h"
 
 // Each feature adds its objects to a scene through one function. They wake in the order listed.
 namespace peel {
@@ -120,6 +121,7 @@ void BuildGame(Node& root, const EventLevelScene* event = nullptr) {
   event ? AddEventLevelTo(root, *event) : void(AddLevelTo(root));
   AddHudToLevel(root);
   if (event) AddEventInterfaceTo(root, *event);
+  if (!event) AddTutorialsToLevel(root);
   AddShopToLevel(root);
   AddPopupsToLevel(root);
   AddResultsToLevel(root);
