@@ -19,7 +19,6 @@ constexpr float GuideWidth = 960;
 constexpr float PanelFromTop = 300;
 
 struct BoosterTexts {
-  const char* name;
   const char* detail;
   const char* tap;
 };
@@ -30,7 +29,8 @@ Element GuideBubble(std::string name, const char* text, Ref<Text>* into = nullpt
 }
 
 /// The dimmer, the explanation over the page and the call to tap just above the button.
-TutorialBoosterController::View BuildBoosterView(Node& root, const BoosterTexts& texts,
+/// On a canvas below `node`, which the lesson hides while it sleeps.
+TutorialBoosterController::View BuildBoosterView(Node& node, const BoosterTexts& texts,
                                                  Elements extra = {}) {
   TutorialBoosterController::View view;
   Elements children{
@@ -49,9 +49,9 @@ TutorialBoosterController::View BuildBoosterView(Node& root, const BoosterTexts&
                      .Into(view.textButtonTap)})
           .Into(view.content)};
   for (Element& each : extra) children.push_back(std::move(each));
-  ScreenCanvas(texts.name, TutorialBoosterController::SortingOrder, std::move(children))
-      .Into(view.canvas)
-      .Build(root);
+  view.canvas =
+      Canvas::Create(node, "canvas", CanvasMode::Camera, TutorialBoosterController::SortingOrder);
+  for (const Element& each : children) each.Build(view.canvas->GetNode());
   return view;
 }
 
@@ -69,39 +69,39 @@ void AddPageTutorials(Node& root) {
 }
 
 void AddPowerupTutorials(Node& root) {
-  const auto hint = BuildBoosterView(
-      root, {"TutorialHintController", "The hint shows where the next sticker goes.", "Tap here!"});
-  hint.canvas->GetNode().Add<TutorialHintController>(hint);
+  Node& hintNode = root.AddChild("TutorialHintController");
+  hintNode.Add<TutorialHintController>(
+      BuildBoosterView(hintNode, {"The hint shows where the next sticker goes.", "Tap here!"}));
 
   Ref<Node> compassInfo;
+  Node& compassNode = root.AddChild("TutorialCompassController");
   const auto compass = BuildBoosterView(
-      root,
-      {"TutorialCompassController", "The compass points the way to the next sticker.", "Tap here!"},
+      compassNode, {"The compass points the way to the next sticker.", "Tap here!"},
       {InSafeArea({GuideBubble("textCompassInfo",
                                "Follow the arrow: it points to the next sticker until its time "
                                "runs out.")
                        .At(anchor::Top, {0, -PanelFromTop})
                        .Name("boardCompassInfo")
                        .Into(compassInfo)})});
-  compass.canvas->GetNode().Add<TutorialCompassController>(compass, compassInfo);
+  compassNode.Add<TutorialCompassController>(compass, compassInfo);
 
+  Node& bookmarkNode = root.AddChild("TutorialBookmarkController");
   const auto bookmark = BuildBoosterView(
-      root, {"TutorialBookmarkController",
-             "A bookmark keeps a sticker's place, so you can come back to it later.", "Tap here!"});
-  Ref<Canvas> infoCanvas;
+      bookmarkNode,
+      {"A bookmark keeps a sticker's place, so you can come back to it later.", "Tap here!"});
   Ref<Node> info;
-  ScreenCanvas("canvasInfoStay", TutorialBoosterController::SortingOrder + 1,
-               {InSafeArea({GuideBubble("textInfoStay",
-                                        "That sticker is marked now. Tap the bookmark again to "
-                                        "mark another, or go on placing.")
-                                .At(anchor::Top, {0, -PanelFromTop})
-                                .Name("goInfoStay")
-                                .Into(info)})})
-      .Into(infoCanvas)
-      .Build(bookmark.canvas->GetNode());
-  infoCanvas->SetTakesTouches(false);
-  bookmark.canvas->GetNode().Add<TutorialBookmarkController>(bookmark, infoCanvas, info,
-                                                             /*skippedLevel=*/nullptr);
+  Canvas& infoCanvas = Canvas::Create(bookmarkNode, "canvasInfoStay", CanvasMode::Camera,
+                                      TutorialBoosterController::SortingOrder + 1);
+  infoCanvas.SetTakesTouches(false);
+  InSafeArea({GuideBubble("textInfoStay",
+                          "That sticker is marked now. Tap the bookmark again to mark another, "
+                          "or go on placing.")
+                  .At(anchor::Top, {0, -PanelFromTop})
+                  .Name("goInfoStay")
+                  .Into(info)})
+      .Build(infoCanvas.GetNode());
+  bookmarkNode.Add<TutorialBookmarkController>(bookmark, infoCanvas, info,
+                                               /*skippedLevel=*/nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/scenes.h"
 #include "core/player/user_data.h"
+#include "core/save/secure_prefs.h"
 #include "engine/scene/world.h"
 #include "shell/loading/loading_controller.h"
 #include "support/services_test.h"
@@ -25,6 +26,8 @@ class GameTest : public ServicesTest {
     Relaunch(configPatch);
     DefineScenes(ConfigWith(configPatch));
     world.LoadScene("Main");
+    // The first book's lesson holds the first level; only the tests of lessons want it.
+    if (hasLearntTheFirstBook) SecurePrefs::SetBool("TutorialBook", true);
   }
 
   /// Runs frames until the loading page has gone, and answers the scene that it uncovered.
@@ -36,6 +39,9 @@ class GameTest : public ServicesTest {
     }
     return World::Get().ActiveScene().Name();
   }
+
+  /// As a player who has placed a sticker before.
+  bool hasLearntTheFirstBook = true;
 
   /// Launches, and runs until the first scene shows.
   void Boot(std::string_view configPatch = "{}") {

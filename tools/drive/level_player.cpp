@@ -18,6 +18,7 @@
 #include "puzzle/game_controller.h"
 #include "puzzle/level/level_page.h"
 #include "puzzle/level/level_progress.h"
+#include "puzzle/modes/tutorial_hooks.h"
 #include "puzzle/play/nested_books.h"
 #include "puzzle/play/sticker_drag.h"
 #include "puzzle/play/sticker_tray.h"
@@ -101,6 +102,22 @@ Ref<StickerUI> PlayableCard(const GameController& level) {
   return level.Tray().FirstOpenCard();
 }
 
+/// The sticker that a lesson of the page holds the level for, until it is tapped; else null.
+const StickerSlot* PointedSticker(const GameController& level) {
+  const TutorialHooks& lessons = level.Tutorial();
+  if (!lessons.isTutorialRunning || !lessons.IsTutorialNestedRunning() || level.Nested().IsOpen()) {
+    return nullptr;
+  }
+  const LevelPage& page = level.Page();
+  for (int index = 0; index < page.StickerCount(); ++index) {
+    const StickerSet& set = page.Set(index);
+    if (set.nestedBook && !set.nestedBook->IsCompleted() && set.stickerSlot->IsFilled()) {
+      return set.stickerSlot.Get();
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 LevelPlayer::LevelPlayer(Driver& driver) : driver(driver) {
@@ -150,6 +167,7 @@ void LevelPlayer::PlaceOne() {
 }
 
 void LevelPlayer::TryPlace() {
+  if (const StickerSlot* pointed = PointedSticker(*level)) return TapSticker(*pointed);
   StickerUI& card = AwaitCard();
   const StickerSlot& slot = TargetOf(*level, card);
   if (level->IsReverse()) return TapSticker(slot);

@@ -18,19 +18,6 @@ constexpr float HandDelay = 0.25f;
 
 GameController& TheLevel() { return *GameController::Instance(); }
 
-void SetPowerUpsForcedOff(bool isOff) {
-  InGameUIController& hud = *InGameUIController::Instance();
-  if (isOff) {
-    hud.ForceDisablePowerUpCompass();
-    hud.ForceDisablePowerUpHint();
-    hud.ForceDisablePowerUpBookmark();
-  } else {
-    hud.RevokeForceDisablePowerUpCompass();
-    hud.RevokeForceDisablePowerUpHint();
-    hud.RevokeForceDisablePowerUpBookmark();
-  }
-}
-
 void SetCardsInteractable(bool value) {
   for (const Ref<StickerUI>& card : TheLevel().Tray().StickerUIs()) card->SetIsInteractable(value);
 }
@@ -70,10 +57,15 @@ Routine TutorialBookUIController::PlayRoutine() {
 
   CameraController& camera = *CameraController::Instance();
   camera.SetInputEnabled(false);
-  SetPowerUpsForcedOff(true);
+  InGameUIController::Instance()->ForceDisableAllPowerUps();
   const Vec2 target = level.Tutorial().GetRelatedStickerSlot(*card)->GetNode().WorldPosition();
   SetCardsInteractable(false);
-  camera.MoveCameraToTarget(target, CameraSeconds, Ease::OutExpo, {}, /*isTargetClamped=*/true);
+  // The camera gives its input back as it arrives, which the lesson still holds.
+  const auto holdCamera = [this] {
+    if (!IsCompleted()) CameraController::Instance()->SetInputEnabled(false);
+  };
+  camera.MoveCameraToTarget(target, CameraSeconds, Ease::OutExpo, {this, holdCamera},
+                            /*isTargetClamped=*/true);
   co_await WaitSeconds(HandDelay);
 
   CameraController::Instance()->SetInputEnabled(false);
@@ -98,7 +90,7 @@ void TutorialBookUIController::HideIconHand() {
 void TutorialBookUIController::StopTutorial() {
   HideIconHand();
   SetCardsInteractable(true);
-  SetPowerUpsForcedOff(false);
+  InGameUIController::Instance()->RevokeForceDisableAllPowerUps();
   CameraController::Instance()->SetInputEnabled(true);
   GameController& level = TheLevel();
   level.Tutorial().isTutorialRunning = false;

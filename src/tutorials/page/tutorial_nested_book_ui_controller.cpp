@@ -32,10 +32,7 @@ void TutorialNestedBookUIController::PlayTutorial() {
   level.PauseGame();
   level.Tutorial().isTutorialRunning = true;
   level.Tutorial().SetGameHasNestedTutorial();
-  InGameUIController& hud = *InGameUIController::Instance();
-  hud.ForceDisablePowerUpCompass();
-  hud.ForceDisablePowerUpHint();
-  hud.ForceDisablePowerUpBookmark();
+  InGameUIController::Instance()->ForceDisableAllPowerUps();
 
   // The sticker that has just been placed.
   const StickerSlot& slot = level.Page().Slot(level.Drag().CurrentStickerIndex());
@@ -82,10 +79,7 @@ void TutorialNestedBookUIController::StopTutorial() {
 }
 
 void TutorialNestedBookUIController::EnableInGamePowerUps() const {
-  InGameUIController& hud = *InGameUIController::Instance();
-  hud.RevokeForceDisablePowerUpCompass();
-  hud.RevokeForceDisablePowerUpHint();
-  hud.RevokeForceDisablePowerUpBookmark();
+  InGameUIController::Instance()->RevokeForceDisableAllPowerUps();
 }
 
 }  // namespace peel

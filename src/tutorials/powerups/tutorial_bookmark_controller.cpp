@@ -131,9 +131,14 @@ void TutorialBookmarkController::RunTutorialTapSticker() {
   const StickerSlot& slot = level.Page().Slot(sticker);
   hand.AnimateTapSticker(slot.GetNode().WorldPosition());
   CameraController& camera = *CameraController::Instance();
+  // The camera gives its input back as it arrives, which the lesson still holds.
+  const auto letOnlyTapsIn = [] {
+    GameController& level = TheLevel();
+    level.EnableTouchStickerInput();
+    if (level.Tutorial().isTutorialRunning) CameraController::Instance()->SetInputEnabled(false);
+  };
   camera.MoveCameraToTarget(slot.GetNode().WorldPosition(), CameraSeconds, Ease::OutExpo,
-                            {this, [] { GameController::Instance()->EnableTouchStickerInput(); }},
-                            /*isTargetClamped=*/false);
+                            {this, letOnlyTapsIn}, /*isTargetClamped=*/false);
   camera.SetZoomBasedOnStickerSize(slot.GetSize());
   camera.SetInputEnabled(false);
 }
