@@ -7,7 +7,9 @@
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/powerups/powerup_ui.h"
 #include "support/popup_test.h"
+#include "tutorials/getting_stuck_popup_controller.h"
 #include "tutorials/page/tutorial_book_ui_controller.h"
+#include "tutorials/tutorial_bookmark_controller.h"
 #include "tutorials/tutorial_hint_controller.h"
 
 namespace peel {
@@ -24,6 +26,10 @@ class Lessons : public PopupTest {
 
   /// A player who has placed a first sticker, and so learnt the first lesson.
   void BootPastTheFirstBook(std::string_view config = "{}") { Boot(config); }
+  static bool IsDimmed(std::string_view lesson) {
+    Node& scene = World::Get().ActiveScene();
+    return IsShown(*scene.FindChild(std::string(lesson) + "/overlayCanvasGroup/imageOverlay"));
+  }
   void Collect() {
     Tap(TapPointOf(RewardPopupController::Instance()->ButtonCollect()->GetNode()).value());
     RunSeconds(1);
@@ -142,6 +148,99 @@ INSTANTIATE_TEST_SUITE_P(
                         [] { SecurePrefs::SetBool("PrefsHasShownGettingStuckPopup", true); },
                         false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Lessons, AStuckNewPlayerIsOfferedHintsOnceAndADoubleTapPaysOnce) {
+  Boot();
+  for (int placed = 0; placed < GettingStuckPopupController::MinimumPlacedStickers; ++placed) {
+    Place(TrayStickers()[0]);
+  }
+  UserData::AddPowerup(Hint, -UserData::Powerup(Hint));
+  UserData::AddPowerup(Compass, -UserData::Powerup(Compass));
+  RunSeconds(9);
+  EXPECT_FALSE(CanTap("buttonGet"));
+  RunSeconds(2);
+  ASSERT_TRUE(CanTap("buttonGet"));
+
+  const Vec2 take = TapPointOf(Widget("buttonGet")).value();
+  Tap(take);
+  Tap(take);
+  RunSeconds(2);
+  EXPECT_EQ(UserData::Powerup(Hint), 2);
+  EXPECT_TRUE(GettingStuckPopupController::HasReceivedHint());
+  EXPECT_TRUE(TutorialHintController::IsTutorialCompleted());
+  RunSeconds(15);
+  EXPECT_FALSE(CanTap("buttonGet"));
+}
+
+TEST_F(Lessons, ABuiltStickerHoldsTheLevelUntilItIsTappedOpen) {
+  Boot();
+  OpenNormal(10);
+  RunSeconds(1);
+  ASSERT_TRUE(IsRunning());
+  EXPECT_TRUE(Game().IsGamePaused());
+  EXPECT_TRUE(IsDimmed("TutorialBuildStickerUIController"));
+
+  Tap(SlotPoint(Game().Tutorial().GetFirstBuildStickerIndex()));
+  RunSeconds(1);
+  EXPECT_TRUE(Game().Nested().IsOpen());
+  EXPECT_TRUE(SecurePrefs::GetBool("TutorialBuildSticker"));
+  EXPECT_FALSE(IsRunning());
+  EXPECT_FALSE(Game().IsGamePaused());
+  EXPECT_FALSE(IsDimmed("TutorialBuildStickerUIController"));
+}
+
+TEST_F(Lessons, TheFirstPlacedDoorToANestedBookIsPointedAtUntilItIsOpened) {
+  Boot();
+  OpenNormal(7);
+  int door = -1;
+  while (door < 0) {
+    const int sticker = TrayStickers()[0];
+    Place(sticker);
+    if (Game().Page().Set(sticker).nestedBook) door = sticker;
+  }
+  RunSeconds(2.5);
+  ASSERT_TRUE(IsRunning());
+  EXPECT_TRUE(Hud().PowerUpHint()->IsForceDisabled());
+  EXPECT_TRUE(IsDimmed("TutorialNestedBookUIController"));
+
+  Tap(SlotPoint(door));
+  RunSeconds(1);
+  EXPECT_TRUE(Game().Nested().IsOpen());
+  EXPECT_TRUE(SecurePrefs::GetBool("TutorialNestedBook"));
+  EXPECT_FALSE(IsRunning());
+  EXPECT_FALSE(Hud().PowerUpHint()->IsForceDisabled());
+}
+
+TEST_F(Lessons, TheBookmarksLessonEndsOnlyWithARealMarkAndGivesItsGiftOnce) {
+  Boot(R"({"liveOps": {"gameConfiguration": {"bookmarkEnabled": 1}}})");
+  OpenNormal(4);
+  EXPECT_FALSE(IsGiftShowing());
+  for (int placed = 0; placed < 3; ++placed) Place(TrayStickers()[0]);
+  RunSeconds(1);
+  ASSERT_TRUE(IsGiftShowing());
+  EXPECT_TRUE(TutorialBookmarkController::HasCollectedBookmark());
+  EXPECT_FALSE(TutorialBookmarkController::IsTutorialCompleted());
+  EXPECT_EQ(UserData::Powerup(Bookmark), 2);
+  Collect();
+
+  TapButton(Bookmark);
+  RunSeconds(1.5);
+  EXPECT_TRUE(IsRunning());
+  EXPECT_FALSE(TutorialBookmarkController::IsTutorialCompleted());
+  const auto empty = std::ranges::find_if(Game().Page().Slots(), [](const Ref<StickerSlot>& slot) {
+    return !slot->IsFilled() && !Game().Page().Set(slot->StickerIndex()).nestedBook &&
+           slot->BookParent() == Game().MainBook();
+  });
+  Tap(SlotPoint((*empty)->StickerIndex()));
+  EXPECT_TRUE((*empty)->IsBookmarked());
+  EXPECT_TRUE(TutorialBookmarkController::IsTutorialCompleted());
+  EXPECT_TRUE(IsRunning());
+
+  Place(TrayStickers()[0]);
+  EXPECT_FALSE(IsRunning());
+  EXPECT_TRUE(View().IsInputEnabled());
+  EXPECT_TRUE(Game().IsStickerUIInputEnabled());
+}
 
 }  // namespace
 }  // namespace peel
