@@ -3,13 +3,17 @@
 #include "core/interaction/clickable_sprite.h"
 #include "core/util/screen_utils.h"
 #include "drive/game_state.h"
+#include "economy/popup/reward_popup_controller.h"
 #include "engine/base/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvases.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
 #include "events/advent/tree/game_controller_tree.h"
 #include "level_ui/in_game_ui_controller.h"
+#include "level_ui/powerups/powerup_ui.h"
 #include "level_ui/tray/sticker_ui.h"
 #include "puzzle/board/nested_book_close_button.h"
 #include "puzzle/board/sticker_piece.h"
@@ -22,6 +26,7 @@
 #include "puzzle/play/nested_books.h"
 #include "puzzle/play/sticker_drag.h"
 #include "puzzle/play/sticker_tray.h"
+#include "tutorials/powerups/tutorial_booster_controller.h"
 
 namespace peel {
 namespace {
@@ -118,6 +123,15 @@ const StickerSlot* PointedSticker(const GameController& level) {
   return nullptr;
 }
 
+/// The button that a power-up's lesson waits for, once its gift has been collected; else null.
+const Node* GuidedButton() {
+  for (const auto& lesson :
+       World::Get().ActiveScene().FindAllInChildren<TutorialBoosterController>()) {
+    if (lesson->IsGuideShowing()) return &lesson->SelectedPowerupUI()->GetNode();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 LevelPlayer::LevelPlayer(Driver& driver) : driver(driver) {
@@ -166,7 +180,21 @@ void LevelPlayer::PlaceOne() {
   if (RecordedCount() == before) throw CommandError("The sticker would not go into its slot");
 }
 
+/// Does what a lesson asks before play goes on: collects its gift, and taps what it points at.
+void LevelPlayer::FollowLesson() {
+  if (!level->Tutorial().isTutorialRunning) return;
+  const Ref<RewardPopupController> gift = RewardPopupController::Instance();
+  if (gift && gift->IsShowing()) {
+    const Node& collect = gift->ButtonCollect()->GetNode();
+    driver.RunUntil([&collect] { return IsTappable(collect); }, PatienceSeconds, "the gift");
+    driver.Tap(*TapPointOf(collect));
+    driver.RunUntil([] { return GuidedButton() != nullptr; }, PatienceSeconds, "the guide");
+  }
+  if (const Node* button = GuidedButton()) driver.Tap(*TapPointOf(*button));
+}
+
 void LevelPlayer::TryPlace() {
+  FollowLesson();
   if (const StickerSlot* pointed = PointedSticker(*level)) return TapSticker(*pointed);
   StickerUI& card = AwaitCard();
   const StickerSlot& slot = TargetOf(*level, card);
@@ -184,6 +212,7 @@ void LevelPlayer::TryPlace() {
 }
 
 void LevelPlayer::Misplace() {
+  FollowLesson();
   StickerUI& card = AwaitCard();
   const Rect area = PageArea();
   if (level->IsReverse()) {

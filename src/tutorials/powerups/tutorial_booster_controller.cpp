@@ -43,6 +43,11 @@ Ref<PowerupUI> TutorialBoosterController::SelectedPowerupUI() const {
   return InGameUIController::Instance()->PowerUp(reward->As<RewardPowerUpSO>()->Type());
 }
 
+bool TutorialBoosterController::IsGuideShowing() const {
+  return view.canvas->IsActiveInHierarchy() && view.overlayParent->IsActiveInHierarchy() &&
+         view.bubbleDetail->IsActiveInHierarchy();
+}
+
 void TutorialBoosterController::OnWake() {
   view.canvas->SetActive(false);
   view.overlayParent->SetActive(false);

@@ -39,6 +39,8 @@ class TutorialBoosterController : public CountedTutorial {
 
   bool IsSkipTutorial() const override;
   Ref<PowerupUI> SelectedPowerupUI() const;
+  /// Whether the hand points at the lifted button, waiting for a tap.
+  bool IsGuideShowing() const;
   virtual int RewardAmount() const = 0;
   virtual std::string TextRewardPopupDetail() const = 0;
 
