@@ -36,6 +36,8 @@ void TutorialBuildStickerUIController::PlayTutorial() {
 
 Routine TutorialBuildStickerUIController::PlayRoutine() {
   co_await WaitSeconds(StartDelay);
+  // A player who found the sticker meanwhile needs no pointing at it.
+  if (isHideHand) co_return;
   GameController& level = TheLevel();
   const int sticker = level.Tutorial().BuildStickerTutorial();
   targetPosition = level.Page().Slot(sticker).GetNode().WorldPosition();

@@ -12,7 +12,6 @@
 #include "engine/ui/canvas_group.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "puzzle/camera/camera_controller.h"
-#include "tutorials/hands/hand_loop.h"
 
 namespace peel {
 namespace {
@@ -35,7 +34,8 @@ TutorialTapSticker::TutorialTapSticker(View view, std::string_view completedKey,
 TutorialTapSticker::View TutorialTapSticker::BuildView(Node& parent, std::string_view text) {
   using namespace ui;
   View view;
-  view.hand = PageHand::Create(parent, TextSortingOrder, SortingLayer::Default);
+  view.pointer = parent.AddChild("pointer");
+  view.hand = PageHand::Create(*view.pointer, TextSortingOrder, SortingLayer::Default);
 
   Canvas& overlay = Canvas::Create(parent, "overlayCanvasGroup", CanvasMode::Camera,
                                    HudCanvases::OverlaySortingIndex);
@@ -44,7 +44,7 @@ TutorialTapSticker::View TutorialTapSticker::BuildView(Node& parent, std::string
   Backdrop(palette::Night.WithAlpha(OverlayOpacity)).Name("imageOverlay").Build(overlay.GetNode());
   view.overlayCanvasGroup = overlay.GetNode().Add<CanvasGroup>();
 
-  Node& words = parent.AddChild("textTapTheSticker");
+  Node& words = view.pointer->AddChild("textTapTheSticker");
   view.textCanvas = Canvas::Create(words, "words", CanvasMode::World, TextSortingOrder);
   view.textCanvas->SetTakesTouches(false);
   view.textCanvas->GetNode().SetScale(2 * CameraController::RealOrthoSize /
@@ -68,14 +68,23 @@ void TutorialTapSticker::SetupOverlayCanvas() const {
   canvas.SetSortingOrder(HudCanvases::OverlaySortingIndex);
 }
 
+void TutorialTapSticker::LateUpdate() {
+  view.pointer->SetWorldPosition(targetPosition);
+  view.pointer->SetScale(CameraController::Instance()->GetDifferentCameraSizeToScale());
+}
+
 void TutorialTapSticker::ShowText() {
   Node& words = view.textTapTheSticker->GetNode();
   words.SetActive(true);
-  words.SetWorldPosition(targetPosition + textTapTheStickerOffset);
+  words.SetLocalPosition(textTapTheStickerOffset);
 }
 
 void TutorialTapSticker::ShowHand(Vec2 offset) {
-  view.hand.Show({.scale = 1, .alpha = 1}, targetPosition + offset);
+  Node& hand = *view.hand.handContainer;
+  hand.SetActive(true);
+  hand.SetLocalPosition(offset);
+  hand.SetScale(1);
+  view.hand.iconHand->SetColor(Color::White());
 }
 
 void TutorialTapSticker::HideText() { view.textTapTheSticker->GetNode().SetActive(false); }
@@ -104,16 +113,15 @@ void TutorialTapSticker::OverlayAnimation() {
   Node& icon = view.hand.iconHand->GetNode();
   Node& container = *view.hand.handContainer;
   Node& words = view.textTapTheSticker->GetNode();
-  const float zoom = CameraController::Instance()->GetDifferentCameraSizeToScale();
   icon.SetScale(MinIconHandScale);
   pulse = TweenScale(icon, MaxIconHandScale, IconHandLoopDuration)
               .Ease(Ease::InOutSine)
               .Loops(-1, LoopType::Yoyo)
               .Unscaled();
   TweenSequences::Initialize(sequenceTutorial, this)
-      .Insert(0, TweenScale(container, zoom, IconHandLoopDuration)
-                     .From(0)
-                     .Ease(Ease::OutBack, Springiness))
+      .Insert(
+          0,
+          TweenScale(container, 1, IconHandLoopDuration).From(0).Ease(Ease::OutBack, Springiness))
       .Insert(0, TweenFade(*view.hand.iconHand, 1, IconHandLoopDuration)
                      .From(StartAlpha)
                      .Ease(Ease::InQuint))

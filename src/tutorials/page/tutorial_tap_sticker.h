@@ -14,6 +14,9 @@ class CanvasGroup;
 class TutorialTapSticker : public SavedTutorial {
  public:
   struct View {
+    /// Stands on the target and keeps the hand and the words one size on screen, however the
+    /// camera zooms.
+    Ref<Node> pointer;
     PageHand hand;
     Ref<CanvasGroup> overlayCanvasGroup;
     /// A small canvas on the page, holding the words.
@@ -34,11 +37,12 @@ class TutorialTapSticker : public SavedTutorial {
   void HideOverlay();
   void HideIconHand();
 
-  /// From the target to the words, and to the hand; world units.
+  /// From the target to the words; world units at the camera's usual zoom.
   Vec2 textTapTheStickerOffset{0, 1.6f};
 
  protected:
   void OnWake() override;
+  void LateUpdate() override;
   void SetupOverlayCanvas() const;
   /// Dims the page and brings the hand and the words in, unless the hand was hidden meanwhile.
   void OverlayAnimation();
