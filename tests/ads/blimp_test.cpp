@@ -15,6 +15,7 @@ class Blimp : public LevelTest {
  protected:
   /// A level with a blimp of its own, which the level scenes do not have yet.
   void OpenWithBlimp(const LevelMode& mode, int number) {
+    LearnThePowerups();
     Open(mode, number,
          [] { BlimpController::AddTo(GameController::Instance()->GetNode().Root()); });
   }

@@ -43,6 +43,12 @@ class GameTest : public ServicesTest {
   /// As a player who has placed a sticker before.
   bool hasLearntTheFirstBook = true;
 
+  /// As a player who has used the hint and the compass, whose lessons would hold levels 2 and 3.
+  static void LearnThePowerups() {
+    UserData::SetPowerupHintUsed(1);
+    UserData::SetPowerupCompassUsed(1);
+  }
+
   /// Launches, and runs until the first scene shows.
   void Boot(std::string_view configPatch = "{}") {
     Launch(configPatch);

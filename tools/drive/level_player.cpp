@@ -254,6 +254,8 @@ bool LevelPlayer::IsInView(const StickerSlot& slot) const {
 void LevelPlayer::PanTowards(const StickerSlot& slot) {
   const Ref<CameraController> camera = CameraController::Instance();
   for (int pan = 0; pan < MaxPans && !IsInView(slot); ++pan) {
+    // A lesson that holds the camera has put it where the player is to look.
+    if (level->Tutorial().isTutorialRunning && !camera->IsInputEnabled()) return;
     driver.RunUntil([&] { return CanAct() && camera->IsInputEnabled(); }, PatienceSeconds,
                     "the camera");
     const Vec2 goal = camera->GetClampedPosition(

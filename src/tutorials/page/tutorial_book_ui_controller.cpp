@@ -1,6 +1,7 @@
 #include "tutorials/page/tutorial_book_ui_controller.h"
 
 #include "core/animation/tween_sequences.h"
+#include "core/levels/level_mode.h"
 #include "core/save/secure_prefs.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/tray/sticker_ui.h"
@@ -31,8 +32,12 @@ bool TutorialBookUIController::IsTutorialCompleted() {
 void TutorialBookUIController::OnWake() { hand.Hide(); }
 
 void TutorialBookUIController::OnStart() {
-  if (IsSkipTutorial()) return;
   GameController& level = TheLevel();
+  // The lesson belongs to the first book, where every player starts and whose first slot is in
+  // view.
+  const bool isFirstBook =
+      level.CurrentLevelMode() == LevelMode::Normal && level.CurrentLevel() == 1;
+  if (!isFirstBook || IsSkipTutorial()) return;
   level.onSimulationStarted.Connect(this, [this] { StartTutorial(); });
   level.onStickerUIPlaced.Connect(this, [this] { CompleteTutorial(); });
 }
