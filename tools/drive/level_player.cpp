@@ -32,6 +32,8 @@ namespace peel {
 namespace {
 
 constexpr float TakeOutPixels = 40;
+/// How long a lesson's camera takes to reach the sticker that it points at.
+constexpr double LessonGlideSeconds = 1;
 
 using VectorUtils::ToScreenPoint;
 using VectorUtils::ToWorldPoint;
@@ -195,7 +197,11 @@ void LevelPlayer::FollowLesson() {
 
 void LevelPlayer::TryPlace() {
   FollowLesson();
-  if (const StickerSlot* pointed = PointedSticker(*level)) return TapSticker(*pointed);
+  if (const StickerSlot* pointed = PointedSticker(*level)) {
+    TapSticker(*pointed);
+    // The lesson's camera may still be gliding, and the open book with it.
+    return driver.RunSeconds(LessonGlideSeconds);
+  }
   StickerUI& card = AwaitCard();
   const StickerSlot& slot = TargetOf(*level, card);
   if (level->IsReverse()) return TapSticker(slot);
