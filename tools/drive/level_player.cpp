@@ -32,8 +32,8 @@ namespace peel {
 namespace {
 
 constexpr float TakeOutPixels = 40;
-/// How long a lesson's camera takes to reach the sticker that it points at.
-constexpr double LessonGlideSeconds = 1;
+/// How long a lesson takes to bring the camera to the sticker that it points at.
+constexpr double LessonGlideSeconds = 1.5;
 
 using VectorUtils::ToScreenPoint;
 using VectorUtils::ToWorldPoint;
@@ -198,8 +198,9 @@ void LevelPlayer::FollowLesson() {
 void LevelPlayer::TryPlace() {
   FollowLesson();
   if (const StickerSlot* pointed = PointedSticker(*level)) {
+    // The lesson's camera may still be on its way to the sticker, and then to the open book.
+    driver.RunSeconds(LessonGlideSeconds);
     TapSticker(*pointed);
-    // The lesson's camera may still be gliding, and the open book with it.
     return driver.RunSeconds(LessonGlideSeconds);
   }
   StickerUI& card = AwaitCard();
