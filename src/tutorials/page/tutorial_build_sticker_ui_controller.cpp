@@ -17,8 +17,8 @@ GameController& TheLevel() { return *GameController::Instance(); }
 
 void TutorialBuildStickerUIController::OnStart() {
   GameController& level = TheLevel();
-  // The lesson belongs to the books that have such a sticker.
-  if (level.Page().BuildStickersCount() == 0 || IsSkipTutorial()) return;
+  // The lesson belongs to the books that have such a sticker, and to none that failed to load.
+  if (!level.MainBook() || level.Page().BuildStickersCount() == 0 || IsSkipTutorial()) return;
   level.onSimulationStarted.Connect(this, [this] { StartTutorial(); });
   level.onFirstStickerInteractableClicked.Connect(this, [this] { TrackAndCompleteTutorial(); });
   SetupOverlayCanvas();

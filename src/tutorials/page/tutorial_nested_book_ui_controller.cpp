@@ -27,6 +27,7 @@ void TutorialNestedBookUIController::OnStart() {
 }
 
 void TutorialNestedBookUIController::PlayTutorial() {
+  isPlaying = true;
   GameController& level = TheLevel();
   // Before the running flag, so that the pause also stops the camera, the tray and the page.
   level.PauseGame();
@@ -68,6 +69,8 @@ void TutorialNestedBookUIController::OnFirstStickerInteractableClicked() {
 }
 
 void TutorialNestedBookUIController::StopTutorial() {
+  // A book opened before the lesson ever pointed at one completes it, with nothing to give back.
+  if (!std::exchange(isPlaying, false)) return;
   GameController& level = TheLevel();
   level.UnpauseGame();
   level.Tutorial().isTutorialRunning = false;

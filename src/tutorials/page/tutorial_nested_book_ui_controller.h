@@ -26,6 +26,8 @@ class TutorialNestedBookUIController : public TutorialTapSticker {
 
  private:
   Routine PlayRoutine();
+
+  bool isPlaying = false;
 };
 
 }  // namespace peel
