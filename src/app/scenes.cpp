@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "ads/ad_break/ad_break_controller.h"
+#include "ads/blimp/blimp_controller.h"
 #include "ads/idle/idle_interstitial_ad_controller.h"
 #include "collections/album/album_scene.h"
 #include "collections/cards_scene.h"
@@ -37,6 +38,7 @@
 #include "menus/menu_scene.h"
 #include "menus/settings/save_to_cloud_popup_confirmation_ui.h"
 #include "menus/tabs/menu_page.h"
+#include "online/profile/profile_ui_controller.h"
 #include "online/server_manager.h"
 #include "puzzle/downloads/download_controller.h"
 #include "puzzle/level_scene.h"
@@ -49,6 +51,7 @@
 #include "store/news/news_feed_ui_controller.h"
 #include "store/no_ads/no_ads_popups.h"
 #include "store/no_ads/no_ads_scene.h"
+#include "store/offer_group/offer_group_floating_button_activator.h"
 #include "store/offers/popup_offer_bundle.h"
 #include "store/store_scene.h"
 #include "tutorials/tutorials_scene.h"
@@ -96,6 +99,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddShopToMenu(root, view);
   AddBookCardsToMenu(root, view);
   AddLibraryToMenu(root, view, config);
+  ProfileUIController::AddTo(root);
   AddCardAlbumToMenu(root, view);
   AddDailyChallengeToMenu(root, view.pageDailyChallenge->ContentPage());
   AddDailyRewardToMenu(root);
@@ -110,6 +114,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AddNoAdsPopups(root);
   AddEventPopupsToMenu(root, view);
   NewsFeedUIController::AddTo(root);
+  OfferGroupFloatingButtonActivator::AddTo(*view.goNewFloatingButtons);
   AdventAnnouncementPopupController::AddTo(root);
   AddCollectionEventPopupsToMenu(root);
   SceneSingletonBase::RegisterAllIn(root);
@@ -126,6 +131,7 @@ void BuildGame(Node& root, const EventLevelScene* event = nullptr) {
   AddPopupsToLevel(root);
   AddResultsToLevel(root);
   AdBreakController::AddTo(root);
+  BlimpController::AddTo(root);
   AddFreePrizePopups(root, /*showStarMultiplierButton=*/true);
   AddCollectionUnlockPopups(root);
   AddPackConfirmations(root);

@@ -5,7 +5,12 @@
 #include "economy/reward_so.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/random.h"
+#include "engine/base/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/world_text.h"
 #include "platform/local/device/local_alerts.h"
+#include "puzzle/board/background.h"
+#include "puzzle/board/book.h"
 #include "support/level_test.h"
 
 namespace peel {
@@ -13,13 +18,22 @@ namespace {
 
 class Blimp : public LevelTest {
  protected:
-  /// A level with a blimp of its own, which the level scenes do not have yet.
   void OpenWithBlimp(const LevelMode& mode, int number) {
     LearnThePowerups();
-    Open(mode, number,
-         [] { BlimpController::AddTo(GameController::Instance()->GetNode().Root()); });
+    Open(mode, number);
   }
   static BlimpController& Airship() { return *BlimpController::Instance(); }
+  static Node& Body() { return *Airship().View().blimp; }
+  static Vec2 ScreenPoint() {
+    return VectorUtils::ToScreenPoint(Airship().View().icon->GetNode().WorldPosition());
+  }
+  /// Runs until it has come on and stopped at its first target.
+  void RunUntilItHasArrived() {
+    if (!Airship().IsVisible()) RunSeconds(180.5f);
+    ASSERT_TRUE(Airship().IsVisible());
+    for (int second = 0; Airship().IsMoving() && second < 20; ++second) RunSeconds(1);
+    ASSERT_FALSE(Airship().IsMoving());
+  }
 };
 
 TEST_F(Blimp, CarriesOneHintAndRefusesASpeedOrTimeOfNothing) {
@@ -77,14 +91,16 @@ TEST_F(Blimp, EntersAfterItsUnpausedTimeIdlesAndLeaves) {
   EXPECT_GT(wait, 0);
   EXPECT_LE(wait, 4);
 
-  // Whole waits of 3 or 4 s: 25 s on stage holds five to eight moves.
+  // Whole waits of 3 or 4 s between flights: 25 s on stage hold a few moves, and at most eight.
   RunSeconds(25);
-  EXPECT_GE(Airship().IdleMoves(), 5);
+  EXPECT_GE(Airship().IdleMoves(), 2);
   EXPECT_LE(Airship().IdleMoves(), 8);
   RunSeconds(6);
-  EXPECT_FALSE(Airship().IsVisible());
   EXPECT_EQ(Airship().State(), BlimpState::OffStage);
-  EXPECT_GT(Airship().DurationOffStageCount(), 170) << "the wait starts over";
+  // It flies off, which the wait does not count.
+  RunSeconds(15);
+  EXPECT_FALSE(Airship().IsVisible());
+  EXPECT_GT(Airship().DurationOffStageCount(), 150) << "the wait starts over";
 }
 
 TEST_F(Blimp, WaitsWhileAnAudioAdHoldsItAndAfterARestart) {
@@ -141,6 +157,66 @@ TEST_F(Blimp, ATapPaysOneHintOnlyForAVideoWatchedToItsEnd) {
   RunSeconds(170);
   EXPECT_FALSE(Airship().IsVisible());
   EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 1);
+}
+
+TEST_F(Blimp, ComesOnFromTheRightToTheTopOfTheScreenAndLeavesBesideThePage) {
+  Boot();
+  OpenWithBlimp(LevelMode::Normal, 2);
+  RunSeconds(180.1f);
+  ASSERT_TRUE(Airship().IsVisible());
+  EXPECT_TRUE(Body().IsActiveInHierarchy());
+  EXPECT_TRUE(Airship().IsMoving());
+  const Vec2 screen = Screen::Get().Size();
+  EXPECT_GT(ScreenPoint().x, screen.x) << "it starts off the screen, to the right";
+
+  RunUntilItHasArrived();
+  for (int move = 0; move < 4; ++move) {
+    const Vec2 point = ScreenPoint();
+    EXPECT_GT(point.x, 0);
+    EXPECT_LT(point.x, screen.x);
+    EXPECT_GT(point.y, screen.y * 2 / 3) << "the top third, move " << move;
+    EXPECT_LT(point.y, screen.y);
+    // Whichever way it faces, the reward and its amount read the right way round.
+    for (const Node* part :
+         {&Airship().View().rewardIcon->GetNode(), &Airship().View().textAmount->GetNode()}) {
+      EXPECT_GT(part->WorldScale().x, 0) << part->Name() << ", move " << move;
+    }
+    const int moves = Airship().IdleMoves();
+    while (Airship().IdleMoves() == moves || Airship().IsMoving()) RunSeconds(0.5f);
+  }
+
+  RunSeconds(30);
+  EXPECT_EQ(Airship().State(), BlimpState::OffStage);
+  while (Airship().IsMoving()) RunSeconds(0.5f);
+  const Rect page = Game().MainBook()->FirstBackground().GetSpriteRenderer().Bounds();
+  const float x = Body().WorldPosition().x;
+  EXPECT_TRUE(x < page.min.x || x > page.max.x) << "it waits beside the page, at " << x;
+  RunSeconds(0.5f);
+  EXPECT_FALSE(Airship().IsVisible());
+  EXPECT_FALSE(Body().IsActiveInHierarchy());
+}
+
+TEST_F(Blimp, ATouchOnItPlaysTheVideoAndTheEndOfTheLevelTakesItAway) {
+  Boot();
+  SaveAllBut(LevelMode::Normal, 2, {0});
+  OpenWithBlimp(LevelMode::Normal, 2);
+  RunUntilItHasArrived();
+  const int hints = UserData::Powerup(PowerupType::Hint);
+  Tap(ScreenPoint());
+  RunSeconds(8);
+  ASSERT_TRUE(RewardPopupController::Instance()->IsShowing());
+  RewardPopupController::Instance()->Hide();
+  RunSeconds(3);
+  EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 1);
+  EXPECT_FALSE(Body().IsActiveInHierarchy());
+
+  RunSeconds(181);
+  ASSERT_TRUE(Airship().IsVisible());
+  Place(0);
+  ASSERT_TRUE(Game().IsFinished());
+  RunSeconds(0.5f);
+  EXPECT_FALSE(Body().IsActiveInHierarchy()) << "the win sends it away";
+  EXPECT_FALSE(Airship().IsClickable());
 }
 
 TEST(BlimpPoints, TargetsStayInTheTopThirdAndOnASmallScreen) {

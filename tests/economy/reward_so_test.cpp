@@ -76,7 +76,9 @@ TEST_F(RewardTest, EveryKindHasAPictureAndKeysTurnIntoGems) {
 }
 
 TEST_F(RewardTest, TournamentAvatarsUnlockSinglyAndOthersOnlyAsPacks) {
-  const AvatarSO catalogue{{{"tournament_1", {{"lion"}}}, {"pets", {{"cat"}}}}};
+  AvatarSO catalogue;
+  catalogue.avatarPacks = {{.packId = "tournament_1", .avatars = {{"lion"}}},
+                           {.packId = "pets", .avatars = {{"cat"}}}};
   for (const auto& [id, unlocks] :
        {std::pair{"lion", true}, {"pets", true}, {"cat", false}, {"tournament_1", false}}) {
     catalogue.Unlock(id);

@@ -1,6 +1,9 @@
+#include "ads/blimp/blimp_controller.h"
 #include "core/levels/level_mode.h"
+#include "core/util/screen_utils.h"
 #include "drive/commands.h"
 #include "drive/level_player.h"
+#include "engine/base/screen.h"
 #include "level_ui/tray/sticker_ui.h"
 #include "puzzle/camera/camera_controller.h"
 #include "puzzle/game_controller.h"
@@ -22,6 +25,16 @@ EventData Describe(Driver&, Arguments&) {
       level->MainBook()->content.comicStrips,
       [](const ComicStrip& strip) { return strip.comicStripController->IsUnlocked(); });
   const CameraController& camera = *CameraController::Instance();
+  EventValue blimp = nullptr;
+  if (const Ref<BlimpController> airship = BlimpController::Instance()) {
+    // Where to tap it, in the driver's points from the top left.
+    const Vec2 point = VectorUtils::ToScreenPoint(airship->View().icon->GetNode().WorldPosition());
+    const float height = Screen::Get().Size().y;
+    blimp = EventData{{"enabled", airship->IsEnabled()},
+                      {"visible", airship->IsVisible()},
+                      {"moving", airship->IsMoving()},
+                      {"point", std::vector{point.x, height - point.y}}};
+  }
   return {{"mode", level->CurrentLevelMode().id},
           {"number", level->CurrentLevel()},
           {"placed", level->PlacedStickersCount()},
@@ -30,7 +43,8 @@ EventData Describe(Driver&, Arguments&) {
           {"finished", level->IsFinished()},
           {"nested", static_cast<bool>(level->CurrentNestedBook())},
           {"strips", openStrips},
-          {"view", std::vector{camera.Position().x, camera.Position().y, camera.OrthoSize()}}};
+          {"view", std::vector{camera.Position().x, camera.Position().y, camera.OrthoSize()}},
+          {"blimp", blimp}};
 }
 
 EventData Place(Driver& driver, Arguments& arguments) {

@@ -1,5 +1,10 @@
 #include "ads/blimp/blimp_controller.h"
 
+#include <cmath>
+
+#include "ads/blimp/blimp_points.h"
+#include "core/animation/tween_shortcuts.h"
+#include "core/interaction/clickable_sprite.h"
 #include "core/levels/level.h"
 #include "core/levels/level_mode.h"
 #include "core/player/user_data.h"
@@ -7,8 +12,14 @@
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/world_text.h"
+#include "engine/tween/tweens.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/powerups/powerup_ui.h"
+#include "puzzle/board/background.h"
+#include "puzzle/board/book.h"
 #include "puzzle/game_controller.h"
 #include "shell/app_controller.h"
 
@@ -16,11 +27,21 @@ namespace peel {
 namespace {
 
 constexpr Vec2 CollectButtonPosition{0, 415};
+constexpr float ScaleSeconds = 0.25f;
+constexpr float TurnSeconds = 0.5f;
+constexpr float TurnOvershoot = 2;
+/// How far beside the page it waits when the page has no border.
+constexpr float OffStageGap = 4;
+
+Camera& MainCamera() { return *Camera::Main(); }
+
+Vec2 ScreenSize() { return MainCamera().PixelSize(); }
 
 }  // namespace
 
 void BlimpController::AddTo(Node& root) {
-  root.AddChild("Blimp").Add<BlimpController>(BlimpSettings::Load());
+  Node& node = root.AddChild("BlimpController");
+  node.Add<BlimpController>(BlimpSettings::Load(), BuildBlimpView(node));
 }
 
 bool BlimpController::IsEnabledFor(const GameController& level, const BlimpSettings& settings,
@@ -36,13 +57,47 @@ bool BlimpController::IsEnabledFor(const GameController& level, const BlimpSetti
   return mode == LevelMode::Normal.id && Level::GetSelected(mode) >= settings.startAtLevel;
 }
 
-void BlimpController::OnWake() { Restart(); }
+void BlimpController::OnWake() {
+  speed = settings.speedOffScreen;
+  Node& icon = view.icon->GetNode();
+  initialIconScale = icon.Scale();
+  initialIconPosition = icon.LocalPosition();
+  initialRewardIconScale = view.rewardIcon->GetNode().Scale();
+  initialRewardIconPosition = view.rewardIcon->GetNode().LocalPosition();
+  initialAnchorPosition = view.textAmountAnchor->LocalPosition();
+  initialAmountPosition = view.textAmount->GetNode().LocalPosition();
+  view.clickable->onClick.Connect(this, &BlimpController::Blimp_OnClick);
+  view.icon->onBecameVisible.Connect(this, &BlimpController::Blimp_OnVisible);
+  view.icon->onBecameInvisible.Connect(this, &BlimpController::Blimp_OnInvisible);
+  Restart();
+}
 
 void BlimpController::OnEnable() {
   if (hasCheckedEnabled) return;
   hasCheckedEnabled = true;
   isEnabled =
       IsEnabledFor(*GameController::Instance(), settings, AppController::Instance()->HideBlimp());
+  view.rewardIcon->SetSprite(settings.reward->IconRewardItem());
+  view.textAmount->SetText("x" + std::to_string(settings.reward->Amount()));
+}
+
+void BlimpController::SetClickable(bool clickable) {
+  isClickable = clickable;
+  view.clickable->interactable = clickable;
+}
+
+void BlimpController::Pause() {
+  SetClickable(false);
+  isPaused = true;
+  PauseTweens(view.blimp);
+  PauseTweens(view.rewardIcon->GetNode());
+}
+
+void BlimpController::Resume() {
+  SetClickable(true);
+  isPaused = false;
+  ResumeTweens(view.blimp);
+  ResumeTweens(view.rewardIcon->GetNode());
 }
 
 void BlimpController::Restart() {
@@ -50,11 +105,16 @@ void BlimpController::Restart() {
   isVisible = isMoving = isCountIdle = false;
   durationOffStageCount = settings.durationOffStage;
   durationInStageCount = settings.durationInStage;
+  // A flight that was under way would otherwise land a hidden blimp.
+  KillTweens(view.blimp);
+  view.blimp->SetActive(false);
 }
 
 void BlimpController::ForceHide() {
-  isClickable = false;
+  SetClickable(false);
+  KillTweens(view.blimp);
   isVisible = false;
+  if (view.blimp->IsActive()) TweenShortcuts::ScaleOutDeactivate(view.blimp, ScaleSeconds);
 }
 
 float BlimpController::RandomIdleWait() const {
@@ -66,7 +126,8 @@ void BlimpController::Update() {
   const GameController& level = *GameController::Instance();
   if (level.IsFinished() || !isEnabled) return;
   // Applied also while paused, so that it overrides what a pause set.
-  isClickable = !level.CurrentNestedBook();
+  SetClickable(!level.CurrentNestedBook());
+  if (view.blimp->IsActive()) Animate();
   if (isPaused) return;
   const float delta = Clock::Get().DeltaTime();
   if (state == BlimpState::OffStage) {
@@ -93,18 +154,125 @@ void BlimpController::Update() {
   }
 }
 
+/// The gentle bob and the pulse, on the frame clock.
+void BlimpController::Animate() {
+  const auto t = static_cast<float>(Clock::Get().Time());
+  const float wave = std::sin(settings.movementModifier * t);
+  Node& icon = view.icon->GetNode();
+  icon.SetLocalPosition({wave * settings.xMovementMultiplier, wave * settings.yMovementMultiplier});
+  const float pulse = std::abs(settings.scaleMagnitude * std::cos(settings.scaleSpeed * t));
+  icon.SetScale(initialIconScale + Vec2(pulse));
+}
+
+// ---- Flight
+
 void BlimpController::Enter() {
   isVisible = true;
   state = BlimpState::InStage;
   isCountIdle = true;
   durationIdleCount = RandomIdleWait();
   idleMoves = 0;
+  const Vec2 target = RandomTargetPoint();
+  ResetRewardLayout();
+  TweenShortcuts::ScaleIn(view.blimp, ScaleSeconds);
+  view.clickable->GetNode().SetActive(true);
+  Move(OffScreenPoint(), target, {});
 }
 
 void BlimpController::Leave() {
   state = BlimpState::OffStage;
   isCountIdle = false;
-  isVisible = false;
+  const Vec2 exit = OffStagePoint();
+  KillTweens(view.blimp);
+  Face(exit);
+  Move(view.blimp->WorldPosition(), exit, [this] {
+    TweenShortcuts::ScaleOutDeactivate(view.blimp, ScaleSeconds);
+    isVisible = false;
+  });
+}
+
+void BlimpController::IdleMove() {
+  ++idleMoves;
+  const Vec2 target = RandomTargetPoint();
+  Face(target);
+  Move(view.blimp->WorldPosition(), target, {});
+}
+
+void BlimpController::Move(Vec2 start, Vec2 end, std::function<void()> onArrival) {
+  isMoving = true;
+  view.blimp->SetWorldPosition(start);
+  std::vector<Vec2> path = curve.GeneratePositions(start, end);
+  const float seconds = Distance(path.front(), path.back()) / speed;
+  TweenPath(view.blimp, std::move(path), seconds)
+      .Ease(Ease::Linear)
+      .OnComplete([this, end, onArrival = std::move(onArrival)] {
+        view.blimp->SetWorldPosition(end);
+        isMoving = false;
+        if (onArrival) onArrival();
+      });
+}
+
+/// Mirrors the whole blimp towards `target`, and the reward back, so that it still reads.
+void BlimpController::Face(Vec2 target) {
+  const float direction = BlimpPoints::Facing(target.x, view.blimp->WorldPosition().x);
+  Node& blimp = *view.blimp;
+  if (blimp.Scale().x == direction) return;
+  blimp.SetScale({1, blimp.Scale().y});
+  TweenScaleX(blimp, direction, TurnSeconds).Ease(Ease::OutBack, TurnOvershoot);
+  Node& reward = view.rewardIcon->GetNode();
+  reward.SetScale(initialRewardIconScale);
+  TweenScaleX(reward, direction * initialRewardIconScale.x, TurnSeconds)
+      .Ease(Ease::OutBack, TurnOvershoot);
+  // Mirrored, the reward icon and the amount swap sides so that they read in their order.
+  const bool isTurned = direction < 0;
+  reward.SetLocalPosition(isTurned ? Vec2(initialAnchorPosition.x, initialRewardIconPosition.y)
+                                   : initialRewardIconPosition);
+  view.textAmountAnchor->SetLocalPosition(
+      isTurned ? Vec2(initialRewardIconPosition.x, initialAnchorPosition.y)
+               : initialAnchorPosition);
+  Node& amount = view.textAmount->GetNode();
+  amount.SetScale({direction, amount.Scale().y});
+}
+
+void BlimpController::ResetRewardLayout() {
+  Node& reward = view.rewardIcon->GetNode();
+  KillTweens(reward);
+  reward.SetScale(initialRewardIconScale);
+  reward.SetLocalPosition(initialRewardIconPosition);
+  view.textAmountAnchor->SetLocalPosition(initialAnchorPosition);
+  Node& amount = view.textAmount->GetNode();
+  amount.SetLocalPosition(initialAmountPosition);
+  amount.SetScale(1);
+}
+
+void BlimpController::Rescale(float min, float max, float value) {
+  view.scaler->SetScale(BlimpPoints::Rescale(min, max, value));
+}
+
+// Its drawn size, which neither a scale-in nor a turn changes.
+Vec2 BlimpController::BlimpSize() const { return view.icon->Size() * view.scaler->Scale(); }
+
+// ---- Points
+
+Vec2 BlimpController::RandomTargetPoint() const {
+  // The picture's size in world units stands beside margins in pixels: in pixels the range would
+  // close up on a phone's middle, and the blimp would drift nowhere.
+  return VectorUtils::ToWorldPoint(BlimpPoints::RandomTarget(
+      ScreenSize(), BlimpSize(), settings.blimpPadding, Random::Shared()));
+}
+
+Vec2 BlimpController::OffScreenPoint() const {
+  return VectorUtils::ToWorldPoint(BlimpPoints::OffScreen(ScreenSize()));
+}
+
+Vec2 BlimpController::OffStagePoint() const {
+  const Book& book = *GameController::Instance()->MainBook();
+  const Rect page = book.FirstBackground().GetSpriteRenderer().Bounds();
+  const float border = book.bookData.borderWidth;
+  const float gap = border > 0 ? border / 2 : OffStageGap;
+  const Vec2 camera = MainCamera().GetNode().WorldPosition();
+  const float x = camera.x < 0 ? page.min.x - gap : page.max.x + gap;
+  return {x, camera.y};
 }
 
 // ---- The tap
@@ -121,7 +289,7 @@ void BlimpController::Pay() {
   InGameUIController& hud = *InGameUIController::Instance();
   hud.PausePowerUpUpdateUI();
   const RewardPtr reward = settings.reward;
-  const Vec2 from = VectorUtils::ToScreenPoint(GetNode().WorldPosition());
+  const Vec2 from = VectorUtils::ToScreenPoint(view.rewardIcon->GetNode().WorldPosition());
   RewardPopupOptions options({reward});
   options.buttonParentPos = CollectButtonPosition;
   options.OnBeforeShow = {GameController::Instance().Get(), &GameController::PauseGame};
@@ -137,7 +305,5 @@ void BlimpController::Pay() {
   RewardPopupController::Instance()->Show(options);
   Restart();
 }
-
-void BlimpController::IdleMove() { ++idleMoves; }
 
 }  // namespace peel

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ads/blimp/blimp_settings.h"
+#include "ads/blimp/blimp_view.h"
+#include "core/animation/curve.h"
 #include "core/framework/scene_singleton.h"
 
 namespace peel {
@@ -10,30 +12,22 @@ class GameController;
 enum class BlimpState { OffStage = 0, InStage = 1 };
 
 /// The airship that drifts over a level every few minutes with a rewarded offer of a hint. It
-/// waits off stage, comes on for a while, and moves between points in the top of the screen.
-// Not yet built: its art, clickable sprite and flight (moving along curved paths between the
-// points of BlimpPoints, turning to face them, bobbing, scaling in and out, and the off-stage
-// point beside the book); the hint flies in from the blimp's node until the reward icon exists.
-// No scene has one yet (BuildGame is to add it); the countdowns below decide when it enters,
-// moves and leaves.
+/// waits off stage, comes on for a while, and moves along curved paths between points in the top
+/// of the screen, bobbing and turning to face where it goes.
 class BlimpController : public SceneSingleton<BlimpController> {
  public:
+  /// Adds it, with its picture, to a level scene.
   static void AddTo(Node& root);
 
-  explicit BlimpController(BlimpSettings settings) : settings(std::move(settings)) {}
+  BlimpController(BlimpSettings settings, BlimpView view)
+      : settings(std::move(settings)), view(view) {}
 
   /// Whether this level has a blimp at all, decided when it is first enabled.
   static bool IsEnabledFor(const GameController& level, const BlimpSettings& settings,
                            bool hideBlimp);
 
-  void Pause() {
-    isPaused = true;
-    isClickable = false;
-  }
-  void Resume() {
-    isPaused = false;
-    isClickable = true;
-  }
+  void Pause();
+  void Resume();
   void ForceHide();
   /// Sends it off stage at once, to wait the full time before it comes back.
   void Restart();
@@ -41,33 +35,53 @@ class BlimpController : public SceneSingleton<BlimpController> {
   bool IsShowingBlimp() const { return isShowingBlimp; }
   /// Held while an audio ad for a power-up plays with the blimp on screen.
   void SetIsPreventShowingBlimp(bool isPrevented) { isPreventShowingBlimp = isPrevented; }
-  void SetClickable(bool isClickable) { this->isClickable = isClickable; }
+  void SetClickable(bool isClickable);
 
   static constexpr const char* Placement = "power_up_hint_floating";
   /// A rewarded video for the hint it carries; with none ready the player is told and it stays.
   void Blimp_OnClick();
+  void Blimp_OnVisible() { speed = settings.speedInScreen; }
+  void Blimp_OnInvisible() { speed = settings.speedOffScreen; }
+
+  /// The scaler grows from 1 to 2 as `value` goes from `min` to `max`.
+  void Rescale(float min, float max, float value);
+  /// The picture's width and height in world units.
+  Vec2 BlimpSize() const;
 
   BlimpState State() const { return state; }
   bool IsEnabled() const { return isEnabled; }
   bool IsPaused() const { return isPaused; }
   bool IsClickable() const { return isClickable; }
+  bool IsMoving() const { return isMoving; }
+  float Speed() const { return speed; }
   float DurationOffStageCount() const { return durationOffStageCount; }
   float DurationIdleCount() const { return durationIdleCount; }
   /// Idle moves made on this visit; each picks a new target.
   int IdleMoves() const { return idleMoves; }
+  const BlimpView& View() const { return view; }
+  /// Where a drift ends, and where it leaves for.
+  Vec2 RandomTargetPoint() const;
+  Vec2 OffScreenPoint() const;
+  Vec2 OffStagePoint() const;
 
  private:
   void OnWake() override;
   void OnEnable() override;
   void Update() override;
 
+  void Animate();
   void Enter();
   void Leave();
   void IdleMove();
   float RandomIdleWait() const;
+  void Face(Vec2 target);
+  void Move(Vec2 start, Vec2 end, std::function<void()> onArrival);
+  void ResetRewardLayout();
   void Pay();
 
   BlimpSettings settings;
+  BlimpView view;
+  Curve curve;
   BlimpState state = BlimpState::OffStage;
   bool isVisible = false;
   bool isEnabled = false;
@@ -81,7 +95,12 @@ class BlimpController : public SceneSingleton<BlimpController> {
   float durationOffStageCount = 0;
   float durationInStageCount = 0;
   float durationIdleCount = 0;
+  float speed = 0;
   int idleMoves = 0;
+  // The layout that the bobbing and turning start from
+  Vec2 initialIconScale{1}, initialIconPosition{0};
+  Vec2 initialRewardIconScale{1}, initialRewardIconPosition{0};
+  Vec2 initialAmountPosition{0}, initialAnchorPosition{0};
 };
 
 }  // namespace peel

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/ad_break/ad_break_controller.h"
+#include "ads/ad_break/ad_break_ui.h"
 #include "core/interaction/timer.h"
 #include "core/levels/level.h"
 #include "core/levels/level_mode.h"
@@ -26,6 +27,16 @@ constexpr float RetrySeconds = 1;
 constexpr float MenuAdDelaySeconds = 1.75f;
 /// And stays this much longer, whether or not the interstitial came.
 constexpr float MenuOverlaySeconds = 1.25f;
+
+/// The menu's ad-break overlay, while the menu is up.
+Ref<AdBreakUI> MenuOverlay() {
+  const Ref<MainMenuUIController> menu = MainMenuUIController::Instance();
+  return menu ? menu->GetAdBreakUI() : Ref<AdBreakUI>();
+}
+
+void HideMenuOverlay() {
+  if (const Ref<AdBreakUI> overlay = MenuOverlay()) overlay->Hide();
+}
 
 }  // namespace
 
@@ -112,8 +123,11 @@ void IdleInterstitialAdController::ShowInMenu() {
 }
 
 Routine IdleInterstitialAdController::MenuRoutine() {
-  // Not yet built: the menu's ad-break overlay, shown here without its motivation text and key
-  // line, and hidden again by HandleTimeOutAdBreakUI and OnFinishedWatchingAd.
+  if (const Ref<AdBreakUI> overlay = MenuOverlay()) {
+    overlay->HideMotivationText();
+    overlay->HideRewardContent();
+    overlay->Show();
+  }
   co_await WaitSeconds(MenuAdDelaySeconds);
   const int level = SaturateToInt(
       std::max(LevelRecords::HighestCompletedNormalLevel(), Level::GetSelected(LevelMode::Normal)));
@@ -128,13 +142,24 @@ Routine IdleInterstitialAdController::MenuRoutine() {
 void IdleInterstitialAdController::ShowInLevel() {
   const Ref<AdBreakController> adBreak = AdBreakController::Instance();
   if (adBreak && adBreak->IsShowing()) {
+    // The break under way ends with a full idle time, not a second break.
     timer->PauseTick();
-    // Not yet built: the ad break's hide and time-out hooks, which would call ResetTimer.
+    ResetWhenBreakEnds(*adBreak);
     return;
   }
-  // Not yet built: AdBreakController's ShowAdBreakUI, for an interstitial break with
-  // PlacementLevel when CanShowAd and CanShowAdInGame hold. Until then the test repeats.
+  if (adBreak && CanShowAd() && CanShowAdInGame()) {
+    timer->PauseTick();
+    ResetWhenBreakEnds(*adBreak);
+    adBreak->ShowAdBreakUI(/*isForceToShowInterstitialOnly=*/true, std::string(PlacementLevel),
+                           /*giveKey=*/false);
+    return;
+  }
   RetrySoon();
+}
+
+void IdleInterstitialAdController::ResetWhenBreakEnds(AdBreakController& adBreak) {
+  adBreak.onHideAdBreak = {this, &IdleInterstitialAdController::ResetTimer};
+  adBreak.onTimeOutAdBreak = {this, &IdleInterstitialAdController::ResetTimer};
 }
 
 void IdleInterstitialAdController::HandleAdDisplayed() { timer->PauseTick(); }
@@ -143,14 +168,14 @@ void IdleInterstitialAdController::HandleAdClosed() { OnFinishedWatchingAd(); }
 
 void IdleInterstitialAdController::HandleTimeOutAdBreakUI() {
   ResetTimer();
-  // Not yet built: in the menu, hiding the ad-break overlay.
+  HideMenuOverlay();
 }
 
 void IdleInterstitialAdController::OnFinishedWatchingAd() {
   ResetTimer();
   UserData::IncrementInterstitialCount();
   AppController::Instance()->TrackMilestoneWatchInterstitial(UserData::InterstitialCount());
-  // Not yet built: in the menu, hiding the ad-break overlay.
+  HideMenuOverlay();
 }
 
 }  // namespace peel

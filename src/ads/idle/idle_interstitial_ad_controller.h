@@ -5,6 +5,7 @@
 
 namespace peel {
 
+class AdBreakController;
 class Timer;
 
 /// Shows an interstitial when the player has left the game untouched for "idleInterstitialTimer"
@@ -45,6 +46,8 @@ class IdleInterstitialAdController : public SceneSingleton<IdleInterstitialAdCon
   void ShowInLevel();
   /// Looks again in a second.
   void RetrySoon();
+  /// Has the break's end, shown or timed out, start the idle time over.
+  void ResetWhenBreakEnds(AdBreakController& adBreak);
   void OnFinishedWatchingAd();
 
   Ref<Timer> timer;

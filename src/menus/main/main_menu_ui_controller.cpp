@@ -21,6 +21,7 @@
 #include "store/collection_event/collection_tutorial_popup_info_ui_controller.h"
 #include "store/membership/membership_controller.h"
 #include "store/no_ads/prepaid_no_ads_popup_notify_expired_ui_controller.h"
+#include "store/offer_group/offer_group_floating_button_activator.h"
 #include "tutorials/onboarding/linear_ftue_on_boarding_manager.h"
 
 namespace peel {
@@ -111,7 +112,9 @@ void MainMenuUIController::SetUpPages() {
   MembershipController::Instance()->SetUpdateTimerEnabled(true);
 
   UpdateBuildingPageAB();
-  // Not yet built: OfferGroupFloatingButtonActivator's RefreshShowButton(true).
+  if (const auto offerButton = OfferGroupFloatingButtonActivator::Instance()) {
+    offerButton->RefreshShowButton(true);
+  }
   if (AppController::IsPremiumEnabled() && menuView.buildingModePageTabIndicator->IsLocked()) {
     ShowPremiumTabInPlaceOfCity();
   }

@@ -1,5 +1,6 @@
 #include "online/profile/profile_texts.h"
 
+#include <algorithm>
 #include <ctime>
 #include <iomanip>
 #include <locale>
@@ -41,6 +42,12 @@ std::string ComposeAvaFrameUrl(std::string_view avatarId, std::string_view frame
   if (!avatarId.empty()) url += fmt::format("avatar={};", avatarId);
   if (!frameId.empty()) url += fmt::format("frame={};", frameId);
   return url;
+}
+
+std::string ToProfileTime(DateTime utc) {
+  std::string text = utc.ToString();
+  std::ranges::replace(text, ' ', 'T');
+  return text + 'Z';
 }
 
 std::string AvatarIdFromAvaFrameUrl(std::string_view url) { return IdFromUrl(url, "avatar"); }

@@ -16,6 +16,9 @@ std::string ComposeAvaFrameUrl(std::string_view avatarId, std::string_view frame
 std::string AvatarIdFromAvaFrameUrl(std::string_view url);
 std::string FrameIdFromAvaFrameUrl(std::string_view url);
 
+/// A moment as the server writes a profile's update time, "2026-06-01T12:00:00Z".
+std::string ToProfileTime(DateTime utc);
+
 /// A profile's update time, in local time: the server's "2026-06-01T12:00:00Z" or the device's
 /// "Monday, June 1, 2026". Nothing when the text is neither.
 std::optional<DateTime> ParseProfileTime(std::string_view text);

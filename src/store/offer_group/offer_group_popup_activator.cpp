@@ -81,7 +81,10 @@ void OfferGroupPopupActivator::ShowPopupUI() {
   }
   if (popup->IsPopupShowing()) return;
   if (!hasPausedPlay) {
-    if (const auto level = GameController::Instance()) level->PauseGame();
+    // A level that something else paused, such as the shop over it, stays paused after the popup.
+    const auto level = GameController::Instance();
+    hasPausedLevel = level && !level->IsGamePaused();
+    if (hasPausedLevel) level->PauseGame();
     if (const auto adBreak = AdBreakController::Instance()) adBreak->Pause();
     hasPausedPlay = true;
   }
@@ -111,7 +114,8 @@ void OfferGroupPopupActivator::ShowActiveOfferGroupPopupUI() {
 
 void OfferGroupPopupActivator::HideAllPopups() {
   if (std::exchange(hasPausedPlay, false)) {
-    if (const auto level = GameController::Instance()) level->UnpauseGame();
+    const auto level = GameController::Instance();
+    if (level && std::exchange(hasPausedLevel, false)) level->UnpauseGame();
     if (const auto adBreak = AdBreakController::Instance()) adBreak->Unpause();
   }
   for (const Ref<Node>* node : {&view.progressiveOfferPopup, &view.collectionEventPopup}) {
@@ -126,5 +130,12 @@ Routine OfferGroupPopupActivator::HideLaterRoutine() {
 }
 
 void OfferGroupPopupActivator::HideActivator() { GetNode().SetActive(false); }
+
+void OfferGroupPopupActivator::OnSceneChanged() {
+  if (!IsActiveInHierarchy()) return;
+  hasPausedPlay = false;
+  hasPausedLevel = false;
+  HideAllPopups();
+}
 
 }  // namespace peel

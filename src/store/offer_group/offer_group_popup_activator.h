@@ -27,6 +27,9 @@ class OfferGroupPopupActivator : public Component {
   /// Resumes what this activator paused, hides both popups and goes inactive 0.2 s later.
   void HideAllPopups();
   void HideActivator();
+  /// The popups belong to the scene that they opened over: a change of scene puts them away at
+  /// once. What they paused has gone with the old scene.
+  void OnSceneChanged();
 
  private:
   void OnEnable() override;
@@ -42,6 +45,8 @@ class OfferGroupPopupActivator : public Component {
   bool isFirstTime = true;
   /// Whether the level and the ad break are paused by this activator's popup.
   bool hasPausedPlay = false;
+  /// Whether that pause includes the level's, which was running when the popup showed.
+  bool hasPausedLevel = false;
   RoutineHandle hideLater;
 };
 

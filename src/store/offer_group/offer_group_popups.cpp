@@ -1,24 +1,32 @@
 #include "store/offer_group/offer_group_popups.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/controls/button.h"
+#include "shell/loading/loading_controller.h"
+#include "store/collection_event/collection_event_popup.h"
+#include "store/offer_group/live_ops_dev_ui_controller.h"
 #include "store/offer_group/offer_group_popup_activator.h"
 #include "store/offer_group/offer_group_popup_ui_controller.h"
+#include "store/offer_group/progressive_offer_popup.h"
 
 namespace peel {
 
-// Not yet built: the popups themselves, ProgressiveOfferPopup (with its ProgressiveOfferItemUI and
-// RewardItemUI cells) and CollectionEventPopup, each an OfferPopup on its node, to go into the
-// activator's View. Until then the activator finds nothing to show and puts itself away. Nor the
-// other two entry points, which are to show what ChooseOfferGroupWidget picks for them: the
-// shop's OfferGroupShopItemActivator with its ProgressiveOfferShopItem slot, and the menu's
-// OfferGroupFloatingButtonActivator with its OfferGroupFloatingButton; both open the popup through
-// OfferGroupPopupUIController::ShowOfferGroupPopup.
 void AddOfferGroupPopups(Node& root) {
   Node& popups = root.AddChild("balancyCollectionPopup");
+  ProgressiveOfferPopup& progressive = ProgressiveOfferPopup::AddTo(popups);
+  CollectionEventPopup& collection = CollectionEventPopup::AddTo(popups);
   // Active from the start: its first check is the one that waits for the menu.
-  Node& activator = popups.AddChild("offerGroupPopupActivator");
-  activator.Add<OfferGroupPopupActivator>(OfferGroupPopupActivator::View{});
-  popups.Add<OfferGroupPopupUIController>(activator);
+  Node& activatorNode = popups.AddChild("offerGroupPopupActivator");
+  OfferGroupPopupActivator& activator = activatorNode.Add<OfferGroupPopupActivator>(
+      OfferGroupPopupActivator::View{collection.GetNode(), progressive.GetNode()});
+  // Closing either popup goes through the activator, which resumes what it paused.
+  for (const Ref<Button>& close : {progressive.ButtonClose(), collection.ButtonClose()}) {
+    close->onClick.Connect(&activator, &OfferGroupPopupActivator::HideAllPopups);
+  }
+  LoadingController::Instance()->onSceneTransitionComplete.Connect(
+      &activator, &OfferGroupPopupActivator::OnSceneChanged);
+  popups.Add<OfferGroupPopupUIController>(activatorNode);
+  LiveOpsDev::UIController::Instance()->SetOfferGroupPopupActivator(activatorNode);
 }
 
 }  // namespace peel

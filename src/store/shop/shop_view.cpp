@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "store/cards/iap_pack.h"
 #include "store/no_ads/shop_cards/no_ads_shop_cards.h"
+#include "store/offer_group/offer_group_shop_item_activator.h"
 #include "store/packs/store_packs.h"
 #include "store/shop/dad_eduvodi_sale_tag.h"
 #include "store/shop/shop_ab_tests.h"
@@ -245,6 +246,7 @@ ShopView BuildShopWindow(Node& parent, ShopUIController& shop, bool isInLevel) {
   Builder builder;
   Node& node = builder.Window().Build(parent);
   Fill(builder.window, shop, isInLevel);
+  OfferGroupShopItemActivator::AddTo(*builder.window.content);
   ShopView view;
   view.cards = builder.cards;
   view.window = node.Add<ShopWindowUI>(builder.window);

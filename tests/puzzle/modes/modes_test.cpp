@@ -141,7 +141,9 @@ TEST_F(Modes, AHardLevelOfTheChainIsAnnouncedAndWaitsMeanwhile) {
   for (const bool isReplay : {false, true}) {
     if (isReplay) Level::Complete(LevelMode::Hard, 5, /*score=*/1, /*time=*/0);
     Open(LevelMode::Hard, 5);
-    EXPECT_EQ(TextOf("descriptionText"), "No Sticker Number");
+    // The shop over the level has descriptions of its own.
+    EXPECT_EQ(Widget("HardLevelPopup", "descriptionText").Get<Text>().GetText(),
+              "No Sticker Number");
     EXPECT_EQ(Widget("HardLevelPopup", "rewardBoard").IsActiveInHierarchy(), !isReplay);
     RunSeconds(2);
     EXPECT_FALSE(HardLevelPopupUIController::Instance()->IsShowing());
