@@ -56,6 +56,7 @@
 #include "store/offer_group/offer_group_floating_button_activator.h"
 #include "store/offers/popup_offer_bundle.h"
 #include "store/store_scene.h"
+#include "tutorials/tutorials_scene.h"
 
 // Each feature adds its objects to a scene through one function. They wake in the order listed.
 namespace peel {
@@ -129,6 +130,7 @@ void BuildGame(Node& root, const EventLevelScene* event = nullptr) {
   event ? AddEventLevelTo(root, *event) : void(AddLevelTo(root));
   AddHudToLevel(root);
   if (event) AddEventInterfaceTo(root, *event);
+  if (!event) AddTutorialsToLevel(root);
   AddShopToLevel(root);
   AddPopupsToLevel(root);
   AddResultsToLevel(root);

@@ -19,6 +19,7 @@ class AdBreak : public LevelTest {
  protected:
   void SetUp() override {
     Boot(Pacing);
+    LearnThePowerups();
     RemoteVars::ForceSet("interstitialMinStickers", "2");
     RemoteVars::ForceSet("interOpenTimerInters", "0");
     // Past the run's first no-ads offer, so that a break comes on its own.

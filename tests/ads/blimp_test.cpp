@@ -21,7 +21,10 @@ namespace {
 
 class Blimp : public LevelTest {
  protected:
-  void OpenWithBlimp(const LevelMode& mode, int number) { Open(mode, number); }
+  void OpenWithBlimp(const LevelMode& mode, int number) {
+    LearnThePowerups();
+    Open(mode, number);
+  }
   static BlimpController& Airship() { return *BlimpController::Instance(); }
   static Node& Body() { return *Airship().View().blimp; }
   static Vec2 ScreenPoint() {

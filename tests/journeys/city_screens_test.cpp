@@ -118,8 +118,8 @@ TEST_F(CityScreens, AKitsunePaysForTheTimeAwayOnceEvenOnADoubleTap) {
   EXPECT_EQ(Get("currency_money"), std::to_string(money + 600));
   EXPECT_TRUE(FindWidget("moneyButton").value()["tappable"].Bool());
 
-  // Back in the menu in the same run, nothing more is offered.
-  Do({"open main 2", "ready", "tap buttonHome", "step 2", "ready", "step 2"});
+  // Back in the menu in the same run, nothing more is offered. The fourth book teaches nothing.
+  Do({"open main 4", "ready", "tap buttonHome", "step 2", "ready", "step 2"});
   EXPECT_FALSE(FindWidget("OfflineEarningPopup/buttonCollect"));
   EXPECT_EQ(Get("currency_money"), std::to_string(money + 600));
 }

@@ -26,7 +26,8 @@ class UsingPowerups : public Journey {
 
 TEST_F(UsingPowerups, TwoVideosEarnTwoHintsOfWhichOnlyOneIsSpentAtATime) {
   Launch();
-  Do("ready");
+  // The first sticker ends the first book's lesson, which holds the power-ups.
+  Do({"ready", "place"});
   Earn("buttonHint");
   Do({"pinch 2", "tap buttonHint", "step 0.1"});
   const std::string start = Do("level")["view"].Dump();
@@ -48,7 +49,7 @@ TEST_F(UsingPowerups, TwoVideosEarnTwoHintsOfWhichOnlyOneIsSpentAtATime) {
 
 TEST_F(UsingPowerups, TheCompassRunsFifteenSecondsAndStandsStillUnderAPopup) {
   Launch();
-  Do("ready");
+  Do({"ready", "place"});
   Earn("buttonCompass");
   Do({"tap buttonCompass", "step 0.5"});
   EXPECT_EQ(CompassTime(), "00:15");
@@ -67,7 +68,7 @@ TEST_F(UsingPowerups, TheCompassRunsFifteenSecondsAndStandsStillUnderAPopup) {
 
 TEST_F(UsingPowerups, OnlyMarkingASlotCostsABookmarkAndTheMarkIsKept) {
   LaunchWithBookmarks();
-  Do("ready");
+  Do({"ready", "place"});
   Earn("buttonBookmark");
   Do({"tap buttonBookmark", "step 0.5"});
   EXPECT_EQ(Get("powerupsBookmark"), "1");

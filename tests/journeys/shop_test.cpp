@@ -54,7 +54,8 @@ class ShopJourney : public Journey {
 
 TEST_F(ShopJourney, EachWayInOpensTheShopAtItsSection) {
   Launch({"--var", "linearFtue=0", "--var", "metaIntroMode=0"});
-  Do({"ready", "open main 3", "ready", "step 1"});
+  // A sticker placed as the compass's lesson asks lets the level go on.
+  Do({"ready", "open main 3", "ready", "place", "step 1"});
   Do({"tap buttonShop", "step 1"});
   EXPECT_TRUE(InView("sectionNoAds/")) << "the shop button opens it at the top";
   EXPECT_FALSE(InView("/keyPack1/"));
@@ -139,7 +140,8 @@ TEST_F(ShopJourney, APackBoughtFromItsCardIsThereOnceAfterAKillAndEveryAnswerIsA
 
 TEST_F(ShopJourney, ItsRewardPopupShowsAboveTheShopWhichHoldsTheLevelStill) {
   Launch();
-  Do({"ready", "tap buttonCompass", "step 6", "await RewardPopup/okButton", "step 1",
+  // The first sticker ends the first book's lesson, which holds the power-ups.
+  Do({"ready", "place", "tap buttonCompass", "step 6", "await RewardPopup/okButton", "step 1",
       "tap RewardPopup/okButton", "step 3", "tap buttonCompass", "step 0.5"});
   const std::string running = CompassTime();
   Do({"tap buttonShopFtue", "step 5"});

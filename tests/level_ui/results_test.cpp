@@ -99,9 +99,11 @@ using ClassicResults = ScreenTest;
 
 TEST_F(ClassicResults, OnlyAFirstWinBringsPhotos) {
   Boot(R"({"liveOps": {"gameConfiguration": {"linearFtue": 0}}})");
+  LearnThePowerups();
   Open(LevelMode::Normal, 3);
   Level::Complete(LevelMode::Normal, 3, 1, 0);
   EXPECT_TRUE(ResultUIController::Instance()->HasCollectibleStickers());
+  LearnThePowerups();
   Open(LevelMode::Normal, 3);
   EXPECT_FALSE(ResultUIController::Instance()->HasCollectibleStickers());
 }

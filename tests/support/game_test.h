@@ -2,6 +2,7 @@
 
 #include "app/scenes.h"
 #include "core/player/user_data.h"
+#include "core/save/secure_prefs.h"
 #include "engine/scene/world.h"
 #include "shell/loading/loading_controller.h"
 #include "support/services_test.h"
@@ -25,6 +26,8 @@ class GameTest : public ServicesTest {
     Relaunch(configPatch);
     DefineScenes(ConfigWith(configPatch));
     world.LoadScene("Main");
+    // The first book's lesson holds the first level; only the tests of lessons want it.
+    if (hasLearntTheFirstBook) SecurePrefs::SetBool("TutorialBook", true);
   }
 
   /// Runs frames until the loading page has gone, and answers the scene that it uncovered.
@@ -35,6 +38,15 @@ class GameTest : public ServicesTest {
       RunFrames();
     }
     return World::Get().ActiveScene().Name();
+  }
+
+  /// As a player who has placed a sticker before.
+  bool hasLearntTheFirstBook = true;
+
+  /// As a player who has used the hint and the compass, whose lessons would hold levels 2 and 3.
+  static void LearnThePowerups() {
+    UserData::SetPowerupHintUsed(1);
+    UserData::SetPowerupCompassUsed(1);
   }
 
   /// Launches, and runs until the first scene shows.

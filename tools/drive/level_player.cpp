@@ -3,13 +3,17 @@
 #include "core/interaction/clickable_sprite.h"
 #include "core/util/screen_utils.h"
 #include "drive/game_state.h"
+#include "economy/popup/reward_popup_controller.h"
 #include "engine/base/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvases.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
 #include "events/advent/tree/game_controller_tree.h"
 #include "level_ui/in_game_ui_controller.h"
+#include "level_ui/powerups/powerup_ui.h"
 #include "level_ui/tray/sticker_ui.h"
 #include "puzzle/board/nested_book_close_button.h"
 #include "puzzle/board/sticker_piece.h"
@@ -18,14 +22,18 @@
 #include "puzzle/game_controller.h"
 #include "puzzle/level/level_page.h"
 #include "puzzle/level/level_progress.h"
+#include "puzzle/modes/tutorial_hooks.h"
 #include "puzzle/play/nested_books.h"
 #include "puzzle/play/sticker_drag.h"
 #include "puzzle/play/sticker_tray.h"
+#include "tutorials/powerups/tutorial_booster_controller.h"
 
 namespace peel {
 namespace {
 
 constexpr float TakeOutPixels = 40;
+/// How long a lesson takes to bring the camera to the sticker that it points at.
+constexpr double LessonGlideSeconds = 1.5;
 
 using VectorUtils::ToScreenPoint;
 using VectorUtils::ToWorldPoint;
@@ -101,6 +109,31 @@ Ref<StickerUI> PlayableCard(const GameController& level) {
   return level.Tray().FirstOpenCard();
 }
 
+/// The sticker that a lesson of the page holds the level for, until it is tapped; else null.
+const StickerSlot* PointedSticker(const GameController& level) {
+  const TutorialHooks& lessons = level.Tutorial();
+  if (!lessons.isTutorialRunning || !lessons.IsTutorialNestedRunning() || level.Nested().IsOpen()) {
+    return nullptr;
+  }
+  const LevelPage& page = level.Page();
+  for (int index = 0; index < page.StickerCount(); ++index) {
+    const StickerSet& set = page.Set(index);
+    if (set.nestedBook && !set.nestedBook->IsCompleted() && set.stickerSlot->IsFilled()) {
+      return set.stickerSlot.Get();
+    }
+  }
+  return nullptr;
+}
+
+/// The button that a power-up's lesson waits for, once its gift has been collected; else null.
+const Node* GuidedButton() {
+  for (const auto& lesson :
+       World::Get().ActiveScene().FindAllInChildren<TutorialBoosterController>()) {
+    if (lesson->IsGuideShowing()) return &lesson->SelectedPowerupUI()->GetNode();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 LevelPlayer::LevelPlayer(Driver& driver) : driver(driver) {
@@ -149,7 +182,27 @@ void LevelPlayer::PlaceOne() {
   if (RecordedCount() == before) throw CommandError("The sticker would not go into its slot");
 }
 
+/// Does what a lesson asks before play goes on: collects its gift, and taps what it points at.
+void LevelPlayer::FollowLesson() {
+  if (!level->Tutorial().isTutorialRunning) return;
+  const Ref<RewardPopupController> gift = RewardPopupController::Instance();
+  if (gift && gift->IsShowing()) {
+    const Node& collect = gift->ButtonCollect()->GetNode();
+    driver.RunUntil([&collect] { return IsTappable(collect); }, PatienceSeconds, "the gift");
+    driver.Tap(*TapPointOf(collect));
+    driver.RunUntil([] { return GuidedButton() != nullptr; }, PatienceSeconds, "the guide");
+  }
+  if (const Node* button = GuidedButton()) driver.Tap(*TapPointOf(*button));
+}
+
 void LevelPlayer::TryPlace() {
+  FollowLesson();
+  if (const StickerSlot* pointed = PointedSticker(*level)) {
+    // The lesson's camera may still be on its way to the sticker, and then to the open book.
+    driver.RunSeconds(LessonGlideSeconds);
+    TapSticker(*pointed);
+    return driver.RunSeconds(LessonGlideSeconds);
+  }
   StickerUI& card = AwaitCard();
   const StickerSlot& slot = TargetOf(*level, card);
   if (level->IsReverse()) return TapSticker(slot);
@@ -166,6 +219,7 @@ void LevelPlayer::TryPlace() {
 }
 
 void LevelPlayer::Misplace() {
+  FollowLesson();
   StickerUI& card = AwaitCard();
   const Rect area = PageArea();
   if (level->IsReverse()) {
@@ -207,6 +261,8 @@ bool LevelPlayer::IsInView(const StickerSlot& slot) const {
 void LevelPlayer::PanTowards(const StickerSlot& slot) {
   const Ref<CameraController> camera = CameraController::Instance();
   for (int pan = 0; pan < MaxPans && !IsInView(slot); ++pan) {
+    // A lesson that holds the camera has put it where the player is to look.
+    if (level->Tutorial().isTutorialRunning && !camera->IsInputEnabled()) return;
     driver.RunUntil([&] { return CanAct() && camera->IsInputEnabled(); }, PatienceSeconds,
                     "the camera");
     const Vec2 goal = camera->GetClampedPosition(

@@ -33,6 +33,7 @@ class LevelPlayer {
   int RecordedCount() const;
   bool CanAct() const;
   StickerUI& AwaitCard();
+  void FollowLesson();
   void TryPlace();
 
   /// The part of the screen between the top bar and the tray.

@@ -55,6 +55,10 @@ void HudPowerUps::RevokeForceDisablePowerUpBookmark() {
   view.powerUpBookmark->RevokeForceDisable();
 }
 
+void HudPowerUps::ForceDisableAllPowerUps() {
+  for (const auto& each : All()) each->ForceDisable();
+}
+
 void HudPowerUps::RevokeForceDisableAllPowerUps() {
   for (const auto& each : All()) each->RevokeForceDisable();
 }

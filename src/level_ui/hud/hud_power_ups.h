@@ -35,6 +35,7 @@ class HudPowerUps {
   void RevokeForceDisablePowerUpCompass();
   void RevokeForceDisablePowerUpHint();
   void RevokeForceDisablePowerUpBookmark();
+  void ForceDisableAllPowerUps();
   void RevokeForceDisableAllPowerUps();
   /// Freezes the three amounts while a reward is on its way, and releases them.
   void PausePowerUpUpdateUI();

@@ -47,6 +47,7 @@ class PowerupUI : public Component {
   /// Keeps it off, whatever the stock, until that is revoked.
   void ForceDisable();
   void RevokeForceDisable();
+  bool IsForceDisabled() const { return isForcedDisable; }
   void DisableRVIcon();
   void EnableRVIcon();
 

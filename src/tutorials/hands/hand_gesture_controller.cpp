@@ -21,9 +21,7 @@ namespace {
 
 constexpr float IconHandLoopDuration = 0.5f;
 constexpr int InitialSortingOrder = HudCanvases::DragSortingIndex + 1;
-constexpr float PageHandSize = 2.6f;
 constexpr float ButtonHandSize = 230;
-constexpr float PageHandDegrees = 20;
 /// The buttons stand on the screen's edge, so the hand comes from above.
 constexpr float ButtonHandDegrees = 155;
 
@@ -36,14 +34,7 @@ Ref<StickerSlot> TargetSlot() {
 void HandGestureController::AddTo(Node& root) {
   Node& node = root.AddChild("HandGestureController");
   View view;
-  view.handContainer = node.AddChild("handContainer");
-  view.handContainer->SetActive(false);
-  view.handContainer->SetRotation(PageHandDegrees);
-  view.iconHand =
-      AddPicture(*view.handContainer, "iconHand", ui::IconSprite(HandIcon), InitialSortingOrder);
-  view.iconHand->SetSortingLayer(SortingLayer::NestedBook);
-  view.iconHand->SetSize(Vec2(PageHandSize));
-  view.iconHand->GetNode().SetLocalPosition((ui::anchor::Center - HandFingertip) * PageHandSize);
+  view.page = PageHand::Create(node, InitialSortingOrder);
 
   // Beside the node and not below it, which a tutorial may mirror.
   view.canvas = Canvas::Create(root, "HandGestureCanvas", CanvasMode::Camera, InitialSortingOrder);
@@ -65,8 +56,8 @@ void HandGestureController::AnimatePlaceSticker() {
   isTappingHintButton = false;
   HandLoop::Drag(IconHandLoopDuration)
       .Play(sequence, this, [this, card, slot = TargetSlot()](HandPose pose) {
-        ShowOnPage(pose, Lerp(card->GetNode().WorldPosition(), slot->GetNode().WorldPosition(),
-                              pose.travel));
+        view.page.Show(pose, Lerp(card->GetNode().WorldPosition(), slot->GetNode().WorldPosition(),
+                                  pose.travel));
       });
 }
 
@@ -78,12 +69,12 @@ void HandGestureController::AnimateTapSticker(Vec2 worldPosition) {
   if (!CanShowOnPage()) return;
   isTappingHintButton = false;
   HandLoop::Tap(IconHandLoopDuration).Play(sequence, this, [this, worldPosition](HandPose pose) {
-    ShowOnPage(pose, worldPosition);
+    view.page.Show(pose, worldPosition);
   });
 }
 
 void HandGestureController::AnimateTapButtonHint() {
-  view.handContainer->SetActive(false);
+  view.page.Hide();
   view.canvas->SetActive(true);
   // The idle hints ask again every few seconds: the loop is built once and only starts over.
   if (isTappingHintButton && sequence) return sequence.Restart();
@@ -97,25 +88,19 @@ void HandGestureController::AnimateTapButtonHint() {
   });
 }
 
-void HandGestureController::ShowOnPage(const HandPose& pose, Vec2 position) const {
-  Node& hand = *view.handContainer;
-  hand.SetActive(true);
-  hand.SetWorldPosition(position);
-  hand.SetScale(pose.scale * CameraController::Instance()->GetDifferentCameraSizeToScale());
-  view.iconHand->SetColor(Color::White().WithAlpha(pose.alpha));
-}
-
 void HandGestureController::HideIconHand() {
   TweenSequences::Clear(sequence);
   isTappingHintButton = false;
-  view.handContainer->SetActive(false);
+  view.page.Hide();
   view.canvas->SetActive(false);
   ResetSortingOrder();
   GetNode().SetScale(1);
 }
 
-int HandGestureController::SortingOrder() const { return view.iconHand->SortingOrder(); }
-void HandGestureController::SetSortingOrder(int order) { view.iconHand->SetSortingOrder(order); }
+int HandGestureController::SortingOrder() const { return view.page.iconHand->SortingOrder(); }
+void HandGestureController::SetSortingOrder(int order) {
+  view.page.iconHand->SetSortingOrder(order);
+}
 void HandGestureController::ResetSortingOrder() { SetSortingOrder(InitialSortingOrder); }
 
 }  // namespace peel

@@ -2,21 +2,19 @@
 
 #include "core/framework/scene_singleton.h"
 #include "engine/tween/tween.h"
+#include "tutorials/hands/page_hand.h"
 
 namespace peel {
 
 class Canvas;
 class Image;
-class SpriteRenderer;
-struct HandPose;
 
 /// The hand that shows a gesture in a level, over and over until it is hidden. While it shows one
 /// on the page, it ignores requests for another.
 class HandGestureController : public SceneSingleton<HandGestureController> {
  public:
   struct View {
-    Ref<Node> handContainer;
-    Ref<SpriteRenderer> iconHand;
+    PageHand page;
     Ref<Canvas> canvas;
     Ref<Image> imageHand;
   };
@@ -43,7 +41,6 @@ class HandGestureController : public SceneSingleton<HandGestureController> {
 
  private:
   bool CanShowOnPage() const { return arePageGesturesEnabled && !sequence; }
-  void ShowOnPage(const HandPose& pose, Vec2 position) const;
 
   View view;
   Sequence sequence;

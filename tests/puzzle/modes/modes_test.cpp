@@ -115,6 +115,7 @@ TEST_F(Modes, GivingUpAWeeklyGameThatRanOutOfTimeErasesIt) {
 
 TEST_F(Modes, ARevealLevelShowsItsSlotsStepByStepAndResumesAtItsStep) {
   const auto withSteps = [] { Game().FirstTime().reveals = {{2, {3, 4}}}; };
+  LearnThePowerups();
   Open(LevelMode::Normal, 2, withSteps);
   EXPECT_EQ(ShownSlots(), 3);
   for (int sticker = 0; sticker < 3; ++sticker) Place(sticker);
@@ -124,6 +125,7 @@ TEST_F(Modes, ARevealLevelShowsItsSlotsStepByStepAndResumesAtItsStep) {
   EXPECT_EQ(ShownSlots(), 7);
 
   Game().SaveLevel();
+  LearnThePowerups();
   Open(LevelMode::Normal, 2, withSteps);
   EXPECT_EQ(ShownSlots(), 7);
   for (int sticker = 3; sticker < 7; ++sticker) Place(sticker);

@@ -126,6 +126,8 @@ class PowerupsInNestedBooks : public PowerupTest {
   static constexpr int HauntedHill = 16;
 
   PowerupsInNestedBooks() {
+    // Past the bookmark's lesson, which would close the open book to show itself.
+    UserData::SetPowerupBookmarkUsed(1);
     for (int done = 1; done < HauntedHill; ++done) Level::Complete(LevelMode::Normal, done, 1, 0);
     RunSeconds(15);
     Open(LevelMode::Normal, HauntedHill);

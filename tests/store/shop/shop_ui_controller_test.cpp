@@ -115,6 +115,7 @@ TEST_F(ShopTest, NoAdsForeverTakesTheThirtyDayPassAway) {
 
 TEST_F(ShopTest, ScrollingToASectionShowsItFromItsTitleDown) {
   Boot(R"({"liveOps": {"gameConfiguration": {"linearFtue": 0}}})");
+  LearnThePowerups();
   Open(LevelMode::Normal, 3);
   RunSeconds(1);
   Shop().Show();
@@ -158,6 +159,7 @@ TEST_F(ShopTest, EachOpeningReportsThePlansAsSeenAndScrollingDoesNotRepeatIt) {
 
 TEST_F(ShopTest, TheKeyPacksGoOnSaleForAKeyCollectionEventAndComeBackAfterIt) {
   Boot(R"({"liveOps": {"gameConfiguration": {"linearFtue": 0}}})");
+  LearnThePowerups();
   Open(LevelMode::Normal, 3);
   const ShopData& data = ShopData::Get();
   GameOfferGroup event{.id = "keys", .name = "Keys", .uiData = CollectionEventUI{}};
