@@ -47,6 +47,8 @@ TEST_F(Lessons, TheFirstBookLetsOnlyThePointedCardBePlayedUntilItSticks) {
   ASSERT_TRUE(IsRunning());
   EXPECT_FALSE(View().IsInputEnabled());
   EXPECT_TRUE(Hud().PowerUpHint()->IsForceDisabled());
+  // The glide to the slot ends within the page's limits, so the first touch does not jerk it.
+  EXPECT_EQ(View().Position(), View().GetClampedPosition(View().Position()));
   const std::vector<int> tray = TrayStickers();
   Press(CardPoint(tray[1]));
   Move(SlotPoint(tray[1]));
