@@ -19,9 +19,9 @@ constexpr int ButtonSortingOrder = 20'000;
 constexpr float PageHeight = 1320;
 constexpr float PageWidth = 900;
 constexpr Vec2 CommandSize{438, 144};
-constexpr Vec2 FieldCellSize{438, 132};
+constexpr Vec2 FieldCellSize{390, 132};
 /// Leaves room above the live-ops commands for the widgets of the collection event.
-constexpr int CollectionWidgetsHeight = 640;
+constexpr int CollectionWidgetsHeight = 730;
 
 using App = AppRemoteVars;
 
@@ -115,6 +115,7 @@ Element LiveOpsPage(Panel::View& view) {
                 Command("buttonResetProfile", "Reset profile", tone::Red)})
           .Name("gridLiveOps")
           .Align(anchor::Top)
+          .With(LiveOpsDevWidgets().At(anchor::Top))
           .Do([](Node& node) {
             node.Add<DadEduvodiGridSettingsUI>(Ref<GridLayout>(node.Get<GridLayout>()),
                                                CollectionWidgetsHeight);
@@ -127,8 +128,7 @@ Element LiveOpsPage(Panel::View& view) {
        Status("textBalancyCollectionEventBalance", view.textBalancyCollectionEventBalance),
        Status("textActiveABExperiment", view.textActiveABExperiment),
        Status("textListOfClaimedPurchaseStoreItem", view.textListOfClaimedPurchaseStoreItem),
-       Status("textServerDate", view.textServerDate),
-       Stack{commands, LiveOpsDevWidgets().At(anchor::Top)}.Stretch()});
+       Status("textServerDate", view.textServerDate), commands});
 }
 
 Element ToolsPage(Panel::View& view) {
@@ -181,12 +181,12 @@ const std::vector<Panel::ForceSetRow>& CheatForceSets() {
       {"buttonForceSetFirework", "Firework",
        window("Firework", App::RemoteVarsTleFireworkStart, App::RemoteVarsTleFireworkEnd),
        LevelEventType::Firework},
-      {"buttonForceSetAutumn", "Autumn and the no-ads bundle",
+      {"buttonForceSetAutumn", "Autumn, no-ads bundle",
        with({{"inputFieldNoAdsBundleDuration", App::RemoteVarsNoAdsBundleDuration, 48},
              {"inputFieldNoAdsBundleCooldown", App::RemoteVarsNoAdsBundleCooldown, 0}},
             window("Autumn", App::RemoteVarsTleAutumnStart, App::RemoteVarsTleAutumnEnd)),
        LevelEventType::Autumn, /*setsUpNoAdsBundle=*/true},
-      {"buttonForceSetHalloween", "Halloween and free power-ups",
+      {"buttonForceSetHalloween", "Halloween, free power-ups",
        with({{"inputFieldFreeHint", App::RemoteVarsFreeHint, 2},
              {"inputFieldFreeCompass", App::RemoteVarsFreeCompass, 2},
              {"inputFieldFreeBookmark", App::RemoteVarsFreeBookmark, 2}},
@@ -213,10 +213,10 @@ Panel::View BuildCheatOrDebugView(Node& root) {
                       .tone = tone::Plum,
                       .closeButton = true,
                       .sortingOrder = PanelSortingOrder},
-                     Column{Tabs("tabs", {{"tabFeatures", "Features"},
+                     Column{Tabs("tabs", {{"tabFeatures", "Flags"},
                                           {"tabEvents", "Events"},
                                           {"tabPlayer", "Player"},
-                                          {"tabLiveOps", "Live-ops"},
+                                          {"tabLiveOps", "Live"},
                                           {"tabTools", "Tools"}})
                                 .Into(view.tabStrip),
                             Stack{FeaturesPage(view), EventsPage(view), PlayerPage(view),
