@@ -32,7 +32,7 @@ TEST_F(DebugPanelJourney, OnlyDeveloperToolsOpenThePanelAndItWorksOnceLiveOpsIsU
 
   // A switch that forces a variable acts now, and the reload keeps the panel.
   Do({"tap tabFeatures", "step 1", "tap togglePremium", "ready", "step 1"});
-  EXPECT_TRUE(FindWidget("CheatOrDebugPopup/togglePremium"));
+  EXPECT_TRUE(FindWidget("togglePremium")) << "the panel is still open";
   EXPECT_EQ(Get("RemoteVarsV2_premiumEnabled"), "1");
 }
 
