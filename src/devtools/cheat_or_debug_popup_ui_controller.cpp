@@ -1,13 +1,12 @@
 #include "devtools/cheat_or_debug_popup_ui_controller.h"
 
-#include <charconv>
-
 #include <fmt/core.h>
 
 #include "ads/idle/idle_interstitial_ad_controller.h"
 #include "core/kit/kit.h"
 #include "core/player/user_data.h"
 #include "core/save/remote_vars.h"
+#include "core/util/parse.h"
 #include "devtools/cheat_or_debug_view.h"
 #include "devtools/linear_books_cheat.h"
 #include "engine/routine/waits.h"
@@ -35,21 +34,6 @@ namespace peel {
 namespace {
 
 using App = AppController;
-
-/// A whole number, or nothing: "12x" and "" are not numbers.
-std::optional<int64_t> WholeNumber(std::string_view text) {
-  int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return {};
-  return value;
-}
-
-std::optional<float> Number(std::string_view text) {
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return {};
-  return value;
-}
 
 /// The scene beside "Main" that is up; empty while there is none.
 std::string CurrentScene() {
@@ -247,7 +231,7 @@ void CheatOrDebugPopupUIController::BindSwitches() {
     TextField& field = ui::PartOf(panel, name).Get<TextField>();
     field.onEndEdit.Connect(this, [&field, set](const std::string& text) {
       if (text.empty()) return;
-      if (const std::optional<float> value = Number(text)) return set(*value);
+      if (const std::optional<float> value = TryParse<float>(text)) return set(*value);
       field.SetTextWithoutNotify("");
     });
   };
@@ -331,7 +315,7 @@ void CheatOrDebugPopupUIController::ForceSet(const ForceSetRow& row) {
   Node& panel = view.popup->GetNode();
   for (const ForcedField& field : row.fields) {
     const std::string& text = ui::PartOf(panel, field.name).Get<TextField>().GetText();
-    if (const std::optional<int64_t> value = WholeNumber(text)) {
+    if (const std::optional<int64_t> value = TryParse<int64_t>(text)) {
       RemoteVars::ForceSet(field.remoteVar, *value);
     } else if (field.fallback) {
       RemoteVars::ForceSet(field.remoteVar, *field.fallback);
@@ -397,7 +381,8 @@ void CheatOrDebugPopupUIController::DeleteCachedBundle() {
 }
 
 void CheatOrDebugPopupUIController::CompleteLinearBooks() {
-  const std::optional<int64_t> count = WholeNumber(view.inputFieldCompleteLinearBooks->GetText());
+  const std::optional<int64_t> count =
+      TryParse<int64_t>(view.inputFieldCompleteLinearBooks->GetText());
   if (!count || *count > std::numeric_limits<int>::max()) return;
   if (CompleteLinearBooksUpTo(static_cast<int>(*count))) Reload();
 }

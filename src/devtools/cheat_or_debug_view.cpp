@@ -21,7 +21,7 @@ constexpr float PageWidth = 900;
 constexpr Vec2 CommandSize{438, 144};
 constexpr Vec2 FieldCellSize{390, 132};
 /// Leaves room above the live-ops commands for the widgets of the collection event.
-constexpr int CollectionWidgetsHeight = 730;
+constexpr int CollectionWidgetsHeight = 820;
 
 using App = AppRemoteVars;
 
