@@ -9,6 +9,8 @@
 #include "core/util/parse.h"
 #include "devtools/cheat_or_debug_view.h"
 #include "devtools/linear_books_cheat.h"
+#include "engine/base/clock.h"
+#include "engine/base/log_tap.h"
 #include "engine/routine/waits.h"
 #include "events/event_controller_helper.h"
 #include "events/event_type.h"
@@ -34,6 +36,13 @@ namespace peel {
 namespace {
 
 using App = AppController;
+
+/// A screen holds only so many letters, so the console shows the start of a long message.
+std::string Shortened(std::string_view message) {
+  constexpr size_t Length = 120;
+  return message.size() <= Length ? std::string(message)
+                                  : fmt::format("{}...", message.substr(0, Length));
+}
 
 /// The scene beside "Main" that is up; empty while there is none.
 std::string CurrentScene() {
@@ -128,7 +137,13 @@ void CheatOrDebugPopupUIController::AddTo(Node& root) {
   node.Add<CheatOrDebugPopupUIController>(BuildCheatOrDebugView(node));
 }
 
+CheatOrDebugPopupUIController::CheatOrDebugPopupUIController(View view) : view(view) {}
+
+CheatOrDebugPopupUIController::~CheatOrDebugPopupUIController() = default;
+
 void CheatOrDebugPopupUIController::OnWake() {
+  logTap = std::make_unique<LogTap>(
+      [this](LogLevel level, std::string_view message) { HandleLog(message, {}, level); });
   view.popup->buttonClose->onClick.Connect(this, &CheatOrDebugPopupUIController::Hide);
   view.tabStrip->onSelected.Connect(this, &CheatOrDebugPopupUIController::SelectPage);
   SelectPage(0);
@@ -385,6 +400,29 @@ void CheatOrDebugPopupUIController::CompleteLinearBooks() {
       TryParse<int64_t>(view.inputFieldCompleteLinearBooks->GetText());
   if (!count || *count > std::numeric_limits<int>::max()) return;
   if (CompleteLinearBooksUpTo(static_cast<int>(*count))) Reload();
+}
+
+void CheatOrDebugPopupUIController::HandleLog(std::string_view message, std::string_view stackTrace,
+                                              LogLevel type) {
+  const DateTime now = Clock::Get().LocalNow();
+  const char* typeName = type == LogLevel::Error     ? "Error"
+                         : type == LogLevel::Warning ? "Warning"
+                                                     : "Log";
+  std::string line = fmt::format("{:02}:{:02} [{}] : {}", now.Minute(), now.Second(), typeName,
+                                 Shortened(message));
+  if (type == LogLevel::Error) {
+    debugConsoleLogQueue.push_back("<color=red>" + line + "</color>");
+    debugConsoleLogQueue.push_back(Shortened(stackTrace));
+  } else {
+    debugConsoleLogQueue.push_back(std::move(line));
+  }
+  while (debugConsoleLogQueue.size() > qsize) debugConsoleLogQueue.pop_front();
+  std::string text;
+  for (const std::string& entry : debugConsoleLogQueue) {
+    if (!text.empty()) text += '\n';
+    text += entry;
+  }
+  view.textDebugConsole->SetText(text);
 }
 
 void CheatOrDebugPopupUIController::SetTextBalancyIsNoAdsPurchased(bool isPurchased) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/enums.h"
 #include "core/framework/scene_singleton.h"
+#include "engine/base/log.h"
 #include "engine/base/signal.h"
 #include "engine/routine/routines.h"
 
@@ -14,6 +17,7 @@ namespace peel {
 
 class Button;
 class Dropdown;
+class LogTap;
 class Slider;
 class Text;
 class TextField;
@@ -61,13 +65,15 @@ class CheatOrDebugPopupUIController : public SceneSingleton<CheatOrDebugPopupUIC
     Ref<Text> textListOfClaimedPurchaseStoreItem;
     Ref<Text> textServerDate;
     Ref<Text> textMembershipTimers;
+    Ref<Text> textDebugConsole;
     Ref<Dropdown> dropdownTLEBundleName;
     Ref<Dropdown> dropdownMetaIntroMode;
     Ref<TextField> inputFieldCompleteLinearBooks;
   };
 
   static void AddTo(Node& root);
-  explicit CheatOrDebugPopupUIController(View view) : view(view) {}
+  explicit CheatOrDebugPopupUIController(View view);
+  ~CheatOrDebugPopupUIController() override;
 
   void Show();
   void Hide();
@@ -82,6 +88,9 @@ class CheatOrDebugPopupUIController : public SceneSingleton<CheatOrDebugPopupUIC
   void SetTextBalancyCollectionEventBalance(int balance);
   void SetTextActiveABExperiment(const std::string& text);
   void UpdateTextListOfClaimedPurchaseStoreItem(bool success);
+
+  /// Adds a line to the log console, which keeps the last `qsize`.
+  void HandleLog(std::string_view message, std::string_view stackTrace, LogLevel type);
 
   void InitializeDropdownTLEBundleName();
   void InitializeDropdownMetaIntroMode();
@@ -109,6 +118,7 @@ class CheatOrDebugPopupUIController : public SceneSingleton<CheatOrDebugPopupUIC
   bool spreadPaintStickerEnabled = false;
   bool idleInterstitialTimerEnabled = false;
   bool debugEnabled = false;
+  uint32_t qsize = 100;
 
  private:
   void OnWake() override;
@@ -129,6 +139,8 @@ class CheatOrDebugPopupUIController : public SceneSingleton<CheatOrDebugPopupUIC
 
   View view;
   RoutineHandle statusNoAds;
+  std::unique_ptr<LogTap> logTap;
+  std::deque<std::string> debugConsoleLogQueue;
   std::vector<std::string> dropdownTLEBundleValues;
   float startNoAdsTimeLeft = 0;
   float hourlyRemoveAdsTimeLeft = 0;

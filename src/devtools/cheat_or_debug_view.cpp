@@ -132,12 +132,14 @@ Element LiveOpsPage(Panel::View& view) {
 }
 
 Element ToolsPage(Panel::View& view) {
-  return Page("pageTools", view,
-              {Status("textNoAdsStatus", view.textNoAdsStatus),
-               Commands({Command("buttonMediationDebugger", "Mediation debugger"),
-                         Command("buttonMembershipTimers", "Membership timers"),
-                         Command("buttonTestCrash", "Test crash", tone::Red)}),
-               Status("textMembershipTimers", view.textMembershipTimers).Hidden()});
+  return Page(
+      "pageTools", view,
+      {Status("textNoAdsStatus", view.textNoAdsStatus),
+       Commands({Command("buttonMediationDebugger", "Mediation debugger"),
+                 Command("buttonMembershipTimers", "Membership timers"),
+                 Command("buttonTestCrash", "Test crash", tone::Red)}),
+       Status("textMembershipTimers", view.textMembershipTimers).Hidden(), Heading("Log"),
+       Caption("").Name("textDebugConsole").AlignLeft().Stretch().Into(view.textDebugConsole)});
 }
 
 }  // namespace

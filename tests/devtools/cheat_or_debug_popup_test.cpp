@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "ads/idle/idle_interstitial_ad_controller.h"
 #include "core/kit/kit.h"
@@ -10,6 +10,7 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/text.h"
 #include "menus/books/book_ui.h"
 #include "menus/linear/linear_ftue_books_controller.h"
 #include "puzzle/downloads/download_controller.h"
@@ -120,6 +121,18 @@ TEST_F(CheatOrDebugPopupTest, TheGrantsAndTheIdleSwitchAct) {
   EXPECT_TRUE(bar.IsActiveInHierarchy());
   Control<Toggle>("toggleIdleInterstitial").SetOn(false);
   EXPECT_FALSE(bar.IsActiveInHierarchy());
+}
+
+TEST_F(CheatOrDebugPopupTest, TheConsoleKeepsTheLastLinesAndMarksErrors) {
+  Boot(DeveloperTools);
+  Panel().qsize = 3;
+  LogInfo("first");
+  LogWarning("second");
+  Panel().HandleLog("third", "at the third", LogLevel::Error);
+  const std::string console = Control<Text>("textDebugConsole").GetText();
+  EXPECT_THAT(console, testing::MatchesRegex("[0-9]{2}:[0-9]{2} \\[Warning\\] : second\n"
+                                             "<color=red>[0-9:]{5} \\[Error\\] : third</color>\n"
+                                             "at the third"));
 }
 
 TEST_F(CheatOrDebugPopupTest, DeletingAnEventBookDownloadsItAgainFromTheMenu) {
