@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "ads/idle/idle_interstitial_ad_controller.h"
 #include "core/kit/kit.h"
 #include "core/player/user_data.h"
 #include "core/save/remote_vars.h"

@@ -18,10 +18,8 @@ namespace peel {
 class Button;
 class Dropdown;
 class LogTap;
-class Slider;
 class Text;
 class TextField;
-class Toggle;
 namespace ui {
 class PopupFrame;
 class TabStrip;
