@@ -411,7 +411,7 @@ void CheatOrDebugPopupUIController::HandleLog(std::string_view message, std::str
                                  Shortened(message));
   if (type == LogLevel::Error) {
     debugConsoleLogQueue.push_back("<color=red>" + line + "</color>");
-    debugConsoleLogQueue.push_back(Shortened(stackTrace));
+    if (!stackTrace.empty()) debugConsoleLogQueue.push_back(Shortened(stackTrace));
   } else {
     debugConsoleLogQueue.push_back(std::move(line));
   }
@@ -482,7 +482,8 @@ void CheatOrDebugPopupUIController::ShowMembershipTimers() const {
        {SubscriptionMembership::Weekly, SubscriptionMembership::Silver,
         SubscriptionMembership::Gold}) {
     const SubscriptionTimer& timer = membership->TimerOf(plan);
-    text += fmt::format("{}: {}\n", timer.PlanName(), OnOff(timer.IsActive()));
+    if (!text.empty()) text += '\n';
+    text += fmt::format("{}: {}", timer.PlanName(), OnOff(timer.IsActive()));
   }
   view.textMembershipTimers->SetText(text);
 }

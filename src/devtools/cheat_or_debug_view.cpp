@@ -19,6 +19,7 @@ constexpr int ButtonSortingOrder = 20'000;
 constexpr float PageHeight = 1320;
 constexpr float PageWidth = 900;
 constexpr Vec2 CommandSize{438, 144};
+constexpr float ConsoleHeight = 900;
 constexpr Vec2 FieldCellSize{390, 132};
 /// Leaves room above the live-ops commands for the widgets of the collection event.
 constexpr int CollectionWidgetsHeight = 820;
@@ -139,7 +140,15 @@ Element ToolsPage(Panel::View& view) {
                  Command("buttonMembershipTimers", "Membership timers"),
                  Command("buttonTestCrash", "Test crash", tone::Red)}),
        Status("textMembershipTimers", view.textMembershipTimers).Hidden(), Heading("Log"),
-       Caption("").Name("textDebugConsole").AlignLeft().Stretch().Into(view.textDebugConsole)});
+       ScrollList("scrollDebugConsole", Caption("")
+                                            .Name("textDebugConsole")
+                                            .AlignLeft()
+                                            .Edit<Text>([](Text& console) {
+                                              console.SetAutoSize(0);
+                                              console.SetVerticalAlignment(TextVerticalAlign::Top);
+                                            })
+                                            .Into(view.textDebugConsole))
+           .Size(PageWidth - space::Medium, ConsoleHeight)});
 }
 
 }  // namespace
