@@ -12,9 +12,11 @@
 #include "online/server_manager.h"
 #include "online/tournaments/tournament_level_ui_controller.h"
 #include "online/weekly/weekly_introduction_popup_ui_controller.h"
+#include "online/weekly/weekly_result_ui_controller.h"
 #include "shell/application/feature_flags.h"
 #include "shell/loading/loading_controller.h"
 #include "support/game_test.h"
+#include "support/level_test.h"
 
 namespace peel {
 namespace {
@@ -137,6 +139,45 @@ TEST_F(WeeklyScreensTest, AnEndedWindowThatTheServerStillReportsReloadsTheBoardO
     RunSeconds(2);
   }
   EXPECT_EQ(loads(), reloaded);
+}
+
+class WeeklyResultTest : public LevelTest {
+ protected:
+  /// Opens a fresh level, and shows its weekly result with that score against that best.
+  void ShowResult(int score, int oldScore) {
+    Open(LevelMode::Normal, 1);
+    WeeklyResultUIController::Instance()->Show(score, oldScore, 500, {});
+    RunSeconds(3);
+  }
+  static Node& Widget(std::string_view name) {
+    return ui::PartOf(ui::PartOf(Game().GetNode().Root(), "WeeklyResultUIController"), name);
+  }
+};
+
+TEST_F(WeeklyResultTest, OnlyABetterScoreThanTheBestSoFarIsANewHighScore) {
+  Boot();
+  struct Case {
+    int score, oldScore;
+    bool isNewHighScore;
+  };
+  const Case cases[] = {{50, 40, true}, {40, 40, false}, {50, INT32_MAX, false}};
+  for (const Case& shown : cases) {
+    ShowResult(shown.score, shown.oldScore);
+    EXPECT_EQ(Widget("rectNewHighScore").IsActiveInHierarchy(), shown.isNewHighScore)
+        << shown.oldScore;
+    EXPECT_EQ(Widget("rectScoreInformation").IsActiveInHierarchy(), !shown.isNewHighScore);
+    EXPECT_TRUE(TournamentLevelUIController::Instance()->IsOpened());
+    EXPECT_TRUE(TapPointOf(Widget("buttonMenu")));
+  }
+}
+
+TEST_F(WeeklyResultTest, WithoutTheBoardTheScoreAndTheWayToTheMenuStillShow) {
+  Boot(R"({"app": {"hideResultUIBoard": true}})");
+  ShowResult(50, 40);
+  EXPECT_FALSE(TournamentLevelUIController::Instance()->IsOpened());
+  EXPECT_TRUE(Widget("scoreText").IsActiveInHierarchy());
+  EXPECT_FALSE(Widget("rectBoardSlot").IsActiveInHierarchy());
+  EXPECT_TRUE(TapPointOf(Widget("buttonMenu")));
 }
 
 }  // namespace

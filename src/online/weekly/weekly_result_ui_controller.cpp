@@ -277,18 +277,20 @@ void WeeklyResultUIController::Show(int score, int oldScore, int rewardMoney,
 
   const bool hidesBoard = AppController::Instance()->HideResultUIBoard();
   const float start = hidesBoard ? Seconds : 0.6f;
-  if (!hidesBoard) {
-    sequenceShow.InsertCallback(Seconds, [this] {
-      view.rectPopup->SetActive(true);
-      view.imageOverlay->GetNode().SetActive(true);
-      const float opacity = DimmerOpacity;
-      TweenShortcuts::FadeIn(view.imageOverlay, opacity, Seconds).Ease(Ease::InQuint);
-      WobbleIn(view.rectPopup);
-      if (const LevelMetadata* metadata = Game().Metadata()) {
-        TournamentLevelUIController::Instance()->Show(*metadata, /*isHorizontal=*/true);
-      }
-    });
-  }
+  // Without the book and its board, the score and the ways on must still show.
+  view.imageBookThumbnail->GetNode().SetActive(!hidesBoard);
+  view.rectBoardSlot->SetActive(!hidesBoard);
+  sequenceShow.InsertCallback(Seconds, [this, hidesBoard] {
+    view.rectPopup->SetActive(true);
+    view.imageOverlay->GetNode().SetActive(true);
+    // Opaque, so that the heading of the linear result below does not show through.
+    TweenShortcuts::FadeIn(view.imageOverlay, 1, Seconds).Ease(Ease::InQuint);
+    if (hidesBoard) return;
+    WobbleIn(view.rectPopup);
+    if (const LevelMetadata* metadata = Game().Metadata()) {
+      TournamentLevelUIController::Instance()->Show(*metadata, /*isHorizontal=*/true);
+    }
+  });
   sequenceShow.InsertCallback(start, [this, isNewHighScore] {
     WobbleIn(view.scoreText->GetNode());
     if (isNewHighScore) {
