@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
+#include "menus/library/replay_ui_controller.h"
 #include "online/leaderboards/view/leaderboard_view.h"
 #include "online/server_manager.h"
 #include "online/tournaments/tournament_level_ui_controller.h"
@@ -99,7 +100,7 @@ TEST_F(WeeklyScreensTest, TheBoardOpensOnceOffersPlayAgainAfterARecordAndGoesToT
   RunSeconds(2);
   Board().Show(*book, true);
   RunSeconds(1);
-  EXPECT_FALSE(Widget("TournamentLevelUIController", "leaderboardHorizontalUI").IsActive());
+  EXPECT_FALSE(Widget("TournamentBoardAlongTheBottom", "leaderboardHorizontalUI").IsActive());
   EXPECT_THAT(ShownTexts(Widget("rectBoard", "buttonPlay")), ElementsAre("Play Again"));
 
   Board().ShowHallOfFame();
@@ -119,6 +120,22 @@ TEST_F(WeeklyScreensTest, TheBoardOpensOnceOffersPlayAgainAfterARecordAndGoesToT
   Board().ButtonPlay_OnClick();
   EXPECT_FALSE(UserData::HasLevelInfo(LevelMode::Normal, book->levelNumber));
   EXPECT_EQ(RunUntilUncovered(), "Game");
+}
+
+TEST_F(WeeklyScreensTest, TheBoardAlongTheBottomRisesOverTheCompletedBooksPopup) {
+  ReplayUIController::Instance()->Show(LevelMode::Normal, book->levelNumber);
+  RunSeconds(1);
+  Input::Get().QueuePress(TapPointOf(Widget("ReplayPopup", "buttonTournament")).value());
+  Input::Get().QueueRelease();
+  RunSeconds(2);
+  ASSERT_TRUE(Board().IsOpened());
+  EXPECT_TRUE(TapPointOf(Widget("TournamentBoardAlongTheBottom", "leaderboardHorizontalUI")));
+  // The popup's own close button closes both.
+  EXPECT_FALSE(Widget("TournamentLevelUIController", "buttonClose").IsActiveInHierarchy());
+  Input::Get().QueuePress(TapPointOf(Widget("ReplayPopup", "buttonClose")).value());
+  Input::Get().QueueRelease();
+  RunSeconds(1);
+  EXPECT_FALSE(Board().IsOpened());
 }
 
 TEST_F(WeeklyScreensTest, AnEndedWindowThatTheServerStillReportsReloadsTheBoardOnce) {
