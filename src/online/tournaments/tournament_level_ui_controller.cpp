@@ -109,8 +109,10 @@ void TournamentLevelUIController::AddToMenu(Node& root) {
   Node& above = ScreenCanvas("TournamentBoardAlongTheBottom", HorizontalSortingOrder).Build(root);
   InSafeArea({AlongTheBottom(view, HorizontalHeight).Along(anchor::Bottom, space::Small)})
       .Build(above);
-  // The board says itself which book and which list it shows.
-  for (const Ref<LeaderboardView>& list : {view.leaderboardUI, view.hallOfFameUI}) {
+  // The board says itself which book and which list it shows, and along the bottom the popup
+  // that opened it does.
+  for (const Ref<LeaderboardView>& list :
+       {view.leaderboardUI, view.hallOfFameUI, view.leaderboardHorizontalUI}) {
     list->Parts().titleText->GetNode().SetActive(false);
   }
   canvas.Add<TournamentLevelUIController>(view);
@@ -120,6 +122,8 @@ void TournamentLevelUIController::AddToLevel(Node& root, Node& slot) {
   View view;
   AlongTheBottom(view, slot.Size().y).Fill().Build(slot);
   CloseOrBack(view).At(anchor::TopRight, {space::Tiny, space::Tiny}).Build(slot);
+  // The result names the book above it.
+  view.leaderboardHorizontalUI->Parts().titleText->GetNode().SetActive(false);
   root.AddChild("TournamentLevelUIController").Add<TournamentLevelUIController>(view);
 }
 

@@ -183,13 +183,16 @@ void WeeklyResultUIController::AddTo(Node& root) {
   View view;
   Node& canvas = ScreenCanvas("WeeklyResultUIController", SortingOrder).Build(root);
   Backdrop(palette::Night).Name("imageOverlay").Hidden().Into(view.imageOverlay).Build(canvas);
-  InSafeArea({Column{Ribbon("Completed!"), Row{BookFrame(view), Score(view)}.Gap(space::Medium),
-                     Stack().Name("rectBoardSlot").Size(BoardSlotSize).Into(view.rectBoardSlot),
-                     Bonus(view), Navigation(view)}
-                  .Name("rectPopup")
-                  .Gap(space::Small)
-                  .Hidden()
-                  .Into(view.rectPopup)})
+  InSafeArea(
+      {Column{Ribbon("Completed!"), Row{BookFrame(view), Score(view)}.Gap(space::Medium),
+              // A taller screen shows more of the board.
+              Stack().Name("rectBoardSlot").Size(BoardSlotSize).Grow().Into(view.rectBoardSlot),
+              Bonus(view), Navigation(view)}
+           .Name("rectPopup")
+           .Gap(space::Small)
+           .Fill({0, 0, 0, space::Small})
+           .Hidden()
+           .Into(view.rectPopup)})
       .Build(canvas);
   PartyConfetti("particleConfetti").Into(view.particleConfetti).Build(canvas);
   PartyConfetti("particleConfettiBurst").Into(view.particleConfettiBurst).Build(canvas);
