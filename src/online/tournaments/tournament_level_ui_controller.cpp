@@ -30,7 +30,7 @@ constexpr int SortingOrder = PopupSortingOrder - 10;
 constexpr int HorizontalSortingOrder = PopupSortingOrder + 10;
 constexpr float Seconds = 0.25f;
 constexpr float RiseDelay = 0.15f;
-constexpr float HorizontalHeight = 640;
+constexpr float HorizontalHeight = 580;
 
 LeaderboardViewSettings BoardSettings() {
   return {.mode = LeaderboardViewSettings::Mode::Summary,
