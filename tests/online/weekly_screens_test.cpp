@@ -100,7 +100,7 @@ TEST_F(WeeklyScreensTest, TheBoardOpensOnceOffersPlayAgainAfterARecordAndGoesToT
   RunSeconds(2);
   Board().Show(*book, true);
   RunSeconds(1);
-  EXPECT_FALSE(Widget("TournamentBoardAlongTheBottom", "leaderboardHorizontalUI").IsActive());
+  EXPECT_FALSE(ui::PartOf(World::Get().ActiveScene(), "leaderboardHorizontalUI").IsActive());
   EXPECT_THAT(ShownTexts(Widget("rectBoard", "buttonPlay")), ElementsAre("Play Again"));
 
   Board().ShowHallOfFame();
@@ -129,7 +129,7 @@ TEST_F(WeeklyScreensTest, TheBoardAlongTheBottomRisesOverTheCompletedBooksPopup)
   Input::Get().QueueRelease();
   RunSeconds(2);
   ASSERT_TRUE(Board().IsOpened());
-  EXPECT_TRUE(TapPointOf(Widget("TournamentBoardAlongTheBottom", "leaderboardHorizontalUI")));
+  EXPECT_TRUE(TapPointOf(ui::PartOf(World::Get().ActiveScene(), "leaderboardHorizontalUI")));
   // The popup's own close button closes both.
   EXPECT_FALSE(Widget("TournamentLevelUIController", "buttonClose").IsActiveInHierarchy());
   Input::Get().QueuePress(TapPointOf(Widget("ReplayPopup", "buttonClose")).value());
