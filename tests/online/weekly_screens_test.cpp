@@ -194,6 +194,7 @@ TEST_F(WeeklyResultTest, WithoutTheBoardTheScoreAndTheWayToTheMenuStillShow) {
   EXPECT_FALSE(TournamentLevelUIController::Instance()->IsOpened());
   EXPECT_TRUE(Widget("scoreText").IsActiveInHierarchy());
   EXPECT_FALSE(Widget("rectBoardSlot").IsActiveInHierarchy());
+  EXPECT_FALSE(Widget("buttonDownload").IsActiveInHierarchy());
   EXPECT_TRUE(TapPointOf(Widget("buttonMenu")));
 }
 

@@ -281,7 +281,8 @@ void WeeklyResultUIController::Show(int score, int oldScore, int rewardMoney,
   const bool hidesBoard = AppController::Instance()->HideResultUIBoard();
   const float start = hidesBoard ? Seconds : 0.6f;
   // Without the book and its board, the score and the ways on must still show.
-  view.imageBookThumbnail->GetNode().SetActive(!hidesBoard);
+  // The picture's frame, which carries its badges and the download button.
+  view.imageBookThumbnail->GetNode().Parent()->SetActive(!hidesBoard);
   view.rectBoardSlot->SetActive(!hidesBoard);
   sequenceShow.InsertCallback(Seconds, [this, hidesBoard] {
     view.rectPopup->SetActive(true);
