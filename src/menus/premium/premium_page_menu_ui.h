@@ -18,7 +18,9 @@ class PremiumPageMenuUI : public SceneSingleton<PremiumPageMenuUI> {
   };
 
   PremiumPageMenuUI(Ref<Node> booksContent, Ref<Node> premiumChest, Banner dadEduvodiBanner = {})
-      : dadEduvodiBanner(dadEduvodiBanner), booksContent(booksContent), premiumChest(premiumChest) {}
+      : dadEduvodiBanner(dadEduvodiBanner),
+        booksContent(booksContent),
+        premiumChest(premiumChest) {}
 
   /// The mode last played from the paid pages in this run; empty until then.
   static const std::string& LastOpenedLevelModeId() { return lastOpenedLevelModeId; }

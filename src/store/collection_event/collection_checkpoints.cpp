@@ -43,7 +43,9 @@ CollectionBarLayout CollectionBarLayout::Read(const JsonReader& file) {
 }
 
 CollectionBarLayout CollectionBarLayout::Scaled(float factor) const {
-  const auto scale = [factor](const Rect& rect) { return Rect{rect.min * factor, rect.max * factor}; };
+  const auto scale = [factor](const Rect& rect) {
+    return Rect{rect.min * factor, rect.max * factor};
+  };
   CollectionBarLayout scaled{.width = width * factor};
   for (const CollectionCheckpoint& checkpoint : checkpoints) {
     scaled.checkpoints.push_back({.x = checkpoint.x * factor,

@@ -21,20 +21,20 @@ constexpr float TileBarMargin = 260;
 constexpr float TileDrawnScale = 1.45f;
 
 Element Banner(CollectionEventShopItem::View& view, float width, const CollectionBarLayout& bar) {
-  return Card({Column{Row{Picture(IconSprite("wrapped-gift"), Vec2(IconSize::Medium))
-                              .Name("background")
-                              .Into(view.background),
-                          Column{Line("", style::Heading).Name("headlineText").Into(view.headlineText),
-                                 Pill({Icon("stopwatch", IconSize::Small),
-                                       Line("", style::Caption.On(tone::Ink))
-                                           .Name("durationText")
-                                           .Into(view.durationText)})}
-                              .Align(anchor::Left)
-                              .Gap(space::Tiny)}
-                          .Gap(space::Small),
-                      Caption("").Name("descriptionText").Into(view.descriptionText),
-                      CollectionEventProgressionUI::Build(bar)
-                          .Into(view.collectionEventProgressionUI)}
+  return Card({Column{
+                  Row{Picture(IconSprite("wrapped-gift"), Vec2(IconSize::Medium))
+                          .Name("background")
+                          .Into(view.background),
+                      Column{Line("", style::Heading).Name("headlineText").Into(view.headlineText),
+                             Pill({Icon("stopwatch", IconSize::Small),
+                                   Line("", style::Caption.On(tone::Ink))
+                                       .Name("durationText")
+                                       .Into(view.durationText)})}
+                          .Align(anchor::Left)
+                          .Gap(space::Tiny)}
+                      .Gap(space::Small),
+                  Caption("").Name("descriptionText").Into(view.descriptionText),
+                  CollectionEventProgressionUI::Build(bar).Into(view.collectionEventProgressionUI)}
                    .Gap(space::Tiny)},
               tone::Gold)
       .Width(width);
@@ -44,7 +44,10 @@ Element Banner(CollectionEventShopItem::View& view, float width, const Collectio
 
 CollectionEventShopItem& CollectionEventShopItem::AddTo(Node& parent) {
   View view;
-  Node& node = Banner(view, BannerWidth, CollectionBarLayout::Get()).Name("CollectionEventShopItem").Hidden().Build(parent);
+  Node& node = Banner(view, BannerWidth, CollectionBarLayout::Get())
+                   .Name("CollectionEventShopItem")
+                   .Hidden()
+                   .Build(parent);
   return node.Add<CollectionEventShopItem>(view);
 }
 
