@@ -4,6 +4,7 @@
 #include "engine/base/json_reader.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "menus/books/book_view.h"
 #include "menus/library/library_floating_button.h"
 #include "menus/library/library_page_mode_ui_controller.h"
 #include "menus/library/library_ui_controller.h"
@@ -16,6 +17,8 @@
 #include "menus/premium/premium_page_menu_ui.h"
 #include "menus/settings/settings_ui_controller.h"
 #include "menus/tabs/menu_page.h"
+#include "store/collection_event/collection_event_shop_item.h"
+#include "store/offer_group/offer_group_shop_item_activator.h"
 
 namespace peel {
 namespace {
@@ -33,8 +36,16 @@ void AddLists(Node& root, const MenuView& view) {
 
 void AddPremium(Node& root, const MenuView& view) {
   const PremiumChest chest = PremiumChest::Read(JsonReader::LoadContent(PremiumChest::File));
-  Node& tile = PremiumChestUI::AddTo(*view.contentPremium, chest.price);
-  root.AddChild("PremiumPageMenuUI").Add<PremiumPageMenuUI>(view.contentPremium, tile);
+  Node& chestTile = PremiumChestUI::AddTo(*view.contentPremium, chest.price);
+  // The shop's banner, shown by the same rules as the shop's.
+  CollectionEventShopItem& banner =
+      CollectionEventShopItem::AddTileTo(*view.contentPremium, BookCardSize);
+  Component& bannerActivator =
+      root.AddChild("dadEduvodiBannerActivator")
+          .Add<OfferGroupShopItemActivator>(OfferGroupShopItemActivator::View{banner, nullptr});
+  root.AddChild("PremiumPageMenuUI")
+      .Add<PremiumPageMenuUI>(view.contentPremium, chestTile,
+                              PremiumPageMenuUI::Banner{banner.GetNode(), bannerActivator});
   PremiumChestConfirmationUIController::AddTo(root);
   PremiumChestPopupUIController::AddTo(root, chest);
   PremiumPageController::AddTo(*view.pagePremiumLevels);

@@ -28,7 +28,13 @@ void PremiumPageMenuUI::OnStart() {
   UserData::onMemberOnlyLevelUnlocked.Connect(this, &PremiumPageMenuUI::UpdateBookMembers);
   SortBookUI();
   UpdateBookMembers();
-  if (dadEduvodiBanner && FeatureFlags::IsSubscriptionEnabled()) dadEduvodiBanner->SetActive(false);
+  if (FeatureFlags::IsSubscriptionEnabled()) HideDadEduvodiBanner();
+}
+
+void PremiumPageMenuUI::HideDadEduvodiBanner() const {
+  // The activator would bring it back at the event's next change.
+  if (dadEduvodiBanner.activator) dadEduvodiBanner.activator->SetEnabled(false);
+  if (dadEduvodiBanner.tile) dadEduvodiBanner.tile->SetActive(false);
 }
 
 void PremiumPageMenuUI::SortBookUI() const {
@@ -36,7 +42,7 @@ void PremiumPageMenuUI::SortBookUI() const {
   std::ranges::stable_sort(cards, {}, SortKey);
   for (const Ref<BookUI>& card : cards) card->GetNode().SetAsLastSibling();
   premiumChest->SetAsFirstSibling();
-  if (dadEduvodiBanner) dadEduvodiBanner->SetAsFirstSibling();
+  if (dadEduvodiBanner.tile) dadEduvodiBanner.tile->SetAsFirstSibling();
 }
 
 void PremiumPageMenuUI::UpdateBookMembers() const {

@@ -7,11 +7,20 @@
 
 namespace peel {
 
-/// Orders the home page's list of paid books behind the chest.
+/// Orders the home page's list of paid books behind the collection event's banner and the chest.
 class PremiumPageMenuUI : public SceneSingleton<PremiumPageMenuUI> {
  public:
-  PremiumPageMenuUI(Ref<Node> booksContent, Ref<Node> premiumChest)
-      : booksContent(booksContent), premiumChest(premiumChest) {}
+  /// The collection event's banner, a tile of the list, and the activator that shows it while the
+  /// event runs. Either may be missing.
+  struct Banner {
+    Ref<Node> tile;
+    Ref<Component> activator;
+  };
+
+  PremiumPageMenuUI(Ref<Node> booksContent, Ref<Node> premiumChest, Banner dadEduvodiBanner = {})
+      : dadEduvodiBanner(dadEduvodiBanner),
+        booksContent(booksContent),
+        premiumChest(premiumChest) {}
 
   /// The mode last played from the paid pages in this run; empty until then.
   static const std::string& LastOpenedLevelModeId() { return lastOpenedLevelModeId; }
@@ -21,15 +30,14 @@ class PremiumPageMenuUI : public SceneSingleton<PremiumPageMenuUI> {
   /// Shows the member-only books up to the one after the highest that is unlocked.
   void UpdateBookMembers() const;
 
-  /// The collection event's banner. Set before the scene starts, it heads the list.
-  // Not yet built: the banner itself.
-  Ref<Node> dadEduvodiBanner;
-
  private:
   void OnStart() override;
+  /// Where memberships are sold the banner stays away, whatever the event does.
+  void HideDadEduvodiBanner() const;
 
   static inline std::string lastOpenedLevelModeId;
 
+  Banner dadEduvodiBanner;
   Ref<Node> booksContent;
   Ref<Node> premiumChest;
 };

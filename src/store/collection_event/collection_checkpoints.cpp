@@ -42,6 +42,20 @@ CollectionBarLayout CollectionBarLayout::Read(const JsonReader& file) {
   return layout;
 }
 
+CollectionBarLayout CollectionBarLayout::Scaled(float factor) const {
+  const auto scale = [factor](const Rect& rect) {
+    return Rect{rect.min * factor, rect.max * factor};
+  };
+  CollectionBarLayout scaled{.width = width * factor};
+  for (const CollectionCheckpoint& checkpoint : checkpoints) {
+    scaled.checkpoints.push_back({.x = checkpoint.x * factor,
+                                  .chest = scale(checkpoint.chest),
+                                  .notif = scale(checkpoint.notif),
+                                  .check = scale(checkpoint.check)});
+  }
+  return scaled;
+}
+
 const CollectionBarLayout& CollectionBarLayout::Get() {
   static const CollectionBarLayout layout =
       Read(JsonReader::LoadContent("live_ops/collection_bar.json"));

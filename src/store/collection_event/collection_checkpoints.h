@@ -24,6 +24,8 @@ struct CollectionBarLayout {
   std::vector<CollectionCheckpoint> checkpoints;
 
   static CollectionBarLayout Read(const JsonReader& file);
+  /// The same bar `factor` times as large, for a narrower banner.
+  CollectionBarLayout Scaled(float factor) const;
   /// Loaded once, and kept.
   static const CollectionBarLayout& Get();
 };

@@ -253,7 +253,7 @@ Element CollectionEventProgressionUI::Build(const CollectionBarLayout& layout) {
   return Column{amount, progress}
       .Gap(0)
       .Name("collectionEventProgressionUI")
-      .Do([&layout](Node& node) {
+      .Do([layout](Node& node) {
         Node& slider = PartOf(node, "progressionSlider");
         View view{
             .collectionAmount = PartOf(node, "collectionAmount").Get<Text>(),

@@ -4,6 +4,11 @@
 #include "menus/premium/premium_chest.h"
 #include "menus/premium/premium_page_controller.h"
 #include "menus/tabs/menu_page.h"
+#include "platform/live_ops.h"
+#include "store/collection_event/collection_event_popup.h"
+#include "store/collection_event/collection_event_progression_ui.h"
+#include "store/live_ops/balancy_manager.h"
+#include "store/live_ops/balancy_profile.h"
 
 namespace peel {
 namespace {
@@ -40,6 +45,28 @@ class PremiumTest : public BookCardsTest {
   }
 
   void Buy() { Tap(Part(Popup("PremiumChestConfirmationPopup"), "purchaseButton"), 4); }
+
+  /// The kinds of the list's shown tiles and cards in order, each run of one kind once.
+  static std::vector<std::string> PaidList() {
+    std::vector<std::string> kinds;
+    for (const auto& child : Menu().contentPremium->Children()) {
+      const auto* card = child->Find<BookUI>();
+      const std::string kind = !card                  ? child->Name()
+                               : card->IsComingSoon() ? "soon"
+                                                      : card->GetLevelMode().ToString();
+      if (child->IsActive() && (kinds.empty() || kinds.back() != kind)) kinds.push_back(kind);
+    }
+    return kinds;
+  }
+
+  static Node& Banner() { return Part(Menu().contentPremium, "dadEduvodiBanner"); }
+
+  /// The collection event starts once the menu is up, as it does for a player reaching its level.
+  void StartEvent() {
+    BalancyProfile::SetLevel(5);
+    RunSeconds(1);
+    ASSERT_TRUE(BalancyManager::Instance()->OfferGroupService().CurrentOfferGroupInfo());
+  }
 };
 
 TEST_F(PremiumTest, TheChestTakesItsExactPriceAndItsVideoDoublesOnce) {
@@ -81,15 +108,66 @@ TEST_F(PremiumTest, ThePaidListRunsFromTheChestToThePlaceholder) {
   BootWith(Classic);
   UserData::UnlockMemberOnlyLevel(1);
   OpenMenu();
-  std::vector<std::string> kinds;
-  for (const auto& child : Menu().contentPremium->Children()) {
-    const auto* card = child->Find<BookUI>();
-    const std::string kind = !card                  ? child->Name()
-                             : card->IsComingSoon() ? "soon"
-                                                    : card->GetLevelMode().ToString();
-    if (child->IsActive() && (kinds.empty() || kinds.back() != kind)) kinds.push_back(kind);
-  }
-  EXPECT_EQ(kinds, (std::vector<std::string>{"chestButton", "member", "premium", "vip", "soon"}));
+  EXPECT_EQ(PaidList(),
+            (std::vector<std::string>{"chestButton", "member", "premium", "vip", "soon"}));
+}
+
+TEST_F(PremiumTest, TheEventsBannerHeadsTheListWhileTheEventRuns) {
+  BootWith(Classic);
+  UserData::UnlockMemberOnlyLevel(1);
+  OpenMenu();
+  StartEvent();
+  const std::vector<std::string> withBanner{"dadEduvodiBanner", "chestButton", "member",
+                                            "premium",          "vip",         "soon"};
+  EXPECT_EQ(PaidList(), withBanner);
+  EXPECT_EQ(TextOf(Banner(), "headlineText"), "Treasure Hunt");
+  // A menu loaded while it runs shows it from the start.
+  OpenMenu();
+  EXPECT_EQ(PaidList(), withBanner);
+
+  // The ladder that follows the event has no tile here.
+  services->GetServerClock().Shift(TimeSpan::FromHours(24 * 5));
+  RunSeconds(2);
+  ASSERT_TRUE(BalancyManager::Instance()->OfferGroupService().CurrentOfferGroupInfo());
+  EXPECT_EQ(PaidList(),
+            (std::vector<std::string>{"chestButton", "member", "premium", "vip", "soon"}));
+}
+
+TEST_F(PremiumTest, WhereMembershipsAreSoldTheBannerStaysAwayWhateverTheEventDoes) {
+  BootWith(R"("linearFtue": 0, "subscriptionEnabled": 1)");
+  OpenMenu();
+  StartEvent();
+  EXPECT_FALSE(Banner().IsActive());
+  OpenMenu();
+  EXPECT_FALSE(Banner().IsActive());
+  BalancyManager::Instance()->OfferGroupService().OnCurrentOfferGroupUpdated.Raise();
+  RunFrames();
+  EXPECT_FALSE(Banner().IsActive());
+  // The shop still has its own.
+  EXPECT_TRUE(Part(Menu().pageShop, "CollectionEventShopItem").IsActive());
+}
+
+TEST_F(PremiumTest, TheBannerOpensTheEventsPopupAndItsChestsAreClaimedWhereTheyStand) {
+  BootWith(Classic);
+  OpenMenu();
+  StartEvent();
+  OpenHomePage(Menu().homePremiumModePageTabIndicator);
+  CollectionEventPopup& popup = *World::Get().Find<CollectionEventPopup>(Search::IncludeInactive);
+  Tap(Part(Banner(), "headlineText"));
+  ASSERT_TRUE(popup.IsPopupShowing());
+  Tap(popup.ButtonClose()->GetNode());
+  ASSERT_FALSE(popup.IsPopupShowing());
+
+  UserData::AddKeys(10);
+  UserData::ConsumeKeys(10);
+  RunFrames();
+  const OfferGroupInfo event =
+      BalancyManager::Instance()->OfferGroupService().CurrentOfferGroupInfo().value();
+  const auto chests = Banner().FindInChildren<CollectionEventProgressionUI>()->Items();
+  ASSERT_EQ(chests.size(), 3u);
+  Tap(Part(chests[0]->GetNode(), "button"));
+  EXPECT_TRUE(LiveOps::Get().WasItemPurchased(event, event.group->storeItems[0]));
+  EXPECT_FALSE(popup.IsPopupShowing());
 }
 
 TEST_F(PremiumTest, ThePageKeepsItsPlaceAndItsFilterForTheRun) {
