@@ -152,8 +152,12 @@ void GameController::HandleSecretGift(int stickerIndex) {
   Placing().HandleSecretGift(stickerIndex);
 }
 
-void GameController::SpawnMark(bool isCorrect, Vec2 worldPosition, int multiplier) {
-  Placing().SpawnMark(isCorrect, worldPosition, multiplier);
+StickerPay GameController::PayForSticker(int multiplier) {
+  return Placing().PayForSticker(multiplier);
+}
+
+void GameController::SpawnMark(bool isCorrect, Vec2 worldPosition, const StickerPay& pay) {
+  Placing().SpawnMark(isCorrect, worldPosition, pay);
 }
 
 void GameController::ResetIdle() { Idle().ResetIdle(); }

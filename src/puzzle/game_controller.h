@@ -28,6 +28,7 @@ class PageTaps;
 class Placement;
 class ReverseMechanic;
 class SpecialItemPerks;
+struct StickerPay;
 class Stage;
 class StickerDrag;
 class StickerPiece;
@@ -168,7 +169,9 @@ class GameController : public SceneSingleton<GameController>, public BoardHost {
   virtual void SetStickerSlotToFilledDirectly(StickerPiece& piece, int stickerIndex);
   virtual void SetStickerSlotToFilled(StickerPiece& piece, int stickerIndex, bool animate);
   virtual void HandleSecretGift(int stickerIndex);
-  virtual void SpawnMark(bool isCorrect, Vec2 worldPosition, int multiplier);
+  /// Stores what a right move earns, before anything saves; its mark shows it later.
+  virtual StickerPay PayForSticker(int multiplier);
+  virtual void SpawnMark(bool isCorrect, Vec2 worldPosition, const StickerPay& pay);
   virtual void ResetIdle();
 
   /// A sticker was placed or found, or its nested book opened: the hint and compass move on.

@@ -12,16 +12,19 @@ class PlayingALevel : public Journey {
   }
 };
 
-TEST_F(PlayingALevel, TheFirstStickerIsOnDiskAtOnceAndPaysMoneyAndAStar) {
+TEST_F(PlayingALevel, TheFirstStickerIsOnDiskAtOnceWithItsMoneyAndStar) {
   Launch();
+  // Killed while the piece is still being smoothed on, before its coins and star fly.
   Do({"ready", "misplace", "place"});
   Launch();
   EXPECT_EQ(Placed(), "[0]");
   EXPECT_EQ(Get("sticker_counter"), "1");
-
-  Do({"ready", "open main 1", "ready", "place", "step 3"});
   EXPECT_EQ(Get("currency_money"), "10");
   EXPECT_EQ(Get("stars_counter"), "1");
+
+  Do({"ready", "open main 1", "ready", "place", "step 3"});
+  EXPECT_EQ(Get("currency_money"), "20");
+  EXPECT_EQ(Get("stars_counter"), "2");
 }
 
 TEST_F(PlayingALevel, GoingHomeKeepsTheStickersAndTheViewAndPaysNothingTwice) {

@@ -46,7 +46,8 @@ TEST_F(CloudJourney, ADamagedCopyIsNeitherLoadedNorRestored) {
   SaveFirstLaunchToTheCloud();
   files.Write(cloudFile, files.Read(cloudFile).substr(0, 100));
   Launch();
-  Do({"ready", "cloud load", "await \"Load Failed\"", "step 0.5", "tap \"Ok\"", "pause"});
+  Do({"ready", "cloud load", "await \"Load Failed\"", "await \"An unexpected error has occurred\"",
+      "step 0.5", "tap \"Ok\"", "pause"});
   Launch();
   Do("ready");
   EXPECT_EQ(Get("SessionCount"), "3");

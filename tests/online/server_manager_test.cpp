@@ -147,9 +147,14 @@ TEST_F(ServerManagerTest, ADamagedCopyNeverCostsTheSave) {
     EXPECT_EQ(SecurePrefs::Serialize(), good);
     EXPECT_EQ(UserData::Keys(), 5);
   }
-  files.Write(cloudFile, good.substr(0, good.size() / 2));
+
+  // A copy that is there but unreadable must not be reported as missing.
   EXPECT_FALSE(AnswerOf<bool>([](auto done) { Hub()->LoadCloud(done); }));
   EXPECT_EQ(CloseAlert(), "Load Failed: No saved data exists yet");
+  files.Write(cloudFile, good.substr(0, good.size() / 2));
+  EXPECT_FALSE(AnswerOf<bool>([](auto done) { Hub()->LoadCloud(done); }));
+  EXPECT_EQ(CloseAlert(), "Load Failed: An unexpected error has occurred");
+  EXPECT_EQ(UserData::Keys(), 5);
 }
 
 TEST_F(ServerManagerTest, DeletingFailsOnlyWhenASignedInPlayersCopyMaySurvive) {

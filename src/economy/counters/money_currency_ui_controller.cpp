@@ -50,7 +50,9 @@ void MoneyCurrencyUIController::OnStart() {
   }
 }
 
-void MoneyCurrencyUIController::UpdateUI() { FakeUpdateUI(UserData::Money() - fakeReducedMoney); }
+void MoneyCurrencyUIController::UpdateUI() {
+  FakeUpdateUI(UserData::Money() - fakeReducedMoney - moneyBeforeTakeOff);
+}
 
 void MoneyCurrencyUIController::FakeUpdateUI(const BigInteger& amount) {
   if (!PauseUpdateUI) panelMoney->valueText->SetText(Utils::FormatNumber(amount).Joined());

@@ -21,6 +21,8 @@ class MoneyCurrencyUIController : public Component {
  public:
   /// Subtracted from the balance that is shown. Whoever sets it or the pause clears it again.
   static inline BigInteger fakeReducedMoney;
+  /// Also subtracted: stored for stickers whose coins have not set off yet. The level keeps it.
+  static inline BigInteger moneyBeforeTakeOff;
   static inline bool PauseUpdateUI = false;
   /// Raised after any counter was refreshed, paused or not.
   static inline Signal<> OnUpdateUI;

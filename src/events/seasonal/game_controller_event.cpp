@@ -133,12 +133,16 @@ void GameControllerEvent::SaveLevel() {
 
 // ---- Play
 
-void GameControllerEvent::SpawnMark(bool isCorrect, Vec2 worldPosition, int multiplier) {
+StickerPay GameControllerEvent::PayForSticker(int multiplier) {
   // Event levels pay no city money for stickers; their stars fly to the milestone bar.
+  return {.multiplier = multiplier};
+}
+
+void GameControllerEvent::SpawnMark(bool isCorrect, Vec2 worldPosition, const StickerPay& pay) {
   MarkController& marks = *MarkController::Instance();
   if (!isCorrect) return marks.SpawnIncorrect(worldPosition);
   if (CanGetRewardMilestone()) {
-    marks.SpawnCorrect(worldPosition, multiplier, BigInteger());
+    marks.SpawnCorrect(worldPosition, pay.multiplier, BigInteger());
   } else {
     marks.SpawnCorrectForReplayCustomTLE1000(worldPosition);
   }

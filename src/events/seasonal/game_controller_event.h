@@ -51,7 +51,8 @@ class GameControllerEvent : public GameController {
   void OnWin() override;
   void GoToMenu() override;
   void SetStickerSlotToFilled(StickerPiece& piece, int stickerIndex, bool animate) override;
-  void SpawnMark(bool isCorrect, Vec2 worldPosition, int multiplier) override;
+  StickerPay PayForSticker(int multiplier) override;
+  void SpawnMark(bool isCorrect, Vec2 worldPosition, const StickerPay& pay) override;
 
   void PlaySpecificBGMOnStart() const;
   void PlaySpecificSFXOnComplete() const;

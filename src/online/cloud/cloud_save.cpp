@@ -46,9 +46,12 @@ Routine CloudSave::Save(Callback<bool> onComplete) {
 }
 
 Routine CloudSave::Load(Callback<bool> onComplete) {
-  const std::string blob = co_await ReadUsableCopy();
+  const UsableCopy copy = co_await ReadUsableCopy();
+  const std::string& blob = copy.blob;
   if (blob.empty()) {
-    Alerts::Get().Show("Load Failed", "No saved data exists yet");
+    // "No saved data" would tell the player that the copy is gone, when it is only unreadable.
+    Alerts::Get().Show("Load Failed",
+                       copy.isDamaged ? UnexpectedError : "No saved data exists yet");
   } else {
     const Callback<> apply(this, [this, blob, onComplete] {
       if (!Apply(blob)) return onComplete(false);
@@ -60,8 +63,8 @@ Routine CloudSave::Load(Callback<bool> onComplete) {
 }
 
 Routine CloudSave::LoadSilently(Callback<bool, std::string> onComplete) {
-  const std::string blob = co_await ReadUsableCopy();
-  onComplete(!blob.empty(), blob);
+  const UsableCopy copy = co_await ReadUsableCopy();
+  onComplete(!copy.blob.empty(), copy.blob);
 }
 
 Routine CloudSave::Delete(Callback<bool> onComplete) {
@@ -76,15 +79,17 @@ Routine CloudSave::Delete(Callback<bool> onComplete) {
 
 Routine CloudSave::Open(Callback<bool> onOpened) { onOpened(co_await slot.Open()); }
 
-Task<std::string> CloudSave::ReadUsableCopy() {
+Task<CloudSave::UsableCopy> CloudSave::ReadUsableCopy() {
   CloudSlot::Content content = co_await slot.Read();
+  UsableCopy copy{.blob = std::move(content.bytes)};
   try {
-    if (!content.bytes.empty()) SecurePrefs::Decode(content.bytes);
+    if (!copy.blob.empty()) SecurePrefs::Decode(copy.blob);
   } catch (const std::runtime_error& error) {
     LogUnusable(error);
-    content.bytes.clear();
+    copy.blob.clear();
+    copy.isDamaged = true;
   }
-  co_return std::move(content.bytes);
+  co_return copy;
 }
 
 bool CloudSave::Apply(const std::string& blob) {

@@ -32,8 +32,13 @@ class CloudSave : public Object {
   Signal<> onApplied;
 
  private:
-  /// Empty when there is no copy, or none that can be used.
-  Task<std::string> ReadUsableCopy();
+  /// What the cloud holds for loading: an empty blob when there is no copy, or none that can be
+  /// used. A copy that is there but cannot be read is damaged, which is not the same as none.
+  struct UsableCopy {
+    std::string blob;
+    bool isDamaged = false;
+  };
+  Task<UsableCopy> ReadUsableCopy();
 
   CloudSlot slot;
 };

@@ -101,7 +101,7 @@ void ReverseMechanic::OnPeelStickerBackToBoardUI() const {
 // ---- Taps
 
 void ReverseMechanic::HandleIncorrectPeelSticker(Vec2 worldPosition) const {
-  level.SpawnMark(/*isCorrect=*/false, worldPosition, /*multiplier=*/1);
+  level.SpawnMark(/*isCorrect=*/false, worldPosition, {});
   VibrationController::Vibrate();
   SoundController::PlayWrongSFX();
   level.onIncorrectPeel.Raise();

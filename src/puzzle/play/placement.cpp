@@ -4,6 +4,7 @@
 #include "core/effects/spawn_follow_curve_controller.h"
 #include "core/interaction/vibration_controller.h"
 #include "core/player/user_data.h"
+#include "economy/counters/money_currency_ui_controller.h"
 #include "level_ui/gift/secret_gift_ui_controller.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/marks/mark_controller.h"
@@ -34,8 +35,8 @@ namespace {
 constexpr int RadioMultiplier = 2;
 constexpr float PitchPerCombo = 0.05f;
 
-/// Pays for one sticker, and answers how much.
-BigInteger PayForSticker(const GameController& level) {
+/// Pays the money of one sticker, and answers how much.
+BigInteger PayMoney(const GameController& level) {
   const Ref<BuildingMoneyController> money = BuildingMoneyController::Instance();
   const bool hasMoney =
       GameController::IsLinearFTUEEnabledOnStart() || AppController::IsCityEnabled();
@@ -49,6 +50,11 @@ BigInteger PayForSticker(const GameController& level) {
 }
 
 }  // namespace
+
+Placement::~Placement() {
+  // A level left during a peel: its coins will never fly, and the balance already holds them.
+  MoneyCurrencyUIController::moneyBeforeTakeOff -= moneyStillPeeling;
+}
 
 StickerPiece& Placement::SpawnStickerPiece(int stickerIndex, bool playSound) const {
   if (playSound) SoundController::PlayPickupSFX();
@@ -67,10 +73,12 @@ void Placement::SetStickerSlotToFilled(StickerPiece& piece, int stickerIndex, bo
   level.Perks().HandleApplyGetBooserPlacedStickerPerk(/*incrementStickerCount=*/true);
   level.Perks().HandleBonusMoneyPerk(/*incrementStickerCount=*/true);
 
+  // Paid now, since the count below may save; the counters take it when the mark flies.
+  const StickerPay pay = level.PayForSticker(MarkMultiplier());
   if (animate) {
-    AnimateStickerPeelEffect(piece, stickerIndex);
+    AnimateStickerPeelEffect(piece, stickerIndex, pay);
   } else {
-    Land(piece, stickerIndex, level.Weekly().ComboMultiplier(), /*wasPeeled=*/false);
+    Land(piece, stickerIndex, level.Weekly().ComboMultiplier(), /*wasPeeled=*/false, pay);
   }
 
   if (!set.isBuildSticker) Count(stickerIndex);
@@ -127,11 +135,13 @@ void Placement::Settle(StickerPiece& piece, int slotIndex) const {
   piece.SetIsColliderEnabled(static_cast<bool>(set.nestedBook));
 }
 
-void Placement::AnimateStickerPeelEffect(StickerPiece& piece, int slotIndex) {
+void Placement::AnimateStickerPeelEffect(StickerPiece& piece, int slotIndex, StickerPay pay) {
   PeelDepth::UpdateStickersZPosition(level, slotIndex);
-  const auto land = [this, placed = Ref(piece), slotIndex,
-                     combo = level.Weekly().ComboMultiplier()] {
-    Land(*placed, slotIndex, combo, /*wasPeeled=*/true);
+  HoldBack(pay.money, +1);
+  const auto land = [this, placed = Ref(piece), slotIndex, combo = level.Weekly().ComboMultiplier(),
+                     pay] {
+    HoldBack(pay.money, -1);
+    Land(*placed, slotIndex, combo, /*wasPeeled=*/true, pay);
   };
   const auto hideSlot = [this, slotIndex] { level.Page().Slot(slotIndex).DisableRenderer(); };
   piece.GetPeelEffect().AnimatePut(Callback<>(&level, land), Callback<>(&level, hideSlot));
@@ -139,9 +149,17 @@ void Placement::AnimateStickerPeelEffect(StickerPiece& piece, int slotIndex) {
 
 // ---- What follows when it lies flat
 
-void Placement::Land(StickerPiece& piece, int slotIndex, int comboMultiplier, bool wasPeeled) {
+void Placement::HoldBack(const BigInteger& money, int sign) {
+  if (money <= 0) return;
+  const BigInteger change = sign > 0 ? money : -money;
+  moneyStillPeeling += change;
+  MoneyCurrencyUIController::moneyBeforeTakeOff += change;
+}
+
+void Placement::Land(StickerPiece& piece, int slotIndex, int comboMultiplier, bool wasPeeled,
+                     const StickerPay& pay) {
   Settle(piece, slotIndex);
-  Celebrate(piece.GetNode().WorldPosition(), comboMultiplier);
+  Celebrate(piece.GetNode().WorldPosition(), comboMultiplier, pay);
   StartLoopOrInvitation(slotIndex);
   HandleMovingSticker(slotIndex, /*withDelay=*/true);
   if (wasPeeled) {
@@ -159,10 +177,18 @@ void Placement::Land(StickerPiece& piece, int slotIndex, int comboMultiplier, bo
   SpreadPaint::HandlePaintSticker(level, piece, /*isInstant=*/false);
 }
 
-void Placement::Celebrate(Vec2 worldPosition, int comboMultiplier) const {
+int Placement::MarkMultiplier() {
   const bool isRadioOn =
       AppController::Instance()->PlayingPlacement() == AudioAdPlacement::FlyingRadio;
-  level.SpawnMark(/*isCorrect=*/true, worldPosition, isRadioOn ? RadioMultiplier : 1);
+  return isRadioOn ? RadioMultiplier : 1;
+}
+
+void Placement::Celebrate(Vec2 worldPosition, int comboMultiplier) const {
+  Celebrate(worldPosition, comboMultiplier, level.PayForSticker(MarkMultiplier()));
+}
+
+void Placement::Celebrate(Vec2 worldPosition, int comboMultiplier, const StickerPay& pay) const {
+  level.SpawnMark(/*isCorrect=*/true, worldPosition, pay);
 
   SoundController& sound = *SoundController::Instance();
   const bool isWeekly = level.IsWeeklyLeaderboardEnabled();
@@ -171,14 +197,20 @@ void Placement::Celebrate(Vec2 worldPosition, int comboMultiplier) const {
   VibrationController::Haptic();
 }
 
-void Placement::SpawnMark(bool isCorrect, Vec2 worldPosition, int multiplier) const {
+StickerPay Placement::PayForSticker(int multiplier) const {
+  StickerPay pay{.multiplier = multiplier, .money = PayMoney(level)};
+  UserData::AddStarsCount(multiplier, /*silent=*/true);
+  return pay;
+}
+
+void Placement::SpawnMark(bool isCorrect, Vec2 worldPosition, const StickerPay& pay) const {
   MarkController& marks = *MarkController::Instance();
   if (!isCorrect) return marks.SpawnIncorrect(worldPosition);
 
-  const BigInteger money = PayForSticker(level);
   const bool showsMoney = InGameUIController::Instance()->IsUsingNewUI();
-  marks.SpawnCorrect(worldPosition, multiplier, showsMoney ? money : BigInteger(),
-                     Callback<>::Unowned([multiplier] { UserData::AddStarsCount(multiplier); }));
+  // The stars are stored already: the counters learn of them as they land.
+  marks.SpawnCorrect(worldPosition, pay.multiplier, showsMoney ? pay.money : BigInteger(),
+                     Callback<>::Unowned([] { UserData::onChangedStarsCount.Raise(); }));
 }
 
 void Placement::StartLoopOrInvitation(int stickerIndex) const {

@@ -159,7 +159,7 @@ void StickerDrag::HandleIncorrectStickerPlacement(int uiIndex) {
   dropped.Destroy();
   if (isPutBack) return;
 
-  level.SpawnMark(/*isCorrect=*/false, dropped.WorldPosition(), 1);
+  level.SpawnMark(/*isCorrect=*/false, dropped.WorldPosition(), {});
   VibrationController::Vibrate();
   SoundController::PlayWrongSFX();
   if (level.IsWeeklyLeaderboardEnabled()) level.Weekly().OnMiss();

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "core/kit/element.h"
 #include "core/save/remote_vars.h"
+#include "core/util/number_format.h"
 #include "economy/counters/money_currency_ui_controller.h"
+#include "economy/free_prize/free_prize_button.h"
 #include "engine/base/screen.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/text.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/marks/x_mark.h"
 #include "puzzle/camera/capture_framing.h"
@@ -192,6 +197,35 @@ TEST_F(LevelPlay, AFullRecordIsWonOnceAndIsAPreviewAfterThat) {
   EXPECT_TRUE(Game().IsPreview());
   EXPECT_THAT(TrayStickers(), IsEmpty());
   EXPECT_EQ(Journaled("analytics", "mission_completed").size(), 1);
+}
+
+TEST_F(LevelPlay, AStickerStoresItsMoneyAndStarAsItIsPlacedAndTheCountersWaitForTheirFlight) {
+  Open(LevelMode::Normal, 1);
+  Node& hud = InGameUIController::Instance()->GetCanvas().GetNode();
+  const auto shown = [&hud] {
+    FreePrizeButton* stars = nullptr;
+    for (const auto& button : hud.FindAllInChildren<FreePrizeButton>()) {
+      if (button->IsActiveInHierarchy()) stars = button.Get();
+    }
+    Node& bar = ui::PartOf(stars->GetNode(), "progressBar");
+    return std::pair(ui::PartOf(hud, "textMoney").Get<Text>().GetText(),
+                     ui::PartOf(bar, "label").Get<Text>().GetText());
+  };
+  const auto before = shown();
+  const BigInteger money = UserData::Money();
+  const int stars = UserData::GetStarsCount();
+
+  Place(0);
+  // The first sticker saves at once; what it earned must be in that save.
+  EXPECT_EQ(UserData::Money(), money + 10);
+  EXPECT_EQ(UserData::GetStarsCount(), stars + 1);
+  MoneyCurrencyUIController::UpdateAllUIInstances();
+  RunSeconds(0.3);
+  EXPECT_EQ(shown(), before);
+
+  RunSeconds(3);
+  EXPECT_EQ(shown(),
+            std::pair(Utils::FormatNumber(money + 10).Joined(), std::to_string(stars + 1)));
 }
 
 TEST_F(LevelPlay, AReplayPaysATenth) {

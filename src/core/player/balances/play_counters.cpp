@@ -32,9 +32,9 @@ int PlayCounters::GetStarsCount() {
                                                 : GetStickerCount();
 }
 
-void PlayCounters::AddStarsCount(int value) {
+void PlayCounters::AddStarsCount(int value, bool silent) {
   SecurePrefs::AddInt(PrefsStarsCounter, value);
-  onChangedStarsCount.Raise();
+  if (!silent) onChangedStarsCount.Raise();
 }
 
 void PlayCounters::ResetStarsCount() {

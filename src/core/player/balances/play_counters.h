@@ -17,7 +17,8 @@ class PlayCounters {
 
   /// Stars collected towards the free prize.
   static int GetStarsCount();
-  static void AddStarsCount(int value);
+  /// A silent change is announced later with onChangedStarsCount, by whoever shows it.
+  static void AddStarsCount(int value, bool silent = false);
   static void ResetStarsCount();
 
   static int RewardedCount();

@@ -59,7 +59,7 @@ class GameControllerTree : public GameController {
   void SetStickerSlotToFilledDirectly(StickerPiece& piece, int slotIndex) override;
   void SetStickerSlotToFilled(StickerPiece& piece, int slotIndex, bool animate) override;
   void HandleSecretGift(int) override {}
-  void SpawnMark(bool isCorrect, Vec2 worldPosition, int multiplier) override;
+  void SpawnMark(bool isCorrect, Vec2 worldPosition, const StickerPay& pay) override;
   void ResetIdle() override {}
   void PauseGame() override {}
   void UnpauseGame() override {}

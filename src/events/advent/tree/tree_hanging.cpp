@@ -196,7 +196,7 @@ void GameControllerTree::SetStickerSlotToFilled(StickerPiece& piece, int slotInd
   if (PlacedStickersCount() == TreePlaces) OnWin();
 }
 
-void GameControllerTree::SpawnMark(bool isCorrect, Vec2 worldPosition, int /*multiplier*/) {
+void GameControllerTree::SpawnMark(bool isCorrect, Vec2 worldPosition, const StickerPay& /*pay*/) {
   MarkController& marks = *MarkController::Instance();
   if (!isCorrect) return marks.SpawnIncorrect(worldPosition);
   marks.SpawnCorrect(worldPosition, 1, BigInteger(), {});
