@@ -155,6 +155,17 @@ TEST_F(ServerManagerTest, ADamagedCopyNeverCostsTheSave) {
   EXPECT_FALSE(AnswerOf<bool>([](auto done) { Hub()->LoadCloud(done); }));
   EXPECT_EQ(CloseAlert(), "Load Failed: An unexpected error has occurred");
   EXPECT_EQ(UserData::Keys(), 5);
+
+  // One that decrypts but whose player data cannot be read fails when it is applied, and says so.
+  files.Write(cloudFile, badRecord);
+  std::vector<bool> answers;
+  Hub()->LoadCloud(Callback<bool>::Unowned([&](bool answer) { answers.push_back(answer); }));
+  RunSeconds(1);
+  EXPECT_EQ(CloseAlert(), "Load Successful: Game loaded successfully");
+  EXPECT_EQ(CloseAlert(), "Load Failed: An unexpected error has occurred");
+  EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+  EXPECT_EQ(SecurePrefs::Serialize(), good);
+  EXPECT_EQ(UserData::Keys(), 5);
 }
 
 TEST_F(ServerManagerTest, DeletingFailsOnlyWhenASignedInPlayersCopyMaySurvive) {

@@ -54,8 +54,11 @@ Routine CloudSave::Load(Callback<bool> onComplete) {
                        copy.isDamaged ? UnexpectedError : "No saved data exists yet");
   } else {
     const Callback<> apply(this, [this, blob, onComplete] {
-      if (!Apply(blob)) return onComplete(false);
-      ReloadMenu();
+      if (Apply(blob)) return ReloadMenu();
+      // The copy decrypted but its player data could not be read: the save stands as it was,
+      // and the player must not be left believing that the copy was loaded.
+      Alerts::Get().Show("Load Failed", UnexpectedError);
+      onComplete(false);
     });
     Alerts::Get().Show("Load Successful", "Game loaded successfully", apply);
   }
