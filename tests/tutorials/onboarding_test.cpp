@@ -1,0 +1,236 @@
+#include "core/kit/element.h"
+#include "menus/books/book_cards_fixture.h"
+#include "shell/tib_controller.h"
+#include "tutorials/onboarding/linear_ftue_on_boarding_manager.h"
+#include "tutorials/onboarding/on_boarding.h"
+#include "tutorials/onboarding/overlays/interactable_overlay_ui.h"
+#include "tutorials/onboarding/overlays/message_overlays.h"
+#include "tutorials/onboarding/steps/on_boarding_linear_level_progression.h"
+
+namespace peel {
+namespace {
+
+// ---- The messages
+
+class Messages : public GameTest {
+ protected:
+  void SetUp() override {
+    overlay->onButtonOverlayClicked.Connect(overlay.Get(), [this] { ++clicks; });
+    overlay->onHide.Connect(overlay.Get(), [this] { ++hides; });
+    RunFrames();
+  }
+
+  Node& Button() const { return ui::PartOf(overlay->GetNode(), "buttonOverlay"); }
+  void TapAnywhere() {
+    Input::Get().QueuePress(ScreenRectOf(Button()).Center());
+    Input::Get().QueueRelease();
+    RunFrames(3);
+  }
+
+  Ref<StickerOverlayUI> overlay = BuildMessageOverlay(scene, MessageOverlay::LetsGetCards);
+  int clicks = 0;
+  int hides = 0;
+};
+
+TEST_F(Messages, AMessageTakesNoTapUntilItHasComeUpAndThenHidesOnATapAnywhere) {
+  overlay->Show();
+  TapAnywhere();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(overlay->IsShowing());
+
+  RunSeconds(0.6);
+  EXPECT_TRUE(IsShown(ui::PartOf(overlay->GetNode(), "goSticker")));
+  EXPECT_TRUE(IsShown(ui::PartOf(overlay->GetNode(), "goBubble")));
+  TapAnywhere();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(hides, 0);  // It fades first.
+  RunSeconds(0.2);
+  EXPECT_EQ(hides, 1);
+  EXPECT_FALSE(overlay->IsShowing());
+  EXPECT_FALSE(IsShown(Button()));
+
+  // It can come again, and its sticker pops in anew.
+  overlay->Show();
+  RunFrames();
+  EXPECT_FALSE(IsShown(ui::PartOf(overlay->GetNode(), "goSticker")));
+  RunSeconds(0.6);
+  TapAnywhere();
+  RunSeconds(0.2);
+  EXPECT_EQ(hides, 2);
+}
+
+TEST_F(Messages, OneThatIsNotInteractableStaysUntilTheStepHidesItEvenHalfwayIn) {
+  overlay->SetInteractable(false);
+  overlay->Show();
+  RunSeconds(0.5);
+  TapAnywhere();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(overlay->IsShowing());
+  EXPECT_TRUE(IsTappable(Button()) || !overlay->Interactable());
+  overlay->InstantHide();
+  EXPECT_EQ(hides, 1);
+  EXPECT_FALSE(overlay->IsShowing());
+
+  overlay->SetInteractable(true);
+  overlay->Show();
+  RunFrames();
+  overlay->InstantHide();
+  EXPECT_EQ(hides, 2);
+  // The moment at which it would have opened to touches passes without bringing it back.
+  RunSeconds(0.5);
+  EXPECT_FALSE(IsShown(Button()));
+  EXPECT_EQ(hides, 2);
+}
+
+// ---- The chain
+
+/// A step whose answers the test sets. Played while due, it teaches until the test completes it.
+class FakeStep : public OnBoarding {
+ public:
+  explicit FakeStep(std::string_view id) : OnBoarding(id) {}
+
+  bool IsTimeToOnBoard() const override { return due; }
+  bool IsSkipOnBoarding() const override { return skipped; }
+  void Play() override {
+    ++plays;
+    OnBoarding::Play();
+    if (!due || IsOnBoardingCompleted()) Complete();
+  }
+  void Finish() {
+    SaveAsCompleted();
+    Complete();
+  }
+
+  bool due = false;
+  bool skipped = false;
+  int plays = 0;
+};
+
+class Chain : public GameTest {
+ protected:
+  Chain() {
+    LinearFtueOnBoardingManager::Steps chain;
+    for (const char* id : {"test-step-a", "test-step-b", "test-step-c", "test-step-d"}) {
+      FakeStep& step = scene.AddChild(id).Add<FakeStep>(id);
+      steps.emplace_back(step);
+      chain.onBoardings.emplace_back(step);
+    }
+    manager = scene.Add<LinearFtueOnBoardingManager>(chain);
+  }
+  ~Chain() override {
+    for (const Ref<FakeStep>& step : steps) SecurePrefs::DeleteKey(step->OnBoardingId());
+  }
+
+  FakeStep& Step(size_t index) const { return *steps.at(index); }
+
+  std::vector<Ref<FakeStep>> steps;
+  Ref<LinearFtueOnBoardingManager> manager;
+};
+
+TEST_F(Chain, OneStartWalksOnUntilAStepTeachesAndItsEndPlaysTheNext) {
+  Step(0).SaveAsCompleted();
+  Step(2).due = Step(3).due = true;
+  manager->PlayCurrentOnBoarding();  // The first step that is not done, due or not.
+  EXPECT_EQ(Step(0).plays, 0);
+  EXPECT_EQ(Step(1).plays, 1);
+  EXPECT_EQ(Step(2).plays, 1);
+  EXPECT_EQ(Step(3).plays, 0);
+  EXPECT_TRUE(manager->IsAnyOnBoardingRunning());
+  EXPECT_EQ(manager->GetPlayableOnBoarding(), &Step(2));
+
+  Step(2).Finish();
+  EXPECT_EQ(Step(3).plays, 1);
+  Step(3).Finish();  // The last one ends the walk.
+  EXPECT_FALSE(manager->IsAnyOnBoardingRunning());
+  EXPECT_FALSE(manager->IsAnyOnBoardingAvailable());
+  EXPECT_EQ(manager->GetInCompleteOnBoarding(), &Step(1));
+
+  FakeStep& stranger = scene.AddChild("stranger").Add<FakeStep>("test-step-stranger");
+  manager->PlayOnBoardingAfter(stranger);
+  EXPECT_EQ(manager->GetOnBoardingIndex(stranger), -1);
+  EXPECT_EQ(Step(1).plays, 1);
+}
+
+TEST_F(Chain, ASkippedStepIsNeverPlayedNorCountedWhateverReachesIt) {
+  Step(1).skipped = Step(2).skipped = true;
+  Step(1).due = Step(2).due = Step(3).due = true;
+  EXPECT_EQ(manager->GetInCompleteOnBoarding(), &Step(0));
+  // From the step before them, from anywhere, and on its own while it runs.
+  manager->PlayOnBoardingAfter(Step(0));
+  EXPECT_EQ(Step(3).plays, 1);
+  manager->ContinueOnBoarding();
+  EXPECT_EQ(Step(3).plays, 2);
+  EXPECT_EQ(Step(1).plays + Step(2).plays, 0);
+
+  Step(3).Finish();
+  Step(1).OnBoarding::Play();
+  EXPECT_FALSE(manager->IsAnyOnBoardingRunning());
+  EXPECT_FALSE(manager->IsAnyOnBoardingAvailable());
+  EXPECT_FALSE(manager->GetPlayableOnBoarding());
+}
+
+// ---- Moving on along the chain of books
+
+class LevelProgression : public BookCardsTest {
+ protected:
+  static constexpr std::string_view CityOn = R"("metaIntroMode": 0)";
+
+  static bool IsDone() { return SecurePrefs::GetBool(OnBoardingLinearLevelProgression::PrefsID); }
+  static bool IsInputOn() { return TibController::Instance()->IsInputEnabled(); }
+
+  /// As after winning a book for the first time.
+  static void WinFirstBook() {
+    Win(LevelMode::Normal, 1);
+    UserData::SetFlagAnimateNextLevel(1);
+  }
+};
+
+TEST_F(LevelProgression, TheFirstMenuPastTheFirstBookHoldsInputWhileTheListMovesOn) {
+  BootWith(CityOn);
+  OpenMenu();
+  EXPECT_FALSE(IsDone());  // At the first book there is nowhere to move.
+
+  WinFirstBook();
+  OpenMenu(0.1);
+  EXPECT_FALSE(IsInputOn());
+  EXPECT_FALSE(MenuSnapshots::CanShowPopupAtBeginning());
+  RunSeconds(8);
+  EXPECT_TRUE(IsDone());
+  EXPECT_TRUE(IsInputOn());
+  EXPECT_TRUE(MenuSnapshots::CanShowPopupAtBeginning());
+
+  // Done once, for good.
+  Win(LevelMode::Normal, 2);
+  UserData::SetFlagAnimateNextLevel(2);
+  OpenMenu(0.1);
+  EXPECT_TRUE(IsInputOn());
+}
+
+TEST_F(LevelProgression, WithNothingToAnimateItIsDoneAtOnceAndLeavingHalfwayGivesInputBack) {
+  BootWith(CityOn);
+  Win(LevelMode::Normal, 1);
+  UserData::SetFlagAnimateNextLevel(0);
+  OpenMenu(0.1);
+  EXPECT_TRUE(IsDone());
+  EXPECT_TRUE(IsInputOn());
+
+  SecurePrefs::DeleteKey(OnBoardingLinearLevelProgression::PrefsID);
+  UserData::SetFlagAnimateNextLevel(1);
+  OpenMenu(0.1);
+  ASSERT_FALSE(IsInputOn());
+  World::Get().UnloadScene(World::Get().ActiveScene().Name());
+  RunFrames();
+  EXPECT_TRUE(IsInputOn());
+  EXPECT_FALSE(IsDone());
+}
+
+TEST_F(LevelProgression, WithTheCityOffTheStepIsSkipped) {
+  BootWith(R"("metaIntroMode": 1)");
+  WinFirstBook();
+  OpenMenu(8);
+  EXPECT_FALSE(IsDone());
+  EXPECT_TRUE(IsInputOn());
+}
+
+}  // namespace
+}  // namespace peel
