@@ -106,5 +106,31 @@ TEST_F(DownloadJourney, ABookArrivesOnceTheHostIsBackAndThenStaysOffline) {
   EXPECT_TRUE(Do({"ready", "download hard 1 fetch", "step 1", "download hard 1"})["cached"].Bool());
 }
 
+using ProfileJourney = Journey;
+
+TEST_F(ProfileJourney, ANameSavedOfflineOutlivesARelaunchAndReachesTheServer) {
+  Launch();
+  Do({"ready", "tap buttonHome", "step 1", "ready", "step 1", "service server fail", "step 2",
+      "tap buttonSettings", "step 1", "tap buttonProfile", "step 1", "tap inputUsername"});
+  for (int letter = 0; letter < 12; ++letter) Do("key Backspace");
+  Do({"type Offline Hero", "key Enter", "step 0.3", "tap ProfilePopup/buttonSave", "step 2",
+      "pause"});
+  const auto Sent = [this] {
+    std::vector<std::string> names;
+    for (const JsonReader& line : Journal("server", "update_account")) {
+      names.push_back(line["data"]["display_name"].Text());
+    }
+    return names;
+  };
+  ASSERT_FALSE(Sent().empty());
+  EXPECT_NE(Sent().back(), "Offline Hero");
+
+  // The server's copy is older, so the device's wins once it is back.
+  Launch();
+  Do({"ready", "step 3"});
+  EXPECT_EQ(Sent().back(), "Offline Hero");
+  EXPECT_NE(Get("profile_data").value_or("").find("Offline Hero"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace peel

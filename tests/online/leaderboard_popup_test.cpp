@@ -111,6 +111,28 @@ TEST_F(LeaderboardPopupTest, OfflineThePopupSaysSo) {
   EXPECT_FALSE(Board().Parts().failedText->IsActiveInHierarchy());
 }
 
+TEST_F(LeaderboardPopupTest, AListTabAfterAFailureTakesTheFailureAway) {
+  services->SetMode("network", "fail");
+  RunSeconds(1);
+  Popup().Show();
+  RunSeconds(1);
+  const Node& failed = ui::PartOf(Popup().GetNode(), "textFailed");
+  ASSERT_TRUE(failed.IsActiveInHierarchy());
+
+  services->SetMode("network", "ok");
+  RunSeconds(1);
+  Popup().OnClick_TopTab();
+  RunSeconds(1);
+  EXPECT_EQ(Board().Records().size(), 50u);
+  EXPECT_FALSE(failed.IsActiveInHierarchy());
+  // Still out of reach, it says so again.
+  services->SetMode("network", "fail");
+  RunSeconds(1);
+  Popup().OnClick_AroundMeTab();
+  RunSeconds(1);
+  EXPECT_TRUE(failed.IsActiveInHierarchy());
+}
+
 TEST_F(LeaderboardPopupTest, RowsShowTheirPlayersPicturesAndThePlayersOwnFollowAnEdit) {
   ASSERT_TRUE(AnswerOf<bool>([](Callback<bool> done) {
     Routines::Get().Start(*ServerManager::Instance(), RecordBadges(5, done));

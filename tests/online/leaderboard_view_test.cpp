@@ -177,6 +177,20 @@ TEST_F(LeaderboardViewTest, OnlyTheLastOfQuickSwitchesFillsTheList) {
   EXPECT_EQ(loaded.size(), 1u);
 }
 
+TEST_F(LeaderboardViewTest, AModeChosenBeforeTheTournamentAnswersKeepsItsTitleAndTimeLeft) {
+  RankPlayer(80);
+  LeaderboardView& view = Board();
+  view.SetLeaderboardId("GLOBAL", false, true);
+  view.ChangeMode(Mode::Scrollable);
+  RunSeconds(1);
+  const LeaderboardViewParts& parts = view.Parts();
+  EXPECT_EQ(parts.titleText->GetText(), "Global");
+  EXPECT_TRUE(IsShown(parts.timer));
+  EXPECT_THAT(parts.durationText->GetText(), ::testing::EndsWith("m"));
+  EXPECT_EQ(view.Records().size(), 50u);
+  EXPECT_EQ(loaded.size(), 1u);
+}
+
 TEST_F(LeaderboardViewTest, OfflineTheFailedTextShowsInsteadOfLoadingForEver) {
   LeaderboardView& view = Board();
   services->SetMode("network", "fail");

@@ -135,6 +135,8 @@ TEST_F(ProfileEditorTest, ABadNameBlocksSaveAndAGoodOneIsSavedWithItsTime) {
   TypeName("   ");
   EXPECT_EQ(View().inputUsername->GetText(), UserData::GetProfileData().displayName);
 
+  TypeName("The Sticker Fan Extraordinaire");
+  EXPECT_EQ(View().inputUsername->GetText(), "The Sticker Fan ") << "as much as the field shows";
   TypeName("Sticker Fan");
   EXPECT_FALSE(Editor().HasProfanity());
   ASSERT_TRUE(IsSaveLive());
@@ -147,6 +149,26 @@ TEST_F(ProfileEditorTest, ABadNameBlocksSaveAndAGoodOneIsSavedWithItsTime) {
   EXPECT_EQ(GameServer::Get().Account()->user.displayName, "Sticker Fan");
   EXPECT_EQ(GameServer::Get().Account()->user.avatarUrl,
             "avatar=avatar_basic_3;frame=frame_default;");
+}
+
+TEST_F(ProfileEditorTest, TheWarningGoesWithTheBadNameThatTheFieldNoLongerShows) {
+  for (const bool isReopened : {true, false}) {
+    Open();
+    TypeName("Bullshit");
+    ASSERT_TRUE(Editor().HasProfanity());
+    if (isReopened) {
+      Editor().Hide();
+      RunSeconds(1);
+      Open();
+    } else {
+      TypeName("  ");
+    }
+    EXPECT_FALSE(IsShown(*View().textProfanity)) << isReopened;
+    Tap(Cell("avatar_basic_4"), 0.2);
+    EXPECT_TRUE(IsSaveLive()) << isReopened;
+    Editor().Hide();
+    RunSeconds(1);
+  }
 }
 
 TEST_F(ProfileEditorTest, AFrameIsBoughtOnlyWithEnoughKeys) {

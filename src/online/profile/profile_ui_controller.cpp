@@ -205,7 +205,7 @@ void ProfileUIController::OnTextSelection() {
 
 void ProfileUIController::OnEditUsernameEnd(const std::string& text) {
   if (IsBlank(text)) {
-    view.inputUsername->SetTextWithoutNotify(activeUsername);
+    PutBackActiveName();
     return;
   }
   view.iconPencil->SetActive(true);
@@ -486,7 +486,14 @@ void ProfileUIController::Refresh() {
 void ProfileUIController::ResetChange() {
   ResetChangeAvatar();
   ResetFrameChange();
+  tempUsername.clear();
+  PutBackActiveName();
+}
+
+void ProfileUIController::PutBackActiveName() {
   view.inputUsername->SetTextWithoutNotify(activeUsername);
+  // The warning was about the text that has just gone, and would keep Save off until the next edit.
+  hasProfanity = false;
 }
 
 void ProfileUIController::ResetChangeAvatar() {

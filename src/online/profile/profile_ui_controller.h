@@ -84,6 +84,8 @@ class ProfileUIController : public SceneSingleton<ProfileUIController> {
   void ResetChange();
   void ResetChangeAvatar();
   void ResetFrameChange();
+  /// The field shows the saved name again.
+  void PutBackActiveName();
   void PopInSavedText();
   void PopoutSavedText();
   void ChangeAvatarPack(int step);

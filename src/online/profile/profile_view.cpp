@@ -2,6 +2,7 @@
 
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
+#include "engine/ui/controls/text_field.h"
 
 namespace peel {
 
@@ -13,6 +14,8 @@ constexpr float PortraitSize = 280;
 constexpr float PortraitAvatarSize = 190;
 constexpr float NameWidth = 600;
 constexpr float PencilSize = 64;
+// As many of the widest letters as fit in the field at its smallest type.
+constexpr int NameCharacterLimit = 16;
 constexpr Vec2 TabsSize{900, 136};
 constexpr float TabRim = 10;
 constexpr float GridWidth = 3 * 230 + 2 * space::Small;
@@ -40,6 +43,12 @@ Element NameEditor(ProfileView& view) {
                     .Name("iconPencil")
                     .At(anchor::Right, Vec2(-space::Small, 0))
                     .Into(view.iconPencil))
+          .Do([](Node& field) {
+            // A long name shrinks to fit beside the pencil rather than running under it.
+            Node& entry = PartOf(field, "stack");
+            entry.SetOffsets({space::Medium, 0}, {-(PencilSize + 2 * space::Small), 0});
+          })
+          .Edit<TextField>([](TextField& field) { field.SetCharacterLimit(NameCharacterLimit); })
           .Into(view.inputUsername),
       Line("Please choose another name", style::Caption.Colored(tone::Red.lip))
           .Name("textProfanity")

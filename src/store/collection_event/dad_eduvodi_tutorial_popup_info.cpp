@@ -12,7 +12,7 @@ namespace peel {
 namespace {
 
 constexpr float HideSeconds = 0.25f;
-constexpr float StepIconSize = 240;
+constexpr float StepIconSize = 200;
 
 }  // namespace
 

@@ -213,5 +213,32 @@ TEST_F(ProgressiveOfferPopupTest, ThePopupPausesARunningLevelAndLeavesAPausedOne
   }
 }
 
+TEST_F(ProgressiveOfferPopupTest, ALadderWithItsPopupOffLeavesTheLevelRunning) {
+  const OfferGroupInfo offer = BootIntoLadder();
+  GameController& level = *GameController::Instance();
+  OfferGroupPopupUIController& opener = *OfferGroupPopupUIController::Instance();
+  Node& activator = World::Get().Find<OfferGroupPopupActivator>(Search::IncludeInactive)->GetNode();
+  // One ordinary show first, so that the next open is not the session's first.
+  opener.ShowOfferGroupPopup();
+  RunSeconds(1);
+  ASSERT_TRUE(Popup().IsPopupShowing());
+  activator.Get<OfferGroupPopupActivator>().HideAllPopups();
+  RunSeconds(1);
+
+  GameOfferGroup quiet = *offer.group;
+  ProgressiveOfferUI look = *quiet.AsProgressiveOffer();
+  look.displayOfferPopUp = false;
+  quiet.uiData = look;
+  Manager().OfferGroupService().OverrideCurrentOfferGroup(
+      OfferGroupInfo{.group = &quiet, .runId = offer.runId});
+  RunFrames();
+  opener.ShowOfferGroupPopup();
+  RunSeconds(1);
+  EXPECT_FALSE(Popup().IsPopupShowing());
+  EXPECT_FALSE(level.IsGamePaused());
+  EXPECT_FALSE(activator.IsActive());
+  Manager().OfferGroupService().OverrideCurrentOfferGroup(offer);
+}
+
 }  // namespace
 }  // namespace peel

@@ -197,12 +197,15 @@ void LeaderboardOrvoUIController::OnClick_AroundMeTab() {
 }
 
 void LeaderboardOrvoUIController::ShowTopTab(bool isOpeningPopup) {
+  // The list loads again: a failure from before must not stand over its rows.
+  view.textFailed->SetActive(false);
   isShowingTopTab = true;
   MoveHighlight(*view.activeShowTab, *view.buttonTop, isOpeningPopup,
                 [this] { view.leaderboardUI->ChangeMode(LeaderboardView::Mode::Scrollable); });
 }
 
 void LeaderboardOrvoUIController::ShowAroundMeTab(bool isOpeningPopup) {
+  view.textFailed->SetActive(false);
   isShowingTopTab = false;
   MoveHighlight(*view.activeShowTab, *view.buttonAroundMe, isOpeningPopup,
                 [this] { view.leaderboardUI->ChangeMode(LeaderboardView::Mode::Summary); });

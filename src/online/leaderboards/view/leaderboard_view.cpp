@@ -111,6 +111,7 @@ void LeaderboardView::SetLeaderboardId(std::string id, bool around, bool tournam
   updateDuration = false;
   Show(parts.timer, false);
   Show(parts.durationText, false);
+  isBinding = true;
   StartLoad(SetLeaderboardIdRoutine());
 }
 
@@ -123,6 +124,7 @@ void LeaderboardView::ShowFailed() {
 Routine LeaderboardView::SetLeaderboardIdRoutine() {
   if (isTournament) {
     tournamentData = co_await TournamentsManager::GetTournament(leaderboardId);
+    isBinding = false;
     if (!tournamentData || !tournamentData->metadata) {
       ShowFailed();
       EnableTabButtons();
@@ -132,6 +134,7 @@ Routine LeaderboardView::SetLeaderboardIdRoutine() {
     Show(parts.timer, true);
   } else {
     leaderboardData = co_await LeaderboardsManager::GetLeaderboard(leaderboardId);
+    isBinding = false;
     if (!leaderboardData || !leaderboardData->metadata) {
       ShowFailed();
       co_return;
@@ -149,6 +152,13 @@ Routine LeaderboardView::SetLeaderboardIdRoutine() {
 
 void LeaderboardView::ChangeMode(int32_t newMode) {
   mode = static_cast<Mode>(std::clamp(newMode, 0, 2));
+  if (isBinding && loadRoutine.IsRunning()) {
+    // The board's title and time left are still on their way: dropping that answer would leave
+    // them off for good. The binding loads the list in this mode once they come.
+    ClearRows();
+    UpdateModeButtons();
+    return;
+  }
   Supersede();
   ClearRows();
   UpdateModeButtons();

@@ -159,6 +159,8 @@ class LeaderboardView : public Component {
   std::optional<TournamentData> tournamentData;
   std::optional<LeaderboardGroup> leaderboardGroup;
   int32_t selectedSubLeaderboardIndex = 0;
+  /// From a binding until the board or tournament itself has answered.
+  bool isBinding = false;
   /// Set while the view is disabled: a load then gives up quietly.
   bool isCancelled = false;
   /// The binding or reload in flight, and the next page's load.
