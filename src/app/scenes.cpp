@@ -132,7 +132,10 @@ void BuildGame(Node& root, const EventLevelScene* event = nullptr) {
   event ? AddEventLevelTo(root, *event) : void(AddLevelTo(root));
   AddHudToLevel(root);
   if (event) AddEventInterfaceTo(root, *event);
-  if (!event) AddTutorialsToLevel(root);
+  if (!event) {
+    AddTutorialsToLevel(root);
+    AddOnBoardingToLevel(root);
+  }
   AddShopToLevel(root);
   AddPopupsToLevel(root);
   AddResultsToLevel(root);
