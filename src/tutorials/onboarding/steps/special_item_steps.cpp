@@ -87,7 +87,10 @@ Routine OnBoardingAssembleCards::PlayRoutine() {
   gachaCity->SetInteractable(true);
   letsAssembleOverlayUI->SetInteractable(false);
   letsAssembleOverlayUI->Show();
-  Point(&gachaCity->GetNode(), hand_rotation::AtScreen);
+  // The message dims the page already.
+  iconHand->SetRotation(hand_rotation::AtScreen);
+  iconHand->SetTarget(&gachaCity->GetNode());
+  iconHand->AnimateTap();
   co_await WaitForSignal(this, &gachaCity->onClick);
   TrackOnce(PrefsTrackForceTapOneCity, "select", "city_2");
   HideHand();
