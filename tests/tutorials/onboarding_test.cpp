@@ -1,11 +1,19 @@
+#include "collections/city/building_controller.h"
+#include "collections/packs/gacha_pack.h"
 #include "core/kit/element.h"
+#include "engine/routine/routines.h"
+#include "menus/linear/linear_ftue_building_controller.h"
 #include "menus/books/book_cards_fixture.h"
 #include "shell/tib_controller.h"
+#include "support/player_test.h"
 #include "tutorials/onboarding/linear_ftue_on_boarding_manager.h"
 #include "tutorials/onboarding/on_boarding.h"
 #include "tutorials/onboarding/overlays/interactable_overlay_ui.h"
 #include "tutorials/onboarding/overlays/message_overlays.h"
+#include "tutorials/onboarding/steps/card_pack_steps.h"
+#include "tutorials/onboarding/steps/city_steps.h"
 #include "tutorials/onboarding/steps/on_boarding_linear_level_progression.h"
+#include "tutorials/onboarding/steps/special_item_steps.h"
 
 namespace peel {
 namespace {
@@ -106,7 +114,7 @@ class FakeStep : public OnBoarding {
   int plays = 0;
 };
 
-class Chain : public GameTest {
+class Chain : public PlayerTest {
  protected:
   Chain() {
     LinearFtueOnBoardingManager::Steps chain;
@@ -116,9 +124,6 @@ class Chain : public GameTest {
       chain.onBoardings.emplace_back(step);
     }
     manager = scene.Add<LinearFtueOnBoardingManager>(chain);
-  }
-  ~Chain() override {
-    for (const Ref<FakeStep>& step : steps) SecurePrefs::DeleteKey(step->OnBoardingId());
   }
 
   FakeStep& Step(size_t index) const { return *steps.at(index); }
@@ -230,6 +235,75 @@ TEST_F(LevelProgression, WithTheCityOffTheStepIsSkipped) {
   OpenMenu(8);
   EXPECT_FALSE(IsDone());
   EXPECT_TRUE(IsInputOn());
+}
+
+}  // namespace
+}  // namespace peel
+
+namespace peel {
+namespace {
+
+// ---- The steps in the real menu
+
+class MenuSteps : public BookCardsTest {
+ protected:
+  /// Taps the full-screen button of a step's message.
+  void TapMessage(std::string_view step, std::string_view overlay) {
+    Tap(ui::PartOf(ui::PartOf(Popup(step), overlay), "buttonOverlay"));
+  }
+  static bool IsDimmed(std::string_view step) {
+    return IsShown(ui::PartOf(Popup(step), "canvasGroupOverlay"));
+  }
+};
+
+TEST_F(MenuSteps, TheLargePackIsFreeOnlyWhileItsStepLasts) {
+  BootWith("");
+  SecurePrefs::SetBool(OnBoardingGachaCardCollection::PrefsID, true);
+  OpenMenu(3);
+  TapMessage("OnBoardingGetEpicPack", "LetsGetCardsOverlayUI");
+  Tap(Menu().shopPageTabIndicator->GetNode());
+  ASSERT_EQ(GachaPack::Large.keysPrice, 0);
+
+  // Leaving the menu before buying, the pack costs what it did.
+  World::Get().UnloadScene(World::Get().ActiveScene().Name());
+  RunFrames();
+  EXPECT_EQ(GachaPack::Large.keysPrice, GachaPack::Large.defaultKeysPrice);
+}
+
+TEST_F(MenuSteps, AStartWhileTheSouvenirStepRunsIsIgnored) {
+  BootWith("");
+  SecurePrefs::SetBool(OnBoardingAssembleCards::PrefsID, true);
+  OpenMenu(3);
+  const Ref<OnBoarding> equip = LinearFtueOnBoardingManager::Instance()->EquipSouvenirOnBoarding();
+  ASSERT_TRUE(IsShown(ui::PartOf(Popup("OnBoardingEquipSouvenir"), "iconHand")));
+  const int running = Routines::Get().Count();
+  // As the menu's own listener, the upgrade step and the chain all do after one collect.
+  equip->Play();
+  LinearFtueOnBoardingManager::PlayEquipSouvenirOnBoarding();
+  EXPECT_EQ(Routines::Get().Count(), running);
+}
+
+TEST_F(MenuSteps, InTheGridLookTheCityStepEndsAtHomeRatherThanPointAtNoPlayButton) {
+  BootWith(R"("premiumEnabled": 1, "permanentNoAdsEnabled": 1, "metaIntroMode": 0)");
+  UserData::AddMoney(LinearFtueBuildingController::Instance()->FTUEStickerUpgradeCost());
+  // As after the level's city button; the city greets the player first.
+  MenuSnapshots::RedirectToBuildingPage();
+  OpenMenu(8);
+  ASSERT_EQ(MenuSnapshots::BookUILooksOnStart(), BookUILooks::NewOriginal);
+  const Ref<BuildingController> city = BuildingController::Instance();
+  Node& upgrade = OnBoardingMeta::UpgradeButtonOf(*city->FTUEStickerBuilding())->GetNode();
+  ASSERT_TRUE(IsTappable(ui::PartOf(upgrade, "upgradeStickerUIBuilding")));
+  Tap(ui::PartOf(upgrade, "upgradeStickerUIBuilding"));
+  EXPECT_TRUE(OnBoardingMeta::IsCompleted());
+  TapMessage("OnBoardingMeta", "FullyUpgradeBuildingOverlayUI");
+  TapMessage("OnBoardingMeta", "LetsEarnMoneyOverlayUI");
+  Tap(Menu().homePageTabIndicator->GetNode());
+
+  EXPECT_FALSE(IsDimmed("OnBoardingMeta"));
+  EXPECT_FALSE(LinearFtueOnBoardingManager::Instance()->IsAnyOnBoardingRunning());
+  RunSeconds(2);
+  // The popups of the menu's start were held until now.
+  EXPECT_TRUE(MenuSnapshots::CanShowPopupAtBeginning());
 }
 
 }  // namespace
