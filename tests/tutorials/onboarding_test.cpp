@@ -178,6 +178,8 @@ TEST_F(Chain, ASkippedStepIsNeverPlayedNorCountedWhateverReachesIt) {
 
 class LevelProgression : public BookCardsTest {
  protected:
+  LevelProgression() { playsOnBoarding = true; }
+
   static constexpr std::string_view CityOn = R"("metaIntroMode": 0)";
 
   static bool IsDone() { return SecurePrefs::GetBool(OnBoardingLinearLevelProgression::PrefsID); }
@@ -247,6 +249,8 @@ namespace {
 
 class MenuSteps : public BookCardsTest {
  protected:
+  MenuSteps() { playsOnBoarding = true; }
+
   /// Taps the full-screen button of a step's message.
   void TapMessage(std::string_view step, std::string_view overlay) {
     Tap(ui::PartOf(ui::PartOf(Popup(step), overlay), "buttonOverlay"));

@@ -15,7 +15,9 @@ void Manager::OnStart() { StartRoutine(StartChainRoutine()); }
 
 Routine Manager::StartChainRoutine() {
   co_await WaitUntil([] { return SecurePrefs::IsInitialized(); });
-  if (MenuSnapshots::IsLinearFTUEEnabledOnStart()) PlayCurrentOnBoarding();
+  if (MenuSnapshots::IsLinearFTUEEnabledOnStart() && OnBoarding::onBoardingSwitch) {
+    PlayCurrentOnBoarding();
+  }
 }
 
 int Manager::GetOnBoardingIndex(const OnBoarding& step) const {
@@ -76,6 +78,7 @@ bool Manager::IsAnyOnBoardingAvailable() const {
 }
 
 bool Manager::AnyOnBoardingAvailable() {
+  if (!OnBoarding::onBoardingSwitch) return false;
   const auto manager = Instance();
   return manager && manager->IsAnyOnBoardingAvailable();
 }
@@ -95,6 +98,7 @@ bool Manager::IsEquipSouvenirOnBoardingCompleted() {
 }
 
 void Manager::ContinueAnyOnBoarding() {
+  if (!OnBoarding::onBoardingSwitch) return;
   if (const auto manager = Instance()) manager->ContinueOnBoarding();
 }
 
@@ -103,6 +107,7 @@ void Manager::CompleteAssembleCardsOnBoarding() {
 }
 
 void Manager::PlayEquipSouvenirOnBoarding() {
+  if (!OnBoarding::onBoardingSwitch) return;
   const auto manager = Instance();
   const auto step = manager ? manager->EquipSouvenirOnBoarding() : nullptr;
   if (step && !step->IsOnBoardingCompleted()) step->Play();

@@ -27,6 +27,10 @@ class OnBoarding : public Component {
   bool IsOnBoardingCompleted() const;
   void SaveAsCompleted() const;
 
+  /// Off, no step starts at all, as for a player who has been through them. The test driver's
+  /// --no-onboarding turns it off to play around them.
+  static inline bool onBoardingSwitch = true;
+
  protected:
   void OnStart() override;
 

@@ -329,6 +329,9 @@ Routine OnBoardingGetEpicPack::PlayRoutine() {
     RestorePrice();
     card->SetPack(GachaPack::Large);
     SaveAsCompleted();
+    // The purchase has saved already: without the flag beside it, a relaunch would give the
+    // pack away again.
+    TibController::Instance()->SaveProgress();
   });
   popup->OnClose.Connect(this, [closed] { *closed = true; });
   co_await WaitRealSeconds(LiftDelaySeconds);

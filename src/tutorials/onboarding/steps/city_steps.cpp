@@ -225,7 +225,7 @@ void InGameOnBoardingMeta::OnStart() {
 
 Routine InGameOnBoardingMeta::WatchRoutine() {
   co_await WaitRealSeconds(WaitBeforeWatchingSeconds);
-  if (!IsTimeToOnBoard() || IsOnBoardingCompleted()) co_return;
+  if (!onBoardingSwitch || !IsTimeToOnBoard() || IsOnBoardingCompleted()) co_return;
   isWatching = true;
   MoneyCurrencyUIController::OnUpdateUI.Connect(this, &InGameOnBoardingMeta::OnMoneyUpdated);
   const auto hud = InGameUIController::Instance();

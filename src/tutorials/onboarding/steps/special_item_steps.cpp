@@ -200,7 +200,9 @@ bool OnBoardingUpgradeSouvenir::IsTimeToOnBoard() const {
 void OnBoardingUpgradeSouvenir::OnStart() {
   MenuOnBoarding::OnStart();
   // Its own way in, which holds outside the chain too.
-  Convert::OnCollect.Connect(this, [this] { Play(); });
+  Convert::OnCollect.Connect(this, [this] {
+    if (onBoardingSwitch) Play();
+  });
 }
 
 void OnBoardingUpgradeSouvenir::Play() { StartScript(PlayRoutine()); }
