@@ -38,9 +38,9 @@ void AddOnBoardingToMenu(Node& root) {
       &chain.AddChild("OnBoardingLinearLevelProgression").Add<OnBoardingLinearLevelProgression>();
 
   Node& meta = StepNode(chain, "OnBoardingMeta", hand);
-  const Ref<OnBoarding> metaStep = &meta.Add<OnBoardingMeta>(
-      hand, Message(meta, MessageOverlay::FullyUpgradeBuilding),
-      Message(meta, MessageOverlay::LetsEarnMoney));
+  const Ref<OnBoarding> metaStep =
+      &meta.Add<OnBoardingMeta>(hand, Message(meta, MessageOverlay::FullyUpgradeBuilding),
+                                Message(meta, MessageOverlay::LetsEarnMoney));
 
   Node& gacha = StepNode(chain, "OnBoardingGacha", hand);
   const Ref<OnBoarding> gachaStep =
@@ -68,9 +68,14 @@ void AddOnBoardingToMenu(Node& root) {
       hand, Message(upgrade, MessageOverlay::LetsUpgradeSouvenir),
       Message(upgrade, MessageOverlay::LetsEarnMoney));
 
-  steps.onBoardings = {progression,           metaStep,           gachaStep,
-                       steps.gachaCardCollection, epicStep,       steps.assembleCards,
-                       steps.equipSouvenir,   steps.upgradeSouvenir};
+  steps.onBoardings = {progression,
+                       metaStep,
+                       gachaStep,
+                       steps.gachaCardCollection,
+                       epicStep,
+                       steps.assembleCards,
+                       steps.equipSouvenir,
+                       steps.upgradeSouvenir};
   chain.Add<LinearFtueOnBoardingManager>(std::move(steps));
 }
 

@@ -44,8 +44,9 @@ constexpr int MaxLevelIndexReset = 4;
 bool IsCityEarly() { return MenuSnapshots::MetaIntroModeOnStart() == MetaIntroMode::CityEarly; }
 
 Ref<GachaCardCollectionPage> CardPage() {
-  return MenuOnBoarding::Menu().pageGachaCardCollection->GetNode().FindInChildren<GachaCardCollectionPage>(
-      Search::IncludeInactive);
+  return MenuOnBoarding::Menu()
+      .pageGachaCardCollection->GetNode()
+      .FindInChildren<GachaCardCollectionPage>(Search::IncludeInactive);
 }
 
 }  // namespace
@@ -96,9 +97,8 @@ Routine OnBoardingGacha::UpgradeRoutine() {
     });
     co_await WaitSeconds(AfterWelcomeSeconds);
   }
-  weHaveMoneyOverlayUI->onButtonOverlayClicked.Connect(this, [] {
-    TrackOnce(PrefsTrackCloseWeHaveMoreMoney, "close", "we_have_more_money");
-  });
+  weHaveMoneyOverlayUI->onButtonOverlayClicked.Connect(
+      this, [] { TrackOnce(PrefsTrackCloseWeHaveMoreMoney, "close", "we_have_more_money"); });
   weHaveMoneyOverlayUI->Show();
   co_await WaitForSignal(this, &weHaveMoneyOverlayUI->onHide);
 
@@ -160,9 +160,8 @@ Routine OnBoardingGacha::UpgradeRoutine() {
   if (IsCityEarly()) {
     // The popup drops its button's listeners each time it hides.
     if (const auto popup = RewardPopupController::Instance()) {
-      popup->ButtonCollect()->onClick.Connect(this, [] {
-        TrackOnce(PrefsTrackReceiveGachaPack, "receive", "collect_booster_pack");
-      });
+      popup->ButtonCollect()->onClick.Connect(
+          this, [] { TrackOnce(PrefsTrackReceiveGachaPack, "receive", "collect_booster_pack"); });
     }
   } else {
     TrackOnce(PrefsTrackReceiveGachaPack, "receive", "gacha_pack");
@@ -196,8 +195,8 @@ Routine OnBoardingGachaCardCollection::PlayRoutine() {
     if (const auto cityPage = BuildingUIController::Instance()) {
       const auto answer = std::make_shared<int>(-1);
       const auto connection = std::make_shared<Connection>();
-      *connection = cityPage->OnCheckHasShownWelcomePanel.Connect(
-          this, [answer, connection](bool shows) {
+      *connection =
+          cityPage->OnCheckHasShownWelcomePanel.Connect(this, [answer, connection](bool shows) {
             *answer = shows ? 1 : 0;
             BuildingUIController::Instance()->OnCheckHasShownWelcomePanel.Disconnect(*connection);
           });
@@ -224,9 +223,8 @@ Routine OnBoardingGachaCardCollection::PlayRoutine() {
   cardTab.ResetCanvas();
 
   // Stage 2: the welcome.
-  welcomeToCollectionOverlayUI->onButtonOverlayClicked.Connect(this, [] {
-    TrackOnce(PrefsTrackCloseWelcomeToCard, "close", "welcome_to_card_collection");
-  });
+  welcomeToCollectionOverlayUI->onButtonOverlayClicked.Connect(
+      this, [] { TrackOnce(PrefsTrackCloseWelcomeToCard, "close", "welcome_to_card_collection"); });
   welcomeToCollectionOverlayUI->Show();
   co_await WaitForSignal(this, &welcomeToCollectionOverlayUI->onHide);
 

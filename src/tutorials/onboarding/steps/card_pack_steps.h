@@ -47,8 +47,7 @@ class OnBoardingGachaCardCollection : public MenuOnBoarding {
 
   OnBoardingGachaCardCollection(Ref<IconHandUI> hand,
                                 Ref<InteractableOverlayUI> welcomeToCollectionOverlayUI)
-      : MenuOnBoarding(PrefsID, hand),
-        welcomeToCollectionOverlayUI(welcomeToCollectionOverlayUI) {}
+      : MenuOnBoarding(PrefsID, hand), welcomeToCollectionOverlayUI(welcomeToCollectionOverlayUI) {}
 
   bool IsTimeToOnBoard() const override;
   /// It never marks itself running: the menu's popups wait only while it is due.

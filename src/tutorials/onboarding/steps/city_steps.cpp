@@ -154,9 +154,8 @@ Routine OnBoardingMeta::PlayRoutine() {
   iconHand->HideOverlay();
 
   // Stage 5: where more money comes from.
-  letsEarnMoneyOverlay->onButtonOverlayClicked.Connect(this, [] {
-    TrackOnce(PrefsTrackCloseLetsEarnMoreMoney, "close", "lets_earned_more_money");
-  });
+  letsEarnMoneyOverlay->onButtonOverlayClicked.Connect(
+      this, [] { TrackOnce(PrefsTrackCloseLetsEarnMoreMoney, "close", "lets_earned_more_money"); });
   letsEarnMoneyOverlay->Show().OnComplete([overlay = letsEarnMoneyOverlay] {
     if (const auto page = BuildingUIController::Instance()) {
       page->SetSortOrderBuildingPanelCurrencyCanvas(overlay->SortingOrder() + 1);
@@ -250,7 +249,8 @@ void InGameOnBoardingMeta::OnMoneyUpdated() {
     hand->arePageGesturesEnabled = false;
     hand->HideIconHand();
   }
-  if (auto* book = GetNode().Root().FindInChildren<TutorialBookUIController>()) book->HideIconHand();
+  if (auto* book = GetNode().Root().FindInChildren<TutorialBookUIController>())
+    book->HideIconHand();
   useMoneyOverlayUI->onHide.Connect(this, &InGameOnBoardingMeta::OnOverlayHidden);
   useMoneyOverlayUI->Show();
   if (const auto money = InGameUIController::Instance()->MoneyCurrencyUI()) {

@@ -68,8 +68,8 @@ void MenuOnBoarding::HideHand(bool keepsOverlay) {
   }
 }
 
-void MenuOnBoarding::TrackOnce(std::string_view key, std::string_view action,
-                               std::string_view name, const EventData* additionalData) {
+void MenuOnBoarding::TrackOnce(std::string_view key, std::string_view action, std::string_view name,
+                               const EventData* additionalData) {
   if (SecurePrefs::HasKey(key)) return;
   if (additionalData) {
     OrvoAnalytics::UiInteraction(action, name, {}, {}, *additionalData);

@@ -54,7 +54,6 @@ class MenuOnBoarding : public OnBoarding {
   /// Hides the hand, and its dimmer unless `keepsOverlay`, which then still catches touches.
   void HideHand(bool keepsOverlay = false);
 
-
   Ref<IconHandUI> iconHand;
 
  private:

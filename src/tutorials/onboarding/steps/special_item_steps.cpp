@@ -27,8 +27,9 @@ using Convert = GachaConvertSpecialItemPopupUIController;
 constexpr float LiftDelaySeconds = 0.3f;
 
 Ref<GachaCardCollectionPage> CardPage() {
-  return MenuOnBoarding::Menu().pageGachaCardCollection->GetNode().FindInChildren<GachaCardCollectionPage>(
-      Search::IncludeInactive);
+  return MenuOnBoarding::Menu()
+      .pageGachaCardCollection->GetNode()
+      .FindInChildren<GachaCardCollectionPage>(Search::IncludeInactive);
 }
 
 const GachaCollectionsController& Cards() { return *GachaCollectionsController::Instance(); }
