@@ -77,9 +77,7 @@ Routine OnBoardingGacha::PlayRoutine() {
     Complete();
     co_return;
   }
-  iconHand->ShowInvisibleOverlay();
-  co_await WaitForHomePage();
-  iconHand->HideOverlay();
+  co_await SettleMenu();
   arg = -1;
   co_await UpgradeRoutine();
 }
@@ -187,9 +185,7 @@ Routine OnBoardingGachaCardCollection::PlayRoutine() {
     Complete();
     co_return;
   }
-  iconHand->ShowInvisibleOverlay();
-  co_await WaitForHomePage();
-  iconHand->HideOverlay();
+  co_await SettleMenu();
 
   if (IsCityEarly() && !CityEarlyController::IsGachaUnlockedWithoutCompletingBucketRequirement()) {
     if (const auto cityPage = BuildingUIController::Instance()) {
@@ -276,9 +272,7 @@ Routine OnBoardingGetEpicPack::PlayRoutine() {
     co_return;
   }
   iconHand->SetSortingOrder(letsGetCardsOverlayUI->SortingOrder() + 1);
-  iconHand->ShowInvisibleOverlay();
-  co_await WaitForHomePage();
-  iconHand->HideOverlay();
+  co_await SettleMenu();
   letsGetCardsOverlayUI->Show();
 
   // Stage 1: the shop tab, unless the shop shows already.

@@ -98,9 +98,7 @@ Routine OnBoardingMeta::PlayRoutine() {
     co_return;
   }
   iconHand->SetSortingOrder(fullyUpgradeBuildingOverlay->SortingOrder());
-  iconHand->ShowInvisibleOverlay();
-  co_await WaitForHomePage();
-  iconHand->HideOverlay();
+  co_await SettleMenu();
 
   // The city page says whether it greets the player, now and when it is next selected.
   const Ref<BuildingUIController> cityPage = BuildingUIController::Instance();

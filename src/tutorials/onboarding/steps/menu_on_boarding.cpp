@@ -47,6 +47,12 @@ Routine MenuOnBoarding::WaitForHomePage() {
   }
 }
 
+Routine MenuOnBoarding::SettleMenu() {
+  iconHand->ShowInvisibleOverlay();
+  co_await WaitForHomePage();
+  iconHand->HideOverlay();
+}
+
 void MenuOnBoarding::Point(Ref<Node> target, float rotation) {
   iconHand->SetRotation(rotation);
   iconHand->SetTarget(target);

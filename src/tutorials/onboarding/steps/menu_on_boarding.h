@@ -46,6 +46,8 @@ class MenuOnBoarding : public OnBoarding {
   static Routine WaitForMenu(bool waitsForCity);
   /// Until the home page's list has done its opening scroll or its celebration.
   static Routine WaitForHomePage();
+  /// The same, with the hand's overlay catching every touch, unseen, until then.
+  Routine SettleMenu();
 
   /// Dims the screen and has the hand tap `target` once the dimmer is up.
   void Point(Ref<Node> target, float rotation);

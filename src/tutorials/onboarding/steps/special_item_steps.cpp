@@ -57,9 +57,7 @@ Routine OnBoardingAssembleCards::PlayRoutine() {
     co_return;
   }
   iconHand->SetSortingOrder(letsAssembleOverlayUI->SortingOrder() + 1);
-  iconHand->ShowInvisibleOverlay();
-  co_await WaitForHomePage();
-  iconHand->HideOverlay();
+  co_await SettleMenu();
 
   // Stage 1: the card tab, unless the cards show already.
   if (!Menu().pageGachaCardCollection->IsSelected()) {
@@ -128,9 +126,7 @@ Routine OnBoardingEquipSouvenir::PlayRoutine() {
     co_return;
   }
   iconHand->SetSortingOrder(letsEquipOverlayUI->SortingOrder() + 1);
-  iconHand->ShowInvisibleOverlay();
-  co_await WaitForHomePage();
-  iconHand->HideOverlay();
+  co_await SettleMenu();
 
   // Stage 1: the card tab, unless the cards show already.
   if (!Menu().pageGachaCardCollection->IsSelected()) {
@@ -222,9 +218,7 @@ Routine OnBoardingUpgradeSouvenir::PlayRoutine() {
     co_return;
   }
   iconHand->SetSortingOrder(letsUpgradeSouvenirOverlayUI->SortingOrder() + 1);
-  iconHand->ShowInvisibleOverlay();
-  co_await WaitForHomePage();
-  iconHand->HideOverlay();
+  co_await SettleMenu();
 
   // Stage 1: the message.
   isRunning = true;
