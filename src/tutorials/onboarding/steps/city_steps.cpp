@@ -226,7 +226,7 @@ Routine InGameOnBoardingMeta::WatchRoutine() {
   isWatching = true;
   MoneyCurrencyUIController::OnUpdateUI.Connect(this, &InGameOnBoardingMeta::OnMoneyUpdated);
   const auto hud = InGameUIController::Instance();
-  // On the screen, not among the level's cameras: sized as the menu's messages are.
+  useMoneyOverlayUI->SetRenderMode(CanvasMode::Camera);
   useMoneyOverlayUI->SetSortingOrder(hud->CanvasBoardUI().SortingOrder() + OverlayAboveBoard);
 }
 
@@ -269,13 +269,12 @@ void InGameOnBoardingMeta::OnOverlayHidden() {
     isWatching = false;
     return;
   }
+  iconHandUI->SetRenderMode(CanvasMode::Camera);
   iconHandUI->SetSortingOrder(useMoneyOverlayUI->SortingOrder());
   iconHandUI->SetRotation(hand_rotation::AtMenuTab);
   iconHandUI->SetTarget(&button->GetNode());
   button->SetSortingOrder(iconHandUI->SortingOrder() + 1);
-  // No dimmer of its own here: one on the screen would cover the level's buttons, the city
-  // button among them, and the level is paused already.
-  iconHandUI->AnimateTap();
+  iconHandUI->ShowOverlay().OnComplete([hand = iconHandUI] { hand->AnimateTap(); });
   const auto connection = std::make_shared<Connection>();
   *connection = button->OnClick.Connect(this, [this, connection, button = Ref(button)] {
     button->OnClick.Disconnect(*connection);
