@@ -271,7 +271,7 @@ void InGameOnBoardingMeta::OnOverlayHidden() {
   }
   iconHandUI->SetRenderMode(CanvasMode::Camera);
   iconHandUI->SetSortingOrder(useMoneyOverlayUI->SortingOrder());
-  iconHandUI->SetRotation(hand_rotation::AtMenuTab);
+  iconHandUI->SetRotation(hand_rotation::AtCityButton);
   iconHandUI->SetTarget(&button->GetNode());
   button->SetSortingOrder(iconHandUI->SortingOrder() + 1);
   iconHandUI->ShowOverlay().OnComplete([hand = iconHandUI] { hand->AnimateTap(); });

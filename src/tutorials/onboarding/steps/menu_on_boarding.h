@@ -20,6 +20,8 @@ struct MenuView;
 /// How the hand leans at each kind of target. At the bar it hangs down onto the tab from above.
 namespace hand_rotation {
 inline constexpr float AtMenuTab = 160;
+/// The level's city button sits at the right edge: the hand hangs down onto it from the left.
+inline constexpr float AtCityButton = 200;
 inline constexpr float AtBuilding = 20;
 inline constexpr float AtScreen = -20;
 }  // namespace hand_rotation
