@@ -57,6 +57,10 @@ class MenuOnBoardingJourney : public Journey {
     while (FindWidget("rectRewardHighlightPanel")) Do({"tap rectRewardHighlightPanel", "step 0.7"});
     Do({"step 2", "tap GachaRewardPopup/buttonCollect", "step 3"});
   }
+  bool CanTap(std::string_view target) {
+    const std::optional<JsonReader> widget = FindWidget(target);
+    return widget && (*widget)["tappable"].Bool();
+  }
   int Keys() { return std::stoi(Get("currency_key").value_or("0")); }
 };
 
@@ -103,6 +107,34 @@ TEST_F(MenuOnBoardingJourney, AKillRightAfterTheFreePackGivesNoSecondOne) {
   Do({"ready", "step 4"});
   EXPECT_EQ(Get("onboarding-get-epic-pack"), "True");
   EXPECT_FALSE(FindWidget("LetsGetCardsOverlayUI/buttonOverlay"));
+}
+
+TEST_F(MenuOnBoardingJourney, OnTheCityRoadTheFirstBooksMoneyLeadsToTheCityAndItsFirstUpgrade) {
+  Launch({"--config", Preset("city")});
+  Do({"ready", "step 1.5", "set currency_money 590", "place 1", "step 4"});
+  EXPECT_EQ(Do("level")["placed"].Int(), 1);
+  Follow("UseMoneyOverlayUI/buttonOverlay");
+  EXPECT_TRUE(IsTheOnlyTappable("buttonCityNotification"));
+  EXPECT_EQ(Do({"tap buttonCityNotification", "step 1", "ready"})["scene"].Text(), "Menu");
+  Do("step 8");  // The city greets first.
+  // The city's counters stand above the dimmer with the building's button.
+  EXPECT_TRUE(CanTap("empireButton/column/upgradeStickerUIBuilding"));
+  EXPECT_FALSE(CanTap("homePageTabIndicator"));
+  Follow("empireButton/column/upgradeStickerUIBuilding");
+  EXPECT_EQ(Get("onboarding-meta"), "True");
+  Follow("FullyUpgradeBuildingOverlayUI/buttonOverlay");
+  Follow("LetsEarnMoneyOverlayUI/buttonOverlay");
+  EXPECT_TRUE(IsTheOnlyTappable("homePageTabIndicator"));
+  Do({"tap homePageTabIndicator", "step 3"});
+  EXPECT_TRUE(IsTheOnlyTappable("buttonLevelActionUI/buttonAction"));
+  EXPECT_EQ(Do({"tap buttonAction", "step 1", "ready"})["scene"].Text(), "Game");
+}
+
+TEST_F(MenuOnBoardingJourney, MoneyThatSufficesOnlyWithTheWinCompletesTheLevelsStepSilently) {
+  Launch({"--config", Preset("city")});
+  Do({"ready", "place all", "step 3"});
+  EXPECT_EQ(Get("ingame_onboarding_meta"), "True");
+  EXPECT_FALSE(FindWidget("UseMoneyOverlayUI/buttonOverlay"));
 }
 
 }  // namespace
