@@ -19,6 +19,7 @@
 #include "economy/counters/money_currency_ui_controller.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text.h"
 #include "menus/linear/linear_ftue_books_controller.h"
 #include "menus/linear/linear_ftue_building_controller.h"
@@ -260,6 +261,13 @@ bool OnBoardingGetEpicPack::IsTimeToOnBoard() const {
 
 void OnBoardingGetEpicPack::Play() { StartScript(PlayRoutine()); }
 
+void OnBoardingGetEpicPack::HoldShop(bool isHeld) {
+  if (const auto shop = ShopUIController::Instance()) {
+    shop->Window().Scroll().StopMovement();
+    shop->Window().Scroll().SetEnabled(!isHeld);
+  }
+}
+
 void OnBoardingGetEpicPack::RestorePrice() {
   if (!std::exchange(isPriceLowered, false)) return;
   GachaPack::Large.ResetPrice();
@@ -307,7 +315,10 @@ Routine OnBoardingGetEpicPack::PlayRoutine() {
   co_await WaitWhile([this] { return letsGetCardsOverlayUI->IsShowing(); });
   card->SetSortingOrder(iconHand->SortingOrder() + 1);
   Point(&card->TextPriceTransform()->GetNode(), hand_rotation::AtScreen);
+  // A drag on the lifted card would scroll its button out of reach under the dimmer.
+  HoldShop(true);
   co_await WaitForSignal(this, &card->OnBuy);
+  HoldShop(false);
 
   // Stage 3: the confirmation, which cannot be closed unbought.
   card->ResetSortingOrder();

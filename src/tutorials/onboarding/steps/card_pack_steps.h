@@ -78,6 +78,7 @@ class OnBoardingGetEpicPack : public MenuOnBoarding {
   void OnDestroy() override { RestorePrice(); }
 
   Routine PlayRoutine();
+  void HoldShop(bool isHeld);
   void RestorePrice();
 
   Ref<InteractableOverlayUI> letsGetCardsOverlayUI;

@@ -152,29 +152,39 @@ Routine OnBoardingEquipSouvenir::PlayRoutine() {
   iconHand->Hide();
   letsEquipOverlayUI->InstantHide();
 
-  // Stage 3: the first souvenir of the popup.
+  // Stage 3: the first souvenir of the popup. The popup can still be left before the hand
+  // comes (its banner leads to the shop): then the step ends here, undone, rather than dim a
+  // screen on which its target is gone.
   co_await WaitRealSeconds(LiftDelaySeconds);
   const Ref<GachaEquipSpecialItemPopupUIController> popup =
       GachaEquipSpecialItemPopupUIController::Instance();
   const Ref<GachaEquipSpecialItemUI> souvenir = popup->GetSpecialItemByIndex(0);
-  if (!souvenir) {
+  if (!souvenir || !popup->IsShowing()) {
     HideHand();
-    Complete();
     co_return;
   }
   iconHand->SetSortingOrder(GachaEquipSpecialItemPopupUIController::SortingOrder + 1);
   souvenir->SetSortingOrder(iconHand->SortingOrder() + 1);
   Point(&souvenir->GetNode(), hand_rotation::AtScreen);
-  co_await WaitForSignal(this, &souvenir->OnSelected);
+  const auto selected = std::make_shared<bool>(false);
+  souvenir->OnSelected.Connect(this, [selected] { *selected = true; });
+  co_await WaitUntil([selected, popup] { return *selected || !popup->IsShowing(); });
+  souvenir->OnSelected.Disconnect(this);
   souvenir->ResetSortingOrder();
 
   // Stage 4: the equip button.
-  popup->SetEquipButtonSortingOrder(iconHand->SortingOrder() + 1);
-  Point(&popup->ButtonEquipTransform(), hand_rotation::AtScreen);
-  co_await WaitForSignal(this, &popup->OnSpecialItemEquipped);
+  const auto equipped = std::make_shared<bool>(false);
+  if (*selected) {
+    popup->SetEquipButtonSortingOrder(iconHand->SortingOrder() + 1);
+    Point(&popup->ButtonEquipTransform(), hand_rotation::AtScreen);
+    popup->OnSpecialItemEquipped.Connect(this, [equipped] { *equipped = true; });
+    co_await WaitUntil([equipped, popup] { return *equipped || !popup->IsShowing(); });
+    popup->OnSpecialItemEquipped.Disconnect(this);
+  }
   HideHand();
   popup->ResetEquipButtonSortingOrder();
   iconHand->SetSortingOrder(letsEquipOverlayUI->SortingOrder() + 1);
+  if (!*equipped) co_return;
   TrackOnce(PrefsTrackForceEquipSouvenir, "equip", "souvenir");
   SaveAsCompleted();
   Complete();
