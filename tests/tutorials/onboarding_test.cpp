@@ -1,10 +1,17 @@
+#include "collections/album/gacha_banner_special_item_ui.h"
+#include "collections/album/gacha_card_collection_page.h"
+#include "collections/album/gacha_equip_special_item_popup_ui_controller.h"
 #include "collections/city/building_controller.h"
 #include "collections/packs/gacha_pack.h"
 #include "core/kit/element.h"
 #include "engine/routine/routines.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "menus/books/book_cards_fixture.h"
 #include "menus/linear/linear_ftue_building_controller.h"
+#include "menus/tabs/menu_page.h"
 #include "shell/tib_controller.h"
+#include "store/shop/shop_ui_controller.h"
+#include "store/shop/shop_window_ui.h"
 #include "support/player_test.h"
 #include "tutorials/onboarding/linear_ftue_on_boarding_manager.h"
 #include "tutorials/onboarding/on_boarding.h"
@@ -267,6 +274,8 @@ TEST_F(MenuSteps, TheLargePackIsFreeOnlyWhileItsStepLasts) {
   TapMessage("OnBoardingGetEpicPack", "LetsGetCardsOverlayUI");
   Tap(Menu().shopPageTabIndicator->GetNode());
   ASSERT_EQ(GachaPack::Large.keysPrice, 0);
+  // A drag on the lifted card must not carry its button out of reach.
+  EXPECT_FALSE(ShopUIController::Instance()->Window().Scroll().IsEnabled());
 
   // Leaving the menu before buying, the pack costs what it did.
   World::Get().UnloadScene(World::Get().ActiveScene().Name());
@@ -285,6 +294,23 @@ TEST_F(MenuSteps, AStartWhileTheSouvenirStepRunsIsIgnored) {
   equip->Play();
   LinearFtueOnBoardingManager::PlayEquipSouvenirOnBoarding();
   EXPECT_EQ(Routines::Get().Count(), running);
+}
+
+TEST_F(MenuSteps, TheSouvenirStepLetsGoWhenItsPopupIsLeftBeforeTheHandComes) {
+  BootWith("");
+  Win(LevelMode::Normal, 1);  // The card tab opens.
+  SecurePrefs::SetBool(OnBoardingGachaCardCollection::PrefsID, true);
+  SecurePrefs::SetBool(OnBoardingAssembleCards::PrefsID, true);
+  OpenMenu(3);
+  Tap(Menu().gachaCardCollectionTabIndicator->GetNode());
+  const auto* page =
+      Menu().pageGachaCardCollection->GetNode().FindInChildren<GachaCardCollectionPage>();
+  Tap(page->GachaBannerSpecialItemUI()->ButtonIconPlus()->GetNode(), 0.1);
+  // As its banner's way to the shop does.
+  GachaEquipSpecialItemPopupUIController::Instance()->Hide();
+  RunSeconds(1);
+  EXPECT_FALSE(IsDimmed("OnBoardingEquipSouvenir"));
+  EXPECT_TRUE(IsTappable(Menu().shopPageTabIndicator->GetNode()));
 }
 
 TEST_F(MenuSteps, InTheGridLookTheCityStepEndsAtHomeRatherThanPointAtNoPlayButton) {
