@@ -13,7 +13,7 @@
 #include "core/currency/currency_effect_controller.h"
 #include "core/framework/scene_singleton.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
-#include "devtools/audio_ad_debug_panel.h"
+#include "devtools/devtools_scene.h"
 #include "economy/free_prize/free_prize_scene.h"
 #include "economy/keys/keypacks_offer_popup_ui.h"
 #include "economy/keys/keys_convert_ui_controller.h"
@@ -81,7 +81,7 @@ void BuildMain(Node& root, const JsonReader& config) {
   AddFreePrizeToMain(root, config["app"]["developerTools"].Bool());
   root.AddChild("ScreenCaptureController")
       .Add<ScreenCaptureController>(config["app"]["captureUsesRenderTexture"].Bool());
-  if (config["app"]["developerTools"].Bool()) AddAudioAdDebugPanel(root);
+  if (config["app"]["developerTools"].Bool()) AddDevToolsToMain(root);
   SceneSingletonBase::RegisterAllIn(root);
 }
 

@@ -17,15 +17,26 @@ using namespace ui;
 
 constexpr float GuideWidth = 960;
 constexpr float PanelFromTop = 300;
+/// A panel near the top stays between the level's bars of buttons down either side of the page.
+constexpr float PanelWidth = 760;
 
 struct BoosterTexts {
   const char* detail;
   const char* tap;
 };
 
-Element GuideBubble(std::string name, const char* text, Ref<Text>* into = nullptr) {
+Element GuideBubble(std::string name, const char* text, Ref<Text>* into = nullptr,
+                    float width = GuideWidth) {
   Element label = Label(text, style::Body).Name(std::move(name));
-  return Bubble({into ? label.Into(*into) : label}).Width(GuideWidth);
+  return Bubble({into ? label.Into(*into) : label}).Width(width);
+}
+
+/// The panel that explains a power-up while it works, near the top of the page.
+Element InfoPanel(std::string name, std::string textName, const char* text, Ref<Node>& into) {
+  return InSafeArea({GuideBubble(std::move(textName), text, nullptr, PanelWidth)
+                         .At(anchor::Top, {0, -PanelFromTop})
+                         .Name(std::move(name))
+                         .Into(into)});
 }
 
 /// The dimmer, the explanation over the page and the call to tap just above the button.
@@ -77,12 +88,9 @@ void AddPowerupTutorials(Node& root) {
   Node& compassNode = root.AddChild("TutorialCompassController");
   const auto compass = BuildBoosterView(
       compassNode, {"The compass points the way to the next sticker.", "Tap here!"},
-      {InSafeArea({GuideBubble("textCompassInfo",
-                               "Follow the arrow: it points to the next sticker until its time "
-                               "runs out.")
-                       .At(anchor::Top, {0, -PanelFromTop})
-                       .Name("boardCompassInfo")
-                       .Into(compassInfo)})});
+      {InfoPanel("boardCompassInfo", "textCompassInfo",
+                 "Follow the arrow: it points to the next sticker until its time runs out.",
+                 compassInfo)});
   compassNode.Add<TutorialCompassController>(compass, compassInfo);
 
   Node& bookmarkNode = root.AddChild("TutorialBookmarkController");
@@ -93,12 +101,10 @@ void AddPowerupTutorials(Node& root) {
   Canvas& infoCanvas = Canvas::Create(bookmarkNode, "canvasInfoStay", CanvasMode::Camera,
                                       TutorialBoosterController::SortingOrder + 1);
   infoCanvas.SetTakesTouches(false);
-  InSafeArea({GuideBubble("textInfoStay",
-                          "That sticker is marked now. Tap the bookmark again to mark another, "
-                          "or go on placing.")
-                  .At(anchor::Top, {0, -PanelFromTop})
-                  .Name("goInfoStay")
-                  .Into(info)})
+  InfoPanel("goInfoStay", "textInfoStay",
+            "That sticker is marked now. Tap the bookmark again to mark another, or go on "
+            "placing.",
+            info)
       .Build(infoCanvas.GetNode());
   bookmarkNode.Add<TutorialBookmarkController>(bookmark, infoCanvas, info,
                                                /*skippedLevel=*/nullptr);

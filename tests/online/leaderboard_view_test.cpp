@@ -217,6 +217,36 @@ TEST_F(LeaderboardViewTest, OfflineTheFailedTextShowsInsteadOfLoadingForEver) {
   EXPECT_TRUE(view.Records().empty());
 }
 
+TEST_F(LeaderboardViewTest, AListModeAfterAFailedBindingAsksForTheBoardAgain) {
+  LeaderboardView& view = Board();
+  // Offline before the badge boards were known, the popup has no id to bind.
+  view.SetLeaderboardId("", false, true);
+  RunSeconds(1);
+  ASSERT_EQ(failures, 1);
+  view.ChangeMode(Mode::Scrollable);
+  RunSeconds(1);
+  EXPECT_EQ(failures, 2) << "a list of no board must say so again";
+  EXPECT_TRUE(IsShown(view.Parts().failedText));
+  EXPECT_FALSE(IsShown(view.Parts().loadingText));
+
+  // The board itself failed, and the list is chosen once the server is back.
+  services->SetMode("network", "fail");
+  RunSeconds(0.5);
+  view.SetLeaderboardId("GLOBAL", false, true);
+  RunSeconds(1);
+  ASSERT_EQ(failures, 3);
+  services->SetMode("network", "ok");
+  RunSeconds(1);
+  view.ChangeMode(Mode::Summary);
+  RunSeconds(1);
+  EXPECT_EQ(view.Parts().titleText->GetText(), "Global");
+  EXPECT_TRUE(IsShown(view.Parts().timer));
+  EXPECT_FALSE(IsShown(view.Parts().failedText));
+  EXPECT_EQ(view.CurrentMode(), Mode::Summary);
+  EXPECT_FALSE(view.Records().empty());
+  EXPECT_EQ(failures, 3);
+}
+
 TEST_F(LeaderboardViewTest, AnUnknownBoardFails) {
   LeaderboardView& view = Board();
   view.SetLeaderboardId("NO_SUCH_BOARD", false, false);

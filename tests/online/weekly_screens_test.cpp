@@ -8,13 +8,16 @@
 #include "engine/input/input.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
+#include "menus/library/replay_ui_controller.h"
 #include "online/leaderboards/view/leaderboard_view.h"
 #include "online/server_manager.h"
 #include "online/tournaments/tournament_level_ui_controller.h"
 #include "online/weekly/weekly_introduction_popup_ui_controller.h"
+#include "online/weekly/weekly_result_ui_controller.h"
 #include "shell/application/feature_flags.h"
 #include "shell/loading/loading_controller.h"
 #include "support/game_test.h"
+#include "support/level_test.h"
 
 namespace peel {
 namespace {
@@ -97,7 +100,7 @@ TEST_F(WeeklyScreensTest, TheBoardOpensOnceOffersPlayAgainAfterARecordAndGoesToT
   RunSeconds(2);
   Board().Show(*book, true);
   RunSeconds(1);
-  EXPECT_FALSE(Widget("TournamentLevelUIController", "leaderboardHorizontalUI").IsActive());
+  EXPECT_FALSE(ui::PartOf(World::Get().ActiveScene(), "leaderboardHorizontalUI").IsActive());
   EXPECT_THAT(ShownTexts(Widget("rectBoard", "buttonPlay")), ElementsAre("Play Again"));
 
   Board().ShowHallOfFame();
@@ -119,6 +122,22 @@ TEST_F(WeeklyScreensTest, TheBoardOpensOnceOffersPlayAgainAfterARecordAndGoesToT
   EXPECT_EQ(RunUntilUncovered(), "Game");
 }
 
+TEST_F(WeeklyScreensTest, TheBoardAlongTheBottomRisesOverTheCompletedBooksPopup) {
+  ReplayUIController::Instance()->Show(LevelMode::Normal, book->levelNumber);
+  RunSeconds(1);
+  Input::Get().QueuePress(TapPointOf(Widget("ReplayPopup", "buttonTournament")).value());
+  Input::Get().QueueRelease();
+  RunSeconds(2);
+  ASSERT_TRUE(Board().IsOpened());
+  EXPECT_TRUE(TapPointOf(ui::PartOf(World::Get().ActiveScene(), "leaderboardHorizontalUI")));
+  // The popup's own close button closes both.
+  EXPECT_FALSE(Widget("TournamentLevelUIController", "buttonClose").IsActiveInHierarchy());
+  Input::Get().QueuePress(TapPointOf(Widget("ReplayPopup", "buttonClose")).value());
+  Input::Get().QueueRelease();
+  RunSeconds(1);
+  EXPECT_FALSE(Board().IsOpened());
+}
+
 TEST_F(WeeklyScreensTest, AnEndedWindowThatTheServerStillReportsReloadsTheBoardOnce) {
   Board().Show(*book, false);
   RunSeconds(2);
@@ -137,6 +156,46 @@ TEST_F(WeeklyScreensTest, AnEndedWindowThatTheServerStillReportsReloadsTheBoardO
     RunSeconds(2);
   }
   EXPECT_EQ(loads(), reloaded);
+}
+
+class WeeklyResultTest : public LevelTest {
+ protected:
+  /// Opens a fresh level, and shows its weekly result with that score against that best.
+  void ShowResult(int score, int oldScore) {
+    Open(LevelMode::Normal, 1);
+    WeeklyResultUIController::Instance()->Show(score, oldScore, 500, {});
+    RunSeconds(3);
+  }
+  static Node& Widget(std::string_view name) {
+    return ui::PartOf(ui::PartOf(Game().GetNode().Root(), "WeeklyResultUIController"), name);
+  }
+};
+
+TEST_F(WeeklyResultTest, OnlyABetterScoreThanTheBestSoFarIsANewHighScore) {
+  Boot();
+  struct Case {
+    int score, oldScore;
+    bool isNewHighScore;
+  };
+  const Case cases[] = {{50, 40, true}, {40, 40, false}, {50, INT32_MAX, false}};
+  for (const Case& shown : cases) {
+    ShowResult(shown.score, shown.oldScore);
+    EXPECT_EQ(Widget("rectNewHighScore").IsActiveInHierarchy(), shown.isNewHighScore)
+        << shown.oldScore;
+    EXPECT_EQ(Widget("rectScoreInformation").IsActiveInHierarchy(), !shown.isNewHighScore);
+    EXPECT_TRUE(TournamentLevelUIController::Instance()->IsOpened());
+    EXPECT_TRUE(TapPointOf(Widget("buttonMenu")));
+  }
+}
+
+TEST_F(WeeklyResultTest, WithoutTheBoardTheScoreAndTheWayToTheMenuStillShow) {
+  Boot(R"({"app": {"hideResultUIBoard": true}})");
+  ShowResult(50, 40);
+  EXPECT_FALSE(TournamentLevelUIController::Instance()->IsOpened());
+  EXPECT_TRUE(Widget("scoreText").IsActiveInHierarchy());
+  EXPECT_FALSE(Widget("rectBoardSlot").IsActiveInHierarchy());
+  EXPECT_FALSE(Widget("buttonDownload").IsActiveInHierarchy());
+  EXPECT_TRUE(TapPointOf(Widget("buttonMenu")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/powerups/powerup_ui.h"
+#include "shell/tib_controller.h"
 #include "support/popup_test.h"
 #include "tutorials/getting_stuck_popup_controller.h"
 #include "tutorials/page/tutorial_book_ui_controller.h"
@@ -47,6 +48,8 @@ TEST_F(Lessons, TheFirstBookLetsOnlyThePointedCardBePlayedUntilItSticks) {
   ASSERT_TRUE(IsRunning());
   EXPECT_FALSE(View().IsInputEnabled());
   EXPECT_TRUE(Hud().PowerUpHint()->IsForceDisabled());
+  // The glide to the slot ends within the page's limits, so the first touch does not jerk it.
+  EXPECT_EQ(View().Position(), View().GetClampedPosition(View().Position()));
   const std::vector<int> tray = TrayStickers();
   Press(CardPoint(tray[1]));
   Move(SlotPoint(tray[1]));
@@ -215,10 +218,19 @@ TEST_F(Lessons, TheBookmarksLessonEndsOnlyWithARealMarkAndGivesItsGiftOnce) {
   Boot(R"({"liveOps": {"gameConfiguration": {"bookmarkEnabled": 1}}})");
   OpenNormal(4);
   EXPECT_FALSE(IsGiftShowing());
+  // Whether each save that holds the gift also says that it was given.
+  std::vector<bool> savedGiftIsMarked;
+  TibController::Instance()->onBeforeSaveProgress.Connect(&Game(), [&] {
+    if (UserData::Powerup(Bookmark) > 0) {
+      savedGiftIsMarked.push_back(TutorialBookmarkController::HasCollectedBookmark());
+    }
+  });
   for (int placed = 0; placed < 3; ++placed) Place(TrayStickers()[0]);
   RunSeconds(1);
   ASSERT_TRUE(IsGiftShowing());
   EXPECT_TRUE(TutorialBookmarkController::HasCollectedBookmark());
+  ASSERT_FALSE(savedGiftIsMarked.empty());
+  EXPECT_TRUE(savedGiftIsMarked.front());
   EXPECT_FALSE(TutorialBookmarkController::IsTutorialCompleted());
   EXPECT_EQ(UserData::Powerup(Bookmark), 2);
   Collect();

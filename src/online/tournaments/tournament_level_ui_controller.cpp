@@ -25,9 +25,12 @@ using namespace ui;
 
 constexpr std::string_view HallOfFameBoardId = "HOF_WEEKLY_TOURNAMENT__All Time";
 constexpr int SortingOrder = PopupSortingOrder - 10;
+/// Along the bottom it rises over the completed book's popup that opened it, and under the
+/// profile editor.
+constexpr int HorizontalSortingOrder = PopupSortingOrder + 10;
 constexpr float Seconds = 0.25f;
 constexpr float RiseDelay = 0.15f;
-constexpr float HorizontalHeight = 640;
+constexpr float HorizontalHeight = 580;
 
 LeaderboardViewSettings BoardSettings() {
   return {.mode = LeaderboardViewSettings::Mode::Summary,
@@ -101,11 +104,15 @@ void TournamentLevelUIController::AddToMenu(Node& root) {
                   .Fill({space::Small, space::Small, space::Small, space::Small})
                   .Into(view.background)
                   .With({UprightBoard(view), HallOfFame(view)}),
-              AlongTheBottom(view, HorizontalHeight).Along(anchor::Bottom, space::Small),
               CloseOrBack(view).At(anchor::TopRight, {-space::Medium, -space::Medium})})
       .Build(canvas);
-  // The board says itself which book and which list it shows.
-  for (const Ref<LeaderboardView>& list : {view.leaderboardUI, view.hallOfFameUI}) {
+  Node& above = ScreenCanvas("TournamentBoardAlongTheBottom", HorizontalSortingOrder).Build(root);
+  InSafeArea({AlongTheBottom(view, HorizontalHeight).Along(anchor::Bottom, space::Small)})
+      .Build(above);
+  // The board says itself which book and which list it shows, and along the bottom the popup
+  // that opened it does.
+  for (const Ref<LeaderboardView>& list :
+       {view.leaderboardUI, view.hallOfFameUI, view.leaderboardHorizontalUI}) {
     list->Parts().titleText->GetNode().SetActive(false);
   }
   canvas.Add<TournamentLevelUIController>(view);
@@ -115,6 +122,8 @@ void TournamentLevelUIController::AddToLevel(Node& root, Node& slot) {
   View view;
   AlongTheBottom(view, slot.Size().y).Fill().Build(slot);
   CloseOrBack(view).At(anchor::TopRight, {space::Tiny, space::Tiny}).Build(slot);
+  // The result names the book above it.
+  view.leaderboardHorizontalUI->Parts().titleText->GetNode().SetActive(false);
   root.AddChild("TournamentLevelUIController").Add<TournamentLevelUIController>(view);
 }
 
@@ -203,8 +212,8 @@ void TournamentLevelUIController::ShowWlTournament() {
   Node& close = view.buttonClose->GetNode();
   // A list that is out of the hierarchy drops what it loads.
   board->SetActive(true);
-  close.SetActive(true);
   LoadTournament();
+  // Along the bottom, whatever opened the board also closes it.
   if (isHorizontalMode) {
     isOpened = true;
     TweenAnchoredMoveY(board, boardInitPos.y, Seconds)
@@ -214,6 +223,7 @@ void TournamentLevelUIController::ShowWlTournament() {
         .Unscaled();
     return;
   }
+  close.SetActive(true);
   Tween opening;
   if (!std::exchange(isOpened, true)) {
     TweenShortcuts::ScaleIn(close, Seconds).Ease(Ease::OutQuad);
@@ -313,7 +323,6 @@ void TournamentLevelUIController::Hide() {
   }
   isShowingWl = false;
   if (isHorizontalMode) {
-    close.SetActive(true);
     TweenAnchoredMoveY(board, boardInitPos.y - board->Size().y, Seconds)
         .Ease(Ease::InSine)
         .Unscaled()

@@ -183,13 +183,16 @@ void WeeklyResultUIController::AddTo(Node& root) {
   View view;
   Node& canvas = ScreenCanvas("WeeklyResultUIController", SortingOrder).Build(root);
   Backdrop(palette::Night).Name("imageOverlay").Hidden().Into(view.imageOverlay).Build(canvas);
-  InSafeArea({Column{Ribbon("Completed!"), Row{BookFrame(view), Score(view)}.Gap(space::Medium),
-                     Stack().Name("rectBoardSlot").Size(BoardSlotSize).Into(view.rectBoardSlot),
-                     Bonus(view), Navigation(view)}
-                  .Name("rectPopup")
-                  .Gap(space::Small)
-                  .Hidden()
-                  .Into(view.rectPopup)})
+  InSafeArea(
+      {Column{Ribbon("Completed!"), Row{BookFrame(view), Score(view)}.Gap(space::Medium),
+              // A taller screen shows more of the board.
+              Stack().Name("rectBoardSlot").Size(BoardSlotSize).Grow().Into(view.rectBoardSlot),
+              Bonus(view), Navigation(view)}
+           .Name("rectPopup")
+           .Gap(space::Small)
+           .Fill({0, 0, 0, space::Small})
+           .Hidden()
+           .Into(view.rectPopup)})
       .Build(canvas);
   PartyConfetti("particleConfetti").Into(view.particleConfetti).Build(canvas);
   PartyConfetti("particleConfettiBurst").Into(view.particleConfettiBurst).Build(canvas);
@@ -277,18 +280,21 @@ void WeeklyResultUIController::Show(int score, int oldScore, int rewardMoney,
 
   const bool hidesBoard = AppController::Instance()->HideResultUIBoard();
   const float start = hidesBoard ? Seconds : 0.6f;
-  if (!hidesBoard) {
-    sequenceShow.InsertCallback(Seconds, [this] {
-      view.rectPopup->SetActive(true);
-      view.imageOverlay->GetNode().SetActive(true);
-      const float opacity = DimmerOpacity;
-      TweenShortcuts::FadeIn(view.imageOverlay, opacity, Seconds).Ease(Ease::InQuint);
-      WobbleIn(view.rectPopup);
-      if (const LevelMetadata* metadata = Game().Metadata()) {
-        TournamentLevelUIController::Instance()->Show(*metadata, /*isHorizontal=*/true);
-      }
-    });
-  }
+  // Without the book and its board, the score and the ways on must still show.
+  // The picture's frame, which carries its badges and the download button.
+  view.imageBookThumbnail->GetNode().Parent()->SetActive(!hidesBoard);
+  view.rectBoardSlot->SetActive(!hidesBoard);
+  sequenceShow.InsertCallback(Seconds, [this, hidesBoard] {
+    view.rectPopup->SetActive(true);
+    view.imageOverlay->GetNode().SetActive(true);
+    // Opaque, so that the heading of the linear result below does not show through.
+    TweenShortcuts::FadeIn(view.imageOverlay, 1, Seconds).Ease(Ease::InQuint);
+    if (hidesBoard) return;
+    WobbleIn(view.rectPopup);
+    if (const LevelMetadata* metadata = Game().Metadata()) {
+      TournamentLevelUIController::Instance()->Show(*metadata, /*isHorizontal=*/true);
+    }
+  });
   sequenceShow.InsertCallback(start, [this, isNewHighScore] {
     WobbleIn(view.scoreText->GetNode());
     if (isNewHighScore) {

@@ -25,15 +25,18 @@ GameController& Game() { return *GameController::Instance(); }
 
 void WeeklyRevivePopupUIController::AddTo(Node& root) {
   View view;
-  view.popup = Popup(
-      root, "WeeklyRevivePopup", {.title = "Time's up!", .tone = tone::Red, .closeButton = true},
-      Column{
-          Icon("stopwatch", IconSize::Hero),
-          Heading("Keep your score and race on!"),
-          Label("", style::Title.Colored(palette::Green)).Name("textTimer").Into(view.textTimer),
-          VideoButton("buttonRevive", "Revive").Into(view.buttonRevive),
-      }
-          .Gap(space::Medium));
+  view.popup = Popup(root, "WeeklyRevivePopup",
+                     {.title = "Time's up!", .tone = tone::Red, .closeButton = true},
+                     Column{
+                         Icon("stopwatch", IconSize::Hero),
+                         Heading("Keep your score and race on!"),
+                         // The lettering green of a green button, which reads on paper.
+                         Label("", style::Title.Colored(tone::Green.outline))
+                             .Name("textTimer")
+                             .Into(view.textTimer),
+                         VideoButton("buttonRevive", "Revive").Into(view.buttonRevive),
+                     }
+                         .Gap(space::Medium));
   view.popup->GetNode().Add<WeeklyRevivePopupUIController>(view);
 }
 

@@ -48,12 +48,16 @@ int TutorialHooks::BuildStickerTutorial() const {
     level.EnableTouchStickerInput();
     CameraController::Instance()->SetInputEnabled(false);
   };
-  const float drop = Screen::Get().AllowedRotations().landscape ? LandscapeDrop : 0;
   CameraController& camera = *CameraController::Instance();
-  camera.MoveCameraToTarget(slot.GetNode().WorldPosition() - Vec2(0, drop), GlideSeconds,
+  camera.MoveCameraToTarget(CameraTargetFor(slot.GetNode().WorldPosition()), GlideSeconds,
                             Ease::OutExpo, {&level, letOnlyTapsIn}, /*isTargetClamped=*/false);
   camera.SetZoomBasedOnStickerSize(slot.GetSize());
   return index;
+}
+
+Vec2 TutorialHooks::CameraTargetFor(Vec2 sticker) {
+  const float drop = Screen::Get().AllowedRotations().landscape ? LandscapeDrop : 0;
+  return sticker - Vec2(0, drop);
 }
 
 }  // namespace peel

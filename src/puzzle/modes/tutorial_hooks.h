@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "engine/base/ref.h"
 
 namespace peel {
@@ -27,6 +28,9 @@ class TutorialHooks {
   int GetFirstBuildStickerIndex() const;
   /// Lifts that sticker above the tutorial's overlay, takes the camera to it, and answers it.
   int BuildStickerTutorial() const;
+  /// Where the camera aims to point at a sticker: a little below it on a screen that may lie on
+  /// its side, whose tray takes more of it, so that the sticker stands clear of the tray.
+  static Vec2 CameraTargetFor(Vec2 sticker);
 
  private:
   GameController& level;

@@ -12,6 +12,13 @@ namespace peel {
 
 using namespace ui;
 
+namespace {
+
+constexpr float LevelFieldWidth = 400;
+constexpr float LevelButtonWidth = 440;
+
+}  // namespace
+
 void AddDayOfferButton::OnStart() { button->onClick.Connect(this, &AddDayOfferButton::OnClick); }
 
 void AddDayOfferButton::OnClick() {
@@ -52,7 +59,8 @@ Element LiveOpsDevWidgets() {
                                              .button = PartOf(node, "buttonSetKeys").Get<Button>(),
                                              .text = PartOf(node, "textKeys").Get<Text>()});
                     }),
-                Row{InputField("inputLevel", "Level"), PrimaryButton("buttonSetLevel", "Set level")}
+                Row{InputField("inputLevel", "Level").Width(LevelFieldWidth),
+                    PrimaryButton("buttonSetLevel", "Set level").Width(LevelButtonWidth)}
                     .Gap(space::Tiny)
                     .Do([](Node& node) {
                       node.Add<SetLevelButton>(PartOf(node, "inputLevel").Get<TextField>(),

@@ -65,6 +65,9 @@ Routine TutorialBookUIController::PlayRoutine() {
   InGameUIController::Instance()->ForceDisableAllPowerUps();
   const Vec2 target = level.Tutorial().GetRelatedStickerSlot(*card)->GetNode().WorldPosition();
   SetCardsInteractable(false);
+  // Play begins in the frame that the camera learns the page's limits, so the glide is clamped
+  // to limits that are up to date.
+  camera.UpdateBoundary();
   // The camera gives its input back as it arrives, which the lesson still holds.
   const auto holdCamera = [this] {
     if (!IsCompleted()) CameraController::Instance()->SetInputEnabled(false);

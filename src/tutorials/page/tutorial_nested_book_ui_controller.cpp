@@ -47,7 +47,8 @@ void TutorialNestedBookUIController::PlayTutorial() {
 Routine TutorialNestedBookUIController::PlayRoutine() {
   GameController& level = TheLevel();
   CameraController& camera = *CameraController::Instance();
-  camera.MoveCameraToTarget(targetPosition, CameraSeconds, Ease::OutExpo,
+  camera.MoveCameraToTarget(TutorialHooks::CameraTargetFor(targetPosition), CameraSeconds,
+                            Ease::OutExpo,
                             {this, [] { GameController::Instance()->EnableTouchStickerInput(); }},
                             /*isTargetClamped=*/false);
   camera.SetZoomBasedOnStickerSize(level.Page().Slot(level.Drag().CurrentStickerIndex()).GetSize());

@@ -135,6 +135,25 @@ TEST_F(BalancyPurchaseServiceTest, TheLastStepMarksTheLadderCompletedOnlyWhenItP
   EXPECT_TRUE(BalancyManager::TLOMissionCompleted());
 }
 
+// The store's sheet can stay up past the end of the ladder: the step still counts in its ladder.
+TEST_F(BalancyPurchaseServiceTest, AStepPaidAfterItsLadderEndedCountsInThatLadder) {
+  const OfferGroupInfo offer = BootIntoLadder();
+  Service().PurchaseOffer(offer, offer.group->storeItems[0]);
+  const int64_t keys = UserData::Keys();
+
+  Service().PurchaseOffer(offer, offer.group->storeItems[1]);
+  RunFrames(2);
+  services->GetServerClock().Shift(TimeSpan::FromHours(73));
+  RunSeconds(2);
+  ASSERT_TRUE(Manager().OfferGroupService().CurrentOfferGroupInfo() != offer);
+  Answer("buttonBuy");
+  EXPECT_EQ(UserData::Keys(), keys + 80);
+  EXPECT_EQ(BalancyManager::TLOMissionStep(), 2);
+  EXPECT_FALSE(BalancyManager::TLOMissionCompleted());
+  EXPECT_EQ(UserData::LoadTLOProgressInfoWithMissionID().step, 2);
+  EXPECT_TRUE(Journaled("analytics", "mission_completed").empty());
+}
+
 TEST_F(BalancyPurchaseServiceTest, NoAdsItemsGrantHoursOrTheReplacementBundle) {
   BootIntoLadder();
   Service().RewardPlayer({{LiveOpsItem::DailyNoAds, 2}});

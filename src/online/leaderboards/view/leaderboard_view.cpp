@@ -111,6 +111,7 @@ void LeaderboardView::SetLeaderboardId(std::string id, bool around, bool tournam
   updateDuration = false;
   Show(parts.timer, false);
   Show(parts.durationText, false);
+  isBound = true;
   isBinding = true;
   StartLoad(SetLeaderboardIdRoutine());
 }
@@ -157,6 +158,12 @@ void LeaderboardView::ChangeMode(int32_t newMode) {
     // them off for good. The binding loads the list in this mode once they come.
     ClearRows();
     UpdateModeButtons();
+    return;
+  }
+  if (isBound && !leaderboardData && !tournamentData) {
+    // The board itself never came: its list would have no title and no time left, and with no id
+    // no rows and no word of failure either. Ask for the board again, in the new mode.
+    SetLeaderboardId(leaderboardId, isAround, isTournament);
     return;
   }
   Supersede();

@@ -75,7 +75,8 @@ class LeaderboardView : public Component {
   /// Binds the view to a board and loads it. Whatever an earlier binding or reload still had in
   /// flight is dropped.
   void SetLeaderboardId(std::string id, bool isAround, bool isTournament);
-  /// Another list mode of the same board, loaded afresh. The player's own row stays.
+  /// Another list mode of the same board, loaded afresh. The player's own row stays. A board that
+  /// could not be fetched is asked for again.
   void ChangeMode(int32_t newMode);
   void ChangeMode(Mode newMode) { ChangeMode(static_cast<int32_t>(newMode)); }
   /// Shows the sub-board of the current group at that index.
@@ -159,6 +160,8 @@ class LeaderboardView : public Component {
   std::optional<TournamentData> tournamentData;
   std::optional<LeaderboardGroup> leaderboardGroup;
   int32_t selectedSubLeaderboardIndex = 0;
+  /// Set by the first binding.
+  bool isBound = false;
   /// From a binding until the board or tournament itself has answered.
   bool isBinding = false;
   /// Set while the view is disabled: a load then gives up quietly.
