@@ -56,6 +56,7 @@
 #include "store/offer_group/offer_group_floating_button_activator.h"
 #include "store/offers/popup_offer_bundle.h"
 #include "store/store_scene.h"
+#include "tutorials/onboarding/onboarding_scene.h"
 #include "tutorials/tutorials_scene.h"
 
 // Each feature adds its objects to a scene through one function. They wake in the order listed.
@@ -121,6 +122,7 @@ void BuildMenu(Node& root, const JsonReader& config) {
   AdventAnnouncementPopupController::AddTo(root);
   AddCollectionEventPopupsToMenu(root);
   AddWeeklyToMenu(root);
+  AddOnBoardingToMenu(root);
   SceneSingletonBase::RegisterAllIn(root);
 }
 
@@ -130,7 +132,10 @@ void BuildGame(Node& root, const EventLevelScene* event = nullptr) {
   event ? AddEventLevelTo(root, *event) : void(AddLevelTo(root));
   AddHudToLevel(root);
   if (event) AddEventInterfaceTo(root, *event);
-  if (!event) AddTutorialsToLevel(root);
+  if (!event) {
+    AddTutorialsToLevel(root);
+    AddOnBoardingToLevel(root);
+  }
   AddShopToLevel(root);
   AddPopupsToLevel(root);
   AddResultsToLevel(root);

@@ -18,7 +18,7 @@
 #include "menus/tabs/menu_page.h"
 #include "puzzle/downloads/download_controller.h"
 #include "shell/loading/loading_controller.h"
-#include "tutorials/onboarding/linear_ftue_on_boarding_manager.h"
+#include "tutorials/onboarding/steps/special_item_steps.h"
 
 namespace peel {
 namespace {
@@ -153,8 +153,7 @@ TEST_F(EventPopupsTest, OnTheFirstTimeRoadAnAnnouncementWaitsADayAndTheSouvenirS
     SCOPED_TRACE(testing::Message() << linearLevels << " levels, souvenir " << isSouvenirEquipped
                                     << ", " << secondsSinceShown << " s");
     if (linearLevels == 4) Win(LevelMode::Normal, 4);
-    SecurePrefs::SetBool(LinearFtueOnBoardingManager::PrefsEquipSouvenirOnBoarding,
-                         isSouvenirEquipped);
+    SecurePrefs::SetBool(OnBoardingEquipSouvenir::PrefsID, isSouvenirEquipped);
     SecurePrefs::SetLong(shown,
                          TLEAnnouncementPopupUIController::CurrentTimestamp() - secondsSinceShown);
     OpenMenu(3);

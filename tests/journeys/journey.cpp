@@ -65,6 +65,7 @@ void Journey::TearDown() {
 void Journey::Launch(std::vector<std::string> options) {
   Kill();
   options.insert(options.begin(), {"--data", folder.Path()});
+  if (!playsOnBoarding) options.push_back("--no-onboarding");
   game = std::make_unique<DriverProcess>(std::move(options), folder.Path("log.txt"));
 }
 

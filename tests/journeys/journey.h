@@ -76,6 +76,9 @@ class Journey : public testing::Test {
 
   TemporaryFolder folder;
   Files files;
+  /// Off, the game is played as by one who has been through the menu's onboarding, which would
+  /// otherwise take the menu's first taps; only the journeys of the onboarding want it.
+  bool playsOnBoarding = false;
 
  private:
   std::unique_ptr<DriverProcess> game;

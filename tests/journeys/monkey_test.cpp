@@ -6,7 +6,10 @@
 namespace peel {
 namespace {
 
-class MonkeyJourney : public Journey, public testing::WithParamInterface<std::string> {};
+class MonkeyJourney : public Journey, public testing::WithParamInterface<std::string> {
+ protected:
+  MonkeyJourney() { playsOnBoarding = true; }
+};
 
 TEST_P(MonkeyJourney, RandomPlayBreaksNothingAndTheSaveStillLoads) {
   const std::string road = GetParam();

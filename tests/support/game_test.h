@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "shell/loading/loading_controller.h"
 #include "support/services_test.h"
+#include "tutorials/onboarding/on_boarding.h"
 
 namespace peel {
 
@@ -28,6 +29,7 @@ class GameTest : public ServicesTest {
     world.LoadScene("Main");
     // The first book's lesson holds the first level; only the tests of lessons want it.
     if (hasLearntTheFirstBook) SecurePrefs::SetBool("TutorialBook", true);
+    OnBoarding::onBoardingSwitch = playsOnBoarding;
   }
 
   /// Runs frames until the loading page has gone, and answers the scene that it uncovered.
@@ -42,6 +44,8 @@ class GameTest : public ServicesTest {
 
   /// As a player who has placed a sticker before.
   bool hasLearntTheFirstBook = true;
+  /// The menu's onboarding would take the first taps of the menu; only its own tests want it.
+  bool playsOnBoarding = false;
 
   /// As a player who has used the hint and the compass, whose lessons would hold levels 2 and 3.
   static void LearnThePowerups() {

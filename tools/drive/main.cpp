@@ -6,6 +6,7 @@
 #include "drive/commands.h"
 #include "engine/base/faults.h"
 #include "shell/application/feature_flags.h"
+#include "tutorials/onboarding/on_boarding.h"
 
 namespace peel {
 namespace {
@@ -56,7 +57,11 @@ int main(int argc, char** argv) {
   app.add_option("--now", now, "Where the clocks start, in Unix seconds");
   app.add_flag("--weekly", FeatureFlags::weeklyLeaderboardSwitch,
                "Turns on the weekly tournaments, which the game keeps off");
+  bool isOnBoardingOff = false;
+  app.add_flag("--no-onboarding", isOnBoardingOff,
+               "Plays as one who has been through the menu's onboarding, which then never starts");
   CLI11_PARSE(app, argc, argv);
+  OnBoarding::onBoardingSwitch = !isOnBoardingOff;
 
   options.engine.screenWidth = size[0];
   options.engine.screenHeight = size[1];

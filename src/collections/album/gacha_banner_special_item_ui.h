@@ -39,6 +39,7 @@ class GachaBannerSpecialItemUI : public Component {
   void ResetButtonIconPlusSortingOrder() const;
 
   Ref<Button> ButtonGetPack() const { return view.buttonGetPack; }
+  Ref<Button> ButtonIconPlus() const { return view.buttonIconPlus; }
   Signal<> OnButtonIconPlusClick;
 
  private:

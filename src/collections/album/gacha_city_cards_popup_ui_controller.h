@@ -50,6 +50,7 @@ class GachaCityCardsPopupUIController : public SceneSingleton<GachaCityCardsPopu
   /// Draws the cards of the set that it shows.
   void SetCards();
   bool IsShowing() const { return isShowing; }
+  Ref<Button> ButtonUpgrade() const { return view.buttonUpgrade; }
 
   /// For a step of the onboarding that must not be left.
   void HideButtonClose();

@@ -4,6 +4,7 @@
 
 #include "collections/city/building_controller.h"
 #include "core/player/user_data.h"
+#include "engine/ui/canvas.h"
 #include "shell/sound_controller.h"
 
 namespace peel {
@@ -119,5 +120,14 @@ void UpgradeStickerUIBuilding::UpgradeSticker() {
   onChanged.Raise();
   OnUpgrade.Raise(stickerBuilding->IsMaxLevel());
 }
+
+}  // namespace peel
+
+namespace peel {
+
+void StickerBuilding::SetSortingOrder(int order) { Canvas::Lift(GetNode(), order); }
+void StickerBuilding::ResetSortingOrder() { Canvas::Lower(GetNode()); }
+void UpgradeStickerUIBuilding::SetSortingOrder(int order) { Canvas::Lift(GetNode(), order); }
+void UpgradeStickerUIBuilding::ResetSortingOrder() { Canvas::Lower(GetNode()); }
 
 }  // namespace peel

@@ -71,6 +71,10 @@ class StickerBuilding : public Component {
   void Upgrade();
   void SetToMaxLevel();
 
+  /// Lifts its picture above an onboarding step's overlay, and puts it back.
+  void SetSortingOrder(int order);
+  void ResetSortingOrder();
+
   /// The picture of the building changed: it was bought, raised or restored.
   Signal<> onLevelChanged;
   /// The player has just bought or raised it, which its picture celebrates.
@@ -101,6 +105,10 @@ class UpgradeStickerUIBuilding : public Component {
 
   /// The tap.
   void UpgradeSticker();
+
+  /// Lifts it above an onboarding step's overlay, and puts it back.
+  void SetSortingOrder(int order);
+  void ResetSortingOrder();
 
   /// After each purchase through this button, with whether the building reached its top.
   Signal<bool> OnUpgrade;

@@ -128,7 +128,7 @@ void MainMenuUIController::SetUpLinearChain() {
   LinearFtueBooksController::Instance()->InitializeChallengeLinearFtueBooks(
       *menuView.contentNormal, menuView.pageNormalMode);
   HandleTrackEnterMenuAfterLevel4Completed();
-  if (OnBoardings::IsAnyOnBoardingAvailable() || IsCelebrationPending()) {
+  if (OnBoardings::AnyOnBoardingAvailable() || IsCelebrationPending()) {
     StartRoutine(PopupGateRoutine());
   } else {
     SetCanShowPopupAtBeginning(true);
@@ -136,9 +136,8 @@ void MainMenuUIController::SetUpLinearChain() {
 }
 
 Routine MainMenuUIController::PopupGateRoutine() {
-  co_await WaitWhile([] {
-    return OnBoardings::IsAnyOnBoardingAvailable() || OnBoardings::IsAnyOnBoardingRunning();
-  });
+  co_await WaitWhile(
+      [] { return OnBoardings::AnyOnBoardingAvailable() || OnBoardings::AnyOnBoardingRunning(); });
   co_await WaitWhile([] {
     return IsCelebrationPending() ||
            NewOriginalLinearLevelProgressionUI::Instance()->IsAnimatingUnlockNewLevel();

@@ -144,7 +144,7 @@ void MenuTabLocks::OnGachaRewardPopupClosed() const {
   if (HasAnyCard()) view.gachaCardCollectionTabIndicator->SetIsLocked(false);
   ValidateMenuUIBuildingLockedState();
   OnGachaCardCollectionStatusUpdated();
-  OnBoardings::ContinueOnBoarding();
+  OnBoardings::ContinueAnyOnBoarding();
 }
 
 void MenuTabLocks::OnGachaCardCollectionAssembled() const {

@@ -32,7 +32,8 @@ MenuUI::MenuUI(Node& tab)
       rectMenuLabel(PartOf(tab, "label")),
       goNotification(PartOf(tab, "goNotification")),
       goPadlock(PartOf(tab, "padlock")),
-      iconImage(PartOf(tab, "icon").Get<Image>()),
+      indicator(PartOf(tab, "icon")),
+      iconImage(indicator->Get<Image>()),
       textNotification(goNotification->FindInChildren<Text>()),
       menuTabBubbleUI(tab.FindInChildren<MenuTabBubbleUI>()),
       defaultSprite(iconImage->GetSprite()) {}

@@ -33,6 +33,8 @@ class MenuUI : public TabIndicator {
   void SetNotificationVisibility(bool isVisible);
   void SetNotificationText(std::string_view text);
 
+  /// Where a pointing hand touches the tab: its icon.
+  Ref<Node> Indicator() const { return indicator; }
   /// Lifts the tab above an overlay of that order, and puts it back.
   void SetSortingOrder(int order);
   void ResetCanvas();
@@ -45,7 +47,7 @@ class MenuUI : public TabIndicator {
   State currentState = State::Idle;
   bool isLocked = false;
   bool forceNotShowBubble = false;
-  Ref<Node> goBgInactive, bgActive, rectMenuLabel, goNotification, goPadlock;
+  Ref<Node> goBgInactive, bgActive, rectMenuLabel, goNotification, goPadlock, indicator;
   Ref<Image> iconImage;
   Ref<Text> textNotification;
   Ref<MenuTabBubbleUI> menuTabBubbleUI;

@@ -1,29 +1,64 @@
 #pragma once
 
+#include <vector>
+
 #include "core/framework/scene_singleton.h"
-#include "core/save/secure_prefs.h"
 
 namespace peel {
 
-/// Plays the menu's onboarding steps in order.
-// Not yet built: the steps. No scene holds one, and none is ever due.
+class OnBoarding;
+
+/// Holds the menu's onboarding steps in their order and walks them: one start goes forward until
+/// a step that is due teaches, or the chain ends.
 class LinearFtueOnBoardingManager : public SceneSingleton<LinearFtueOnBoardingManager> {
  public:
-  static constexpr std::string_view PrefsEquipSouvenirOnBoarding = "onboarding-equip-souvenir";
+  struct Steps {
+    std::vector<Ref<OnBoarding>> onBoardings;
+    Ref<OnBoarding> gachaCardCollection, assembleCards, equipSouvenir, upgradeSouvenir;
+  };
 
-  static bool IsAnyOnBoardingAvailable() { return false; }
-  static bool IsAnyOnBoardingRunning() { return false; }
-  static bool IsGachaCardCollectionOnBoardingCompleted() { return false; }
-  /// A step remembers its completion under its id, so a save that holds it counts already.
-  static bool IsEquipSouvenirOnBoardingCompleted() {
-    return SecurePrefs::GetBool(PrefsEquipSouvenirOnBoarding);
-  }
+  explicit LinearFtueOnBoardingManager(Steps steps) : steps(std::move(steps)) {}
 
-  /// Plays the next step that is due.
-  static void ContinueOnBoarding() {}
-  static void CompleteAssembleCardsOnBoarding() {}
+  /// -1 when it is not in the chain.
+  int GetOnBoardingIndex(const OnBoarding& step) const;
+  /// The first that is neither done nor skipped, due or not.
+  Ref<OnBoarding> GetInCompleteOnBoarding() const;
+  /// The first that is due and not done. A skipped step is passed over: with the city off, the
+  /// city's steps would wait for it for ever.
+  Ref<OnBoarding> GetPlayableOnBoarding() const;
+
+  void PlayCurrentOnBoarding();
+  /// Plays the next step, passing over those that are skipped.
+  void PlayOnBoardingAfter(const OnBoarding& step);
+  /// Plays the first step that is due, wherever it stands.
+  void ContinueOnBoarding();
+
+  bool IsAnyOnBoardingRunning() const;
+  bool IsAnyOnBoardingAvailable() const;
+
+  Ref<OnBoarding> GachaCardCollectionOnBoarding() const { return steps.gachaCardCollection; }
+  Ref<OnBoarding> AssembleCardsOnBoarding() const { return steps.assembleCards; }
+  Ref<OnBoarding> EquipSouvenirOnBoarding() const { return steps.equipSouvenir; }
+  Ref<OnBoarding> UpgradeSouvenirOnBoarding() const { return steps.upgradeSouvenir; }
+
+  // ---- For the menu, which has a chain only in the first-time mode. Without one nothing is due.
+
+  static bool AnyOnBoardingAvailable();
+  static bool AnyOnBoardingRunning();
+  static bool IsGachaCardCollectionOnBoardingCompleted();
+  static bool IsEquipSouvenirOnBoardingCompleted();
+  static void ContinueAnyOnBoarding();
+  static void CompleteAssembleCardsOnBoarding();
   /// Unless it is completed.
-  static void PlayEquipSouvenirOnBoarding() {}
+  static void PlayEquipSouvenirOnBoarding();
+
+ private:
+  void OnStart() override;
+  Routine StartChainRoutine();
+  void Play(const Ref<OnBoarding>& step);
+
+  Steps steps;
+  Ref<OnBoarding> pointerOnBoarding;
 };
 
 }  // namespace peel

@@ -1,0 +1,104 @@
+#include "tutorials/onboarding/overlays/interactable_overlay_ui.h"
+
+#include "core/animation/tween_shortcuts.h"
+#include "core/effects/image_shine_effect.h"
+#include "engine/tween/tween_graphics.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+
+namespace peel {
+namespace {
+
+constexpr float FadeSeconds = 0.15f;
+constexpr int HiddenSortingOrder = 2;
+constexpr float StickerDelay = 0.15f;
+constexpr float BubbleDelay = 0.35f;
+constexpr float PopInSeconds = 0.25f;
+
+}  // namespace
+
+void InteractableOverlayUI::OnWake() {
+  view.buttonOverlay->onClick.Connect(this, [this] {
+    onButtonOverlayClicked.Raise();
+    Hide();
+  });
+  view.buttonOverlay->SetInteractable(false);
+  view.canvas->SetSortingOrder(HiddenSortingOrder);
+  CanvasGroup& group = *view.canvasGroup;
+  group.SetInteractable(false);
+  group.SetBlocksRaycasts(false);
+  group.SetAlpha(0);
+  group.SetActive(false);
+}
+
+bool InteractableOverlayUI::Interactable() const { return view.buttonOverlay->Interactable(); }
+
+void InteractableOverlayUI::SetInteractable(bool value) {
+  interactable = value;
+  view.buttonOverlay->SetInteractable(value);
+}
+
+void InteractableOverlayUI::StopFades() {
+  // The delayed moment that opens it to touches is one of its own tweens too.
+  KillOwnTweens(this);
+  KillOwnTweens(view.canvasGroup);
+}
+
+Tween InteractableOverlayUI::Show() {
+  StopFades();
+  isShowing = true;
+  // Until it has come up a tap reaches nothing, so the tap that opened it cannot close it.
+  DelayedCall(this, FadeSeconds, [this] {
+    CanvasGroup& group = *view.canvasGroup;
+    group.SetBlocksRaycasts(true);
+    group.SetInteractable(true);
+    view.buttonOverlay->SetInteractable(interactable);
+  });
+  return TweenFade(view.canvasGroup, 1, FadeSeconds).Unscaled().ShowOnStart(view.canvasGroup);
+}
+
+void InteractableOverlayUI::Hide() {
+  view.buttonOverlay->SetInteractable(false);
+  StopFades();
+  TweenFade(view.canvasGroup, 0, FadeSeconds).Unscaled().OnComplete([this] { Hidden(); });
+}
+
+void InteractableOverlayUI::InstantHide() {
+  view.buttonOverlay->SetInteractable(false);
+  StopFades();
+  view.canvasGroup->SetAlpha(0);
+  Hidden();
+}
+
+void InteractableOverlayUI::Hidden() {
+  view.canvasGroup->SetActive(false);
+  onHide.Raise();
+  isShowing = false;
+}
+
+void StickerOverlayUI::OnWake() {
+  InteractableOverlayUI::OnWake();
+  HideParts();
+}
+
+void StickerOverlayUI::OnDestroy() {
+  if (parts.imageShineEffect) parts.imageShineEffect->Stop();
+}
+
+void StickerOverlayUI::HideParts() const {
+  for (const Ref<Node>& part : {parts.goSticker, parts.goBubble}) {
+    KillTweens(part);
+    part->SetActive(false);
+  }
+}
+
+Tween StickerOverlayUI::Show() {
+  HideParts();
+  InteractableOverlayUI::Show();
+  if (parts.imageShineEffect) parts.imageShineEffect->Play();
+  TweenShortcuts::ScaleIn(parts.goSticker, PopInSeconds).Delay(StickerDelay);
+  return TweenShortcuts::ScaleIn(parts.goBubble, PopInSeconds).Delay(BubbleDelay);
+}
+
+}  // namespace peel
