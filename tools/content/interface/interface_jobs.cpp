@@ -91,10 +91,13 @@ void AddAtlasJob(Oven& oven, const std::string& atlasName, int pageSide, Picture
 }
 
 // In list order, so that a feature's icons share pages and pages that nobody draws stay packed.
-// An icon that several lists name goes with the first of them.
+// An icon that several lists name goes with the first of them: the common list, then the shell's,
+// whose logo and doodles are all that the first frame draws, then the features'.
 PictureList ListedIcons(const Path& folder) {
   std::vector<Path> lists = FindFiles(folder, ".txt");
-  std::ranges::stable_partition(lists, [](const Path& list) { return list.stem() == "common"; });
+  std::ranges::stable_sort(lists, std::less(), [](const Path& list) {
+    return list.stem() == "common" ? 0 : list.stem() == "shell" ? 1 : 2;
+  });
   PictureList icons;
   for (int index = 0; index < static_cast<int>(lists.size()); ++index) {
     const Path& list = lists[index];
