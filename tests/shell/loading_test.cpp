@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
 #include "shell/loading/loading_overlay_controller.h"
 #include "shell/screen_orientation_controller.h"
 #include "shell/tib_controller.h"
@@ -43,6 +44,26 @@ TEST_F(Loading, SwapsScenesOnlyUnderThePageAndOnlyOnceForADoubleTap) {
   EXPECT_TRUE(loading->IsLoading());
   RunSeconds(0.2);
   EXPECT_FALSE(loading->IsLoading());
+}
+
+TEST_F(Loading, LetsGoOfWhatOnlyTheSceneThatWasLeftHeld) {
+  struct Holder : Component {
+    std::shared_ptr<const std::string> asset;
+  };
+  std::weak_ptr<const std::string> leftover;
+  World::Get().DefineScene("Game", [&leftover](Node& scene) {
+    const auto asset = Assets::Get().Cached<std::string>(
+        "leftover", [] { return std::make_shared<std::string>(); });
+    scene.AddChild("holder").Add<Holder>().asset = asset;
+    leftover = asset;
+  });
+  loading->SceneTransition("Game", "Game");
+  RunUntilUncovered();
+  ASSERT_FALSE(leftover.expired());
+
+  loading->SceneTransition("Game", "Menu", /*unloadAssets=*/true);
+  RunUntilUncovered();
+  EXPECT_TRUE(leftover.expired());
 }
 
 TEST_F(Loading, AnInformationLineAndADelayKeepThePageLonger) {

@@ -34,6 +34,23 @@ TEST(BakeTest, BakesOnlyWhatChangedAndDeletesWhatIsGone) {
   EXPECT_FALSE(content.HasBaked(LevelMode::Member.MetadataFile(2)));
 }
 
+TEST(BakeTest, GivesEachListOfIconsPagesOfItsOwn) {
+  const ContentFolder content;
+  content.Write("ui/icons/common.txt", "star\ncoin\n");
+  content.Write("ui/icons/logo.txt", "# The splash\nrainbow\nstar\n");
+  content.Write("ui/icons/shop.txt", "coin\nkey\ngem-stone\n");
+  ASSERT_THAT(content.Bake().errors, IsEmpty());
+
+  const AtlasPtr icons = Atlas::Parse(content.Baked("icons.atlas"));
+  const auto pageOf = [&](const char* name) { return icons->Get(name)->GetTexture().get(); };
+  EXPECT_EQ(icons->Pages().size(), 3u);
+  EXPECT_EQ(pageOf("star"), pageOf("coin")) << "the common list comes first";
+  EXPECT_NE(pageOf("rainbow"), pageOf("star"));
+  EXPECT_EQ(pageOf("key"), pageOf("gem-stone"));
+  EXPECT_NE(pageOf("key"), pageOf("rainbow"));
+  EXPECT_EQ(icons->Pages()[1]->Width(), 256) << "a list of one icon takes a page of one";
+}
+
 TEST(BakeTest, PublishesEveryExtraOfABookAndDerivesItsHardBook) {
   const ContentFolder content;
   content.WriteBook("normal/1_a", R"(title: Odd Farm

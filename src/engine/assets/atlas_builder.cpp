@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 #include <zstd.h>
@@ -25,7 +26,7 @@ constexpr int CompressionLevel = 5;
 
 int CellSide(int pictureSide) { return (pictureSide + 2 * Padding + Pitch - 1) / Pitch * Pitch; }
 
-/// Lays pictures out in rows; they must come tallest first.
+/// Lays pictures out in rows; they must come tallest first within a set.
 class ShelfPacker {
  public:
   struct Place {
@@ -48,6 +49,12 @@ class ShelfPacker {
     shelf.filled += width;
     pages[shelf.page].width = std::max(pages[shelf.page].width, shelf.filled);
     return place;
+  }
+
+  /// Later pictures share no page with earlier ones.
+  void StartSet() {
+    shelves.clear();
+    for (Page& page : pages) page.isShared = false;
   }
 
   std::size_t PageCount() const { return pages.size(); }
@@ -116,7 +123,10 @@ void AtlasBuilder::Add(std::string name, Bitmap picture, SpriteSettings settings
   if (Contains(name)) throw std::invalid_argument(fmt::format("\"{}\" is added twice", name));
   auto stored =
       std::ranges::find_if(pictures, [&](const Bitmap& other) { return AreEqual(picture, other); });
-  if (stored == pictures.end()) stored = pictures.insert(stored, std::move(picture));
+  if (stored == pictures.end()) {
+    stored = pictures.insert(stored, std::move(picture));
+    pictureSets.push_back(currentSet);
+  }
   entries.emplace(std::move(name),
                   Entry{static_cast<std::size_t>(stored - pictures.begin()), settings});
 }
@@ -127,14 +137,19 @@ void AtlasBuilder::AddAlone(std::string name, Bitmap picture, SpriteSettings set
 }
 
 std::string AtlasBuilder::Build() const {
-  std::vector<std::size_t> tallestFirst(pictures.size());
-  std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
-  std::ranges::stable_sort(tallestFirst, std::greater(),
-                           [&](std::size_t i) { return pictures[i].Height(); });
+  // Set by set, and the tallest first in each.
+  std::vector<std::size_t> order(pictures.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, std::less(), [&](std::size_t i) {
+    return std::pair(pictureSets[i], -pictures[i].Height());
+  });
   ShelfPacker packer(pageSide);
   std::vector<ShelfPacker::Place> places(pictures.size());
-  for (const std::size_t i : tallestFirst)
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const std::size_t i = order[k];
+    if (k > 0 && pictureSets[i] != pictureSets[order[k - 1]]) packer.StartSet();
     places[i] = packer.Add(pictures[i], lonePictures.contains(i));
+  }
 
   std::string body;
   for (std::size_t index = 0; index < packer.PageCount(); ++index) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/assets/sprite.h"
 
@@ -19,6 +20,9 @@ class AtlasBuilder {
   void Add(std::string name, Bitmap picture, SpriteSettings settings = {});
   /// The same, for a picture that must be a whole texture or be unpacked without the others.
   void AddAlone(std::string name, Bitmap picture, SpriteSettings settings = {});
+  /// What is added from here on goes on pages of its own. Give each screen's pictures a set, so
+  /// that a screen unpacks, and holds, only the pages that it draws.
+  void StartSet() { ++currentSet; }
   bool Contains(const std::string& name) const { return entries.contains(name); }
 
   /// The bytes of the file. The same pictures always give the same bytes.
@@ -31,7 +35,9 @@ class AtlasBuilder {
   };
 
   int pageSide;
+  int currentSet = 0;
   std::vector<Bitmap> pictures;
+  std::vector<int> pictureSets;  ///< Of each picture, the set it was first added in.
   std::set<std::size_t> lonePictures;
   std::map<std::string, Entry> entries;
 };

@@ -89,7 +89,9 @@ Routine LoadingController::TransitionRoutine(std::string currentScene, std::stri
                                              float hideDelay, std::string informationText) {
   co_await ShowRoutine(std::move(additionalAction), std::move(informationText));
   World::Get().UnloadScene(currentScene);
-  co_await NextFrame();
+  // The scene goes at the start of the next frame, and its objects, with what they hold of the
+  // assets, at the end of it.
+  co_await WaitFrames(2);
   if (unloadAssets) Assets::Get().ReleaseUnused();
   LoadAndUncover(nextScene, hideDelay);
 }

@@ -69,6 +69,31 @@ TEST(AtlasTest, GivesBackEveryPictureAcrossPages) {
   EXPECT_EQ(atlas->Find("absent"), nullptr);
 }
 
+TEST(AtlasTest, KeepsEachSetOnPagesOfItsOwn) {
+  AtlasBuilder builder(128);
+  builder.Add("a1", Pattern(10, 10, 1));
+  builder.Add("a2", Pattern(6, 20, 2));
+  builder.StartSet();
+  builder.Add("b1", Pattern(30, 30, 3));
+  builder.Add("b2", Pattern(10, 10, 4));
+  builder.Add("twin", Pattern(10, 10, 1));
+  builder.StartSet();
+  builder.Add("c1", Pattern(8, 8, 5));
+
+  const AtlasPtr atlas = Atlas::Parse(builder.Build());
+  const auto pageOf = [&](const char* name) { return atlas->Get(name)->GetTexture().get(); };
+  EXPECT_EQ(atlas->Pages().size(), 3u);
+  EXPECT_EQ(pageOf("a1"), pageOf("a2"));
+  EXPECT_EQ(pageOf("b1"), pageOf("b2"));
+  EXPECT_NE(pageOf("a1"), pageOf("b1"));
+  EXPECT_NE(pageOf("b1"), pageOf("c1"));
+  EXPECT_EQ(pageOf("twin"), pageOf("a1")) << "an equal picture is stored once, where it came first";
+  EXPECT_EQ(atlas->Pages()[2]->Width(), 24) << "a set's pages are trimmed to what it holds";
+  for (const auto& [name, seed] : {std::pair("a2", 2), {"b1", 3}, {"c1", 5}}) {
+    EXPECT_EQ(atlas->Get(name)->ReadPixels().At(3, 4), (Color32{3, 4, uint8_t(seed), 255}));
+  }
+}
+
 TEST(AtlasTest, RefusesAnyTruncationOrChangedByte) {
   const std::string file = SmallAtlas();
   for (size_t i = 0; i < file.size(); ++i) {

@@ -12,10 +12,14 @@ namespace peel::content {
 namespace {
 
 // Raise this when the same inputs would bake differently.
-constexpr int InterfaceVersion = 1;
+constexpr int InterfaceVersion = 2;
 
-// With the packer's padding, 64 icons fill a page exactly.
+// With the packer's padding, 16 icons fill a page exactly. Small pages let a screen unpack and
+// hold only the icons of the lists that it draws: the splash shows a dozen of some hundreds.
 constexpr int IconPixels = 240;
+constexpr int IconPageSide = 1024;
+// The parts are small, and a page much wider than they need holds mostly nothing.
+constexpr int PartPageSide = 1024;
 // The art set leaves this much of its square empty; props get the same room.
 constexpr float IconFill = 0.9f;
 
@@ -23,6 +27,7 @@ struct Picture {
   std::string name;
   std::string origin;  // Where a designer would look to mend it.
   std::string svg;
+  int list = 0;  // Pictures of one list share pages, which no other list's do.
 };
 
 using PictureList = std::vector<Picture>;
@@ -62,35 +67,43 @@ BakedSprite DrawIcon(const Picture& picture, const ArtLibrary& art) {
   return {ToBitmap(surface), {}};
 }
 
-void AddAtlasJob(Oven& oven, const std::string& atlasName, PictureList pictures,
+void AddAtlasJob(Oven& oven, const std::string& atlasName, int pageSide, PictureList pictures,
                  const ArtLibrary& art, BakedSprite (*draw)(const Picture&, const ArtLibrary&)) {
-  std::string sources;
-  for (const Picture& picture : pictures) sources += picture.name + "\n" + picture.svg + "\n";
+  std::string sources = fmt::format("{}\n", pageSide);
+  for (const Picture& picture : pictures) {
+    sources += fmt::format("{}\n{}\n{}\n", picture.name, picture.list, picture.svg);
+  }
   Fingerprint inputs;
   art.AddInputs(sources, inputs.Add(InterfaceVersion));
 
-  oven.Add({atlasName, inputs, [atlasName, pictures = std::move(pictures), &art, draw] {
+  oven.Add({atlasName, inputs, [atlasName, pageSide, pictures = std::move(pictures), &art, draw] {
               std::vector<BakedSprite> sprites(pictures.size());
               ParallelFor(pictures.size(), [&](size_t i) {
                 sprites[i] = Blaming(pictures[i].origin, [&] { return draw(pictures[i], art); });
               });
-              AtlasBuilder atlas;
+              AtlasBuilder atlas(pageSide);
               for (size_t i = 0; i < pictures.size(); ++i) {
+                if (i > 0 && pictures[i].list != pictures[i - 1].list) atlas.StartSet();
                 atlas.Add(pictures[i].name, std::move(sprites[i].bitmap), sprites[i].settings);
               }
               return BakedFiles{{atlasName + std::string(Atlas::Extension), atlas.Build()}};
             }});
 }
 
-// In list order, so that a feature's icons share a page and pages that nobody draws stay packed.
+// In list order, so that a feature's icons share pages and pages that nobody draws stay packed.
+// An icon that several lists name goes with the first of them: the common list, then the shell's,
+// whose logo and doodles are all that the first frame draws, then the features'.
 PictureList ListedIcons(const Path& folder) {
   std::vector<Path> lists = FindFiles(folder, ".txt");
-  std::ranges::stable_partition(lists, [](const Path& list) { return list.stem() == "common"; });
+  std::ranges::stable_sort(lists, std::less(), [](const Path& list) {
+    return list.stem() == "common" ? 0 : list.stem() == "shell" ? 1 : 2;
+  });
   PictureList icons;
-  for (const Path& list : lists) {
+  for (int index = 0; index < static_cast<int>(lists.size()); ++index) {
+    const Path& list = lists[index];
     for (const SourceLine& line : MeaningfulLines(ReadFile(list))) {
       if (std::ranges::count(icons, line.text, &Picture::name) > 0) continue;
-      icons.push_back({line.text, fmt::format("{}:{}", list.string(), line.number), ""});
+      icons.push_back({line.text, fmt::format("{}:{}", list.string(), line.number), "", index});
     }
   }
   return icons;
@@ -99,7 +112,7 @@ PictureList ListedIcons(const Path& folder) {
 }  // namespace
 
 void AddInterfaceJobs(Oven& oven, const Path& contentFolder, const ArtLibrary& art) {
-  AddAtlasJob(oven, "icons", ListedIcons(contentFolder / "ui/icons"), art, DrawIcon);
+  AddAtlasJob(oven, "icons", IconPageSide, ListedIcons(contentFolder / "ui/icons"), art, DrawIcon);
 
   std::map<std::string, PictureList> partsByFolder;
   for (const Path& file : FindFiles(contentFolder / "ui", ".svg")) {
@@ -107,7 +120,7 @@ void AddInterfaceJobs(Oven& oven, const Path& contentFolder, const ArtLibrary& a
         {file.stem(), file.string(), ReadFile(file)});
   }
   for (auto& [folder, parts] : partsByFolder) {
-    AddAtlasJob(oven, folder, std::move(parts), art, DrawPart);
+    AddAtlasJob(oven, folder, PartPageSide, std::move(parts), art, DrawPart);
   }
 }
 
