@@ -120,13 +120,13 @@ TEST_F(LocalBundlesTest, ADownloadIsAnsweredOnlyOnceItsWholeFileIsCached) {
   const size_t downloads = Journaled("bundles", "download").size();
   float progress = 0;
   bool isAnswered = false;
-  BundleService::Get().Download(
-      Farm, Callback<float>::Unowned([&](float value) { progress = value; }),
-      Callback<bool>::Unowned([&](bool isCached) {
-        EXPECT_TRUE(isCached);
-        EXPECT_EQ(files.Read(cached), SampleBundle().Serialize());
-        isAnswered = true;
-      }));
+  BundleService::Get().Download(Farm,
+                                Callback<float>::Unowned([&](float value) { progress = value; }),
+                                Callback<bool>::Unowned([&](bool isCached) {
+                                  EXPECT_TRUE(isCached);
+                                  EXPECT_EQ(files.Read(cached), SampleBundle().Serialize());
+                                  isAnswered = true;
+                                }));
   for (int frame = 0; progress < 1 && frame < 600; ++frame) RunFrames();
   // Opening the book while the file is being written waits for it rather than writing another.
   EXPECT_FALSE(isAnswered);

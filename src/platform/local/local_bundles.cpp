@@ -83,8 +83,8 @@ void LocalBundles::Store(Transfer transfer) {
     const Stored& result = stored.get();
     // A later transfer of the same bundle may have a thread of its own by now.
     if (const auto entry = storing.find(transfer.address);
-        entry != storing.end() && entry->second.wait_for(std::chrono::seconds(0)) ==
-                                      std::future_status::ready) {
+        entry != storing.end() &&
+        entry->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
       storing.erase(entry);
     }
     if (!result.error.empty()) {
