@@ -38,13 +38,9 @@ void DragPage(benchmark::State& state, std::vector<std::pair<std::string, std::s
   const Rect screen = Screen::Get().Area();
   driver.Press(screen.Center());
   driver.Meter().Take();
-  float angle = 0;
-  int drawCalls = 0;
-  for (auto _ : state) {
-    angle += 0.02f;
-    driver.Move(screen.PointAt({0.5f, 0.5f + 2.5f * std::sin(angle)}));
-    drawCalls = std::max(drawCalls, Graphics::Get().DrawCalls());
-  }
+  const int drawCalls = DragThrough(state, driver, [&](float angle) {
+    return screen.PointAt({0.5f, 0.5f + 2.5f * std::sin(angle)});
+  });
   const FrameMeter::Figures figures = driver.Meter().Take();
   driver.Release();
   driver.RunSeconds(IdleSeconds);
