@@ -61,6 +61,9 @@ bool BlimpController::IsEnabledFor(const GameController& level, const BlimpSetti
 
 void BlimpController::OnWake() {
   speed = settings.speedOffScreen;
+  // Under the cover that loads the level, rather than when the blimp first comes on.
+  flight.path.reserve(curve.poinCounts);
+  flight.reach.reserve(curve.poinCounts);
   Node& icon = view.icon->GetNode();
   initialIconScale = icon.Scale();
   initialIconPosition = icon.LocalPosition();
