@@ -95,5 +95,46 @@ TEST_F(LocalBundlesTest, NeverUsesADamagedCopy) {
   EXPECT_FALSE(instantiate("Items/none"));
 }
 
+/// A disk whose writes into the device's bundles fail at one step, as a full disk or a kill would.
+struct FailingDisk : Files {
+  using Files::Files;
+  void BeforeStep(Step step, const std::string& path) override {
+    if (step == failing && path.find("device/bundles") != path.npos) {
+      throw FileError("Cannot write " + path + ": No space left on device");
+    }
+  }
+  std::optional<Step> failing;
+};
+
+TEST_F(LocalBundlesTest, ADownloadIsAnsweredOnlyOnceItsWholeFileIsCached) {
+  const std::string cached = folder.Path("device/bundles/Items/farm.bundle");
+  FailingDisk disk({.content = folder.Path("content"), .data = folder.Path("device")});
+  for (const Files::Step step : {Files::Step::Write, Files::Step::Rename}) {
+    disk.failing = step;
+    EXPECT_FALSE(Download());
+    EXPECT_EQ(disk.List(folder.Path("device/bundles/Items")), std::vector<std::string>{});
+    EXPECT_THROW(BundleService::Get().Load(Farm), BundleError);
+  }
+
+  disk.failing.reset();
+  const size_t downloads = Journaled("bundles", "download").size();
+  float progress = 0;
+  bool isAnswered = false;
+  BundleService::Get().Download(Farm,
+                                Callback<float>::Unowned([&](float value) { progress = value; }),
+                                Callback<bool>::Unowned([&](bool isCached) {
+                                  EXPECT_TRUE(isCached);
+                                  EXPECT_EQ(files.Read(cached), SampleBundle().Serialize());
+                                  isAnswered = true;
+                                }));
+  for (int frame = 0; progress < 1 && frame < 600; ++frame) RunFrames();
+  // Opening the book while the file is being written waits for it rather than writing another.
+  EXPECT_FALSE(isAnswered);
+  EXPECT_EQ(BundleService::Get().Load(Farm).At("book.json"), "{}");
+  RunSeconds(1);
+  EXPECT_TRUE(isAnswered);
+  EXPECT_EQ(Journaled("bundles", "download").size(), downloads + 1);
+}
+
 }  // namespace
 }  // namespace peel

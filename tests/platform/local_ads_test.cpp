@@ -87,6 +87,29 @@ TEST_F(LocalAdsTest, TheBannerShowsWhenLoadedAndWantedAndRetriesByItself) {
   EXPECT_THAT(heard, ElementsAre("load failed", "loaded", "paid"));
 }
 
+TEST_F(LocalAdsTest, EachRefreshPutsTheNextAdIntoTheStripAndIsPaidFor) {
+  ads.CreateBanner("banner", BannerPosition::BottomCenter);
+  ads.ShowBanner("banner");
+  const auto headline = [] {
+    const Ref<Node> strip = World::Get().Survivors().FindChild("HouseBanner/strip");
+    return strip ? strip->FindInChildren<Text>()->GetText() : "";
+  };
+  std::vector<std::string> shown;
+  for (int refresh = 0; refresh < 3; ++refresh) {
+    RunSeconds(refresh == 0 ? 1 : LocalAdMediation::BannerRefreshSeconds);
+    shown.push_back(headline());
+  }
+  EXPECT_NE(shown[0], "");
+  EXPECT_NE(shown[1], shown[0]);
+  EXPECT_NE(shown[2], shown[1]);
+  EXPECT_THAT(heard, ElementsAre("loaded", "paid", "loaded", "paid", "loaded", "paid"));
+
+  // A change of width still lays the strip out again, with the ad that it shows.
+  ads.SetBannerWidth("banner", 320);
+  RunFrames();
+  EXPECT_EQ(headline(), shown[2]);
+}
+
 TEST_F(LocalAdsTest, TheConsentFormAnswersWhenClosedOrWithAnError) {
   const auto onClosed = Callback<const std::optional<AdError>&>::Unowned(
       [this](const auto& error) { heard.push_back(error ? "error" : "closed"); });

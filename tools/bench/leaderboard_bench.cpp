@@ -47,13 +47,9 @@ void ScrollLeaderboard(benchmark::State& state) {
   const Rect viewport = ScreenRectOf(*board.Parts().viewport);
   driver.Press(viewport.Center());
   driver.Meter().Take();
-  float angle = 0;
-  int drawCalls = 0;
-  for (auto _ : state) {
-    angle += 0.02f;
-    driver.Move(viewport.PointAt({0.5f, 0.5f + 0.45f * std::sin(angle)}));
-    drawCalls = std::max(drawCalls, Graphics::Get().DrawCalls());
-  }
+  const int drawCalls = DragThrough(state, driver, [&](float angle) {
+    return viewport.PointAt({0.5f, 0.5f + 0.45f * std::sin(angle)});
+  });
   const FrameMeter::Figures figures = driver.Meter().Take();
   driver.Release();
   state.counters["cpuMsP99"] = figures.cpuMsP99;

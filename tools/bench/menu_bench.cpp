@@ -1,4 +1,6 @@
 // The frames in which the menu's fullest lists are dragged: the linear one, and the Normal grid.
+#include <cmath>
+
 #include <benchmark/benchmark.h>
 
 #include "bench/phone.h"
@@ -27,13 +29,9 @@ void ScrollBooks(benchmark::State& state) {
   const float reach = state.range(0) == 1 ? -1.5f : 1.5f;
   driver.Press(screen.Center());
   driver.Meter().Take();
-  float angle = 0;
-  int drawCalls = 0;
-  for (auto _ : state) {
-    angle += 0.02f;
-    driver.Move(screen.PointAt({0.5f, 0.5f + reach * (1 - std::cos(angle))}));
-    drawCalls = std::max(drawCalls, Graphics::Get().DrawCalls());
-  }
+  const int drawCalls = DragThrough(state, driver, [&](float angle) {
+    return screen.PointAt({0.5f, 0.5f + reach * (1 - std::cos(angle))});
+  });
   const FrameMeter::Figures figures = driver.Meter().Take();
   state.counters["cpuMsP99"] = figures.cpuMsP99;
   state.counters["drawCalls"] = drawCalls;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <atomic>
 #include <string_view>
 
 #include "engine/base/files.h"
 
 namespace peel {
 
-/// The driver's disk, on which changes to the phone's own storage can be made to go wrong.
+/// The driver's disk, on which changes to the phone's own storage can be made to go wrong. The
+/// game's threads share its count of steps.
 class FaultyDisk final : public Files {
  public:
   /// The exit status of a process that "kill" has ended.
@@ -23,8 +25,8 @@ class FaultyDisk final : public Files {
 
   void BeforeStep(Step step, const std::string& path) override;
 
-  Trouble trouble = Trouble::None;
-  int stepsLeft = 0;
+  std::atomic<Trouble> trouble = Trouble::None;
+  std::atomic<int> stepsLeft = 0;
 };
 
 }  // namespace peel

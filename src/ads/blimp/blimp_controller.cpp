@@ -1,5 +1,6 @@
 #include "ads/blimp/blimp_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/blimp/blimp_points.h"
@@ -15,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_text.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/tweens.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/powerups/powerup_ui.h"
@@ -59,6 +61,9 @@ bool BlimpController::IsEnabledFor(const GameController& level, const BlimpSetti
 
 void BlimpController::OnWake() {
   speed = settings.speedOffScreen;
+  // Under the cover that loads the level, rather than when the blimp first comes on.
+  flight.path.reserve(curve.poinCounts);
+  flight.reach.reserve(curve.poinCounts);
   Node& icon = view.icon->GetNode();
   initialIconScale = icon.Scale();
   initialIconPosition = icon.LocalPosition();
@@ -86,6 +91,7 @@ void BlimpController::SetClickable(bool clickable) {
   view.clickable->interactable = clickable;
 }
 
+// A pause holds the flight and the turn too, since they move only in Update.
 void BlimpController::Pause() {
   SetClickable(false);
   isPaused = true;
@@ -107,12 +113,14 @@ void BlimpController::Restart() {
   durationInStageCount = settings.durationInStage;
   // A flight that was under way would otherwise land a hidden blimp.
   KillTweens(view.blimp);
+  flight.isUnderway = turn.isUnderway = false;
   view.blimp->SetActive(false);
 }
 
 void BlimpController::ForceHide() {
   SetClickable(false);
   KillTweens(view.blimp);
+  flight.isUnderway = turn.isUnderway = false;
   isVisible = false;
   if (view.blimp->IsActive()) TweenShortcuts::ScaleOutDeactivate(view.blimp, ScaleSeconds);
 }
@@ -123,13 +131,18 @@ float BlimpController::RandomIdleWait() const {
 }
 
 void BlimpController::Update() {
+  const float delta = Clock::Get().DeltaTime();
+  // Like the tweens that it started, a flight goes on past the end of the level.
+  if (!isPaused) {
+    if (turn.isUnderway) TurnOn(delta);
+    if (flight.isUnderway) Fly(delta);
+  }
   const GameController& level = *GameController::Instance();
   if (level.IsFinished() || !isEnabled) return;
   // Applied also while paused, so that it overrides what a pause set.
   SetClickable(!level.CurrentNestedBook());
   if (view.blimp->IsActive()) Animate();
   if (isPaused) return;
-  const float delta = Clock::Get().DeltaTime();
   if (state == BlimpState::OffStage) {
     if (!isMoving && !(isShowingBlimp && isPreventShowingBlimp)) {
       durationOffStageCount -= delta;
@@ -176,7 +189,7 @@ void BlimpController::Enter() {
   ResetRewardLayout();
   TweenShortcuts::ScaleIn(view.blimp, ScaleSeconds);
   view.clickable->GetNode().SetActive(true);
-  Move(OffScreenPoint(), target, {});
+  Move(OffScreenPoint(), target, false);
 }
 
 void BlimpController::Leave() {
@@ -185,31 +198,62 @@ void BlimpController::Leave() {
   const Vec2 exit = OffStagePoint();
   KillTweens(view.blimp);
   Face(exit);
-  Move(view.blimp->WorldPosition(), exit, [this] {
-    TweenShortcuts::ScaleOutDeactivate(view.blimp, ScaleSeconds);
-    isVisible = false;
-  });
+  Move(view.blimp->WorldPosition(), exit, true);
 }
 
 void BlimpController::IdleMove() {
   ++idleMoves;
   const Vec2 target = RandomTargetPoint();
   Face(target);
-  Move(view.blimp->WorldPosition(), target, {});
+  Move(view.blimp->WorldPosition(), target, false);
 }
 
-void BlimpController::Move(Vec2 start, Vec2 end, std::function<void()> onArrival) {
+void BlimpController::Move(Vec2 start, Vec2 end, bool isLeaving) {
   isMoving = true;
   view.blimp->SetWorldPosition(start);
-  std::vector<Vec2> path = curve.GeneratePositions(start, end);
-  const float seconds = Distance(path.front(), path.back()) / speed;
-  TweenPath(view.blimp, std::move(path), seconds)
-      .Ease(Ease::Linear)
-      .OnComplete([this, end, onArrival = std::move(onArrival)] {
-        view.blimp->SetWorldPosition(end);
-        isMoving = false;
-        if (onArrival) onArrival();
-      });
+  curve.GeneratePositions(start, end, flight.path);
+  flight.reach.clear();
+  float length = 0;
+  for (size_t i = 0; i < flight.path.size(); ++i) {
+    if (i > 0) length += Distance(flight.path[i - 1], flight.path[i]);
+    flight.reach.push_back(length);
+  }
+  flight.seconds = Distance(start, end) / speed;
+  flight.elapsed = 0;
+  flight.isLeaving = isLeaving;
+  flight.isUnderway = true;
+}
+
+/// Along the path at an even pace.
+void BlimpController::Fly(float seconds) {
+  flight.elapsed += seconds;
+  if (flight.elapsed >= flight.seconds) return Arrive();
+  const float along = flight.reach.back() * flight.elapsed / flight.seconds;
+  const auto next = std::upper_bound(flight.reach.begin(), flight.reach.end(), along);
+  const size_t to = std::clamp<size_t>(next - flight.reach.begin(), 1, flight.path.size() - 1);
+  const float span = flight.reach[to] - flight.reach[to - 1];
+  const float t = span > 0 ? (along - flight.reach[to - 1]) / span : 1;
+  view.blimp->SetWorldPosition(Lerp(flight.path[to - 1], flight.path[to], t));
+}
+
+void BlimpController::Arrive() {
+  flight.isUnderway = false;
+  view.blimp->SetWorldPosition(flight.path.back());
+  isMoving = false;
+  if (!flight.isLeaving) return;
+  TweenShortcuts::ScaleOutDeactivate(view.blimp, ScaleSeconds);
+  isVisible = false;
+}
+
+void BlimpController::TurnOn(float seconds) {
+  turn.elapsed = std::min(turn.elapsed + seconds, TurnSeconds);
+  const float eased = EvaluateEase(Ease::OutBack, turn.elapsed / TurnSeconds, TurnOvershoot);
+  Node& blimp = *view.blimp;
+  blimp.SetScale({1 + (turn.direction - 1) * eased, blimp.Scale().y});
+  Node& reward = view.rewardIcon->GetNode();
+  const float rewardX = initialRewardIconScale.x;
+  reward.SetScale({rewardX + (turn.direction * rewardX - rewardX) * eased, reward.Scale().y});
+  turn.isUnderway = turn.elapsed < TurnSeconds;
 }
 
 /// Mirrors the whole blimp towards `target`, and the reward back, so that it still reads.
@@ -218,11 +262,9 @@ void BlimpController::Face(Vec2 target) {
   Node& blimp = *view.blimp;
   if (blimp.Scale().x == direction) return;
   blimp.SetScale({1, blimp.Scale().y});
-  TweenScaleX(blimp, direction, TurnSeconds).Ease(Ease::OutBack, TurnOvershoot);
   Node& reward = view.rewardIcon->GetNode();
   reward.SetScale(initialRewardIconScale);
-  TweenScaleX(reward, direction * initialRewardIconScale.x, TurnSeconds)
-      .Ease(Ease::OutBack, TurnOvershoot);
+  turn = {.direction = direction, .elapsed = 0, .isUnderway = true};
   // Mirrored, the reward icon and the amount swap sides so that they read in their order.
   const bool isTurned = direction < 0;
   reward.SetLocalPosition(isTurned ? Vec2(initialAnchorPosition.x, initialRewardIconPosition.y)
@@ -237,6 +279,7 @@ void BlimpController::Face(Vec2 target) {
 void BlimpController::ResetRewardLayout() {
   Node& reward = view.rewardIcon->GetNode();
   KillTweens(reward);
+  turn.isUnderway = false;
   reward.SetScale(initialRewardIconScale);
   reward.SetLocalPosition(initialRewardIconPosition);
   view.textAmountAnchor->SetLocalPosition(initialAnchorPosition);

@@ -75,7 +75,10 @@ class BlimpController : public SceneSingleton<BlimpController> {
   void IdleMove();
   float RandomIdleWait() const;
   void Face(Vec2 target);
-  void Move(Vec2 start, Vec2 end, std::function<void()> onArrival);
+  void Move(Vec2 start, Vec2 end, bool isLeaving);
+  void Fly(float seconds);
+  void Arrive();
+  void TurnOn(float seconds);
   void ResetRewardLayout();
   void Pay();
 
@@ -97,6 +100,22 @@ class BlimpController : public SceneSingleton<BlimpController> {
   float durationIdleCount = 0;
   float speed = 0;
   int idleMoves = 0;
+  /// The flight and the turn are played here rather than tweened, so that a new path, which comes
+  /// every few seconds, allocates nothing: the buffers keep their room.
+  struct Flight {
+    std::vector<Vec2> path;
+    /// The length of the path up to each of its points.
+    std::vector<float> reach;
+    float seconds = 0;
+    float elapsed = 0;
+    bool isUnderway = false;
+    bool isLeaving = false;
+  } flight;
+  struct Turn {
+    float direction = 1;
+    float elapsed = 0;
+    bool isUnderway = false;
+  } turn;
   // The layout that the bobbing and turning start from
   Vec2 initialIconScale{1}, initialIconPosition{0};
   Vec2 initialRewardIconScale{1}, initialRewardIconPosition{0};

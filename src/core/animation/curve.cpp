@@ -5,6 +5,12 @@
 namespace peel {
 
 std::vector<Vec2> Curve::GeneratePositions(Vec2 origin, Vec2 target) const {
+  std::vector<Vec2> points;
+  GeneratePositions(origin, target, points);
+  return points;
+}
+
+void Curve::GeneratePositions(Vec2 origin, Vec2 target, std::vector<Vec2>& points) const {
   Random& random = Random::Shared();
   const float offset = random.Range(offsetMin, std::max(offsetMin, offsetMax));
   const float height = random.Range(heightMin, std::max(heightMin, heightMax));
@@ -15,12 +21,11 @@ std::vector<Vec2> Curve::GeneratePositions(Vec2 origin, Vec2 target) const {
                        Vec2(direction.y, -direction.x) * side * height;
 
   const int steps = std::max(poinCounts, 2) - 1;
-  std::vector<Vec2> points;
+  points.clear();
   for (int i = 0; i <= steps; ++i) {
     points.push_back(QuadraticBezier(origin, control, target,
                                      static_cast<float>(i) / static_cast<float>(steps)));
   }
-  return points;
 }
 
 }  // namespace peel

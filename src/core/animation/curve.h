@@ -18,6 +18,8 @@ struct Curve {
 
   /// `poinCounts` points, and at least two: the first is `origin`, the last `target`.
   std::vector<Vec2> GeneratePositions(Vec2 origin, Vec2 target) const;
+  /// The same into `points`, whose room is kept for the next curve.
+  void GeneratePositions(Vec2 origin, Vec2 target, std::vector<Vec2>& points) const;
 };
 
 /// The point at `t` of the quadratic curve from `origin` to `target` that `control` pulls aside.

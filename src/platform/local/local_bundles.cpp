@@ -1,6 +1,7 @@
 #include "platform/local/local_bundles.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
@@ -15,6 +16,9 @@ constexpr double OkTransferSeconds = 0.4;
 constexpr double SlowTransferSeconds = 12;
 /// A transfer ends with a file being written, and a frame has time for only one of those.
 constexpr double SecondsBetweenEnds = 0.1;
+/// The time given to the thread that checks and writes a transfer. The answer waits for it then if
+/// the disk is slower still, so that a run with the same input is the same run.
+constexpr double StoreSeconds = 0.1;
 
 std::string SourcePath(const std::string& address) {
   return Files::Get().ContentPath(JoinPath(Folder, BundleFileName(address)));
@@ -53,11 +57,51 @@ void LocalBundles::Advance(Transfer transfer) {
     if (IsFailing()) return transfer.onDone(false);
     transfer.onProgress(static_cast<float>(++transfer.stepsDone) / StepsPerTransfer);
     if (transfer.stepsDone < StepsPerTransfer) return Advance(std::move(transfer));
-    transfer.onDone(TryFetch(transfer.address));
+    Store(std::move(transfer));
   });
 }
 
+void LocalBundles::Store(Transfer transfer) {
+  AwaitStoring(transfer.address);
+  if (IsCached(transfer.address)) return transfer.onDone(true);
+  // Only copies go to the thread, which reads and writes the disk and nothing of this stand-in.
+  const auto store = [&files = Files::Get(), source = SourcePath(transfer.address),
+                      cache = CachePath(transfer.address), isCorrupt = Mode() == "corrupt"] {
+    try {
+      std::string bytes = files.Read(source);
+      if (isCorrupt) bytes.resize(bytes.size() / 2);
+      Bundle::Parse(bytes);
+      files.Write(cache, bytes);
+      return Stored{.bytes = bytes.size()};
+    } catch (const std::runtime_error& error) {
+      return Stored{.error = error.what()};
+    }
+  };
+  const std::shared_future<Stored> stored = std::async(std::launch::async, store).share();
+  storing[transfer.address] = stored;
+  After(StoreSeconds, [this, transfer = std::move(transfer), stored] {
+    const Stored& result = stored.get();
+    // A later transfer of the same bundle may have a thread of its own by now.
+    if (const auto entry = storing.find(transfer.address);
+        entry != storing.end() &&
+        entry->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      storing.erase(entry);
+    }
+    if (!result.error.empty()) {
+      LogError("Cannot download {}: {}", transfer.address, result.error);
+      return transfer.onDone(false);
+    }
+    Record("download", {{"address", transfer.address}, {"bytes", result.bytes}});
+    transfer.onDone(true);
+  });
+}
+
+void LocalBundles::AwaitStoring(const std::string& address) {
+  if (const auto entry = storing.find(address); entry != storing.end()) entry->second.wait();
+}
+
 void LocalBundles::ClearCache(const std::string& address, Callback<bool> onCleared) {
+  AwaitStoring(address);
   bool isCleared = true;
   try {
     Files::Get().Remove(CachePath(address));
@@ -70,6 +114,7 @@ void LocalBundles::ClearCache(const std::string& address, Callback<bool> onClear
 }
 
 Bundle LocalBundles::Load(const std::string& address) {
+  AwaitStoring(address);
   if (IsCached(address)) {
     try {
       return Bundle::Parse(Files::Get().Read(CachePath(address)));
@@ -100,16 +145,6 @@ Bundle LocalBundles::Fetch(const std::string& address) {
     return bundle;
   } catch (const FileError& error) {
     throw BundleError(error.what());
-  }
-}
-
-bool LocalBundles::TryFetch(const std::string& address) {
-  try {
-    if (!IsCached(address)) Fetch(address);
-    return true;
-  } catch (const BundleError& error) {
-    LogError("Cannot download {}: {}", address, error.what());
-    return false;
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+#include <map>
 #include <string>
 
 #include "platform/bundle_service.h"
@@ -8,7 +10,8 @@
 namespace peel {
 
 /// Serves the baked content's "bundles" folder as if it were far away, into a cache on the device.
-/// In the mode "corrupt" every transfer arrives damaged.
+/// In the mode "corrupt" every transfer arrives damaged. A finished transfer is checked and written
+/// to the cache on a thread of its own, and answered only once the whole file is there.
 class LocalBundles : public BundleService, public StandIn {
  public:
   explicit LocalBundles(LocalContext& context)
@@ -30,16 +33,25 @@ class LocalBundles : public BundleService, public StandIn {
     Callback<bool> onDone;
   };
 
+  /// What the thread that stores a transfer made of it: no error once the file is in the cache.
+  struct Stored {
+    uint64_t bytes = 0;
+    std::string error;
+  };
+
   std::string CachePath(const std::string& address) const;
   bool IsCached(const std::string& address) const;
   void Advance(Transfer transfer);
+  void Store(Transfer transfer);
+  /// Waits until no thread is writing that bundle's file.
+  void AwaitStoring(const std::string& address);
 
   /// Checks the bundle and puts it into the cache. Throws BundleError.
   Bundle Fetch(const std::string& address);
-  bool TryFetch(const std::string& address);
 
   /// The real time at which the last transfer begun will end.
   double busyUntil = 0;
+  std::map<std::string, std::shared_future<Stored>> storing;
 };
 
 }  // namespace peel

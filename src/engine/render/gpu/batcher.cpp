@@ -74,23 +74,43 @@ void Batcher::FormRuns() {
   }
   if (runs.size() <= CallBudget) return;
 
-  for (std::size_t i = 0; i < runs.size(); ++i) PriceFusion(i);
-  while (runs.size() > CallBudget) {
-    const auto cheapest = std::ranges::min_element(runs, {}, &Run::priceOfFusingNext);
-    if (cheapest->priceOfFusingNext == Impossible) return;
-    const std::size_t i = cheapest - runs.begin();
-    cheapest->Absorb(runs[i + 1]);
-    runs.erase(cheapest + 1);
-    PriceFusion(i);
-    if (i > 0) PriceFusion(i - 1);
+  // The cheapest fusion of neighbours, again and again, found in a heap rather than by a scan, so
+  // that a page of many batches costs no more than its share.
+  const auto count = static_cast<std::uint32_t>(runs.size());
+  for (std::uint32_t i = 0; i < count; ++i) {
+    runs[i].previous = i - 1;
+    runs[i].next = i + 1;
   }
+  for (std::uint32_t i = 0; i < count; ++i) PriceFusion(i);
+  std::size_t standing = count;
+  while (standing > CallBudget && !offers.empty()) {
+    std::pop_heap(offers.begin(), offers.end());
+    const Offer offer = offers.back();
+    offers.pop_back();
+    Run& run = runs[offer.run];
+    if (run.isFused || run.priceOfFusingNext != offer.price) continue;
+    if (offer.price == Impossible) break;
+    Run& next = runs[run.next];
+    run.Absorb(next);
+    next.isFused = true;
+    run.next = next.next;
+    if (run.next < count) runs[run.next].previous = offer.run;
+    --standing;
+    PriceFusion(offer.run);
+    if (run.previous < count) PriceFusion(run.previous);
+  }
+  offers.clear();
+  std::erase_if(runs, [](const Run& run) { return run.isFused; });
 }
 
-void Batcher::PriceFusion(std::size_t i) {
-  Run fused = runs[i];
-  const bool isPossible = i + 1 < runs.size() && fused.Absorb(runs[i + 1]);
-  runs[i].priceOfFusingNext =
-      isPossible ? fused.Price() - runs[i].Price() - runs[i + 1].Price() : Impossible;
+void Batcher::PriceFusion(std::uint32_t i) {
+  Run& run = runs[i];
+  Run fused = run;
+  const bool isPossible = run.next < runs.size() && fused.Absorb(runs[run.next]);
+  run.priceOfFusingNext =
+      isPossible ? fused.Price() - run.Price() - runs[run.next].Price() : Impossible;
+  offers.push_back({run.priceOfFusingNext, i});
+  std::push_heap(offers.begin(), offers.end());
 }
 
 void Batcher::WriteCalls(Frame& frame) {

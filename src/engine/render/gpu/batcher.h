@@ -68,6 +68,9 @@ class Batcher {
     std::uint32_t batchCount = 1;
     float area = 0;
     float priceOfFusingNext = 0;
+    // While fusing: the neighbours still standing, and whether this has gone into the one before.
+    std::uint32_t previous = 0, next = 0;
+    bool isFused = false;
 
     bool Include(const Texture* texture);
     bool Absorb(const Run& next);
@@ -76,9 +79,19 @@ class Batcher {
     float Price() const;
   };
 
+  /// A fusion of a run with the next, as priced when it was offered; the cheapest comes first,
+  /// and of equal ones the earliest.
+  struct Offer {
+    float price;
+    std::uint32_t run;
+    bool operator<(const Offer& other) const {
+      return price != other.price ? price > other.price : run > other.run;
+    }
+  };
+
   std::uint32_t Place(const BatchKey& key, const Rect& bounds);
   void FormRuns();
-  void PriceFusion(std::size_t run);
+  void PriceFusion(std::uint32_t run);
   void WriteCalls(Frame& frame);
   void WritePieces(Frame& frame);
 
@@ -86,6 +99,8 @@ class Batcher {
   std::vector<std::uint32_t> indices;
   std::vector<Batch> batches;
   std::vector<Run> runs;
+  /// A heap, in which an offer is stale once its run's price has changed.
+  std::vector<Offer> offers;
   /// For each cell of the view, the last batch that draws into it.
   std::array<std::uint32_t, GridSide * GridSide> lastBatch{};
 };

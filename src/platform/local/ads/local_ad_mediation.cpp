@@ -7,6 +7,7 @@
 #include "core/kit/controls.h"
 #include "core/kit/labels.h"
 #include "core/kit/panels.h"
+#include "core/theme/art.h"
 #include "engine/base/faults.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/slider.h"
@@ -102,7 +103,7 @@ void LocalAdMediation::FinishLoad(const std::string& unitId) {
   if (unit.format == Format::Banner) {
     banner.ad = &houseAds.Next();
     banner.isPaidFor = false;
-    DrawBanner();
+    ShowBannerAd();
   }
   Record("loaded", Describe(info));
   onLoaded.Raise(info);
@@ -197,9 +198,19 @@ void LocalAdMediation::DrawBanner() {
   const Vec2 edge =
       banner.position == BannerPosition::TopCenter ? ui::anchor::Top : ui::anchor::Bottom;
   const ui::Element headline =
-      ui::Line(banner.ad->headline, ui::style::Body.Colored(ui::palette::Paper));
+      ui::Line(banner.ad->headline, ui::style::Body.Colored(ui::palette::Paper))
+          .Into(banner.headline);
   bannerView.Open("HouseBanner", OverlayView::BannerOrder,
-                  {DescribeAdStrip(banner.ad->icon, headline, TestAdLabel(), edge, banner.width)});
+                  {DescribeAdStrip(banner.ad->icon, headline, TestAdLabel(), edge, banner.width)
+                       .Part("icon", banner.icon)});
+}
+
+// A refresh comes every minute over whatever screen lies still, so it changes only the picture and
+// the words, whose room is kept, rather than building the strip again.
+void LocalAdMediation::ShowBannerAd() {
+  if (!bannerView.IsOpen() || !banner.icon || !banner.headline) return DrawBanner();
+  banner.icon->SetSprite(ui::IconSprite(banner.ad->icon));
+  banner.headline->SetText(banner.ad->headline);
 }
 
 void LocalAdMediation::TickBanner() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "platform/ad_mediation.h"
 #include "platform/local/ads/house_ads.h"
 #include "platform/local/overlay_view.h"
@@ -98,6 +100,9 @@ class LocalAdMediation : public AdMediation, public StandIn {
     double refreshAt = 0;
     const HouseAd* ad = nullptr;
     bool isPaidFor = false;
+    /// What a new ad changes in a strip that is up.
+    Ref<Image> icon;
+    Ref<Text> headline;
   };
 
   AdInfo InfoOf(const std::string& unitId);
@@ -112,6 +117,8 @@ class LocalAdMediation : public AdMediation, public StandIn {
 
   void SetBannerWanted(bool isWanted);
   void DrawBanner();
+  /// Puts the loaded ad into the strip that is up, as a refresh does, or draws the strip.
+  void ShowBannerAd();
   void TickBanner();
 
   HouseAds houseAds;
