@@ -328,6 +328,12 @@ TEST_F(MenuSteps, InTheGridLookTheCityStepEndsAtHomeRatherThanPointAtNoPlayButto
   TapMessage("OnBoardingMeta", "FullyUpgradeBuildingOverlayUI");
   TapMessage("OnBoardingMeta", "LetsEarnMoneyOverlayUI");
   Tap(Menu().homePageTabIndicator->GetNode());
+  // Leaving the city is reported like the step's other taps: once, remembered under its key.
+  EXPECT_EQ(
+      std::ranges::count_if(Journaled("analytics", "mission_abandoned"),
+                            [](const JsonReader& d) { return d["mission_type"].Text() == "city"; }),
+      1);
+  EXPECT_TRUE(SecurePrefs::GetBool(OnBoardingMeta::PrefsTrackEnterHomeTab));
 
   EXPECT_FALSE(IsDimmed("OnBoardingMeta"));
   EXPECT_FALSE(LinearFtueOnBoardingManager::Instance()->IsAnyOnBoardingRunning());

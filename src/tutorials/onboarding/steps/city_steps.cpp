@@ -171,11 +171,13 @@ Routine OnBoardingMeta::PlayRoutine() {
     iconHand->AnimateTap();
   });
   co_await WaitForPage(this, Menu().pageHome);
-  OrvoAnalytics::MissionAbandoned({
-      .missionType = "city",
-      .missionName = city->Metadata() ? city->Metadata()->title : std::string(),
-      .missionID = std::to_string(city->CurrentLevel()),
-  });
+  if (IsFirstReport(PrefsTrackEnterHomeTab)) {
+    OrvoAnalytics::MissionAbandoned({
+        .missionType = "city",
+        .missionName = city->Metadata() ? city->Metadata()->title : std::string(),
+        .missionID = std::to_string(city->CurrentLevel()),
+    });
+  }
   homeTab.ResetCanvas();
   HideHand();
 

@@ -76,13 +76,18 @@ void MenuOnBoarding::HideHand(bool keepsOverlay) {
 
 void MenuOnBoarding::TrackOnce(std::string_view key, std::string_view action, std::string_view name,
                                const EventData* additionalData) {
-  if (SecurePrefs::HasKey(key)) return;
+  if (!IsFirstReport(key)) return;
   if (additionalData) {
     OrvoAnalytics::UiInteraction(action, name, {}, {}, *additionalData);
   } else {
     OrvoAnalytics::UiInteraction(action, name);
   }
+}
+
+bool MenuOnBoarding::IsFirstReport(std::string_view key) {
+  if (SecurePrefs::HasKey(key)) return false;
   SecurePrefs::SetBool(key, true);
+  return true;
 }
 
 Routine WaitForPage(const Object* owner, Ref<TabContent> page) {

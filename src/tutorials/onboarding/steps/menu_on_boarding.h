@@ -34,6 +34,9 @@ class MenuOnBoarding : public OnBoarding {
 
   Ref<IconHandUI> Hand() const { return iconHand; }
   static const MenuView& Menu();
+  /// True the first time it is asked for `key`, which it then remembers: each of the steps'
+  /// reports goes once per player.
+  static bool IsFirstReport(std::string_view key);
   /// Sends a UI interaction once per player, remembered under `key`.
   static void TrackOnce(std::string_view key, std::string_view action, std::string_view name,
                         const EventData* additionalData = nullptr);
