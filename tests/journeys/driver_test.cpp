@@ -29,8 +29,11 @@ TEST_F(TheDriver, AnswersABadCommandWithAnErrorAndGoesOn) {
 
 TEST_F(TheDriver, AwaitsATargetUntilATapOnItWouldBeTakenAndSaysWhenATapIsNot) {
   Launch();
+  // The first level switches its power-ups off.
+  Do("ready");
+  EXPECT_THAT(Try("tap buttonHint")["error"].Text(), HasSubstr("takes no input"));
   // The result's button slides in from under the banner.
-  Do({"ready", "place all", "await buttonResult", "tap buttonResult", "await buttonCard"});
+  Do({"place all", "await buttonResult", "tap buttonResult", "await buttonCard"});
 
   // The secret gift's popup switches its button on only once it has popped in.
   Do({"open main 14", "ready", "place 3", "step 1"});
@@ -39,7 +42,6 @@ TEST_F(TheDriver, AwaitsATargetUntilATapOnItWouldBeTakenAndSaysWhenATapIsNot) {
   EXPECT_TRUE((*box)["tappable"].Bool());
   EXPECT_EQ((*box)["rect"].Items().size(), 4u);
   Do("tap secretGiftBox");
-  EXPECT_THAT(Try("tap buttonClaim")["error"].Text(), HasSubstr("takes no input"));
   EXPECT_GT(Do("await buttonClaim")["seconds"].Double(), 0);
   Do({"tap buttonClaim", "step 8"});
   const std::vector<JsonReader> videos = Journal("ads", "rewarded");

@@ -13,6 +13,8 @@ namespace peel {
 namespace {
 
 constexpr double AwaitLimitSeconds = 30;
+/// How long a tap waits at most for its target to stop moving; a pulsing one never does.
+constexpr int SettleFrames = 30;
 constexpr float PinchSpan = 0.25f;  // Of the screen's width.
 
 std::vector<int> WindowRect(const Rect& rect) {
@@ -73,6 +75,15 @@ bool IsInteractable(const Node& node) {
   return !control || control->IsInteractable();
 }
 
+// A control that is still popping in or sliding would move from under the finger before it lifts.
+void LetSettle(Driver& driver, const Ref<Node>& node) {
+  for (int frame = 0; frame < SettleFrames && node; ++frame) {
+    const Rect before = ScreenRectOf(*node);
+    driver.RunFrames();
+    if (!node || ScreenRectOf(*node) == before) return;
+  }
+}
+
 // Of several matches, one that is within reach as things stand wins over one that needs scrolling.
 Reach BringWithinReach(Driver& driver, const std::string& target) {
   std::vector<Ref<Node>> found = FindTargets(target);
@@ -87,9 +98,8 @@ Reach BringWithinReach(Driver& driver, const std::string& target) {
   std::stable_partition(found.begin(), found.end(), [](auto& n) { return TapPointOf(*n); });
   for (const Ref<Node>& node : found) {
     if (!node || PagePressTakerWithin(*node)) continue;
-    const Rect before = ScreenRectOf(*node);
     ScrollIntoView(*node);
-    if (ScreenRectOf(*node) != before) driver.RunFrames();
+    LetSettle(driver, node);
     if (const auto point = node ? TapPointOf(*node) : std::nullopt) {
       return {*point, ClickTakerFor(TouchTakerAt(*point)), false};
     }
