@@ -125,21 +125,19 @@ EventData Tap(Driver& driver, Arguments& arguments) {
     throw CommandError(target + " takes no input now");
   }
   const PointerEvents& pointer = PointerEvents::Get();
-  const uint64_t taps = pointer.LastTap().count;
-  const uint64_t presses = pointer.LastColliderPress().count;
+  const auto record = [&pointer, &reach]() -> const PointerEvents::Reached& {
+    return reach.isOnPage ? pointer.LastColliderPress() : pointer.LastTap();
+  };
+  const uint64_t before = record().count;
   driver.Press(reach.point);
-  const bool wasInteractable = reach.taker && IsInteractable(*reach.taker);
+  const bool wasInteractable = reach.isOnPage || (reach.taker && IsInteractable(*reach.taker));
   driver.Release();
 
-  const PointerEvents::Reached& reached =
-      reach.isOnPage ? pointer.LastColliderPress() : pointer.LastTap();
-  const bool isTaken = reached.count > (reach.isOnPage ? presses : taps) &&
-                       reached.node == reach.taker && (reach.isOnPage || wasInteractable);
-  if (isTaken) return {};
-  const Node* instead =
-      reached.count > (reach.isOnPage ? presses : taps) ? reached.node.Get() : nullptr;
-  if (instead && instead != reach.taker.Get()) {
-    throw CommandError(fmt::format("{} took the tap meant for {}", instead->Path(), target));
+  const PointerEvents::Reached& reached = record();
+  const bool hasReached = reached.count > before;
+  if (hasReached && reached.node == reach.taker && wasInteractable) return {};
+  if (hasReached && reached.node && reached.node != reach.taker) {
+    throw CommandError(fmt::format("{} took the tap meant for {}", reached.node->Path(), target));
   }
   throw CommandError("Nothing took the tap on " + target);
 }
