@@ -94,7 +94,9 @@ TEST_F(CardAlbum, LevelOnesPackLeadsToNewCardsThatItsSetShowsOnce) {
 TEST_F(CardAlbum, AFullSetMakesASouvenirThatStaysEquipped) {
   StartWith(Record(1), "0");
   EXPECT_TRUE(ShowsText("9/9"));
-  Do({"tap gachaCityUI_1", "step 0.5", "tap buttonAssemble", "tap buttonAssemble", "step 6"});
+  Do({"tap gachaCityUI_1", "step 0.5", "tap buttonAssemble"});
+  EXPECT_FALSE(Try("tap buttonAssemble")["ok"].Bool()) << "a second tap finds it switched off";
+  Do("step 6");
   EXPECT_TRUE(ShowsText("Hot Dog"));
   EXPECT_TRUE(ShowsText("x1"));
   NothingClipped();
@@ -137,7 +139,9 @@ TEST_F(CardAlbum, ATopLevelSouvenirReadsMaxAndItsSetPaysAPowerUpOnce) {
   StartWith(Record(1, 5), "0");
   EXPECT_TRUE(ShowsText("Max"));
   const int before = PowerUps();
-  Do({"tap gachaCityUI_1", "step 0.5", "tap buttonAssemble", "tap buttonAssemble", "step 6"});
+  Do({"tap gachaCityUI_1", "step 0.5", "tap buttonAssemble"});
+  EXPECT_FALSE(Try("tap buttonAssemble")["ok"].Bool()) << "a second tap finds it switched off";
+  Do("step 6");
   EXPECT_FALSE(ShowsText("Hot Dog")) << "a power-up shows in its place";
   EXPECT_EQ(PowerUps(), before + 1);
   Do({"tap buttonCollect", "step 1", "tap gachaCityUI_1", "step 1"});

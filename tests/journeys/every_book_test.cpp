@@ -51,7 +51,8 @@ TEST_P(EveryBook, IsWonWithAFinger) {
   ASSERT_EQ(opened["number"].Int(), play.number);
   ASSERT_EQ(opened["placed"].Int(), 0);
 
-  const JsonReader won = Do({"place all", "await buttonResult", "level"});
+  // A popup may come over the result's button, so the win shows by its overlay.
+  const JsonReader won = Do({"place all", "await resultOverlay", "level"});
   EXPECT_TRUE(won["finished"].Bool());
   EXPECT_EQ(won["placed"].Int(), opened["total"].Int());
   EXPECT_EQ(Journal("analytics", "mission_completed").size(), 1u);

@@ -17,7 +17,8 @@ class InTheMenu : public Journey {
   /// Finishes the open level, and taps through whatever it awards until the menu is back.
   void WinAndReturn() {
     constexpr int Patience = 60;
-    Do({"place all", "await buttonResult", "step 1"});
+    // The result's button comes, or a popup over it: the loop taps through either.
+    Do("place all");
     for (int look = 0; look < Patience; ++look) {
       if (FindWidget("homePageTabIndicator")) return;
       for (const char* button :

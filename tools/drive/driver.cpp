@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
+#include "store/purchasing/iap_manager.h"
 
 namespace peel {
 
@@ -22,6 +23,13 @@ Driver::Driver(const Options& options)
     if (voice.gain > 0) Services().GetJournal().Write("sounds", name, {{"pitch", voice.pitch}});
   });
   game.Launch();
+  // Where each purchase was made, which the store itself is never told.
+  IAPManager::Instance()->onReceiptValidated.ConnectUnowned([this](const Product& product,
+                                                                   const std::string& location) {
+    Services().GetJournal().Write(
+        "driver", "purchase",
+        {{"product", product.id}, {"location", location}, {"transaction", product.transactionId}});
+  });
 }
 
 void Driver::SetServiceMode(std::string_view service, std::string_view mode) {

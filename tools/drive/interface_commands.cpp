@@ -4,12 +4,17 @@
 #include "drive/widgets.h"
 #include "engine/base/screen.h"
 #include "engine/input/input.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/pointer_handlers.h"
 
 namespace peel {
 namespace {
 
 constexpr double AwaitLimitSeconds = 30;
+/// How long a tap waits at most for its target to stop moving; a pulsing one never does.
+constexpr int SettleFrames = 30;
 constexpr float PinchSpan = 0.25f;  // Of the screen's width.
 
 std::vector<int> WindowRect(const Rect& rect) {
@@ -26,41 +31,115 @@ EventData ListWidgets(Driver&, Arguments&) {
                        {"tappable", IsTappable(*widget)},
                        {"overflow", Overflows(*widget)}});
   }
+  for (const Node* thing : VisiblePageThings()) {
+    widgets.push_back({{"path", thing->Path()},
+                       {"text", TextOf(*thing)},
+                       {"rect", WindowRect(*VisiblePageRectOf(*thing))},
+                       {"tappable", PageTapPointOf(*thing).has_value()},
+                       {"overflow", false}});
+  }
   return {{"widgets", widgets}};
+}
+
+// A control, or a label on one, is ready once a tap would be taken; a text or a picture to read
+// once it can be seen.
+bool IsReady(Node& node) {
+  if (IsTapTarget(node)) return TakesTap(node);
+  return IsVisibleOnScreen(node) || VisiblePageRectOf(node);
 }
 
 EventData Await(Driver& driver, Arguments& arguments) {
   const std::string target = arguments.Rest();
-  const auto isVisible = [&target] {
+  const auto isReady = [&target] {
     const auto found = FindTargets(target);
-    return std::any_of(found.begin(), found.end(), [](auto& n) { return IsVisibleOnScreen(*n); });
+    return std::any_of(found.begin(), found.end(), [](auto& n) { return n && IsReady(*n); });
   };
-  return {{"seconds", driver.RunUntil(isVisible, AwaitLimitSeconds, target)}};
+  return {{"seconds", driver.RunUntil(isReady, AwaitLimitSeconds, target)}};
+}
+
+/// What a tap is meant to reach: a page thing, or what takes touches on the interface.
+struct Reach {
+  Vec2 point;
+  Ref<Node> taker;
+  bool isOnPage = false;
+};
+
+/// The node that a gesture ending on `taker` hands its click to, as the gesture does.
+Node* ClickTakerFor(Node* taker) {
+  Node* clicked = NearestWith<ClickHandler>(taker);
+  return clicked ? clicked : taker;
+}
+
+bool IsInteractable(const Node& node) {
+  const Control* control = node.Find<Control>();
+  return !control || control->IsInteractable();
+}
+
+// A control that is still popping in or sliding would move from under the finger before it lifts.
+void LetSettle(Driver& driver, const Ref<Node>& node) {
+  for (int frame = 0; frame < SettleFrames && node; ++frame) {
+    const Rect before = ScreenRectOf(*node);
+    driver.RunFrames();
+    if (!node || ScreenRectOf(*node) == before) return;
+  }
 }
 
 // Of several matches, one that is within reach as things stand wins over one that needs scrolling.
-Vec2 BringWithinReach(Driver& driver, const std::string& target) {
+Reach BringWithinReach(Driver& driver, const std::string& target) {
   std::vector<Ref<Node>> found = FindTargets(target);
   if (found.empty()) throw CommandError("Nothing shows as " + target);
-  std::stable_partition(found.begin(), found.end(), [](auto& n) { return TapPointOf(*n); });
 
+  // On the page a press goes to the nearest collider, whatever the interface shows over it.
   for (const Ref<Node>& node : found) {
-    if (!node) continue;
-    const Rect before = ScreenRectOf(*node);
-    ScrollIntoView(*node);
-    if (ScreenRectOf(*node) != before) driver.RunFrames();
-    if (const auto point = node ? TapPointOf(*node) : std::nullopt) return *point;
+    if (Node* thing = PagePressTakerWithin(*node)) {
+      if (const auto point = PageTapPointOf(*thing)) return {*point, *thing, true};
+    }
   }
-  const auto visible = found.front() ? VisibleRectOf(*found.front()) : std::nullopt;
+  std::stable_partition(found.begin(), found.end(), [](auto& n) { return TapPointOf(*n); });
+  for (const Ref<Node>& node : found) {
+    if (!node || PagePressTakerWithin(*node)) continue;
+    ScrollIntoView(*node);
+    LetSettle(driver, node);
+    if (const auto point = node ? TapPointOf(*node) : std::nullopt) {
+      return {*point, ClickTakerFor(TouchTakerAt(*point)), false};
+    }
+  }
+  const Ref<Node> first = found.front();
+  if (first && PagePressTakerWithin(*first)) {
+    throw CommandError(target +
+                       " takes no touch now: it is off the screen, covered or switched off");
+  }
+  const auto visible = first ? VisibleRectOf(*first) : std::nullopt;
   if (!visible) throw CommandError(target + " is off the screen");
   const Node* taker = TouchTakerAt(visible->Center());
   if (!taker) throw CommandError(target + " takes no touch");
   throw CommandError(fmt::format("{} would take the touch meant for {}", taker->Path(), target));
 }
 
+// Fails unless the tap was taken where it was meant to be: a control that is switched off, one
+// that moves away before the finger lifts or a cover that comes up meanwhile would all swallow it.
 EventData Tap(Driver& driver, Arguments& arguments) {
-  driver.Tap(BringWithinReach(driver, arguments.Rest()));
-  return {};
+  const std::string target = arguments.Rest();
+  const Reach reach = BringWithinReach(driver, target);
+  if (!reach.isOnPage && !IsInteractable(*reach.taker)) {
+    throw CommandError(target + " takes no input now");
+  }
+  const PointerEvents& pointer = PointerEvents::Get();
+  const auto record = [&pointer, &reach]() -> const PointerEvents::Reached& {
+    return reach.isOnPage ? pointer.LastColliderPress() : pointer.LastTap();
+  };
+  const uint64_t before = record().count;
+  driver.Press(reach.point);
+  const bool wasInteractable = reach.isOnPage || (reach.taker && IsInteractable(*reach.taker));
+  driver.Release();
+
+  const PointerEvents::Reached& reached = record();
+  const bool hasReached = reached.count > before;
+  if (hasReached && reached.node == reach.taker && wasInteractable) return {};
+  if (hasReached && reached.node && reached.node != reach.taker) {
+    throw CommandError(fmt::format("{} took the tap meant for {}", reached.node->Path(), target));
+  }
+  throw CommandError("Nothing took the tap on " + target);
 }
 
 EventData Press(Driver& driver, Arguments& arguments) {

@@ -1,11 +1,21 @@
 #include "drive/widgets.h"
 
 #include "engine/base/screen.h"
+#include "engine/physics/polygon_collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/text/world_text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/pointer_handlers.h"
 #include "engine/ui/text.h"
+#include "level_ui/marks/x_mark.h"
+#include "puzzle/board/sticker_slot.h"
+#include "puzzle/reveal/comic_strip_progress.h"
 
 namespace peel {
 namespace {
@@ -50,10 +60,38 @@ bool MatchesPath(const Node& node, std::string_view path) {
   return false;
 }
 
+/// Where a tap is tried on a rectangle, as fractions of each side: the middle first.
+constexpr float TapFractions[] = {0.5f, 0.25f, 0.75f, 0.1f, 0.9f};
+
+bool TakesPresses(const Node& node) {
+  return HandlerOn<ColliderPressHandler>(node) && node.Find<PolygonCollider>();
+}
+
+std::optional<Rect> WorldRectOf(const Node& node) {
+  if (const PolygonCollider* collider = node.Find<PolygonCollider>()) return collider->Bounds();
+  std::optional<Rect> drawn;
+  for (const Ref<Renderer>& renderer : node.FindAllInChildren<Renderer>()) {
+    if (!renderer->IsEnabled() || !renderer->LocalBounds()) continue;
+    const Rect bounds = renderer->Bounds();
+    drawn = drawn ? drawn->Union(bounds) : bounds;
+  }
+  return drawn;
+}
+
+std::string WorldTextOf(const Node& node) {
+  std::string words;
+  for (const Ref<WorldText>& text : node.FindAllInChildren<WorldText>()) {
+    if (!text->IsEnabled() || text->PlainText().empty()) continue;
+    words += (words.empty() ? "" : " ") + text->PlainText();
+  }
+  return words;
+}
+
 bool Matches(const Node& node, std::string_view target) {
   const bool isQuoted = target.size() >= 2 && target.starts_with('"') && target.ends_with('"');
   if (!isQuoted) return MatchesPath(node, target);
-  return ShownText(node) && TextOf(node) == target.substr(1, target.size() - 2);
+  const std::string_view words = target.substr(1, target.size() - 2);
+  return ShownText(node) ? TextOf(node) == words : IsPageThing(node) && WorldTextOf(node) == words;
 }
 
 }  // namespace
@@ -66,7 +104,71 @@ std::vector<Node*> VisibleWidgets() {
   return widgets;
 }
 
+bool IsPageThing(const Node& node) {
+  if (TakesPresses(node) || node.Find<ComicStripProgress>() || node.Find<XMark>()) return true;
+  const StickerSlot* slot = node.Find<StickerSlot>();
+  return slot && slot->IsBookmarked();
+}
+
+std::vector<Node*> VisiblePageThings() {
+  std::vector<Node*> things;
+  ForActiveNodes([&](Node& node) {
+    if (!node.FindInParents<Canvas>() && IsPageThing(node) && VisiblePageRectOf(node)) {
+      things.push_back(&node);
+    }
+  });
+  return things;
+}
+
+std::optional<Rect> VisiblePageRectOf(const Node& node) {
+  const Ref<Camera> camera = Camera::Main();
+  const std::optional<Rect> world = WorldRectOf(node);
+  if (!camera || !world || !node.IsActiveInHierarchy()) return std::nullopt;
+  const Vec2 a = camera->WorldToScreen(world->min);
+  const Vec2 b = camera->WorldToScreen(world->max);
+  const Rect rect = Rect{Min(a, b), Max(a, b)}.Intersection(Screen::Get().Area());
+  return rect.IsEmpty() ? std::nullopt : std::optional(rect);
+}
+
+std::optional<Vec2> PageTapPointOf(const Node& node) {
+  const ColliderPressHandler* handler = HandlerOn<ColliderPressHandler>(node);
+  const std::optional<Rect> rect = VisiblePageRectOf(node);
+  if (!handler || !rect) return std::nullopt;
+  for (const float y : TapFractions) {
+    for (const float x : TapFractions) {
+      const Vec2 point = rect->PointAt({x, y});
+      if (PointerEvents::Get().ColliderAt(point) == &node && handler->TakesPressAt(point)) {
+        return point;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+Node* PagePressTakerWithin(Node& node) {
+  if (TakesPresses(node)) return &node;
+  Node* found = nullptr;
+  for (const auto& child : node.Children()) {
+    if (child->IsActive() && (found = PagePressTakerWithin(*child))) break;
+  }
+  return found;
+}
+
+bool IsTapTarget(Node& node) {
+  return IsControl(node) || IsPartOfControl(node) || PagePressTakerWithin(node);
+}
+
+bool TakesTap(Node& node) {
+  if (Node* thing = PagePressTakerWithin(node)) return PageTapPointOf(*thing).has_value();
+  const std::optional<Vec2> point = TapPointOf(node);
+  if (!point) return false;
+  const Node* taker = TouchTakerAt(*point);
+  const Control* control = taker ? taker->Find<Control>() : nullptr;
+  return !control || control->IsInteractable();
+}
+
 std::string TextOf(const Node& widget) {
+  if (IsPageThing(widget)) return WorldTextOf(widget);
   std::string words;
   if (const Text* text = ShownText(widget)) {
     words = text->PlainText();
@@ -101,7 +203,11 @@ bool Overflows(const Node& widget) {
 std::vector<Ref<Node>> FindTargets(std::string_view target) {
   std::vector<Ref<Node>> found;
   ForActiveNodes([&](Node& node) {
-    if (Matches(node, target) && IsShown(node)) found.emplace_back(node);
+    if (!Matches(node, target)) return;
+    if (IsShown(node) || (!node.FindInParents<Canvas>() && PagePressTakerWithin(node)) ||
+        (IsPageThing(node) && node.IsActiveInHierarchy())) {
+      found.emplace_back(node);
+    }
   });
   return found;
 }

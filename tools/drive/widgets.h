@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,24 @@ namespace peel {
 
 /// What is on screen, in tree order: texts, controls, and the pictures that are not part of one.
 std::vector<Node*> VisibleWidgets();
+
+/// What is drawn on the page itself rather than on a canvas, in tree order: what takes touches
+/// there (the secret gift, the blimp, a nested page's close button), the marks of wrong drops and
+/// of bookmarked slots, and a comic strip's progress.
+std::vector<Node*> VisiblePageThings();
+bool IsPageThing(const Node& node);
+/// Its screen rectangle through the main camera, y up, within the screen; none when unseen.
+std::optional<Rect> VisiblePageRectOf(const Node& node);
+/// Where a press would reach it and be taken; none when nothing there would answer.
+std::optional<Vec2> PageTapPointOf(const Node& node);
+/// The page thing that takes presses at or below the node, or null.
+Node* PagePressTakerWithin(Node& node);
+
+/// Whether a tap would be taken: by the control that the node is or labels, which must be
+/// interactable and within reach, or by the page thing that it is or holds.
+bool TakesTap(Node& node);
+/// Whether the node is one that a tap is meant for, as opposed to a text or a picture to read.
+bool IsTapTarget(Node& node);
 
 /// What a text says, or what the texts on a control say together.
 std::string TextOf(const Node& widget);

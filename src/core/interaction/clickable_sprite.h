@@ -15,6 +15,9 @@ class ClickableSprite : public Component, public ColliderPressHandler {
   void OnColliderPressed() override {
     if (interactable && !InputUtils::IsPointerOverLayer(layerMask)) OnClick();
   }
+  bool TakesPressAt(Vec2 screenPoint) const override {
+    return interactable && !InputUtils::IsCustomPointerOverLayer(layerMask, screenPoint);
+  }
 
   Signal<> onClick;
   bool interactable = true;

@@ -27,8 +27,8 @@ bool Has(const std::vector<Ref<Node>>& nodes, const Ref<Node>& node) {
 
 }  // namespace
 
-void Gesture::Follow(const Touch& touch) {
-  if (touch.phase == TouchPhase::Stationary) return;
+std::optional<Ref<Node>> Gesture::Follow(const Touch& touch) {
+  if (touch.phase == TouchPhase::Stationary) return std::nullopt;
   event.finger = touch.finger;
   event.position = touch.position;
   event.delta = touch.delta;
@@ -37,7 +37,7 @@ void Gesture::Follow(const Touch& touch) {
   Hover(hit.Get());
   if (touch.phase == TouchPhase::Began) Press(hit.Get());
   if (touch.delta != Vec2(0)) Move();
-  if (touch.IsOver()) Release(hit);
+  return touch.IsOver() ? Release(hit) : std::nullopt;
 }
 
 void Gesture::Press(Node* hit) {
@@ -68,16 +68,20 @@ void Gesture::BeginDrag() {
   SendToHandlers(dragged, &DragHandler::OnBeginDrag, event);
 }
 
-void Gesture::Release(const Ref<Node>& hit) {
+std::optional<Ref<Node>> Gesture::Release(const Ref<Node>& hit) {
   isRunning = false;
   const bool isClick = pressed && pressed == NearestWith<PressHandler, ClickHandler>(hit.Get());
   SendToHandlers(pressed, &PressHandler::OnPointerUp, event);
   // A node that only watches presses, such as a touch blocker, passes the click on upward.
+  std::optional<Ref<Node>> tapped;
   if (isClick) {
-    SendToHandlers(NearestWith<ClickHandler>(pressed.Get()), &ClickHandler::OnPointerClick, event);
+    Node* clicked = NearestWith<ClickHandler>(pressed.Get());
+    tapped = clicked ? clicked : pressed.Get();
+    SendToHandlers(clicked, &ClickHandler::OnPointerClick, event);
   }
   SendToHandlers(std::exchange(dragged, nullptr), &DragHandler::OnEndDrag, event);
   Hover(nullptr);
+  return tapped;
 }
 
 void Gesture::Hover(Node* hit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -16,14 +17,16 @@ class Gesture {
   bool IsRunning() const { return isRunning; }
   int64_t Finger() const { return event.finger; }
 
-  /// Sends the events of this frame.
-  void Follow(const Touch& touch);
+  /// Sends the events of this frame. When the finger lifts on what it pressed it gives what took
+  /// the tap: the node that had the click, or the press if nothing above it takes clicks. That
+  /// handle is empty when the tap destroyed its node. None for a drag, or a lift elsewhere.
+  std::optional<Ref<Node>> Follow(const Touch& touch);
 
  private:
   void Press(Node* hit);
   void Move();
   void BeginDrag();
-  void Release(const Ref<Node>& hit);
+  std::optional<Ref<Node>> Release(const Ref<Node>& hit);
   void Hover(Node* hit);
 
   PointerEvent event;

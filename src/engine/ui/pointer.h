@@ -81,6 +81,8 @@ class ColliderPressHandler {
   virtual void OnColliderReleased() {}
   virtual void OnColliderEntered() {}
   virtual void OnColliderExited() {}
+  /// Whether a press at that screen point would do anything, for checks of what a tap will do.
+  virtual bool TakesPressAt(Vec2 /*screenPoint*/) const { return true; }
 
  protected:
   ~ColliderPressHandler() = default;

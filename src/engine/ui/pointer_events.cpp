@@ -22,7 +22,9 @@ void PointerEvents::Dispatch() {
   const Input& input = Input::Get();
   DispatchToColliders(input);
   for (const Touch& touch : input.Touches()) {
-    if (Gesture* gesture = GestureFor(touch)) gesture->Follow(touch);
+    Gesture* gesture = GestureFor(touch);
+    if (!gesture) continue;
+    if (const auto tapped = gesture->Follow(touch)) lastTap = {*tapped, lastTap.count + 1};
   }
   DispatchWheel(input);
 }
@@ -48,6 +50,7 @@ void PointerEvents::DispatchToColliders(const Input& input) {
   hover(isTouching ? ColliderAt(input.PointerPosition()) : nullptr);
   if (input.PointerPressed()) {
     pressedCollider = hoveredCollider;
+    if (pressedCollider) lastColliderPress = {pressedCollider, lastColliderPress.count + 1};
     SendToHandlers(pressedCollider, &ColliderPressHandler::OnColliderPressed);
   } else if (!input.PointerHeld()) {
     SendToHandlers(std::exchange(pressedCollider, nullptr),

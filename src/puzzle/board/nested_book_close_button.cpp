@@ -26,6 +26,10 @@ void NestedBookCloseButton::OnColliderPressed() {
   TweenScale(*this, PressedScale, ScaleSeconds).Ease(Ease::OutBack);
 }
 
+bool NestedBookCloseButton::TakesPressAt(Vec2 screenPoint) const {
+  return interactable && !InputUtils::IsCustomPointerOverLayer(Layer::UI(), screenPoint);
+}
+
 void NestedBookCloseButton::OnColliderReleased() {
   if (!isMouseInside) return;
   Relax();

@@ -12,6 +12,7 @@ class NestedBookCloseButton : public Component, public ColliderPressHandler {
   void OnColliderPressed() override;
   void OnColliderReleased() override;
   void OnColliderExited() override;
+  bool TakesPressAt(Vec2 screenPoint) const override;
 
  private:
   void OnStart() override;

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/pointer_events.h"
 #include "support/ui_test.h"
 
 namespace peel {
@@ -139,6 +140,37 @@ TEST_F(PointerTest, TheNearestColliderTakesAPressInTheWorld) {
   Release();
   EXPECT_EQ(nearer.Take(), "enter down exit up ");
   EXPECT_EQ(farther.Take(), "");
+}
+
+TEST_F(PointerTest, WhatTookEachTapIsKeptEvenWhenTheTapDestroyedIt) {
+  const PointerEvents& events = PointerEvents::Get();
+  Spy& card = Target<Spy>(root);
+  Node& label = Box<Touchable>(card.GetNode(), Vec2(40)).GetNode();
+  Tap(MiddleOf(label));
+  EXPECT_EQ(events.LastTap().count, 1u);
+  EXPECT_EQ(events.LastTap().node.Get(), &card.GetNode()) << "the label's control took it";
+
+  Press(MiddleOf(card));
+  Slide({200, 0});
+  Release();
+  EXPECT_EQ(events.LastTap().count, 1u) << "a drag is no tap";
+
+  Button& button = CountedButton(root, {400, 0});
+  button.onClick.ConnectUnowned([&button] { button.GetNode().DestroyNow(); });
+  Tap(button);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(events.LastTap().count, 2u);
+  EXPECT_FALSE(events.LastTap().node);
+
+  scene.AddChild("camera").Add<Camera>(5);
+  Node& sticker = scene.AddChild("sticker");
+  sticker.Add<PolygonCollider>().SetBox(Rect{Vec2(-1), Vec2(1)});
+  sticker.Add<Spy>();
+  const Vec2 middle = Screen::Get().Area().Center();
+  EXPECT_EQ(PointerEvents::Get().ColliderAt(middle), &sticker);
+  Tap(middle);
+  EXPECT_EQ(events.LastColliderPress().count, 1u);
+  EXPECT_EQ(events.LastColliderPress().node.Get(), &sticker);
 }
 
 TEST_F(PointerTest, ACopiedToggleWorksItsOwnMark) {

@@ -206,6 +206,9 @@ class BookCheck {
     Require(!sticker.isBuild || (kind == PageKind::Main && !sticker.hasGift && !sticker.movesTo),
             "a build sticker stands still on the main page and has no gift");
     Require(!sticker.isBuild || !Is(LevelMode::Daily), "a Daily book has no build stickers");
+    // The build-sticker lesson waits for a tap that opens its page, and would wait for ever.
+    Require(!sticker.isBuild || sticker.opens != 0,
+            "a build sticker needs the page it opens, as opens=");
     Require(sticker.finalArt.empty() || sticker.opens != 0, "final= needs opens=");
     if (sticker.opens != 0) {
       Require(kind != PageKind::Nested, "a nested page cannot open another");
