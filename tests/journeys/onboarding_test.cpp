@@ -50,9 +50,11 @@ class MenuOnBoardingJourney : public Journey {
         << "it must be bought";
     Follow("GachaPackConfirmationPopup/buttonPurchase");
   }
-  void ThePackOpened() {
+  /// Slashed across at `y`, the middle of the screen.
+  void ThePackOpened(int y = 480) {
     for (int slash = 0; slash < 4; ++slash) {
-      Do({"press 120 480", "move 270 480", "move 420 480", "release", "step 1"});
+      Do({fmt::format("press 120 {}", y), fmt::format("move 270 {}", y),
+          fmt::format("move 420 {}", y), "release", "step 1"});
     }
     while (FindWidget("rectRewardHighlightPanel")) Do({"tap rectRewardHighlightPanel", "step 0.7"});
     Do({"step 2", "tap GachaRewardPopup/buttonCollect", "step 3"});
@@ -62,6 +64,19 @@ class MenuOnBoardingJourney : public Journey {
     return widget && (*widget)["tappable"].Bool();
   }
   int Keys() { return std::stoi(Get("currency_key").value_or("0")); }
+  /// Whether the two widgets' rectangles meet; both must show.
+  bool Overlap(std::string_view one, std::string_view other) {
+    const std::optional<JsonReader> a = FindWidget(one), b = FindWidget(other);
+    EXPECT_TRUE(a && b) << one << " and " << other << " must show";
+    if (!a || !b) return true;
+    const auto edge = [](const JsonReader& widget, int index) {
+      return widget["rect"].Items()[index].Float();
+    };
+    const auto apart = [&](const JsonReader& first, const JsonReader& second, int axis) {
+      return edge(first, axis) + edge(first, axis + 2) <= edge(second, axis);
+    };
+    return !(apart(*a, *b, 0) || apart(*b, *a, 0) || apart(*a, *b, 1) || apart(*b, *a, 1));
+  }
 };
 
 TEST_F(MenuOnBoardingJourney, TheHandLeadsFromTheCardsThroughTheFreePackToAnEquippedSouvenir) {
@@ -95,8 +110,25 @@ TEST_F(MenuOnBoardingJourney, TheHandLeadsFromTheCardsThroughTheFreePackToAnEqui
   Do({"tap shopPageTabIndicator", "step 2", "tap epicGachaCardPack/buttonPurchase", "step 1.5"});
   const std::optional<JsonReader> price =
       FindWidget("GachaPackConfirmationPopup/safeArea/window/column/buttonPurchase");
-  ASSERT_TRUE(price) << Do("ui").Dump();
+  ASSERT_TRUE(price);
   EXPECT_EQ((*price)["text"].Text(), "50");
+}
+
+// On a tall phone the centred words fell under the complete city, which stands above the dimmer.
+TEST_F(MenuOnBoardingJourney, TheAssembleMessagesKeepClearOfTheCityTheyPointAt) {
+  Launch({"--size", "540x1200"});
+  Do({"ready", "place all", "await buttonResult", "step 3"});
+  Launch({"--size", "540x1200"});
+  Do({"ready", "step 3"});
+  TheCardsStep();
+  TheFreePackBought();
+  ThePackOpened(600);
+  // One message shows at a time.
+  Follow("gachaCardCollectionTabIndicator");
+  ASSERT_TRUE(FindWidget("HaveCompleteCardSetOverlayUI/canvasGroup/buttonOverlay"));
+  EXPECT_FALSE(Overlap("goBubble/textMessage", "gachaCityUI_1"));
+  Follow("HaveCompleteCardSetOverlayUI/buttonOverlay");
+  EXPECT_FALSE(Overlap("goBubble/textMessage", "gachaCityUI_1"));
 }
 
 TEST_F(MenuOnBoardingJourney, AKillRightAfterTheFreePackGivesNoSecondOne) {

@@ -1,5 +1,7 @@
 #include "tutorials/onboarding/overlays/interactable_overlay_ui.h"
 
+#include <algorithm>
+
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/image_shine_effect.h"
 #include "engine/tween/tween_graphics.h"
@@ -15,6 +17,8 @@ constexpr int HiddenSortingOrder = 2;
 constexpr float StickerDelay = 0.15f;
 constexpr float BubbleDelay = 0.35f;
 constexpr float PopInSeconds = 0.25f;
+/// Between the target and the words, as a share of the target's height.
+constexpr float ClearGap = 0.15f;
 
 }  // namespace
 
@@ -91,6 +95,23 @@ void StickerOverlayUI::HideParts() const {
     KillTweens(part);
     part->SetActive(false);
   }
+}
+
+void StickerOverlayUI::KeepClearOf(const Node& target) {
+  Node& content = *parts.content;
+  const Rect room = content.Parent()->WorldRect();
+  const Rect aim = target.WorldRect();
+  if (room.IsEmpty()) return;
+  const float gap = aim.Height() * ClearGap;
+  // Below a target in the upper half, above one in the lower half.
+  const bool isBelow = aim.Center().y > room.Center().y;
+  const float height = content.Size().y;
+  float edge = isBelow ? aim.min.y - gap : aim.max.y + gap;
+  edge = isBelow ? std::max(edge, room.min.y + height) : std::min(edge, room.max.y - height);
+  const float share = std::clamp((edge - room.min.y) / room.Height(), 0.0f, 1.0f);
+  content.SetAnchors({0.5f, share}, {0.5f, share});
+  content.SetPivot({0.5f, isBelow ? 1.0f : 0.0f});
+  content.SetAnchoredPosition(Vec2(0));
 }
 
 Tween StickerOverlayUI::Show() {

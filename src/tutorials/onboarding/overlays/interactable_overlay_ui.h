@@ -28,6 +28,9 @@ class InteractableOverlayUI : public Component {
 
   /// The answer ends when the message has come up.
   virtual Tween Show();
+  /// Moves the words out from over `target`, which a step lifts above the dimmer while its
+  /// message shows.
+  virtual void KeepClearOf(const Node& /*target*/) {}
   virtual void Hide();
   void InstantHide();
 
@@ -57,6 +60,8 @@ class StickerOverlayUI : public InteractableOverlayUI {
   struct Parts {
     Ref<Node> goSticker;
     Ref<Node> goBubble;
+    /// The two together, centred unless they must keep clear of something.
+    Ref<Node> content;
     /// Only the message that asks for an upgrade shines.
     Ref<ImageShineEffect> imageShineEffect;
   };
@@ -64,6 +69,8 @@ class StickerOverlayUI : public InteractableOverlayUI {
   StickerOverlayUI(View view, Parts parts) : InteractableOverlayUI(view), parts(parts) {}
 
   Tween Show() override;
+  /// Beside the target, on the side of the screen with more room.
+  void KeepClearOf(const Node& target) override;
 
  protected:
   void OnWake() override;

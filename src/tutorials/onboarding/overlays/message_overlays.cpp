@@ -62,7 +62,9 @@ StickerOverlayUI& BuildMessageOverlay(Node& parent, MessageOverlay kind) {
                                    .Into(parts.goBubble),
                                std::move(sticker),
                            }
-                                           .At(anchor::Center)})})})
+                                           .At(anchor::Center)
+                                           .Name("content")
+                                           .Into(parts.content)})})})
       .Into(view.canvas)
       .Build(parent);
   return view.canvas->GetNode().Add<StickerOverlayUI>(view, parts);

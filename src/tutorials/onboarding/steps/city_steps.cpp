@@ -146,6 +146,8 @@ Routine OnBoardingMeta::PlayRoutine() {
   fullyUpgradeBuildingOverlay->onButtonOverlayClicked.Connect(this, [] {
     TrackOnce(PrefsTrackCloseFullyUpgradeBuilding, "close", "fully_upgrade_building");
   });
+  // The upgrade button stays above the dimmer while it shows.
+  fullyUpgradeBuildingOverlay->KeepClearOf(button->GetNode());
   fullyUpgradeBuildingOverlay->Show();
   co_await WaitForSignal(this, &fullyUpgradeBuildingOverlay->onHide);
   button->ResetSortingOrder();

@@ -77,6 +77,7 @@ Routine OnBoardingAssembleCards::PlayRoutine() {
   }
   gachaCity->SetInteractable(false);
   gachaCity->SetSortOrder(haveCompleteCardSetOverlayUI->SortingOrder() + 1);
+  haveCompleteCardSetOverlayUI->KeepClearOf(gachaCity->GetNode());
   haveCompleteCardSetOverlayUI->Show();
   co_await WaitForSignal(this, &haveCompleteCardSetOverlayUI->onHide);
 
@@ -85,6 +86,7 @@ Routine OnBoardingAssembleCards::PlayRoutine() {
   gachaCity->SetSortOrder(iconHand->SortingOrder() + 1);
   gachaCity->SetInteractable(true);
   letsAssembleOverlayUI->SetInteractable(false);
+  letsAssembleOverlayUI->KeepClearOf(gachaCity->GetNode());
   letsAssembleOverlayUI->Show();
   // The message dims the page already.
   iconHand->SetRotation(hand_rotation::AtScreen);
@@ -142,6 +144,7 @@ Routine OnBoardingEquipSouvenir::PlayRoutine() {
   iconHand->SetRotation(hand_rotation::AtScreen);
   iconHand->SetTarget(&banner->ButtonIconPlus()->GetNode());
   letsEquipOverlayUI->SetInteractable(false);
+  letsEquipOverlayUI->KeepClearOf(banner->ButtonIconPlus()->GetNode());
   letsEquipOverlayUI->Show().OnComplete([hand = iconHand] { hand->AnimateTap(); });
   co_await WaitRealSeconds(LiftDelaySeconds);
   iconHand->HideOverlay();
