@@ -329,7 +329,9 @@ void CheatOrDebugPopupUIController::ForceSet(const ForceSetRow& row) {
   Node& panel = view.popup->GetNode();
   for (const ForcedField& field : row.fields) {
     const std::string& text = ui::PartOf(panel, field.name).Get<TextField>().GetText();
-    if (const std::optional<int64_t> value = TryParse<int64_t>(text)) {
+    const std::optional<int64_t> value =
+        field.isUnixTime ? TryParse<int64_t>(text) : std::optional<int64_t>(TryParse<int>(text));
+    if (value) {
       RemoteVars::ForceSet(field.remoteVar, *value);
     } else if (field.fallback) {
       RemoteVars::ForceSet(field.remoteVar, *field.fallback);

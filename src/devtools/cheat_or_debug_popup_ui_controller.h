@@ -35,6 +35,9 @@ class CheatOrDebugPopupUIController : public SceneSingleton<CheatOrDebugPopupUIC
     std::string_view remoteVar;
     /// Set when the field holds no whole number; with none, the variable is left alone.
     std::optional<int64_t> fallback;
+    /// An event's start or end holds unix seconds; every other variable is read as an int, so a
+    /// number beyond one counts as no number.
+    bool isUnixTime = false;
   };
 
   /// One force-set: the variables that its fields fill, and the event that reads them.

@@ -177,8 +177,8 @@ const std::vector<CheatSwitch>& CheatSwitches() {
 const std::vector<Panel::ForceSetRow>& CheatForceSets() {
   using Field = Panel::ForcedField;
   const auto window = [](std::string event, std::string_view start, std::string_view end) {
-    return std::vector<Field>{{"inputField" + event + "Start", start, 0},
-                              {"inputField" + event + "End", end, 0}};
+    return std::vector<Field>{{"inputField" + event + "Start", start, 0, /*isUnixTime=*/true},
+                              {"inputField" + event + "End", end, 0, /*isUnixTime=*/true}};
   };
   const auto with = [](std::vector<Field> first, std::vector<Field> then) {
     first.insert(first.end(), then.begin(), then.end());

@@ -97,6 +97,14 @@ TEST_F(CheatOrDebugPopupTest, AForceSetTakesWholeNumbersAndFallsBackForTheRest) 
                 App::RemoteVarsIdleInterstitialTimer, 90},
            Case{"buttonForceSetOlympics", "inputFieldIdleInterstitialTimer", "30",
                 App::RemoteVarsIdleInterstitialTimer, 30},
+           // Beyond an int, which the game reads these as: it would throw at every read.
+           Case{"buttonForceSetHalloween", "inputFieldFreeHint", "9999999999",
+                App::RemoteVarsFreeHint, 2},
+           Case{"buttonForceSetOlympics", "inputFieldIdleInterstitialTimer", "9999999999",
+                App::RemoteVarsIdleInterstitialTimer, 30},
+           // An event's window is in unix seconds, which outgrow an int in 2038.
+           Case{"buttonForceSetHalloween", "inputFieldHalloweenStart", "4102444800",
+                App::RemoteVarsTleHalloweenStart, 4102444800},
        }) {
     Type(each.field, each.typed);
     Press(each.button);

@@ -131,6 +131,20 @@ TEST_F(MenuOnBoardingJourney, TheAssembleMessagesKeepClearOfTheCityTheyPointAt) 
   EXPECT_FALSE(Overlap("goBubble/textMessage", "gachaCityUI_1"));
 }
 
+TEST_F(MenuOnBoardingJourney, LeavingTheCardsAsTheAssembleMessageComesUpLeavesTheMenuFree) {
+  WinTheFirstBook();
+  TheCardsStep();
+  TheFreePackBought();
+  ThePackOpened();
+  Follow("gachaCardCollectionTabIndicator");
+  // The next message takes no touch while it comes up: this one reaches the banner behind it.
+  Do({"tap HaveCompleteCardSetOverlayUI/buttonOverlay", "step 0.2",
+      "tap bannerSpecialItem/buttonGetPack", "step 1.5"});
+  EXPECT_FALSE(FindWidget("LetsAssembleOverlayUI/buttonOverlay")) << "no dimmer over the shop";
+  EXPECT_TRUE(CanTap("gachaCardCollectionTabIndicator"));
+  EXPECT_NE(Get("onboarding-assemble-card"), "True");
+}
+
 TEST_F(MenuOnBoardingJourney, AKillRightAfterTheFreePackGivesNoSecondOne) {
   WinTheFirstBook();
   TheCardsStep();

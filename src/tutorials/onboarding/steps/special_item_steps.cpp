@@ -92,7 +92,20 @@ Routine OnBoardingAssembleCards::PlayRoutine() {
   iconHand->SetRotation(hand_rotation::AtScreen);
   iconHand->SetTarget(&gachaCity->GetNode());
   iconHand->AnimateTap();
-  co_await WaitForSignal(this, &gachaCity->onClick);
+  // The message takes no touch while it comes up, so a tap then can still leave the cards (the
+  // banner's pack button leads to the shop): the step then ends here, undone, rather than dim a
+  // screen on which its tile is gone.
+  const auto tapped = std::make_shared<bool>(false);
+  gachaCity->onClick.Connect(this, [tapped] { *tapped = true; });
+  co_await WaitUntil(
+      [tapped, cards = Menu().pageGachaCardCollection] { return *tapped || !cards->IsSelected(); });
+  gachaCity->onClick.Disconnect(this);
+  if (!*tapped) {
+    HideHand();
+    letsAssembleOverlayUI->InstantHide();
+    gachaCity->ResetSortingOrder();
+    co_return;
+  }
   TrackOnce(PrefsTrackForceTapOneCity, "select", "city_2");
   HideHand();
   letsAssembleOverlayUI->InstantHide();
