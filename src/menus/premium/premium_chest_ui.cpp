@@ -28,11 +28,12 @@ Node& PremiumChestUI::AddTo(Node& list, int chestPrice) {
                               .Add<ImageShineEffect>(ShineOptions{.playOnAwake = true});
   const Element price =
       card_parts::Plate("keyAmountText", fmt::format("{} <sprite=0/>", chestPrice), tone::Green);
+  // The title sits at the foot, like the books' captions beside it, so the floating no-ads
+  // badge over the list's top-right corner never covers it.
   const Element card =
       Card(
-          {Line(ChestTitle, style::Body.On(tone::Plum)),
-           Stack{Symbol("glow", BookCardSize.x, palette::Gold).CenteredAt(anchor::Center), picture},
-           price},
+          {Stack{Symbol("glow", BookCardSize.x, palette::Gold).CenteredAt(anchor::Center), picture},
+           price, Line(ChestTitle, style::Body.On(tone::Plum))},
           tone::Plum)
           .Gap(space::Tiny)
           .Padding(space::Small);
