@@ -50,6 +50,8 @@ inline constexpr Tone Grey{Color::Hex(0xB7C2D6), Color::Hex(0x919DB6), Color::He
 inline constexpr Tone Ink{palette::Ink, Color::Hex(0x2A2440), Color::Hex(0x2A2440)};
 inline constexpr Tone Paper{palette::Paper, Color::Hex(0xDFC9A0), palette::Ink};
 inline constexpr Tone White{palette::White, palette::Edge, palette::Ink};
+/// The cards in a level's tray: they stand out from the tray and from a sticker's white border.
+inline constexpr Tone Tray{palette::Mist, Color::Hex(0xB3D8F2), palette::Ink};
 }  // namespace tone
 
 struct TextStyle {

@@ -33,7 +33,7 @@ ui::Element StickerCard() {
   return Stack{
       Stack(ChunkLayers(radius::Medium, Finish::Matt))
           .Fill({SideMargin, 0})
-          .Do(PaintChunk(tone::White)),
+          .Do(PaintChunk(tone::Tray)),
       Stack{Picture(nullptr, Vec2(0)).Name("iconSticker")}.Fill(
           {PictureSides, PictureMargin, PictureSides, PictureMargin + LipHeight}),
       // The badge has a holder as large as the card, so that it can grow from the card's centre.
