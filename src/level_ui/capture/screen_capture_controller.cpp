@@ -4,6 +4,8 @@
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/routine/waits.h"
+#include "engine/tween/tweens.h"
 #include "level_ui/capture/page_picture.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "platform/alerts.h"
@@ -16,6 +18,16 @@
 
 namespace peel {
 namespace {
+
+constexpr float DownloadButtonSeconds = 0.25f;
+constexpr float OutcomeDelay = 0.5f;
+
+Routine ShowDownloadOutcome(ScreenCaptureController::DownloadButton download, bool isSaved) {
+  download.outcome->SetText(isSaved ? "Saved to Gallery" : "Save Failed");
+  co_await WaitSeconds(OutcomeDelay);
+  download.outcome->GetNode().SetActive(true);
+  TweenScale(download.button, 1, DownloadButtonSeconds).From(0).Ease(Ease::OutBack).Unscaled();
+}
 
 constexpr const char* VideoPlacement = "download_image_rv";
 constexpr float SavedPanelDelay = 0.5f;
@@ -107,6 +119,20 @@ void ScreenCaptureController::ProcessShare(std::string png) {
                      .png = png.empty() ? lastSavedPng : std::move(png),
                      .text = DeviceInfo::Get().ProductName()},
                     {this, [this](bool) { onShareCompleted.Raise(); }});
+}
+
+void ScreenCaptureController::CaptureFrom(Component& owner, DownloadButton download,
+                                          bool isDailyResult) {
+  download.button->SetInteractable(false);
+  TweenScale(download.button, 0, DownloadButtonSeconds)
+      .Ease(Ease::OutBack)
+      .Unscaled()
+      .HideOnComplete(download.iconGroup);
+  onCaptureCompleted.Connect(&owner, [this, owner = &owner, download](bool isSaved) {
+    onCaptureCompleted.Disconnect(owner);
+    owner->StartRoutine(ShowDownloadOutcome(download, isSaved));
+  });
+  Capture(isDailyResult);
 }
 
 }  // namespace peel

@@ -5,6 +5,8 @@
 
 #include "core/framework/scene_singleton.h"
 #include "engine/base/signal.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text.h"
 
 namespace peel {
 
@@ -41,6 +43,16 @@ class ScreenCaptureController : public SceneSingleton<ScreenCaptureController> {
   /// Raised with whether the picture was stored.
   Signal<bool> onCaptureCompleted;
   Signal<> onShareCompleted;
+
+  /// A result screen's download button, and what it shows while its picture is saved.
+  struct DownloadButton {
+    Ref<Button> button;
+    Ref<Node> iconGroup;
+    Ref<Text> outcome;
+  };
+  /// Shrinks the button away, takes the picture, then brings the button back with the outcome
+  /// written beside it. The wait ends with `owner`.
+  void CaptureFrom(Component& owner, DownloadButton download, bool isDailyResult);
 
  private:
   Routine CaptureRoutine(bool isDailyResult);

@@ -46,7 +46,6 @@ constexpr float PhotoInterval = 0.35f;
 constexpr float DetailStartY = -30;
 constexpr float BurstSeconds = 3;
 constexpr float ConfettiSeconds = 2;
-constexpr float OutcomeDelay = 0.5f;
 constexpr float GiftPunchDegrees = 8;
 constexpr float GiftPunchSeconds = 0.6f;
 constexpr float GiftRestSeconds = 2;
@@ -307,24 +306,9 @@ void ResultUIController::ButtonDownload_OnClick() {
 }
 
 void ResultUIController::CapturePicture() {
-  view.buttonDownload->SetInteractable(false);
-  TweenScale(view.buttonDownload, 0, Seconds)
-      .Ease(Ease::OutBack)
-      .Unscaled()
-      .HideOnComplete(view.rectDownloadIconGroup);
-  const auto capture = ScreenCaptureController::Instance();
-  capture->onCaptureCompleted.Connect(this, [this, capture](bool isSaved) {
-    capture->onCaptureCompleted.Disconnect(this);
-    StartRoutine(DownloadOutcomeRoutine(isSaved));
-  });
-  capture->Capture(Game().IsDaily());
-}
-
-Routine ResultUIController::DownloadOutcomeRoutine(bool isSaved) {
-  view.rectDownloadSuccessGroup->SetText(isSaved ? "Saved to Gallery" : "Save Failed");
-  co_await WaitSeconds(OutcomeDelay);
-  view.rectDownloadSuccessGroup->SetActive(true);
-  TweenScale(view.buttonDownload, 1, Seconds).From(0).Ease(Ease::OutBack).Unscaled();
+  ScreenCaptureController::Instance()->CaptureFrom(
+      *this, {view.buttonDownload, view.rectDownloadIconGroup, view.rectDownloadSuccessGroup},
+      Game().IsDaily());
 }
 
 }  // namespace peel

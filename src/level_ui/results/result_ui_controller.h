@@ -59,7 +59,6 @@ class ResultUIController : public SceneSingleton<ResultUIController> {
   void PayRewardAgain();
   void ButtonDownload_OnClick();
   void CapturePicture();
-  Routine DownloadOutcomeRoutine(bool isSaved);
 
   ResultView view;
   RewardPtr reward;

@@ -51,7 +51,6 @@ constexpr float NavigationStep = 1.425f;
 constexpr float DetailRise = 30;
 constexpr float ConfettiSeconds = 2;
 constexpr float BurstSeconds = 3;
-constexpr float OutcomeDelay = 0.5f;
 constexpr float WaveDelay = 0.25f;
 constexpr float GiftPunchDegrees = 8;
 constexpr float GiftPunchSeconds = 0.6f;
@@ -377,24 +376,9 @@ void WeeklyResultUIController::ButtonDownload_OnClick() {
 }
 
 void WeeklyResultUIController::CapturePicture() {
-  view.buttonDownload->SetInteractable(false);
-  TweenScale(view.buttonDownload, 0, Seconds)
-      .Ease(Ease::OutBack)
-      .Unscaled()
-      .HideOnComplete(view.rectDownloadIconGroup);
-  const auto capture = ScreenCaptureController::Instance();
-  capture->onCaptureCompleted.Connect(this, [this, capture](bool isSaved) {
-    capture->onCaptureCompleted.Disconnect(this);
-    StartRoutine(DownloadOutcomeRoutine(isSaved));
-  });
-  capture->Capture(Game().IsDaily());
-}
-
-Routine WeeklyResultUIController::DownloadOutcomeRoutine(bool isSaved) {
-  view.rectDownloadSuccessGroup->SetText(isSaved ? "Saved to Gallery" : "Save Failed");
-  co_await WaitSeconds(OutcomeDelay);
-  view.rectDownloadSuccessGroup->GetNode().SetActive(true);
-  TweenScale(view.buttonDownload, 1, Seconds).From(0).Ease(Ease::OutBack).Unscaled();
+  ScreenCaptureController::Instance()->CaptureFrom(
+      *this, {view.buttonDownload, view.rectDownloadIconGroup, view.rectDownloadSuccessGroup},
+      Game().IsDaily());
 }
 
 }  // namespace peel

@@ -90,7 +90,6 @@ class WeeklyResultUIController : public SceneSingleton<WeeklyResultUIController>
   void ButtonBonusReward_OnClick();
   void ButtonDownload_OnClick();
   void CapturePicture();
-  Routine DownloadOutcomeRoutine(bool isSaved);
 
   View view;
   Sequence sequenceShow;
