@@ -8,7 +8,6 @@
 #include "core/kit/kit.h"
 #include "core/util/screen_utils.h"
 #include "economy/popup/reward_popup_controller.h"
-#include "engine/ui/inspection.h"
 #include "level_ui/gift/gift_box.h"
 #include "level_ui/gift/power_up_gift.h"
 #include "level_ui/in_game_ui_controller.h"
@@ -37,15 +36,11 @@ void ReleaseAds() {
 /// Beside its sticker, but wholly in the open part of the screen, so that no bar, no button down
 /// the sides and not the tray covers the box where it lands.
 Vec2 OpenPlaceNear(Vec2 stickerPosition) {
-  const InGameUIController& hud = *InGameUIController::Instance();
-  const HudUpperBars& bars =
-      hud.IsWeeklyLeaderboardEnabled() ? hud.Bars().weekly : hud.Bars().general;
-  const Rect open{
-      {ScreenRectOf(*bars.rectLeftButtons).max.x, ScreenRectOf(hud.BoardUI()).max.y},
-      {ScreenRectOf(*bars.rectRightButtons).min.x, ScreenRectOf(*bars.rectTopButtons).min.y}};
   const Vec2 point = VectorUtils::ToScreenPoint(stickerPosition);
   const Vec2 half = VectorUtils::ToScreenPoint(stickerPosition + GiftBox::Extent() / 2.0f) - point;
-  const Rect room = open.Expanded(-half);
+  const Ref<InGameUIController> hud = InGameUIController::Instance();
+  if (!hud) return stickerPosition;
+  const Rect room = hud->OpenScreenRect().Expanded(-half);
   if (room.IsEmpty()) return stickerPosition;
   return VectorUtils::ToWorldPoint(
       {std::clamp(point.x, room.min.x, room.max.x), std::clamp(point.y, room.min.y, room.max.y)});
