@@ -139,6 +139,42 @@ TEST_F(GraphicsTest, CountsWhatTheGpuHoldsUntilATextureHasGone) {
   EXPECT_EQ(device.TextureBytes(), before);
 }
 
+TEST_F(GraphicsTest, AfterAReleaseTheNextFrameKeepsOnlyThePicturesThatItDraws) {
+  const GpuDevice& device = GlContext::Require().Device();
+  const Layer hidden = Layer::Named("Hidden");
+  camera.SetCullingMask(LayerMask::AllBut(hidden));
+  SpriteRenderer& painted = Put(Solid(Red));
+  painted.GetNode().SetLayer(hidden);
+  Camera& painter = scene.AddChild("painter").Add<Camera>(2);
+  const TexturePtr target = Texture::MakeTarget(20, 20);
+  painter.SetTarget(target);
+  painter.SetCullingMask(hidden);
+  Put(Solid(Green), {-3, 0});
+  SpriteRenderer& left = Put(Solid(Blue), {3, 0});
+  SpriteRenderer& canvas = Put(Sprite::FromTexture(target, {10}), {0, 3});
+  Graphics::Get().Screenshot();
+  const std::size_t all = device.TextureBytes();
+  const std::size_t red = painted.GetSprite()->GetTexture()->Bytes();
+  const std::size_t blue = left.GetSprite()->GetTexture()->Bytes();
+
+  // Nothing goes until a release, and then only what the next frame does not draw.
+  painter.SetEnabled(false);
+  left.SetEnabled(false);
+  canvas.SetEnabled(false);
+  Graphics::Get().Screenshot();
+  EXPECT_EQ(device.TextureBytes(), all);
+  Graphics::Get().ReleaseUndrawnPictures();
+  EXPECT_THAT(At({-3, 0}), Shows(Green));
+  EXPECT_EQ(device.TextureBytes(), all - red - blue);
+
+  // A released picture comes back when it is drawn; a target keeps what its camera drew.
+  left.SetEnabled(true);
+  canvas.SetEnabled(true);
+  EXPECT_THAT(At({3, 0}), Shows(Blue));
+  EXPECT_THAT(At({0, 3.5f}), Shows(Red));
+  EXPECT_EQ(device.TextureBytes(), all - red);
+}
+
 TEST_F(GraphicsTest, TellsWhenARendererEntersAndLeavesTheView) {
   SpriteRenderer& sprite = Put(Solid(Red), {7.5f, 0});
   std::string events;
