@@ -107,19 +107,26 @@ TEST_F(GraphicsTest, SlicedSpriteKeepsItsBorder) {
 }
 
 TEST_F(GraphicsTest, AShrunkPictureIsAveragedAndNeverBleedsItsNeighbours) {
-  Bitmap stripes(160, 160, White);
-  for (int i = 0; i < 160 * 160; ++i) {
-    if (i % 8 != 0) stripes.Pixels()[i] = Black;
-  }
-  AtlasBuilder builder;
-  builder.Add("before", Bitmap(161, 161, Red));
-  builder.Add("stripes", stripes, {80});
-  builder.Add("after", Bitmap(155, 155, Red));
-  Put(Atlas::Parse(builder.Build())->Get("stripes"), {0.03f, 0.03f});
+  // Drawn from the smallest mipmap of its page, each pixel of which is `period` pixels wide.
+  for (const auto& [levels, period] : {std::pair(4, 8), {3, 4}}) {
+    Bitmap stripes(160, 160, White);
+    for (int i = 0; i < 160 * 160; ++i) {
+      if (i % period != 0) stripes.Pixels()[i] = Black;
+    }
+    AtlasBuilder builder(4096, levels);
+    builder.Add("before", Bitmap(161, 161, Red));
+    builder.Add("stripes", stripes, {10.0f * period});
+    builder.Add("after", Bitmap(155, 155, Red));
+    SpriteRenderer& sprite = Put(Atlas::Parse(builder.Build())->Get("stripes"), {0.03f, 0.03f});
 
-  EXPECT_THAT(At({0, 0}), Shows(Color32{32, 32, 32, 255}));
-  const Bitmap shot = Graphics::Get().Screenshot();
-  EXPECT_TRUE(std::ranges::all_of(shot.Pixels(), [](Color32 pixel) { return pixel.r == pixel.g; }));
+    const auto grey = static_cast<std::uint8_t>(256 / period);
+    EXPECT_THAT(At({0, 0}), Shows(Color32{grey, grey, grey, 255})) << levels;
+    const Bitmap shot = Graphics::Get().Screenshot();
+    EXPECT_TRUE(std::ranges::all_of(shot.Pixels(), [](Color32 pixel) {
+      return pixel.r == pixel.g;
+    })) << levels;
+    sprite.GetNode().DestroyNow();
+  }
 }
 
 TEST_F(GraphicsTest, CountsWhatTheGpuHoldsUntilATextureHasGone) {
