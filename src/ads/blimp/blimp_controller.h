@@ -63,6 +63,8 @@ class BlimpController : public SceneSingleton<BlimpController> {
   Vec2 RandomTargetPoint() const;
   Vec2 OffScreenPoint() const;
   Vec2 OffStagePoint() const;
+  /// Where the whole blimp may be, in screen pixels from the bottom left.
+  Rect FlightArea() const;
 
  private:
   void OnWake() override;
@@ -80,6 +82,7 @@ class BlimpController : public SceneSingleton<BlimpController> {
   void Arrive();
   void TurnOn(float seconds);
   void ResetRewardLayout();
+  Vec2 DrawnPixelSize() const;
   void Pay();
 
   BlimpSettings settings;
@@ -100,6 +103,8 @@ class BlimpController : public SceneSingleton<BlimpController> {
   float durationIdleCount = 0;
   float speed = 0;
   int idleMoves = 0;
+  Vec2 flownScreen{0};
+  bool isRetargetPending = false;
   /// The flight and the turn are played here rather than tweened, so that a new path, which comes
   /// every few seconds, allocates nothing: the buffers keep their room.
   struct Flight {

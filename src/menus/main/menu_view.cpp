@@ -31,6 +31,8 @@ constexpr float StripHeight = TouchTarget + 2 * space::Tiny;
 /// The bars reach this far beyond the safe area, to lie behind a notch or the banner.
 constexpr float Bleed = 800;
 constexpr float EdgeThickness = 6;
+/// Holds the tallest floating button, the no-ads badge.
+constexpr float ShelfHeight = 176 + 2 * space::Tiny;
 
 Element BookList(std::string name, Ref<ScrollView>& scroll, Ref<Node>& content) {
   return BookGrid(std::move(name)).Into(scroll).Part("content", content);
@@ -135,27 +137,41 @@ Element GridPages(MenuView& view) {
       .Into(view.goNonlinearLevelPage);
 }
 
-Element HomePage(MenuView& view) {
+/// Under the grids the floating buttons stand on a shelf of their own: over the books they would
+/// cover the corners of the cards. The linear look has room beside its chain, and moves them there.
+Element FloatingShelf(MenuView& view) {
   const Element floatingButtons = Row{
       AdventFloating("adventFloatingUI").Into(view.adventFloatingUI).Hidden(),
       IconButton("buttonNews", "newspaper", tone::Orange).Into(view.buttonNews).Hidden(),
   };
+  return Stack{
+      Backdrop(palette::Edge).Fill({-Bleed, 0, -Bleed, 0}),
+      Backdrop(palette::Tray).Fill({-Bleed, EdgeThickness, -Bleed, 0}),
+      floatingButtons.Name("goNewFloatingButtons")
+          .At(anchor::Right, {-space::Medium, 0})
+          .Into(view.goNewFloatingButtons),
+  }
+      .Name("floatingShelf")
+      .Height(ShelfHeight)
+      .Stretch()
+      .Into(view.floatingShelf);
+}
+
+Element HomePage(MenuView& view) {
   const Element books = Stack{
       GridPages(view),
       LinearLevelPage()
           .Hidden()
           .Into(view.goLinearLevelPage)
           .Part("contentLinearLevel", view.contentLinearLevel),
-      floatingButtons.Name("goNewFloatingButtons")
-          .At(anchor::BottomRight, {-space::Small, space::Medium})
-          .Into(view.goNewFloatingButtons),
-      // Below the strip of the grid's tabs, whose last tab it would otherwise cover.
+      // As low as it would sit below the grids' strip of tabs.
       Column{}
           .Name("topRightFloatingButtonsParent")
           .At(anchor::TopRight, {-space::Medium, -(StripHeight + space::Medium)})
           .Into(view.topRightFloatingButtonsParent),
   };
-  return TabPage("pageHome", {Column{Banners(view), books.Grow().Stretch()}.Gap(0).Fill()})
+  return TabPage("pageHome",
+                 {Column{Banners(view), books.Grow().Stretch(), FloatingShelf(view)}.Gap(0).Fill()})
       .Into(view.pageHome);
 }
 
