@@ -226,10 +226,12 @@ TEST_F(Blimp, KeepsClearOfTheTopBarAndTheButtonsBesideItAlsoOnANewScreen) {
     const int moves = Airship().IdleMoves();
     while (Airship().IdleMoves() == moves || Airship().IsMoving()) RunSeconds(0.5f);
   }
-  Screen::Get().Resize(ScreenHeight, ScreenWidth);
+  const Vec2 upright = Screen::Get().Size();
+  Screen::Get().Resize(static_cast<int>(upright.y), static_cast<int>(upright.x));
   RunSeconds(0.5f);
   while (Airship().IsMoving()) RunSeconds(0.5f);
   expectClear("on a screen held the other way");
+  Screen::Get().Resize(static_cast<int>(upright.x), static_cast<int>(upright.y));
 }
 
 TEST_F(Blimp, ATouchOnItPlaysTheVideoAndTheEndOfTheLevelTakesItAway) {
