@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "ads/blimp/blimp_points.h"
 #include "core/animation/tween_shortcuts.h"
@@ -202,7 +203,7 @@ void BlimpController::Enter() {
   ResetRewardLayout();
   TweenShortcuts::ScaleIn(view.blimp, ScaleSeconds);
   view.clickable->GetNode().SetActive(true);
-  Move(OffScreenPoint(), target, false);
+  Move(OffScreenPoint(), target, Leg::ComingOn);
 }
 
 void BlimpController::Leave() {
@@ -211,20 +212,22 @@ void BlimpController::Leave() {
   const Vec2 exit = OffStagePoint();
   KillTweens(view.blimp);
   Face(exit);
-  Move(view.blimp->WorldPosition(), exit, true);
+  Move(view.blimp->WorldPosition(), exit, Leg::Leaving);
 }
 
 void BlimpController::IdleMove() {
   ++idleMoves;
   const Vec2 target = RandomTargetPoint();
   Face(target);
-  Move(view.blimp->WorldPosition(), target, false);
+  Move(view.blimp->WorldPosition(), target, Leg::Drifting);
 }
 
-void BlimpController::Move(Vec2 start, Vec2 end, bool isLeaving) {
+void BlimpController::Move(Vec2 start, Vec2 end, Leg leg) {
+  const bool isLeaving = leg == Leg::Leaving;
   isMoving = true;
   view.blimp->SetWorldPosition(start);
   curve.GeneratePositions(start, end, flight.path);
+  if (!isLeaving) KeepPathClear(leg == Leg::ComingOn);
   flight.reach.clear();
   float length = 0;
   for (size_t i = 0; i < flight.path.size(); ++i) {
@@ -317,6 +320,20 @@ Vec2 BlimpController::RandomTargetPoint() const {
   const Vec2 target =
       BlimpPoints::RandomTarget(ScreenSize(), BlimpSize(), settings.blimpPadding, Random::Shared());
   return VectorUtils::ToWorldPoint(BlimpPoints::Inside(target, DrawnPixelSize(), FlightArea()));
+}
+
+/// An arc bulges beyond the points that it joins: pulled back, it passes under no bar on the way.
+/// On the way in, which comes from beyond the right edge, only down from the top.
+void BlimpController::KeepPathClear(bool isComingOn) {
+  const Rect area = FlightArea();
+  const Vec2 size = DrawnPixelSize();
+  // From where it is, even when that is not clear, as after the screen has changed under it.
+  for (Vec2& point : std::span(flight.path).subspan(1)) {
+    const Vec2 onScreen = VectorUtils::ToScreenPoint(point);
+    const Vec2 clear = BlimpPoints::Inside(onScreen, size, area);
+    point = VectorUtils::ToWorldPoint(isComingOn ? Vec2(onScreen.x, std::min(onScreen.y, clear.y))
+                                                 : clear);
+  }
 }
 
 /// With the bob and the pulse, which move it about the point that it flies to.

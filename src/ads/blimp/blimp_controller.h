@@ -77,7 +77,9 @@ class BlimpController : public SceneSingleton<BlimpController> {
   void IdleMove();
   float RandomIdleWait() const;
   void Face(Vec2 target);
-  void Move(Vec2 start, Vec2 end, bool isLeaving);
+  enum class Leg { ComingOn, Drifting, Leaving };
+  void Move(Vec2 start, Vec2 end, Leg leg);
+  void KeepPathClear(bool isComingOn);
   void Fly(float seconds);
   void Arrive();
   void TurnOn(float seconds);
