@@ -31,8 +31,6 @@ constexpr float StripHeight = TouchTarget + 2 * space::Tiny;
 /// The bars reach this far beyond the safe area, to lie behind a notch or the banner.
 constexpr float Bleed = 800;
 constexpr float EdgeThickness = 6;
-/// Holds the tallest floating button, the no-ads badge.
-constexpr float ShelfHeight = 176 + 2 * space::Tiny;
 
 Element BookList(std::string name, Ref<ScrollView>& scroll, Ref<Node>& content) {
   return BookGrid(std::move(name)).Into(scroll).Part("content", content);
@@ -138,22 +136,21 @@ Element GridPages(MenuView& view) {
 }
 
 /// Under the grids the floating buttons stand on a shelf of their own: over the books they would
-/// cover the corners of the cards. The linear look has room beside its chain, and moves them there.
+/// cover the corners of the cards. It is as tall as its tallest button, a timed offer's with its
+/// pill and bar among them. The linear look has room beside its chain, and moves them there.
 Element FloatingShelf(MenuView& view) {
   const Element floatingButtons = Row{
       AdventFloating("adventFloatingUI").Into(view.adventFloatingUI).Hidden(),
       IconButton("buttonNews", "newspaper", tone::Orange).Into(view.buttonNews).Hidden(),
   };
-  return Stack{
-      Backdrop(palette::Edge).Fill({-Bleed, 0, -Bleed, 0}),
-      Backdrop(palette::Tray).Fill({-Bleed, EdgeThickness, -Bleed, 0}),
-      floatingButtons.Name("goNewFloatingButtons")
-          .At(anchor::Right, {-space::Medium, 0})
-          .Into(view.goNewFloatingButtons),
-  }
+  return Column{floatingButtons.Name("goNewFloatingButtons").Into(view.goNewFloatingButtons)}
       .Name("floatingShelf")
-      .Height(ShelfHeight)
+      .Gap(0)
+      .Align(anchor::Right)
+      .Padding({space::Medium, EdgeThickness + space::Tiny, space::Medium, space::Tiny})
       .Stretch()
+      .Behind(Backdrop(palette::Tray).Fill({-Bleed, EdgeThickness, -Bleed, 0}))
+      .Behind(Backdrop(palette::Edge).Fill({-Bleed, 0, -Bleed, 0}))
       .Into(view.floatingShelf);
 }
 
