@@ -63,6 +63,8 @@ class BlimpController : public SceneSingleton<BlimpController> {
   Vec2 RandomTargetPoint() const;
   Vec2 OffScreenPoint() const;
   Vec2 OffStagePoint() const;
+  /// Where the whole blimp may be, in screen pixels from the bottom left.
+  Rect FlightArea() const;
 
  private:
   void OnWake() override;
@@ -75,11 +77,14 @@ class BlimpController : public SceneSingleton<BlimpController> {
   void IdleMove();
   float RandomIdleWait() const;
   void Face(Vec2 target);
-  void Move(Vec2 start, Vec2 end, bool isLeaving);
+  enum class Leg { ComingOn, Drifting, Leaving };
+  void Move(Vec2 start, Vec2 end, Leg leg);
+  void KeepPathClear(bool isComingOn);
   void Fly(float seconds);
   void Arrive();
   void TurnOn(float seconds);
   void ResetRewardLayout();
+  Vec2 DrawnPixelSize() const;
   void Pay();
 
   BlimpSettings settings;
@@ -100,6 +105,8 @@ class BlimpController : public SceneSingleton<BlimpController> {
   float durationIdleCount = 0;
   float speed = 0;
   int idleMoves = 0;
+  Vec2 flownScreen{0};
+  bool isRetargetPending = false;
   /// The flight and the turn are played here rather than tweened, so that a new path, which comes
   /// every few seconds, allocates nothing: the buffers keep their room.
   struct Flight {
