@@ -1,7 +1,8 @@
+#include "platform/event_data.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/event_data.h"
 #include "support/allocations.h"
 
 namespace peel {

@@ -91,10 +91,12 @@ void BlimpController::SetClickable(bool clickable) {
   view.clickable->interactable = clickable;
 }
 
-// A pause holds the flight and the turn too, since they move only in Update.
+// A pause holds the flight and the turn too, since they move only in Update, and a scaling that
+// is under way, as it would a tween.
 void BlimpController::Pause() {
   SetClickable(false);
   isPaused = true;
+  scaling.isHeld = true;
   PauseTweens(view.blimp);
   PauseTweens(view.rewardIcon->GetNode());
 }
@@ -102,6 +104,7 @@ void BlimpController::Pause() {
 void BlimpController::Unpause() {
   SetClickable(true);
   isPaused = false;
+  scaling.isHeld = false;
   ResumeTweens(view.blimp);
   ResumeTweens(view.rewardIcon->GetNode());
 }
@@ -136,8 +139,8 @@ void BlimpController::Update() {
   if (!isPaused) {
     if (turn.isUnderway) TurnOn(delta);
     if (flight.isUnderway) Fly(delta);
-    if (scaling.isUnderway) ScaleOn(Clock::Get().RealDeltaTime());
   }
+  if (scaling.isUnderway && !scaling.isHeld) ScaleOn(Clock::Get().RealDeltaTime());
   const GameController& level = *GameController::Instance();
   if (level.IsFinished() || !isEnabled) return;
   // Applied also while paused, so that it overrides what a pause set.

@@ -124,6 +124,9 @@ class BlimpController : public SceneSingleton<BlimpController> {
     float elapsed = 0;
     bool isGrowing = false;
     bool isUnderway = false;
+    /// Held by a pause that came while it was under way, as a paused tween is; one started
+    /// later runs.
+    bool isHeld = false;
   } scaling;
   // The layout that the bobbing and turning start from
   Vec2 initialIconScale{1}, initialIconPosition{0};
