@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/inspection.h"
 #include "level_ui/powerups/powerup_ui.h"
 #include "menus/linear/linear_ftue_books_controller.h"
 #include "puzzle/game_controller.h"
@@ -87,6 +88,12 @@ float InGameUIController::GetRectTopButtonsOffset() const {
 
 float InGameUIController::GetRectBottomButtonsOffset() const {
   return WorldRectOf(*bars.rectBottomButtons).Size().y;
+}
+
+Rect InGameUIController::OpenScreenRect() const {
+  const HudUpperBars& upper = IsWeeklyLeaderboardEnabled() ? bars.weekly : bars.general;
+  return {{ScreenRectOf(*upper.rectLeftButtons).max.x, ScreenRectOf(BoardUI()).max.y},
+          {ScreenRectOf(*upper.rectRightButtons).min.x, ScreenRectOf(*upper.rectTopButtons).min.y}};
 }
 
 void InGameUIController::HideInGameUIAnimation(float duration, bool onlyHideBoard) {

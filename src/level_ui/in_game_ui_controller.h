@@ -39,6 +39,9 @@ class InGameUIController : public SceneSingleton<InGameUIController>,
   float GetTopBoardYPosition() const;
   float GetRectTopButtonsOffset() const;
   float GetRectBottomButtonsOffset() const;
+  /// In screen points, the part of the page that neither the top bar, the columns of buttons down
+  /// each side nor the tray covers.
+  Rect OpenScreenRect() const;
 
   // ---- The whole display leaving and returning
 

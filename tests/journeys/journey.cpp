@@ -114,6 +114,19 @@ std::optional<JsonReader> Journey::FindWidget(std::string_view pathEnd) {
   return std::nullopt;
 }
 
+bool Journey::Overlap(std::string_view one, std::string_view other) {
+  const std::optional<JsonReader> a = FindWidget(one), b = FindWidget(other);
+  EXPECT_TRUE(a && b) << one << " and " << other << " must show";
+  if (!a || !b) return true;
+  const auto edge = [](const JsonReader& widget, int index) {
+    return widget["rect"].Items()[index].Float();
+  };
+  const auto apart = [&](const JsonReader& first, const JsonReader& second, int axis) {
+    return edge(first, axis) + edge(first, axis + 2) <= edge(second, axis);
+  };
+  return !(apart(*a, *b, 0) || apart(*b, *a, 0) || apart(*a, *b, 1) || apart(*b, *a, 1));
+}
+
 std::vector<JsonReader> Journey::Journal(std::string_view service, std::string_view event) {
   const std::string path = folder.Path("journal.jsonl");
   std::vector<JsonReader> entries;

@@ -64,6 +64,8 @@ class Journey : public testing::Test {
   bool ShowsText(std::string_view text);
   /// The visible widget whose path ends like this, as `ui` lists it.
   std::optional<JsonReader> FindWidget(std::string_view pathEnd);
+  /// Whether the two widgets' rectangles meet; both must show.
+  bool Overlap(std::string_view one, std::string_view other);
   /// The journal's lines for a service, or for one of its events.
   std::vector<JsonReader> Journal(std::string_view service, std::string_view event = {});
 

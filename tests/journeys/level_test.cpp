@@ -27,6 +27,15 @@ TEST_F(PlayingALevel, TheFirstStickerIsOnDiskAtOnceWithItsMoneyAndStar) {
   EXPECT_EQ(Get("stars_counter"), "2");
 }
 
+TEST_F(PlayingALevel, TheSecretGiftLandsClearOfTheButtonsDownTheSides) {
+  // On a phone, the third sticker of this book lands under the welcome gift's button.
+  Launch({"--size", "540x960"});
+  Do({"ready", "open main 14", "ready", "place 3", "step 1"});
+  EXPECT_FALSE(Overlap("secretGiftBox", "buttonWelcomeGift"));
+  EXPECT_FALSE(Overlap("secretGiftBox", "panelNoAdsUI"));
+  Do({"tap secretGiftBox", "await buttonClaim"});
+}
+
 TEST_F(PlayingALevel, GoingHomeKeepsTheStickersAndTheViewAndPaysNothingTwice) {
   Launch();
   Do({"ready", "place 12", "step 3", "pinch 1.5", "press 270 400", "move 240 380", "move 150 300",

@@ -64,19 +64,6 @@ class MenuOnBoardingJourney : public Journey {
     return widget && (*widget)["tappable"].Bool();
   }
   int Keys() { return std::stoi(Get("currency_key").value_or("0")); }
-  /// Whether the two widgets' rectangles meet; both must show.
-  bool Overlap(std::string_view one, std::string_view other) {
-    const std::optional<JsonReader> a = FindWidget(one), b = FindWidget(other);
-    EXPECT_TRUE(a && b) << one << " and " << other << " must show";
-    if (!a || !b) return true;
-    const auto edge = [](const JsonReader& widget, int index) {
-      return widget["rect"].Items()[index].Float();
-    };
-    const auto apart = [&](const JsonReader& first, const JsonReader& second, int axis) {
-      return edge(first, axis) + edge(first, axis + 2) <= edge(second, axis);
-    };
-    return !(apart(*a, *b, 0) || apart(*b, *a, 0) || apart(*a, *b, 1) || apart(*b, *a, 1));
-  }
 };
 
 TEST_F(MenuOnBoardingJourney, TheHandLeadsFromTheCardsThroughTheFreePackToAnEquippedSouvenir) {

@@ -8,8 +8,8 @@ namespace {
 class UsingPowerups : public Journey {
  protected:
   void LaunchWithBookmarks() {
-    Launch(
-        {"--config", ConfigFile(R"({"liveOps": {"gameConfiguration": {"bookmarkEnabled": 1}}})")});
+    Launch({"--size", "540x960", "--config",
+            ConfigFile(R"({"liveOps": {"gameConfiguration": {"bookmarkEnabled": 1}}})")});
   }
 
   /// Taps an empty button, sits through its video and collects the power-up.
@@ -72,6 +72,7 @@ TEST_F(UsingPowerups, OnlyMarkingASlotCostsABookmarkAndTheMarkIsKept) {
   Earn("buttonBookmark");
   Do({"tap buttonBookmark", "step 0.5"});
   EXPECT_EQ(Get("powerupsBookmark"), "1");
+  EXPECT_FALSE(Overlap("goInstructionTap/ground", "panelNoAdsUI")) << "it covered the button";
   for (int x = 60; x < 500 && Get("powerupsBookmark") == "1"; x += 20) {
     Do({fmt::format("press {} 400", x), "release"});
   }

@@ -43,6 +43,8 @@ GiftBox& GiftBox::Create(Node& parent) {
 
 Signal<>& GiftBox::OnClick() const { return GetNode().Get<ClickableSprite>().onClick; }
 
+Vec2 GiftBox::Extent() { return BoxSize * RestScale; }
+
 void GiftBox::PopUp(Vec2 worldPosition) {
   StopMoving();
   Node& node = GetNode();

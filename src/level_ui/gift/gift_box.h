@@ -16,6 +16,9 @@ class GiftBox : public Component {
 
   Signal<>& OnClick() const;
 
+  /// The box's size on the page as it stands, without its rays.
+  static Vec2 Extent();
+
   /// Jumps up at that place, even when it stood elsewhere.
   void PopUp(Vec2 worldPosition);
   void Hide(bool withAnim);

@@ -1,5 +1,7 @@
 #include "level_ui/gift/secret_gift_ui_controller.h"
 
+#include <algorithm>
+
 #include "ads/ad_break/ad_break_controller.h"
 #include "ads/blimp/blimp_controller.h"
 #include "core/effects/image_shine_effect.h"
@@ -29,6 +31,19 @@ void ReleaseAds() {
   // Under the reward popup the level is paused, and it lets the blimp go on itself.
   if (GameController::Instance()->IsGamePaused()) return;
   if (const auto blimp = BlimpController::Instance()) blimp->Unpause();
+}
+
+/// Beside its sticker, but wholly in the open part of the screen, so that no bar, no button down
+/// the sides and not the tray covers the box where it lands.
+Vec2 OpenPlaceNear(Vec2 stickerPosition) {
+  const Vec2 point = VectorUtils::ToScreenPoint(stickerPosition);
+  const Vec2 half = VectorUtils::ToScreenPoint(stickerPosition + GiftBox::Extent() / 2.0f) - point;
+  const Ref<InGameUIController> hud = InGameUIController::Instance();
+  if (!hud) return stickerPosition;
+  const Rect room = hud->OpenScreenRect().Expanded(-half);
+  if (room.IsEmpty()) return stickerPosition;
+  return VectorUtils::ToWorldPoint(
+      {std::clamp(point.x, room.min.x, room.max.x), std::clamp(point.y, room.min.y, room.max.y)});
 }
 
 }  // namespace
@@ -66,7 +81,7 @@ void SecretGiftUIController::ShowSecretGift(Vec2 stickerPosition, int placedStic
   if (GameController::Instance()->HasSimulationCompleted()) return;
   isSecretGiftShown = true;
   lastPlacedStickersCount = placedStickersCount;
-  view.secretGiftBox->PopUp(stickerPosition);
+  view.secretGiftBox->PopUp(OpenPlaceNear(stickerPosition));
 }
 
 void SecretGiftUIController::CheckSecretGift(int placedStickersCount) {

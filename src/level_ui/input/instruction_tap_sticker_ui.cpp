@@ -11,8 +11,11 @@ namespace peel {
 namespace {
 
 constexpr int SortingOrder = 10995;
-constexpr Vec2 InstructionSize{940, 128};
+/// Narrow enough to stay between the columns of buttons down each side of a phone's screen
+/// (220 units each), so that it never covers the no-ads button.
+constexpr Vec2 InstructionSize{780, 128};
 constexpr float DistanceFromTop = 230;
+constexpr ui::TextStyle InstructionText = ui::style::Body.Sized(46).Colored(ui::palette::White);
 
 }  // namespace
 
@@ -24,8 +27,7 @@ void InstructionTapStickerUI::AddTo(Node& root) {
 
   Ref<Node> instruction;
   ui::InSafeArea({ui::Pill({ui::Icon("bookmark", ui::IconSize::Small),
-                            ui::Line("Tap a sticker to bookmark it",
-                                     ui::style::Body.Colored(ui::palette::White))})
+                            ui::Line("Tap a sticker to bookmark it", InstructionText)})
                       .Name("goInstructionTap")
                       .Size(InstructionSize)
                       .At(ui::anchor::Top, {0, -DistanceFromTop})

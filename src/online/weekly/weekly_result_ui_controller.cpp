@@ -189,7 +189,8 @@ void WeeklyResultUIController::AddTo(Node& root) {
               Bonus(view), Navigation(view)}
            .Name("rectPopup")
            .Gap(space::Small)
-           .Fill({0, 0, 0, space::Small})
+           // The ribbon keeps clear of the screen's top edge, as on the other results.
+           .Fill({0, space::Large, 0, space::Small})
            .Hidden()
            .Into(view.rectPopup)})
       .Build(canvas);

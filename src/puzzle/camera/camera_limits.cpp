@@ -38,7 +38,9 @@ float SizeForSticker(Vec2 stickerSize, float aspect) {
   constexpr float SmallStickerRoom = 2.5f, LargeStickerRoom = 1.2f;
   const float room = MathUtils::Map(std::max(stickerSize.x, stickerSize.y), SmallSticker,
                                     LargeSticker, SmallStickerRoom, LargeStickerRoom);
-  return stickerSize.x * room / aspect / 2;
+  // Whichever way is the tighter fit: the width on a phone, the height of a tall sticker or on a
+  // tablet held sideways.
+  return std::max(stickerSize.x / aspect, stickerSize.y) * room / 2;
 }
 
 float SizeForCapture(Vec2 pageSize, float nearestSize, float aspect) {

@@ -30,7 +30,8 @@ float FarthestSize(const Rect& padded, float aspect);
 /// Where the camera looks at a finished page, lower on wider screens.
 float FinishedCenterY(float aspect);
 
-/// The size that shows a sticker with room around it, the more the smaller it is.
+/// The size that shows a sticker with room around it, the more the smaller it is, across the
+/// screen and up it.
 float SizeForSticker(Vec2 stickerSize, float aspect);
 
 /// The size that frames a page for a picture.

@@ -34,7 +34,10 @@ TEST(CameraLimits, MarginsLetTheViewPastThePageAndACrossedRangeTakesItsMaximum) 
 
 TEST(CameraLimits, Framing) {
   EXPECT_FLOAT_EQ(CameraLimits::FinishedCenterY(Phone), -3.345f);
-  EXPECT_FLOAT_EQ(CameraLimits::SizeForSticker({3, 12}, Phone), 3.2f);
+  EXPECT_FLOAT_EQ(CameraLimits::SizeForSticker({12, 3}, Phone), 12.8f);
+  // A tall sticker, and any on a tablet held sideways, is fitted by its height.
+  EXPECT_FLOAT_EQ(CameraLimits::SizeForSticker({3, 12}, Phone), 7.2f);
+  EXPECT_FLOAT_EQ(CameraLimits::SizeForSticker({4, 4}, 1.6f), 5);
   EXPECT_FLOAT_EQ(CameraLimits::SizeForCapture({18, 15}, 3, Phone), 16);
   EXPECT_FLOAT_EQ(CameraLimits::SizeForCapture({9, 30}, 3, Phone), 15);
 }
