@@ -19,6 +19,7 @@
 #include "puzzle/board/sticker_slot.h"
 #include "puzzle/level/level_page.h"
 #include "puzzle/play/nested_books.h"
+#include "support/allocations.h"
 #include "support/level_test.h"
 
 namespace peel {
@@ -103,11 +104,21 @@ TEST_F(Blimp, EntersAfterItsUnpausedTimeIdlesAndLeaves) {
   RunSeconds(25);
   EXPECT_GE(Airship().IdleMoves(), 2);
   EXPECT_LE(Airship().IdleMoves(), 8);
+  const AllocationCounter leaving;
   RunSeconds(6);
   EXPECT_EQ(Airship().State(), BlimpState::OffStage);
   // It flies off, which the wait does not count.
   RunSeconds(15);
   EXPECT_FALSE(Airship().IsVisible());
+  EXPECT_FALSE(Body().IsActive()) << "it shrinks away and hides";
+  EXPECT_EQ(leaving.Count(), 0) << "its exit is played without tweens";
+
+  // Once it has been on, coming on again allocates nothing either.
+  const AllocationCounter returning;
+  RunSeconds(Airship().DurationOffStageCount() + 2);
+  EXPECT_TRUE(Airship().IsVisible());
+  EXPECT_TRUE(Body().IsActive());
+  EXPECT_EQ(returning.Count(), 0);
   EXPECT_GT(Airship().DurationOffStageCount(), 150) << "the wait starts over";
 }
 

@@ -94,10 +94,12 @@ void BlimpController::SetClickable(bool clickable) {
   view.clickable->interactable = clickable;
 }
 
-// A pause holds the flight and the turn too, since they move only in Update.
+// A pause holds the flight and the turn too, since they move only in Update, and a scaling that
+// is under way, as it would a tween.
 void BlimpController::Pause() {
   SetClickable(false);
   isPaused = true;
+  scaling.isHeld = true;
   PauseTweens(view.blimp);
   PauseTweens(view.rewardIcon->GetNode());
 }
@@ -105,6 +107,7 @@ void BlimpController::Pause() {
 void BlimpController::Unpause() {
   SetClickable(true);
   isPaused = false;
+  scaling.isHeld = false;
   ResumeTweens(view.blimp);
   ResumeTweens(view.rewardIcon->GetNode());
 }
@@ -116,16 +119,16 @@ void BlimpController::Restart() {
   durationInStageCount = settings.durationInStage;
   // A flight that was under way would otherwise land a hidden blimp.
   KillTweens(view.blimp);
-  flight.isUnderway = turn.isUnderway = false;
+  flight.isUnderway = turn.isUnderway = scaling.isUnderway = false;
   view.blimp->SetActive(false);
 }
 
 void BlimpController::ForceHide() {
   SetClickable(false);
   KillTweens(view.blimp);
-  flight.isUnderway = turn.isUnderway = false;
+  flight.isUnderway = turn.isUnderway = scaling.isUnderway = false;
   isVisible = false;
-  if (view.blimp->IsActive()) TweenShortcuts::ScaleOutDeactivate(view.blimp, ScaleSeconds);
+  if (view.blimp->IsActive()) StartScaling(false);
 }
 
 float BlimpController::RandomIdleWait() const {
@@ -140,6 +143,7 @@ void BlimpController::Update() {
     if (turn.isUnderway) TurnOn(delta);
     if (flight.isUnderway) Fly(delta);
   }
+  if (scaling.isUnderway && !scaling.isHeld) ScaleOn(Clock::Get().RealDeltaTime());
   const GameController& level = *GameController::Instance();
   if (level.IsFinished() || !isEnabled) return;
   // Applied also while paused, so that it overrides what a pause set.
@@ -201,7 +205,7 @@ void BlimpController::Enter() {
   isRetargetPending = false;
   const Vec2 target = RandomTargetPoint();
   ResetRewardLayout();
-  TweenShortcuts::ScaleIn(view.blimp, ScaleSeconds);
+  StartScaling(true);
   view.clickable->GetNode().SetActive(true);
   Move(OffScreenPoint(), target, Leg::ComingOn);
 }
@@ -211,6 +215,7 @@ void BlimpController::Leave() {
   isCountIdle = false;
   const Vec2 exit = OffStagePoint();
   KillTweens(view.blimp);
+  scaling.isUnderway = false;
   Face(exit);
   Move(view.blimp->WorldPosition(), exit, Leg::Leaving);
 }
@@ -257,8 +262,32 @@ void BlimpController::Arrive() {
   view.blimp->SetWorldPosition(flight.path.back());
   isMoving = false;
   if (!flight.isLeaving) return;
-  TweenShortcuts::ScaleOutDeactivate(view.blimp, ScaleSeconds);
+  StartScaling(false);
   isVisible = false;
+}
+
+void BlimpController::StartScaling(bool isGrowing) {
+  scaling = {.from = isGrowing ? Vec2(0) : view.blimp->Scale(),
+             .elapsed = 0,
+             .isGrowing = isGrowing,
+             .isUnderway = true};
+  if (isGrowing) {
+    view.blimp->SetScale(scaling.from);
+    view.blimp->SetActive(true);
+  }
+}
+
+// On the real clock, as the shared scale-in and scale-out are.
+void BlimpController::ScaleOn(float realSeconds) {
+  scaling.elapsed = std::min(scaling.elapsed + realSeconds, ScaleSeconds);
+  const float t = scaling.elapsed / ScaleSeconds;
+  const Vec2 to{scaling.isGrowing ? 1.0f : 0.0f};
+  const Ease ease = scaling.isGrowing ? Ease::OutBack : Ease::InBack;
+  view.blimp->SetScale(
+      LerpUnclamped(scaling.from, to, EvaluateEase(ease, t, TweenShortcuts::Overshoot)));
+  if (scaling.elapsed < ScaleSeconds) return;
+  scaling.isUnderway = false;
+  if (!scaling.isGrowing) view.blimp->SetActive(false);
 }
 
 void BlimpController::TurnOn(float seconds) {
