@@ -67,11 +67,9 @@ Element Actions(SettingsView& view) {
           Action("buttonPrivacy", "Privacy", tone::Plum, "locked")
               .Hidden()
               .Into(view.buttonPrivacy),
-          // The store restores purchases by itself, and no social login is offered: these two
-          // have nothing to do, and a button that does nothing stays away.
-          Action("buttonRestorePurchase", "Restore", tone::Plum, "shopping-bags").Hidden(),
+          // The store restores purchases by itself, so this one has nothing to do.
+          Action("buttonRestorePurchase", "Restore", tone::Plum, "shopping-bags"),
           Action("buttonConnectFacebook", "connect", tone::Sky, "link")
-              .Hidden()
               .Into(view.buttonConnectFacebook)
               .Into(view.textButtonFacebook),
       });
