@@ -20,6 +20,15 @@ struct Glyph {
   Vec2 uvMax{0};
 };
 
+/// Two characters that the font sets nearer together (negative) or farther apart than their
+/// advances alone would.
+struct KerningPair {
+  char32_t first = 0;
+  char32_t second = 0;
+  /// Added to the first one's advance, in ems.
+  float adjustment = 0;
+};
+
 /// The measures of the baked font: all that laying out a text needs.
 class GlyphTable {
  public:
@@ -35,18 +44,24 @@ class GlyphTable {
   static constexpr int FieldWidth = 2048;
 
   GlyphTable() = default;
-  explicit GlyphTable(std::vector<Glyph> glyphs);
+  explicit GlyphTable(std::vector<Glyph> glyphs, std::vector<KerningPair> pairs = {});
 
   /// The character's glyph, or the replacement character's when the font has none.
   const Glyph& Find(char32_t code) const;
+  /// What goes between the two characters besides the first one's advance, in ems: 0 for a pair
+  /// that the font does not kern.
+  float Kerning(char32_t first, char32_t second) const;
 
   /// The table as the content tool stores it.
   std::string Serialize() const;
-  /// Reads what `Serialize` wrote. Throws when the bytes are anything else.
+  /// Reads what `Serialize` wrote, or a table of the first version, which had no kerning. Throws
+  /// when the bytes are anything else.
   static GlyphTable Parse(std::string_view bytes);
 
  private:
   std::vector<Glyph> glyphs;
+  /// By the first character, then the second.
+  std::vector<KerningPair> pairs;
 };
 
 }  // namespace peel

@@ -48,6 +48,18 @@ struct Typesetter {
     return ems * character.size.Resolve(fontSize);
   }
 
+  /// What the font puts between two characters of a line besides the first one's advance, at the
+  /// first one's size. There is none at the start of a line, nor beside a picture.
+  float Kerning(const StyledCharacter* previous, const StyledCharacter& character) const {
+    if (!previous || previous->sprite >= 0 || character.sprite >= 0) return 0;
+    return font.Kerning(previous->code, character.code) * previous->size.Resolve(fontSize);
+  }
+
+  /// How far the pen moves for a character: its kerning with the one before, and its advance.
+  float Step(const StyledCharacter* previous, const StyledCharacter& character) const {
+    return Kerning(previous, character) + Advance(character);
+  }
+
   /// Removes the first line from `text`. Returns whether another follows, be it empty.
   bool TakeLine(Characters& text, Line& line) const {
     line = {.size = text.empty() || text.front().code == U'\n' ? fontSize : 0};
@@ -59,7 +71,7 @@ struct Typesetter {
         text = text.subspan(i + 1);
         return true;
       }
-      const float advance = line.advance + Advance(character);
+      const float advance = line.advance + Step(i > 0 ? &text[i - 1] : nullptr, character);
       const bool isBlank = character.code == U' ';
       if (!isBlank && format.wrap && advance > width * Tolerance && !line.characters.empty()) {
         if (afterBlank > 0) line = upToBlank;
@@ -100,16 +112,23 @@ struct Typesetter {
 
   /// Shortens a line until it fits with `mark` after it.
   void Cut(Line& line, const StyledCharacter& mark) const {
-    line.width += Advance(mark);
-    while (!line.characters.empty() && line.width > width) {
-      line.width -= Advance(line.characters.back());
-      line.characters = line.characters.first(line.characters.size() - 1);
+    Characters& kept = line.characters;
+    const auto last = [&kept](std::size_t fromEnd) {
+      return kept.size() > fromEnd ? &kept[kept.size() - 1 - fromEnd] : nullptr;
+    };
+    const auto withMark = [&] { return line.width + Step(last(0), mark); };
+    while (!kept.empty() && withMark() > width) {
+      line.width -= Step(last(1), kept.back());
+      kept = kept.first(kept.size() - 1);
     }
+    line.width = withMark();
     line.advance = line.width;
   }
 
   /// Adds the character's quad, if it shows, and moves the pen on.
-  void Place(const StyledCharacter& character, Vec2& pen, std::vector<GlyphQuad>& quads) const {
+  void Place(const StyledCharacter* previous, const StyledCharacter& character, Vec2& pen,
+             std::vector<GlyphQuad>& quads) const {
+    pen.x += Kerning(previous, character);
     const Glyph* glyph = character.sprite >= 0 ? nullptr : &font.Find(character.code);
     const float size = character.size.Resolve(fontSize);
     const Vec2 origin = pen + Vec2(0, character.rise);
@@ -175,10 +194,12 @@ void LayOutText(Characters text, const GlyphTable& font, const TextFormat& forma
     if (isCut) setter.Cut(line, mark);
     Vec2 pen{leftOf(line.width), top - line.size * GlyphTable::Ascent};
     layout.end = pen + Vec2(line.advance, 0);
+    const StyledCharacter* previous = nullptr;
     for (const StyledCharacter& character : line.characters) {
-      setter.Place(character, pen, layout.quads);
+      setter.Place(previous, character, pen, layout.quads);
+      previous = &character;
     }
-    if (isCut) setter.Place(mark, pen, layout.quads);
+    if (isCut) setter.Place(previous, mark, pen, layout.quads);
     top -= line.Height();
     ++layout.lineCount;
   });

@@ -91,6 +91,56 @@ TEST(TextLayout, ShrinksRatherThanSplitAWordAndReportsWhatStillDoesNotFit) {
   EXPECT_TRUE(Set("abc", {0, 0}, format).overflows);
 }
 
+/// As `Monospace`, with A and V set a quarter of an em nearer, either way round.
+const GlyphTable& Kerned() {
+  static const GlyphTable table = [] {
+    std::vector<Glyph> glyphs{{.code = U' ', .advance = 1}};
+    for (const char32_t code : std::u32string_view(U"AVx…")) {
+      glyphs.push_back({code, 1, {0, 0}, {1, 1}});
+    }
+    const std::vector<KerningPair> pairs{{U'A', U'V', -0.25f}, {U'V', U'A', -0.25f}};
+    return GlyphTable::Parse(GlyphTable(glyphs, pairs).Serialize());
+  }();
+  return table;
+}
+
+TEST(TextLayout, KernsAlikeWhereItMeasuresAndWhereItDraws) {
+  struct Case {
+    std::string_view text;
+    float width;
+    TextFormat format;
+    std::string_view shown;
+    float lineWidth;
+  };
+  const Case cases[] = {
+      {"AVAV", 100, {.fontSize = 10, .align = TextAlign::Left}, "AVAV", 32.5f},
+      // Kerned, each word fits a line that its advances alone would overflow.
+      {"AV AV", 17.5f, {.fontSize = 10, .align = TextAlign::Left}, "AV|AV", 17.5f},
+      {"AxV", 100, {.fontSize = 10, .align = TextAlign::Left}, "AxV", 30},
+      // A cut line makes room for the mark by what each character really took.
+      {"AVAVAV",
+       30,
+       {.fontSize = 10, .align = TextAlign::Left, .wrap = false, .ellipsis = true},
+       "AV~",
+       27.5f},
+  };
+  for (const auto& [text, width, format, shown, lineWidth] : cases) {
+    std::vector<StyledCharacter> characters;
+    ParseMarkup(text, false, characters);
+    const Vec2 measured = MeasureText(characters, Kerned(), format, width);
+    TextLayout layout;
+    LayOutText(characters, Kerned(), format, {{0, 0}, {width, 40}}, layout);
+    EXPECT_EQ(Shown(layout), shown) << text;
+    EXPECT_FALSE(layout.overflows) << text;
+    EXPECT_FLOAT_EQ(layout.quads.back().corners[2].x - layout.quads.front().corners[0].x, lineWidth)
+        << text;
+    if (format.wrap) {
+      EXPECT_FLOAT_EQ(measured.x, lineWidth) << text;
+      EXPECT_FLOAT_EQ(layout.bounds.Size().x, lineWidth) << text;
+    }
+  }
+}
+
 TEST(TextLayout, CutsALongLineWithAnEllipsis) {
   const TextLayout layout =
       Set("abcdefgh", {50, 20}, {.fontSize = 10, .wrap = false, .ellipsis = true});

@@ -9,7 +9,7 @@
 namespace peel::content {
 namespace {
 
-constexpr int Version = 1;
+constexpr int Version = 2;
 constexpr int MainPixelsPerEm = 64;
 constexpr int FallbackPixelsPerEm = 32;
 constexpr const char* FallbackFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -54,8 +54,27 @@ std::vector<GlyphPicture> DrawRange(CodeRange range, const std::vector<Source>& 
   return pictures;
 }
 
+// The kerning of each source between the characters drawn from it. Pairs whose characters come
+// from two sources are not kerned.
+std::vector<KerningPair> KerningOf(const std::vector<GlyphPicture>& pictures,
+                                   const std::vector<Source>& sources) {
+  std::vector<Typeface> faces;
+  for (const Source& source : sources) faces.emplace_back(source.file, source.pixelsPerEm);
+  std::vector<std::vector<char32_t>> drawn(faces.size());
+  for (const GlyphPicture& picture : pictures) {
+    const char32_t code = picture.glyph.code;
+    const auto face = std::ranges::find_if(faces, [code](auto& one) { return one.Has(code); });
+    drawn[face - faces.begin()].push_back(code);
+  }
+  std::vector<KerningPair> pairs;
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    std::ranges::move(faces[i].Kerning(drawn[i]), std::back_inserter(pairs));
+  }
+  return pairs;
+}
+
 // Puts the pictures on shelves, tallest first. Their fields fade to nothing, so they need no gap.
-BakedFiles Pack(std::vector<GlyphPicture> pictures) {
+BakedFiles Pack(std::vector<GlyphPicture> pictures, std::vector<KerningPair> pairs) {
   constexpr int Width = GlyphTable::FieldWidth;
   std::ranges::stable_sort(pictures, std::greater(), &GlyphPicture::height);
   std::string field;
@@ -83,7 +102,7 @@ BakedFiles Pack(std::vector<GlyphPicture> pictures) {
     glyph.uvMin /= Vec2(Width, bottom);
     glyph.uvMax /= Vec2(Width, bottom);
   }
-  return {{GlyphTable::File, GlyphTable(std::move(glyphs)).Serialize()},
+  return {{GlyphTable::File, GlyphTable(std::move(glyphs), std::move(pairs)).Serialize()},
           {GlyphTable::FieldFile, std::move(field)}};
 }
 
@@ -92,7 +111,8 @@ BakedFiles BakeFont(const std::vector<Source>& sources) {
   ParallelFor(ranges.size(), [&](size_t i) { ranges[i] = DrawRange(Repertoire[i], sources); });
   std::vector<GlyphPicture> pictures;
   for (auto& range : ranges) std::ranges::move(range, std::back_inserter(pictures));
-  return Pack(std::move(pictures));
+  std::vector<KerningPair> pairs = KerningOf(pictures, sources);
+  return Pack(std::move(pictures), std::move(pairs));
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "content/font/typeface.h"
 
+#include <algorithm>
+
 #include <freetype/freetype.h>
 #include <freetype/ftmodapi.h>
+#include <freetype/tttables.h>
+#include <freetype/tttags.h>
 
 #include "content/bake/content_error.h"
+#include "content/font/pair_positioning.h"
 
 namespace peel::content {
 
@@ -45,6 +50,46 @@ GlyphPicture Typeface::Draw(char32_t code) {
   picture.glyph.min = Vec2(slot->bitmap_left, slot->bitmap_top - picture.height) / pixelsPerEm;
   picture.glyph.max = Vec2(slot->bitmap_left + picture.width, slot->bitmap_top) / pixelsPerEm;
   return picture;
+}
+
+std::vector<KerningPair> Typeface::Kerning(std::span<const char32_t> codes) const {
+  std::vector<std::pair<unsigned, char32_t>> codesByGlyph;
+  for (const char32_t code : codes) codesByGlyph.emplace_back(FT_Get_Char_Index(face, code), code);
+  std::ranges::sort(codesByGlyph);
+  std::vector<unsigned> glyphs;
+  for (const auto& [glyph, code] : codesByGlyph) glyphs.push_back(glyph);
+
+  std::vector<GlyphPairAdjustment> adjustments;
+  FT_ULong length = 0;
+  if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, nullptr, &length) == 0) {
+    std::string table(length, '\0');
+    FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, reinterpret_cast<FT_Byte*>(table.data()), &length);
+    adjustments = Blaming(file.string(), [&] { return ReadPairKerning(table, glyphs); });
+  } else if (FT_HAS_KERNING(face)) {
+    glyphs.erase(std::ranges::unique(glyphs).begin(), glyphs.end());
+    for (const unsigned first : glyphs) {
+      for (const unsigned second : glyphs) {
+        FT_Vector kerning{};
+        FT_Get_Kerning(face, first, second, FT_KERNING_UNSCALED, &kerning);
+        if (kerning.x != 0) adjustments.push_back({first, second, static_cast<int>(kerning.x)});
+      }
+    }
+  }
+
+  // Characters that share a glyph share its pairs.
+  const auto codesOf = [&codesByGlyph](unsigned glyph) {
+    return std::ranges::equal_range(codesByGlyph, glyph, {}, &std::pair<unsigned, char32_t>::first);
+  };
+  const float unitsPerEm = face->units_per_EM;
+  std::vector<KerningPair> pairs;
+  for (const auto& [first, second, adjustment] : adjustments) {
+    for (const auto& firstCode : codesOf(first)) {
+      for (const auto& secondCode : codesOf(second)) {
+        pairs.push_back({firstCode.second, secondCode.second, adjustment / unitsPerEm});
+      }
+    }
+  }
+  return pairs;
 }
 
 }  // namespace peel::content

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "content/bake/source_files.h"
 #include "engine/text/glyph_table.h"
@@ -26,6 +28,9 @@ class Typeface {
 
   bool Has(char32_t code) const;
   GlyphPicture Draw(char32_t code);
+  /// The font's kerning between any two of `codes`: that of its positioning table, else that of
+  /// its older kerning table.
+  std::vector<KerningPair> Kerning(std::span<const char32_t> codes) const;
 
  private:
   struct Closer {
