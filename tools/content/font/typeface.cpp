@@ -63,7 +63,10 @@ std::vector<KerningPair> Typeface::Kerning(std::span<const char32_t> codes) cons
   FT_ULong length = 0;
   if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, nullptr, &length) == 0) {
     std::string table(length, '\0');
-    FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, reinterpret_cast<FT_Byte*>(table.data()), &length);
+    auto* bytes = reinterpret_cast<FT_Byte*>(table.data());
+    if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, bytes, &length) != 0) {
+      throw ContentError("{}: cannot read its positioning table", file.string());
+    }
     adjustments = Blaming(file.string(), [&] { return ReadPairKerning(table, glyphs); });
   } else if (FT_HAS_KERNING(face)) {
     glyphs.erase(std::ranges::unique(glyphs).begin(), glyphs.end());
