@@ -7,13 +7,15 @@ namespace peel {
 
 Game::Game(const Engine::Options& engineOptions, LocalOptions serviceOptions,
            const JsonReader& config)
-    : engine(engineOptions), services(std::move(serviceOptions), config) {
+    : engine(engineOptions), services(std::move(serviceOptions), config), config(config) {
   DefineScenes(config);
 }
 
 // Destroy steps may still call the services.
 Game::~Game() { World::Get().UnloadAll(); }
 
-void Game::Launch() { World::Get().LoadScene("Main"); }
+void Game::ShowSplash() { LoadSplash(); }
+
+void Game::Launch() { LoadMain(config); }
 
 }  // namespace peel

@@ -14,7 +14,10 @@ class Game {
   Game(const Engine::Options& engineOptions, LocalOptions serviceOptions, const JsonReader& config);
   ~Game();
 
-  /// Loads the first scene, which loads the save.
+  /// Shows the splash, which is all that the first frame draws, without the rest of the game.
+  void ShowSplash();
+  /// Loads the first scene, which loads the save. After `ShowSplash`, the rest of it comes up
+  /// behind the splash.
   void Launch();
 
   Engine& GetEngine() { return engine; }
@@ -23,6 +26,7 @@ class Game {
  private:
   Engine engine;
   LocalServices services;
+  const JsonReader config;
 };
 
 }  // namespace peel

@@ -27,12 +27,18 @@ void Play(const std::string& dataFolder, const std::vector<std::string>& configF
              .screenHeight = window.Height(),
              .seed = std::random_device()()},
             std::move(services), config);
-  Audio::Get().SetOutput(OpenSoundDevice());
-  game.Launch();
+  // The splash is on screen before the rest of the game is put together behind it.
+  game.ShowSplash();
+  bool isLaunched = false;
   try {
-    window.Run(game.GetEngine());
+    window.Run(game.GetEngine(), [&game, &isLaunched] {
+      Audio::Get().SetOutput(OpenSoundDevice());
+      game.Launch();
+      isLaunched = true;
+    });
   } catch (...) {
-    game.GetEngine().SetPaused(true);  // Which saves: a failing GPU must not cost any progress.
+    // Which saves: a failing GPU must not cost any progress. A launch that failed has no save.
+    if (isLaunched) game.GetEngine().SetPaused(true);
     throw;
   }
 }

@@ -168,13 +168,24 @@ void BuildTree(Node& root) {
 
 void DefineScenes(const JsonReader& config) {
   World& world = World::Get();
-  world.DefineScene(scenes::Main, [config](Node& root) { BuildMain(root, config); });
+  world.DefineScene(scenes::Main, AddSplashToMain);
   world.DefineScene(scenes::Menu, [config](Node& root) { BuildMenu(root, config); });
   world.DefineScene(scenes::Game, [](Node& root) { BuildGame(root); });
   world.DefineScene(scenes::GameTree, BuildTree);
   for (const EventLevelScene& scene : ReadEventLevelScenes()) {
     world.DefineScene(scene.name, [scene](Node& root) { BuildGame(root, &scene); });
   }
+}
+
+void LoadSplash() {
+  World& world = World::Get();
+  if (!world.IsSceneLoaded(scenes::Main)) world.LoadScene(scenes::Main);
+}
+
+void LoadMain(const JsonReader& config) {
+  LoadSplash();
+  const World::Batch batch;
+  BuildMain(*World::Get().FindScene(scenes::Main), config);
 }
 
 }  // namespace peel

@@ -100,7 +100,6 @@ void AppController::OnStart() {
   AttachMilestoneTracking();
   AttachPurchaseHooks();
   ScreenOrientationController::InitializeOrientation(false);
-  splashScreen->Begin();
   StartUp();
 }
 

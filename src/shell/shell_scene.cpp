@@ -65,10 +65,12 @@ void ConnectPlayerData() {
 
 }  // namespace
 
+void AddSplashToMain(Node& root) { root.AddChild("SplashScreen").Add<SplashScreen>(); }
+
 void AddShellToMain(Node& root, const JsonReader& config) {
   ConnectPlayerData();
   TibController& hub = AddHub(root, config["hub"]);
-  SplashScreen& splash = root.AddChild("SplashScreen").Add<SplashScreen>();
+  SplashScreen& splash = root.FindChild("SplashScreen")->Get<SplashScreen>();
   root.AddChild("AppController").Add<AppController>(config["app"], splash).ListenTo(hub);
 
   // A scene that brings a camera of its own takes over from this one.

@@ -6,8 +6,12 @@ namespace peel {
 
 class Node;
 
-/// Adds the hub, the application controller and their helpers to "Main". It must come first, since
-/// the hub loads the save as it wakes. A bad value in `config` throws a DataError.
+/// The splash, which "Main" holds alone for its first frame.
+void AddSplashToMain(Node& root);
+
+/// Adds the hub, the application controller and their helpers to "Main", beside the splash. It
+/// must come first, since the hub loads the save as it wakes. A bad value in `config` throws a
+/// DataError.
 void AddShellToMain(Node& root, const JsonReader& config);
 
 }  // namespace peel

@@ -1,6 +1,13 @@
 #include "platform/local/local_services.h"
 
+#include <chrono>
+#include <thread>
+
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "core/kit/element.h"
 #include "engine/input/input.h"
@@ -11,6 +18,7 @@
 #include "platform/device_info.h"
 #include "platform/gallery.h"
 #include "platform/game_server.h"
+#include "platform/http_client.h"
 #include "platform/live_ops.h"
 #include "platform/local/device/local_alerts.h"
 #include "platform/notifications.h"
@@ -187,6 +195,84 @@ TEST_F(LocalServicesTest, TheWordFilterSparesHarmlessNames) {
   for (const char* name : {"BigAss", "sh1t happens", "F_U_C_K", "crap99"}) {
     EXPECT_FALSE(WordFilter::Get().FindProfanities(name).empty()) << name;
   }
+}
+
+/// Answers one request on a port of its own with `reply`, and keeps what it was sent.
+class OneAnswerServer {
+ public:
+  explicit OneAnswerServer(std::string reply) {
+    listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        listen(listener, 1) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      throw std::runtime_error("No port for the test server");
+    }
+    port = ntohs(address.sin_port);
+    thread = std::thread([this, reply = std::move(reply)] {
+      const int client = accept(listener, nullptr, nullptr);
+      std::array<char, 4096> bytes{};
+      // The whole request comes before the answer, the body after its blank line.
+      while (received.find("\r\n\r\n") == received.npos || !received.ends_with("sent")) {
+        const ssize_t count = read(client, bytes.data(), bytes.size());
+        if (count <= 0) break;
+        received.append(bytes.data(), static_cast<size_t>(count));
+        if (received.starts_with("GET") && received.ends_with("\r\n\r\n")) break;
+      }
+      (void)!write(client, reply.data(), reply.size());
+      close(client);
+    });
+  }
+  ~OneAnswerServer() {
+    if (thread.joinable()) thread.join();
+    close(listener);
+  }
+
+  std::string Url() const { return fmt::format("http://127.0.0.1:{}/hello", port); }
+
+  /// What it was sent, once it has answered.
+  const std::string& Received() {
+    if (thread.joinable()) thread.join();
+    return received;
+  }
+
+ private:
+  std::string received;
+  int listener;
+  int port = 0;
+  std::thread thread;
+};
+
+TEST_F(LocalServicesTest, AWebRequestReachesItsServerAndBringsBackTheWholeAnswer) {
+  const auto send = [&](HttpRequest request) {
+    std::optional<HttpResponse> answer;
+    HttpClient::Get().Send(std::move(request), Callback<HttpResponse>::Unowned([&](auto response) {
+                             answer = std::move(response);
+                           }));
+    for (int waited = 0; !answer && waited < 10'000; ++waited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      RunFrames();
+    }
+    return answer.value();
+  };
+
+  OneAnswerServer posted("HTTP/1.1 201 Created\r\nX-Shelf: Top\r\nContent-Length: 5\r\n\r\nhello");
+  const HttpResponse created =
+      send({.url = posted.Url(), .headers = {{"X-Book", "farm"}}, .body = "sent"});
+  EXPECT_EQ(created.error, "");
+  EXPECT_EQ(created.status, 201);
+  EXPECT_EQ(created.headers.at("x-shelf"), "Top");
+  EXPECT_EQ(created.body, "hello");
+  EXPECT_THAT(posted.Received(), testing::StartsWith("POST /hello HTTP/1.1\r\n"));
+  EXPECT_THAT(posted.Received(), testing::HasSubstr("X-Book: farm\r\n"));
+  EXPECT_THAT(posted.Received(), testing::EndsWith("\r\n\r\nsent"));
+
+  OneAnswerServer refusing("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+  const HttpResponse missing = send({.url = refusing.Url()});
+  EXPECT_EQ(missing.error, "HTTP 404");
+  EXPECT_EQ(missing.status, 404);
+  EXPECT_THAT(refusing.Received(), testing::StartsWith("GET /hello HTTP/1.1\r\n"));
 }
 
 }  // namespace

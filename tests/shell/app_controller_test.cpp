@@ -8,6 +8,7 @@
 #include "core/save/remote_vars.h"
 #include "core/save/secure_prefs.h"
 #include "shell/application/first_run.h"
+#include "shell/loading/splash_screen.h"
 #include "shell/tib_controller.h"
 #include "store/live_ops/balancy_manager.h"
 #include "store/live_ops/balancy_profile.h"
@@ -17,6 +18,32 @@ namespace peel {
 namespace {
 
 using App = GameTest;
+
+TEST_F(App, TheSplashShowsAloneAndPopsOnWhileTheRestComesUpBehindIt) {
+  ShowSplash();
+  const Node& main = *World::Get().FindScene("Main");
+  ASSERT_EQ(main.ChildCount(), 1);
+  const Ref<SplashScreen> splash = main.Child(0).Find<SplashScreen>();
+  const Ref<Node> logo = splash->GetNode().FindChild("Splash/logo");
+  RunFrames();
+  // Nothing of the game has woken, so the save is not even read yet.
+  EXPECT_FALSE(TibController::Instance());
+  EXPECT_FALSE(SecurePrefs::IsInitialized());
+  EXPECT_NEAR(logo->Scale().x, 0.6f, 0.1f);
+  RunSeconds(0.2);
+  const float popped = logo->Scale().x;
+  EXPECT_GT(popped, 0.9f);
+
+  Launch();
+  EXPECT_TRUE(SecurePrefs::IsInitialized());
+  RunFrames();
+  EXPECT_TRUE(TibController::Instance());
+  EXPECT_EQ(World::Get().Find<SplashScreen>(), splash);
+  EXPECT_GE(logo->Scale().x, std::min(popped, 1.0f)) << "The pop began again";
+  // A fresh install goes into its first book once the splash is over.
+  EXPECT_EQ(RunUntilUncovered(), "Game");
+  EXPECT_TRUE(splash->IsFinished());
+}
 
 TEST_F(App, FlagsFollowTheRemoteVariablesAndOneAnother) {
   Launch();

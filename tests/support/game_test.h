@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/scenes.h"
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
@@ -16,8 +18,9 @@ class GameTest : public ServicesTest {
  protected:
   ~GameTest() override { ResetSavedState(); }
 
-  /// Wakes "Main", with a JSON merge patch over the configuration. No frame has run yet.
-  void Launch(std::string_view configPatch = "{}") {
+  /// Wakes "Main" with the splash alone, as the window shows it first, on a JSON merge patch over
+  /// the configuration. No frame has run yet.
+  void ShowSplash(std::string_view configPatch = "{}") {
     World& world = World::Get();
     while (world.SceneCount() > 0) {
       world.UnloadScene(world.ActiveScene().Name());
@@ -26,7 +29,15 @@ class GameTest : public ServicesTest {
     ResetSavedState();
     Relaunch(configPatch);
     DefineScenes(ConfigWith(configPatch));
-    world.LoadScene("Main");
+    LoadSplash();
+    isSplashAlone = true;
+  }
+
+  /// Wakes "Main", with a JSON merge patch over the configuration. No frame has run yet.
+  void Launch(std::string_view configPatch = "{}") {
+    if (!std::exchange(isSplashAlone, false)) ShowSplash(configPatch);
+    isSplashAlone = false;
+    LoadMain(ConfigWith(configPatch));
     // The first book's lesson holds the first level; only the tests of lessons want it.
     if (hasLearntTheFirstBook) SecurePrefs::SetBool("TutorialBook", true);
     OnBoarding::onBoardingSwitch = playsOnBoarding;
@@ -42,6 +53,8 @@ class GameTest : public ServicesTest {
     return World::Get().ActiveScene().Name();
   }
 
+  /// Whether "Main" holds the splash alone, which `Launch` then puts the rest of the game behind.
+  bool isSplashAlone = false;
   /// As a player who has placed a sticker before.
   bool hasLearntTheFirstBook = true;
   /// The menu's onboarding would take the first taps of the menu; only its own tests want it.

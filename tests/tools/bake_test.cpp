@@ -51,6 +51,28 @@ TEST(BakeTest, GivesEachListOfIconsPagesOfItsOwn) {
   EXPECT_EQ(icons->Pages()[1]->Width(), 256) << "a list of one icon takes a page of one";
 }
 
+TEST(BakeTest, PutsThePartsThatTheSplashDrawsOnPagesOfTheirOwn) {
+  const ContentFolder content;
+  // Each of a different width, since equal pictures are stored once.
+  int width = 10;
+  for (const char* part : {"round", "burst", "check", "close"}) {
+    content.WriteDrawing(fmt::format("ui/{}.svg", part), 100, 100,
+                         fmt::format(R"(<rect width="{}" height="50"/>)", width += 10));
+  }
+  content.Write("ui/splash.txt", "# The logo\nround\nburst\n");
+  ASSERT_THAT(content.Bake().errors, IsEmpty());
+  const AtlasPtr parts = Atlas::Parse(content.Baked("ui.atlas"));
+  const auto pageOf = [&](const char* name) { return parts->Get(name)->GetTexture().get(); };
+  EXPECT_EQ(parts->Pages().size(), 2u);
+  EXPECT_EQ(pageOf("round"), pageOf("burst"));
+  EXPECT_EQ(pageOf("check"), pageOf("close"));
+  EXPECT_NE(pageOf("round"), pageOf("check"));
+
+  content.Write("ui/splash.txt", "round\nrays\n");
+  EXPECT_THAT(content.Bake().errors,
+              ElementsAre(testing::EndsWith("splash.txt:2: there is no ui/rays.svg")));
+}
+
 TEST(BakeTest, PublishesEveryExtraOfABookAndDerivesItsHardBook) {
   const ContentFolder content;
   content.WriteBook("normal/1_a", R"(title: Odd Farm

@@ -9,11 +9,10 @@ namespace {
 constexpr int SampleRate = 44100;
 constexpr Uint16 FramesPerBlock = 512;  // About 12 ms: a tap and its sound feel simultaneous.
 
-/// A mixer that SDL's default playback device reads from.
+/// A mixer that SDL's default playback device reads from. Needs SDL's audio.
 class SoundDevice final : public Mixer {
  public:
-  SoundDevice() : Mixer(SampleRate), hasSubsystem(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    if (!hasSubsystem) return;
+  SoundDevice() : Mixer(SampleRate) {
     SDL_AudioSpec format{};
     format.freq = SampleRate;
     format.format = AUDIO_F32SYS;
@@ -26,8 +25,9 @@ class SoundDevice final : public Mixer {
   }
 
   ~SoundDevice() override {
-    if (IsOpen()) SDL_CloseAudioDevice(device);
-    if (hasSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!IsOpen()) return;
+    SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   bool IsOpen() const { return device != 0; }
@@ -38,13 +38,15 @@ class SoundDevice final : public Mixer {
         {reinterpret_cast<float*>(stream), static_cast<std::size_t>(byteCount) / sizeof(float)});
   }
 
-  bool hasSubsystem;
   SDL_AudioDeviceID device = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSoundDevice() {
+  // Where no device opens, SDL's audio stays up: quitting it waits for its watch over the devices,
+  // which sleeps a tenth of a second at a time, and the start would wait with it.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   auto device = std::make_unique<SoundDevice>();
   if (!device->IsOpen()) return nullptr;
   return device;

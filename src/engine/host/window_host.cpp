@@ -72,7 +72,7 @@ int WindowHost::Height() const {
   return height;
 }
 
-void WindowHost::Run(Engine& engine) {
+void WindowHost::Run(Engine& engine, const std::function<void()>& afterFirstFrame) {
   FramePacer pacer;
   bool isFirstFrame = true;
   while (!isClosing) {
@@ -90,7 +90,9 @@ void WindowHost::Run(Engine& engine) {
     Graphics::Get().Draw();
     context.Swap();
     // What the start-up time is measured by.
-    if (std::exchange(isFirstFrame, false)) LogInfo("First frame shown");
+    if (!std::exchange(isFirstFrame, false)) continue;
+    LogInfo("First frame shown");
+    if (afterFirstFrame) afterFirstFrame();
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/render/gl_context.h"
@@ -21,8 +22,9 @@ class WindowHost {
   int Width() const;
   int Height() const;
 
-  /// Runs frames until the window is closed or the process is asked to end.
-  void Run(Engine& engine);
+  /// Runs frames until the window is closed or the process is asked to end. What the first frame
+  /// does not need can come up in `afterFirstFrame`, once that frame is on screen.
+  void Run(Engine& engine, const std::function<void()>& afterFirstFrame = {});
 
   static void SetClipboard(const std::string& text);
   static void OpenUrl(const std::string& url);

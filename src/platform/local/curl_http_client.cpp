@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <mutex>
 #include <thread>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include "engine/base/dispatcher.h"
@@ -28,76 +30,150 @@ size_t AppendBody(char* bytes, size_t, size_t count, void* target) {
   return count;
 }
 
-/// One request. All but Cancel belongs to the thread that runs it.
-class Transfer {
- public:
-  explicit Transfer(const HttpRequest& request) {
-    for (const auto& [name, value] : request.headers) {
-      const std::string line = fmt::format("{}: {}", name, value);
-      // A line break would let a value add headers of its own.
-      if (line.find_first_of("\r\n") == line.npos)
-        headers = curl_slist_append(headers, line.c_str());
-    }
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, WebProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, WebProtocols);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, SilenceSeconds);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, SilenceSeconds);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
-    if (request.body) {
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                       static_cast<curl_off_t>(request.body->size()));
-      curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body->data());
-    }
-    curl_multi_add_handle(multi, easy);
+/// libcurl, loaded by the first request rather than with the game: it brings some two dozen
+/// libraries of its own, which would all be linked before the first frame. Never unloaded.
+struct Curl {
+  static const Curl* Load() {
+    static const Curl* const curl = [] {
+      void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+      auto* loaded = library ? new Curl(library) : nullptr;
+      if (loaded && !loaded->IsWhole()) loaded = nullptr;
+      return loaded;
+    }();
+    return curl;
   }
 
-  ~Transfer() {
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
-    curl_multi_cleanup(multi);
-    curl_slist_free_all(headers);
+  template <class Function>
+  static Function* Find(void* library, const char* name) {
+    return reinterpret_cast<Function*>(dlsym(library, name));
   }
+
+  explicit Curl(void* library)
+      : easy_init(Find<decltype(curl_easy_init)>(library, "curl_easy_init")),
+        easy_setopt(Find<decltype(curl_easy_setopt)>(library, "curl_easy_setopt")),
+        easy_getinfo(Find<decltype(curl_easy_getinfo)>(library, "curl_easy_getinfo")),
+        easy_nextheader(Find<decltype(curl_easy_nextheader)>(library, "curl_easy_nextheader")),
+        easy_strerror(Find<decltype(curl_easy_strerror)>(library, "curl_easy_strerror")),
+        easy_cleanup(Find<decltype(curl_easy_cleanup)>(library, "curl_easy_cleanup")),
+        multi_init(Find<decltype(curl_multi_init)>(library, "curl_multi_init")),
+        multi_add_handle(Find<decltype(curl_multi_add_handle)>(library, "curl_multi_add_handle")),
+        multi_remove_handle(
+            Find<decltype(curl_multi_remove_handle)>(library, "curl_multi_remove_handle")),
+        multi_perform(Find<decltype(curl_multi_perform)>(library, "curl_multi_perform")),
+        multi_poll(Find<decltype(curl_multi_poll)>(library, "curl_multi_poll")),
+        multi_wakeup(Find<decltype(curl_multi_wakeup)>(library, "curl_multi_wakeup")),
+        multi_info_read(Find<decltype(curl_multi_info_read)>(library, "curl_multi_info_read")),
+        multi_cleanup(Find<decltype(curl_multi_cleanup)>(library, "curl_multi_cleanup")),
+        slist_append(Find<decltype(curl_slist_append)>(library, "curl_slist_append")),
+        slist_free_all(Find<decltype(curl_slist_free_all)>(library, "curl_slist_free_all")) {}
+
+  bool IsWhole() const {
+    return easy_init && easy_setopt && easy_getinfo && easy_nextheader && easy_strerror &&
+           easy_cleanup && multi_init && multi_add_handle && multi_remove_handle && multi_perform &&
+           multi_poll && multi_wakeup && multi_info_read && multi_cleanup && slist_append &&
+           slist_free_all;
+  }
+
+  decltype(curl_easy_init)* easy_init;
+  decltype(curl_easy_setopt)* easy_setopt;
+  decltype(curl_easy_getinfo)* easy_getinfo;
+  decltype(curl_easy_nextheader)* easy_nextheader;
+  decltype(curl_easy_strerror)* easy_strerror;
+  decltype(curl_easy_cleanup)* easy_cleanup;
+  decltype(curl_multi_init)* multi_init;
+  decltype(curl_multi_add_handle)* multi_add_handle;
+  decltype(curl_multi_remove_handle)* multi_remove_handle;
+  decltype(curl_multi_perform)* multi_perform;
+  decltype(curl_multi_poll)* multi_poll;
+  decltype(curl_multi_wakeup)* multi_wakeup;
+  decltype(curl_multi_info_read)* multi_info_read;
+  decltype(curl_multi_cleanup)* multi_cleanup;
+  decltype(curl_slist_append)* slist_append;
+  decltype(curl_slist_free_all)* slist_free_all;
+};
+
+/// One request. All but Cancel belongs to the thread that runs it, which also loads libcurl.
+class Transfer {
+ public:
+  explicit Transfer(HttpRequest request) : request(std::move(request)) {}
 
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
   HttpResponse Run() {
+    curl = Curl::Load();
+    if (!curl) return {.error = "Web requests need libcurl, which cannot be loaded"};
+    Open();
     int active = 1;
-    while (!isCancelled && curl_multi_perform(multi, &active) == CURLM_OK && active > 0) {
-      curl_multi_poll(multi, nullptr, 0, PollMilliseconds, nullptr);
+    while (!isCancelled && curl->multi_perform(multi, &active) == CURLM_OK && active > 0) {
+      curl->multi_poll(multi, nullptr, 0, PollMilliseconds, nullptr);
     }
     int queued = 0;
-    const CURLMsg* outcome = curl_multi_info_read(multi, &queued);
+    const CURLMsg* outcome = curl->multi_info_read(multi, &queued);
     const CURLcode code = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
     ReadStatusAndHeaders();
     if (code != CURLE_OK) {
-      response.error = curl_easy_strerror(code);
+      response.error = curl->easy_strerror(code);
     } else if (response.status >= FirstErrorStatus) {
       response.error = fmt::format("HTTP {}", response.status);
     }
+    Close();
     return std::move(response);
   }
 
   void Cancel() {
+    const std::scoped_lock lock(wakeUp);
     isCancelled = true;
-    curl_multi_wakeup(multi);
+    if (multi) curl->multi_wakeup(multi);
   }
 
  private:
+  void Open() {
+    easy = curl->easy_init();
+    for (const auto& [name, value] : request.headers) {
+      const std::string line = fmt::format("{}: {}", name, value);
+      // A line break would let a value add headers of its own.
+      if (line.find_first_of("\r\n") == line.npos)
+        headers = curl->slist_append(headers, line.c_str());
+    }
+    curl->easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl->easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, WebProtocols);
+    curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, WebProtocols);
+    curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl->easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, SilenceSeconds);
+    curl->easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl->easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, SilenceSeconds);
+    curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl->easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+    if (request.body) {
+      curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                        static_cast<curl_off_t>(request.body->size()));
+      curl->easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body->data());
+    }
+    CURLM* opened = curl->multi_init();
+    curl->multi_add_handle(opened, easy);
+    const std::scoped_lock lock(wakeUp);
+    multi = opened;
+  }
+
+  void Close() {
+    const std::scoped_lock lock(wakeUp);
+    curl->multi_remove_handle(multi, easy);
+    curl->easy_cleanup(easy);
+    curl->multi_cleanup(std::exchange(multi, nullptr));
+    curl->slist_free_all(headers);
+  }
+
   void ReadStatusAndHeaders() {
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     constexpr int LastRequest = -1;
     curl_header* header = nullptr;
-    while ((header = curl_easy_nextheader(easy, CURLH_HEADER, LastRequest, header))) {
+    while ((header = curl->easy_nextheader(easy, CURLH_HEADER, LastRequest, header))) {
       std::string name = header->name;
       std::transform(name.begin(), name.end(), name.begin(),
                      [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -105,18 +181,21 @@ class Transfer {
     }
   }
 
-  CURL* easy = curl_easy_init();
-  CURLM* multi = curl_multi_init();
+  const HttpRequest request;
+  const Curl* curl = nullptr;
+  CURL* easy = nullptr;
+  CURLM* multi = nullptr;  // Guarded by wakeUp, which Cancel takes from the game's thread.
   curl_slist* headers = nullptr;
   HttpResponse response;
   std::atomic<bool> isCancelled = false;
+  std::mutex wakeUp;
 };
 
 }  // namespace
 
 struct CurlHttpClient::Running {
-  Running(const HttpRequest& request, Callback<HttpResponse> onDone)
-      : transfer(request), onDone(std::move(onDone)) {}
+  Running(HttpRequest request, Callback<HttpResponse> onDone)
+      : transfer(std::move(request)), onDone(std::move(onDone)) {}
 
   ~Running() {
     transfer.Cancel();

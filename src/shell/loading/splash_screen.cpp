@@ -21,7 +21,7 @@ void SplashScreen::OnWake() {
                .Build(GetNode());
 }
 
-void SplashScreen::Begin() {
+void SplashScreen::OnStart() {
   TweenShortcuts::ScaleIn(logo, PopSeconds, 0.6f);
   TweenShortcuts::FadeOutDeactivate(canvas->Get<CanvasGroup>(), FadeSeconds).Delay(ShownSeconds);
 }

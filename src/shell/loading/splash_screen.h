@@ -4,14 +4,15 @@
 
 namespace peel {
 
-/// The first thing on screen: the logo pops up, and the ground fades away from around it.
+/// The first thing on screen: the logo pops up from its first frame, and the ground fades away from
+/// around it. It needs nothing else of the game, which is put together behind it.
 class SplashScreen : public Component {
  public:
-  void Begin();
   bool IsFinished() const { return !canvas->IsActive(); }
 
  protected:
   void OnWake() override;
+  void OnStart() override;
 
  private:
   Ref<Node> canvas;

@@ -109,6 +109,19 @@ PictureList ListedIcons(const Path& folder) {
   return icons;
 }
 
+// The parts that `ui/splash.txt` lists come first, on pages of their own, since the splash's first
+// frame unpacks every page that it draws from. Every screen draws some of them too.
+void PutSplashPartsFirst(const Path& list, PictureList& parts) {
+  for (const SourceLine& line : MeaningfulLines(ReadFile(list))) {
+    const auto part = std::ranges::find(parts, line.text, &Picture::name);
+    if (part == parts.end()) {
+      throw ContentError("{}:{}: there is no ui/{}.svg", list.string(), line.number, line.text);
+    }
+    part->list = -1;
+  }
+  std::ranges::stable_partition(parts, [](const Picture& part) { return part.list < 0; });
+}
+
 }  // namespace
 
 void AddInterfaceJobs(Oven& oven, const Path& contentFolder, const ArtLibrary& art) {
@@ -119,6 +132,8 @@ void AddInterfaceJobs(Oven& oven, const Path& contentFolder, const ArtLibrary& a
     partsByFolder[file.parent_path().lexically_relative(contentFolder)].push_back(
         {file.stem(), file.string(), ReadFile(file)});
   }
+  const Path splashParts = contentFolder / "ui/splash.txt";
+  if (std::filesystem::exists(splashParts)) PutSplashPartsFirst(splashParts, partsByFolder["ui"]);
   for (auto& [folder, parts] : partsByFolder) {
     AddAtlasJob(oven, folder, PartPageSide, std::move(parts), art, DrawPart);
   }
