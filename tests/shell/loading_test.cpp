@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sprite_renderer.h"
 #include "shell/loading/loading_overlay_controller.h"
 #include "shell/screen_orientation_controller.h"
 #include "shell/tib_controller.h"
@@ -64,6 +66,21 @@ TEST_F(Loading, LetsGoOfWhatOnlyTheSceneThatWasLeftHeld) {
   loading->SceneTransition("Game", "Menu", /*unloadAssets=*/true);
   RunUntilUncovered();
   EXPECT_TRUE(leftover.expired());
+}
+
+TEST_F(Loading, WhatTheSceneThatWasLeftDrewLeavesTheGpuEvenWhileItsAssetsAreKept) {
+  const SpritePtr picture = Sprite::FromBitmap(Bitmap(64, 64, {255, 0, 0, 255}), {16});
+  World::Get().DefineScene(
+      "Game", [picture](Node& scene) { scene.AddChild("picture").Add<SpriteRenderer>(picture); });
+  loading->SceneTransition("Game", "Game");
+  RunUntilUncovered();
+  Graphics::Get().Screenshot();
+  ASSERT_TRUE(picture->GetTexture()->GpuCopy());
+
+  loading->SceneTransition("Game", "Menu", /*unloadAssets=*/false);
+  RunUntilUncovered();
+  Graphics::Get().Screenshot();
+  EXPECT_FALSE(picture->GetTexture()->GpuCopy());
 }
 
 TEST_F(Loading, AnInformationLineAndADelayKeepThePageLonger) {

@@ -1,6 +1,7 @@
 #include "engine/assets/atlas.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -48,17 +49,24 @@ AtlasPtr Atlas::Parse(std::string bytes) {
   const auto file = std::make_shared<const std::string>(std::move(bytes));
   std::string_view rest = *file;
   const auto header = Take<Header>(rest);
-  if (header.magic != Magic) throw std::runtime_error("Not an atlas of this version");
+  if (header.magic != Magic && header.magic != FirstMagic) {
+    throw std::runtime_error("Not an atlas of this version");
+  }
   if (header.checksum != Checksum(rest)) FailDamaged();
+  const std::size_t pageRecordSize =
+      header.magic == FirstMagic ? FirstPageRecordSize : sizeof(PageRecord);
 
   const std::shared_ptr<Atlas> atlas(new Atlas);
   for (std::uint32_t i = 0; i < header.pageCount; ++i) {
-    const auto page = Take<PageRecord>(rest);
+    PageRecord page;
+    std::memcpy(&page, packed::TakeBytes(rest, pageRecordSize, Damaged).data(), pageRecordSize);
+    if (page.mipmapLevels < 1 || page.mipmapLevels > Texture::MaxLevels) FailDamaged();
     const std::string_view frame = packed::TakeBytes(rest, page.packedSize, Damaged);
     const auto pixelBytes = static_cast<std::uint64_t>(page.width) * page.height * sizeof(Color32);
     if (ZSTD_getFrameContentSize(frame.data(), frame.size()) != pixelBytes) FailDamaged();
-    atlas->pages.push_back(
-        Texture::FromDecoder(page.width, page.height, [file, frame] { return Unpacker(frame); }));
+    atlas->pages.push_back(Texture::FromDecoder(
+        page.width, page.height, [file, frame] { return Unpacker(frame); },
+        static_cast<int>(page.mipmapLevels)));
   }
   for (std::uint32_t i = 0; i < header.spriteCount; ++i) {
     const auto sprite = Take<SpriteRecord>(rest);

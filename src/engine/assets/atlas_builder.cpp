@@ -17,14 +17,7 @@ namespace {
 
 using namespace atlas_format;
 
-// One pixel of the smallest mipmap. Cells lie on a grid of this pitch, so that no mipmap pixel
-// mixes two pictures.
-constexpr int Pitch = 8;
-// Each picture's edge pixels are repeated this far, so that filtering never reaches a neighbour.
-constexpr int Padding = 8;
 constexpr int CompressionLevel = 5;
-
-int CellSide(int pictureSide) { return (pictureSide + 2 * Padding + Pitch - 1) / Pitch * Pitch; }
 
 /// Lays pictures out in rows; they must come tallest first within a set.
 class ShelfPacker {
@@ -32,20 +25,24 @@ class ShelfPacker {
   struct Place {
     std::size_t page = 0;
     PixelRegion cell;
-    int padding = Padding;
+    int padding = 0;
   };
 
-  explicit ShelfPacker(int pageSide) : pageSide(pageSide) {}
+  // A pixel of the smallest mipmap is `spacing` pixels wide. Cells lie on a grid of that pitch, so
+  // that no mipmap pixel mixes two pictures, and each picture's edge pixels are repeated as far, so
+  // that filtering never reaches a neighbour.
+  ShelfPacker(int pageSide, int mipmapLevels)
+      : pageSide(pageSide), mipmapLevels(mipmapLevels), spacing(1 << (mipmapLevels - 1)) {}
 
   Place Add(const Bitmap& picture, bool isAlone) {
     const int width = CellSide(picture.Width());
     const int height = CellSide(picture.Height());
     if (isAlone || width > pageSide || height > pageSide) {
-      pages.push_back({picture.Width(), picture.Height(), /*isShared=*/false});
+      pages.push_back({picture.Width(), picture.Height(), /*isShared=*/false, /*isAlone=*/true});
       return {pages.size() - 1, {0, 0, picture.Width(), picture.Height()}, 0};
     }
     Shelf& shelf = ShelfFor(width, height);
-    const Place place{shelf.page, {shelf.filled, shelf.top, width, height}};
+    const Place place{shelf.page, {shelf.filled, shelf.top, width, height}, spacing};
     shelf.filled += width;
     pages[shelf.page].width = std::max(pages[shelf.page].width, shelf.filled);
     return place;
@@ -59,18 +56,27 @@ class ShelfPacker {
 
   std::size_t PageCount() const { return pages.size(); }
   Bitmap BlankPage(std::size_t page) const { return {pages[page].width, pages[page].height}; }
+  /// A picture alone on its page has no neighbour to reach, so it shrinks as far as any.
+  int MipmapLevels(std::size_t page) const {
+    return pages[page].isAlone ? Texture::MaxLevels : mipmapLevels;
+  }
 
  private:
   struct Page {
     int width = 0;
     int height = 0;
     bool isShared = true;
+    bool isAlone = false;
   };
   struct Shelf {
     std::size_t page;
     int top;
     int filled = 0;
   };
+
+  int CellSide(int pictureSide) const {
+    return (pictureSide + 3 * spacing - 1) / spacing * spacing;
+  }
 
   Shelf& ShelfFor(int width, int height) {
     for (Shelf& shelf : shelves) {
@@ -85,6 +91,8 @@ class ShelfPacker {
   }
 
   int pageSide;
+  int mipmapLevels;
+  int spacing;
   std::vector<Page> pages;
   std::vector<Shelf> shelves;
 };
@@ -101,13 +109,14 @@ void Stamp(Bitmap& page, const Bitmap& picture, const ShelfPacker::Place& place)
   }
 }
 
-void AppendPage(std::string& bytes, const Bitmap& page) {
+void AppendPage(std::string& bytes, const Bitmap& page, int mipmapLevels) {
   const auto pixels = page.Pixels();
   std::string packed(ZSTD_compressBound(pixels.size_bytes()), '\0');
   const std::size_t size = ZSTD_compress(packed.data(), packed.size(), pixels.data(),
                                          pixels.size_bytes(), CompressionLevel);
   if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
-  packed::Append(bytes, PageRecord{page.Width(), page.Height(), static_cast<std::uint32_t>(size)});
+  packed::Append(bytes, PageRecord{page.Width(), page.Height(), static_cast<std::uint32_t>(size),
+                                   static_cast<std::uint32_t>(mipmapLevels)});
   bytes.append(packed, 0, size);
 }
 
@@ -117,6 +126,13 @@ bool AreEqual(const Bitmap& a, const Bitmap& b) {
 }
 
 }  // namespace
+
+AtlasBuilder::AtlasBuilder(int pageSide, int mipmapLevels)
+    : pageSide(pageSide), mipmapLevels(mipmapLevels) {
+  if (mipmapLevels < 1 || mipmapLevels > Texture::MaxLevels) {
+    throw std::invalid_argument(fmt::format("A page cannot have {} mipmap levels", mipmapLevels));
+  }
+}
 
 void AtlasBuilder::Add(std::string name, Bitmap picture, SpriteSettings settings) {
   if (picture.IsEmpty()) throw std::invalid_argument(fmt::format("\"{}\" has no pixels", name));
@@ -143,7 +159,7 @@ std::string AtlasBuilder::Build() const {
   std::ranges::stable_sort(order, std::less(), [&](std::size_t i) {
     return std::pair(pictureSets[i], -pictures[i].Height());
   });
-  ShelfPacker packer(pageSide);
+  ShelfPacker packer(pageSide, mipmapLevels);
   std::vector<ShelfPacker::Place> places(pictures.size());
   for (std::size_t k = 0; k < order.size(); ++k) {
     const std::size_t i = order[k];
@@ -157,7 +173,7 @@ std::string AtlasBuilder::Build() const {
     for (std::size_t i = 0; i < pictures.size(); ++i) {
       if (places[i].page == index) Stamp(page, pictures[i], places[i]);
     }
-    AppendPage(body, page);
+    AppendPage(body, page, packer.MipmapLevels(index));
   }
   for (const auto& [name, entry] : entries) {
     const auto& [page, cell, padding] = places[entry.picture];

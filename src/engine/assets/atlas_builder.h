@@ -13,8 +13,9 @@ namespace peel {
 class AtlasBuilder {
  public:
   /// Pages are trimmed to what they hold. A picture too large to share a page gets its own.
-  /// What is drawn together is drawn fastest from a single page.
-  explicit AtlasBuilder(int pageSide = 4096) : pageSide(pageSide) {}
+  /// What is drawn together is drawn fastest from a single page. Pictures lie far enough apart for
+  /// `mipmapLevels` levels, each half the size of the one before: fewer take less room.
+  explicit AtlasBuilder(int pageSide = 4096, int mipmapLevels = Texture::MaxLevels);
 
   /// Throws when the name is taken or the picture is empty. Equal pictures are stored once.
   void Add(std::string name, Bitmap picture, SpriteSettings settings = {});
@@ -35,6 +36,7 @@ class AtlasBuilder {
   };
 
   int pageSide;
+  int mipmapLevels;
   int currentSet = 0;
   std::vector<Bitmap> pictures;
   std::vector<int> pictureSets;  ///< Of each picture, the set it was first added in.

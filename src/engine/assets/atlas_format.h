@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -13,7 +14,10 @@
 ///     SpriteRecord, then its name                                               for each sprite
 namespace peel::atlas_format {
 
-constexpr std::uint32_t Magic = 0x31544150;  // "PAT1"
+constexpr std::uint32_t Magic = 0x32544150;  // "PAT2"
+/// Of the first version, whose page records stop before `mipmapLevels`, all pages having four.
+/// Downloads kept from then are still read.
+constexpr std::uint32_t FirstMagic = 0x31544150;  // "PAT1"
 
 struct Header {
   std::uint32_t magic = Magic;
@@ -26,7 +30,10 @@ struct PageRecord {
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::uint32_t packedSize = 0;
+  /// The full-size one included; the room between the page's pictures allows no more.
+  std::uint32_t mipmapLevels = 4;
 };
+constexpr std::size_t FirstPageRecordSize = offsetof(PageRecord, mipmapLevels);
 
 struct SpriteRecord {
   std::uint32_t page = 0;

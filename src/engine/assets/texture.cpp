@@ -10,14 +10,12 @@
 namespace peel {
 namespace {
 
-// The smallest level is an eighth of the size: an atlas's padding keeps sprites apart that far.
-constexpr int MaxLevels = 4;
-
 std::atomic<std::size_t> totalBytes = 0;
 
 }  // namespace
 
-Texture::Texture(Kind kind, int width, int height) : kind(kind), width(width), height(height) {
+Texture::Texture(Kind kind, int width, int height, int mostLevels)
+    : kind(kind), width(width), height(height), mostLevels(mostLevels) {
   if (width < 1 || height < 1 || width > Bitmap::MaxSide || height > Bitmap::MaxSide) {
     throw std::invalid_argument(fmt::format("A texture cannot be {} x {} pixels", width, height));
   }
@@ -37,8 +35,11 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap) {
   });
 }
 
-TexturePtr Texture::FromDecoder(int width, int height, Decoder decoder) {
-  TexturePtr texture(new Texture(Kind::Picture, width, height));
+TexturePtr Texture::FromDecoder(int width, int height, Decoder decoder, int levels) {
+  if (levels < 1 || levels > MaxLevels) {
+    throw std::invalid_argument(fmt::format("A picture cannot have {} mipmap levels", levels));
+  }
+  TexturePtr texture(new Texture(Kind::Picture, width, height, levels));
   texture->decoder = std::move(decoder);
   return texture;
 }
@@ -63,7 +64,7 @@ std::size_t Texture::TotalBytes() { return totalBytes; }
 int Texture::Levels() const {
   if (kind != Kind::Picture) return 1;
   const auto shortSide = static_cast<unsigned>(std::min(width, height));
-  return std::min<int>(MaxLevels, std::bit_width(shortSide));
+  return std::min<int>(mostLevels, std::bit_width(shortSide));
 }
 
 Texture::Reader Texture::OpenReader() const {

@@ -34,8 +34,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
     virtual ~Resident() = default;
   };
 
+  /// A picture has mipmaps down to an eighth of its size, or to the `levels`th level, if that is
+  /// less: a page whose pictures lie closer together than eight pixels cannot shrink that far.
+  static constexpr int MaxLevels = 4;
+
   static TexturePtr FromBitmap(Bitmap bitmap);
-  static TexturePtr FromDecoder(int width, int height, Decoder decoder);
+  static TexturePtr FromDecoder(int width, int height, Decoder decoder, int levels = MaxLevels);
   /// A field of zeros.
   static TexturePtr MakeField(int width, int height);
   /// A transparent render target for Camera::SetTarget.
@@ -70,11 +74,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::unique_ptr<Resident>& GpuCopy() const { return resident; }
 
  private:
-  Texture(Kind kind, int width, int height);
+  Texture(Kind kind, int width, int height, int mostLevels = MaxLevels);
 
   Kind kind;
   int width;
   int height;
+  int mostLevels = MaxLevels;
   Decoder decoder;
   std::vector<std::uint8_t> field;
   std::uint64_t revision = 0;

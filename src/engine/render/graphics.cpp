@@ -62,6 +62,10 @@ Bitmap Graphics::ReadPixels(const Texture& target) {
   return GlContext::Require().Device().ReadTarget(frame, target);
 }
 
+void Graphics::ReleaseUndrawnPictures() {
+  if (GlContext::Exists()) GlContext::Require().Device().ReleaseUndrawnPictures();
+}
+
 Ref<Camera> Graphics::MainCamera() const {
   const auto found = std::find_if(cameras.rbegin(), cameras.rend(), [](const Ref<Camera>& camera) {
     return camera && camera->IsActiveAndEnabled() && !camera->Target();

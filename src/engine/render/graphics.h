@@ -29,6 +29,9 @@ class Graphics : public Ambient<Graphics> {
   Bitmap Screenshot();
   /// A render target's content, once the cameras have drawn things as they stand now.
   Bitmap ReadPixels(const Texture& target);
+  /// Has the next frame drawn keep on the GPU only the pictures that it draws. The others are
+  /// unpacked and uploaded again when they are drawn next.
+  void ReleaseUndrawnPictures();
 
   /// The draw calls of the last frame built.
   int DrawCalls() const { return static_cast<int>(frame.calls.size()); }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/faults.h"
+#include "engine/render/graphics.h"
 #include "engine/routine/waits.h"
 #include "engine/scene/world.h"
 #include "shell/loading/loading_page.h"
@@ -93,6 +94,9 @@ Routine LoadingController::TransitionRoutine(std::string currentScene, std::stri
   // assets, at the end of it.
   co_await WaitFrames(2);
   if (unloadAssets) Assets::Get().ReleaseUnused();
+  // What the scene that was left drew would otherwise stay on the GPU while its assets are kept;
+  // the next one draws under the cover first, which uploads what it needs.
+  Graphics::Get().ReleaseUndrawnPictures();
   LoadAndUncover(nextScene, hideDelay);
 }
 

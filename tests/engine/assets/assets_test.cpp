@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/atlas_builder.h"
+#include "engine/assets/atlas_format.h"
 #include "engine/base/files.h"
+#include "engine/base/packed.h"
 #include "support/test_paths.h"
 
 namespace peel {
@@ -92,6 +94,48 @@ TEST(AtlasTest, KeepsEachSetOnPagesOfItsOwn) {
   for (const auto& [name, seed] : {std::pair("a2", 2), {"b1", 3}, {"c1", 5}}) {
     EXPECT_EQ(atlas->Get(name)->ReadPixels().At(3, 4), (Color32{3, 4, uint8_t(seed), 255}));
   }
+}
+
+TEST(AtlasTest, PicturesLieCloserOnAPageOfFewerMipmapsAndOneAloneKeepsThemAll) {
+  const auto build = [](int levels) {
+    AtlasBuilder builder(256, levels);
+    for (int i = 0; i < 5; ++i) builder.Add(std::to_string(i), Pattern(20, 20, i));
+    builder.AddAlone("alone", Pattern(64, 64, 9));
+    return Atlas::Parse(builder.Build());
+  };
+  const AtlasPtr four = build(4);
+  const AtlasPtr three = build(3);
+  for (const auto& [atlas, levels, width] : {std::tuple(four, 4, 200), {three, 3, 140}}) {
+    const Texture& shared = *atlas->Get("0")->GetTexture();
+    EXPECT_EQ(shared.Levels(), levels);
+    EXPECT_EQ(shared.Width(), width) << "five cells of 20 pixels and their padding";
+    EXPECT_EQ(atlas->Get("alone")->GetTexture()->Levels(), Texture::MaxLevels);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_THAT(atlas->Get(std::to_string(i))->ReadPixels().Pixels(),
+                  ElementsAreArray(Pattern(20, 20, i).Pixels()));
+    }
+  }
+  EXPECT_THROW(AtlasBuilder(256, 0), std::invalid_argument);
+}
+
+TEST(AtlasTest, ReadsAnAtlasKeptFromTheFirstVersion) {
+  // The same file as a download of the first version was: page records without their mipmaps.
+  using namespace atlas_format;
+  const std::string file = SmallAtlas();
+  std::string_view rest = file;
+  auto header = packed::Take<Header>(rest, "");
+  ASSERT_EQ(header.pageCount, 1u);
+  std::string body(rest.substr(0, FirstPageRecordSize));
+  body += rest.substr(sizeof(PageRecord));
+  header.magic = FirstMagic;
+  header.checksum = Checksum(body);
+  std::string first;
+  packed::Append(first, header);
+
+  const AtlasPtr atlas = Atlas::Parse(first + body);
+  EXPECT_EQ(atlas->Pages()[0]->Levels(), Texture::MaxLevels);
+  EXPECT_THAT(atlas->Get("icons/star")->ReadPixels().Pixels(),
+              ElementsAreArray(Pattern(5, 5, 2).Pixels()));
 }
 
 TEST(AtlasTest, RefusesAnyTruncationOrChangedByte) {

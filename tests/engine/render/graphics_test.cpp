@@ -107,19 +107,26 @@ TEST_F(GraphicsTest, SlicedSpriteKeepsItsBorder) {
 }
 
 TEST_F(GraphicsTest, AShrunkPictureIsAveragedAndNeverBleedsItsNeighbours) {
-  Bitmap stripes(160, 160, White);
-  for (int i = 0; i < 160 * 160; ++i) {
-    if (i % 8 != 0) stripes.Pixels()[i] = Black;
-  }
-  AtlasBuilder builder;
-  builder.Add("before", Bitmap(161, 161, Red));
-  builder.Add("stripes", stripes, {80});
-  builder.Add("after", Bitmap(155, 155, Red));
-  Put(Atlas::Parse(builder.Build())->Get("stripes"), {0.03f, 0.03f});
+  // Drawn from the smallest mipmap of its page, each pixel of which is `period` pixels wide.
+  for (const auto& [levels, period] : {std::pair(4, 8), {3, 4}}) {
+    Bitmap stripes(160, 160, White);
+    for (int i = 0; i < 160 * 160; ++i) {
+      if (i % period != 0) stripes.Pixels()[i] = Black;
+    }
+    AtlasBuilder builder(4096, levels);
+    builder.Add("before", Bitmap(161, 161, Red));
+    builder.Add("stripes", stripes, {10.0f * period});
+    builder.Add("after", Bitmap(155, 155, Red));
+    SpriteRenderer& sprite = Put(Atlas::Parse(builder.Build())->Get("stripes"), {0.03f, 0.03f});
 
-  EXPECT_THAT(At({0, 0}), Shows(Color32{32, 32, 32, 255}));
-  const Bitmap shot = Graphics::Get().Screenshot();
-  EXPECT_TRUE(std::ranges::all_of(shot.Pixels(), [](Color32 pixel) { return pixel.r == pixel.g; }));
+    const auto grey = static_cast<std::uint8_t>(256 / period);
+    EXPECT_THAT(At({0, 0}), Shows(Color32{grey, grey, grey, 255})) << levels;
+    const Bitmap shot = Graphics::Get().Screenshot();
+    EXPECT_TRUE(std::ranges::all_of(shot.Pixels(), [](Color32 pixel) {
+      return pixel.r == pixel.g;
+    })) << levels;
+    sprite.GetNode().DestroyNow();
+  }
 }
 
 TEST_F(GraphicsTest, CountsWhatTheGpuHoldsUntilATextureHasGone) {
@@ -137,6 +144,42 @@ TEST_F(GraphicsTest, CountsWhatTheGpuHoldsUntilATextureHasGone) {
   RunFrames();
   Graphics::Get().Screenshot();
   EXPECT_EQ(device.TextureBytes(), before);
+}
+
+TEST_F(GraphicsTest, AfterAReleaseTheNextFrameKeepsOnlyThePicturesThatItDraws) {
+  const GpuDevice& device = GlContext::Require().Device();
+  const Layer hidden = Layer::Named("Hidden");
+  camera.SetCullingMask(LayerMask::AllBut(hidden));
+  SpriteRenderer& painted = Put(Solid(Red));
+  painted.GetNode().SetLayer(hidden);
+  Camera& painter = scene.AddChild("painter").Add<Camera>(2);
+  const TexturePtr target = Texture::MakeTarget(20, 20);
+  painter.SetTarget(target);
+  painter.SetCullingMask(hidden);
+  Put(Solid(Green), {-3, 0});
+  SpriteRenderer& left = Put(Solid(Blue), {3, 0});
+  SpriteRenderer& canvas = Put(Sprite::FromTexture(target, {10}), {0, 3});
+  Graphics::Get().Screenshot();
+  const std::size_t all = device.TextureBytes();
+  const std::size_t red = painted.GetSprite()->GetTexture()->Bytes();
+  const std::size_t blue = left.GetSprite()->GetTexture()->Bytes();
+
+  // Nothing goes until a release, and then only what the next frame does not draw.
+  painter.SetEnabled(false);
+  left.SetEnabled(false);
+  canvas.SetEnabled(false);
+  Graphics::Get().Screenshot();
+  EXPECT_EQ(device.TextureBytes(), all);
+  Graphics::Get().ReleaseUndrawnPictures();
+  EXPECT_THAT(At({-3, 0}), Shows(Green));
+  EXPECT_EQ(device.TextureBytes(), all - red - blue);
+
+  // A released picture comes back when it is drawn; a target keeps what its camera drew.
+  left.SetEnabled(true);
+  canvas.SetEnabled(true);
+  EXPECT_THAT(At({3, 0}), Shows(Blue));
+  EXPECT_THAT(At({0, 3.5f}), Shows(Red));
+  EXPECT_EQ(device.TextureBytes(), all - red);
 }
 
 TEST_F(GraphicsTest, TellsWhenARendererEntersAndLeavesTheView) {

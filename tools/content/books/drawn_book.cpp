@@ -13,7 +13,7 @@ namespace peel::content {
 namespace {
 
 // The pixels that a book may spend on each of its three kinds of sticker picture and on each of
-// its two kinds of backdrop: about 115 MB in all, with padding and mipmaps.
+// its two kinds of backdrop: about 100 MB in all, with padding and mipmaps.
 constexpr float StickerPixelBudget = 3.2e6f;
 constexpr float BackdropPixelBudget = 4e6f;
 // The closest zoom shows six units, so this is pixel for pixel on a screen 960 high.

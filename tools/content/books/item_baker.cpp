@@ -16,6 +16,9 @@ namespace {
 constexpr char BundleFolder[] = "bundles/";
 // Room for all of a book's stickers, so that they draw in one batch.
 constexpr int StickerPageSide = 4096;
+// A sticker is seldom drawn at less than a quarter of its size, in the tray or from the farthest
+// zoom, so its page stops at that mipmap; its stickers then lie closer, and the page is smaller.
+constexpr int StickerMipmapLevels = 3;
 constexpr int LockedStripOrder = 2;
 constexpr float LockedStripScale = 0.8f;
 constexpr int OrdersAboveTopSticker = 3;
@@ -168,7 +171,7 @@ class ItemBaker {
   const DrawnBook& drawn;
   const ArtLibrary& art;
   BookTemplate item;
-  AtlasBuilder atlas{StickerPageSide};
+  AtlasBuilder atlas{StickerPageSide, StickerMipmapLevels};
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -28,6 +30,17 @@ Bitmap ReadFramebuffer(int width, int height) {
   Bitmap bitmap(width, height);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
   return bitmap;
+}
+
+std::vector<const Texture*> TexturesOf(const Frame& frame) {
+  std::vector<const Texture*> drawn;
+  for (const DrawCall& call : frame.calls) {
+    for (const auto& texture : call.textures) {
+      if (texture) drawn.push_back(texture.get());
+    }
+    if (call.mask) drawn.push_back(call.mask.get());
+  }
+  return drawn;
 }
 
 template <class T>
@@ -88,6 +101,7 @@ Bitmap GpuDevice::ReadTarget(const Frame& frame, const Texture& target) {
 }
 
 void GpuDevice::DrawTargets(const Frame& frame) {
+  if (std::exchange(releasesUndrawn, false)) textures.KeepOnlyPictures(TexturesOf(frame));
   textures.CollectGarbage();
   Upload(GL_ARRAY_BUFFER, frame.vertices);
   Upload(GL_ELEMENT_ARRAY_BUFFER, frame.indices);

@@ -22,6 +22,8 @@ class GpuDevice {
   Bitmap ReadTarget(const Frame& frame, const Texture& target);
   /// What the textures' copies take; see GpuTextures.
   std::size_t TextureBytes() const { return textures.ResidentBytes(); }
+  /// The next frame drawn first frees the copies of the pictures that it does not draw.
+  void ReleaseUndrawnPictures() { releasesUndrawn = true; }
 
  private:
   void DrawTargets(const Frame& frame);
@@ -33,6 +35,7 @@ class GpuDevice {
   /// Choosing a mipmap adds a quarter to the price of a pixel on a software rasteriser.
   unsigned samplerWithoutMipmaps = 0;
   std::map<std::pair<Program, int>, unsigned> programs;
+  bool releasesUndrawn = false;
 };
 
 }  // namespace peel

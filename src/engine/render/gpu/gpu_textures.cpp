@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include <GLES3/gl3.h>
+
+#include "engine/render/gpu/texture_memory.h"
 
 namespace peel {
 namespace {
@@ -113,6 +116,12 @@ void GpuTextures::BindTarget(const Texture& target) {
 }
 
 void GpuTextures::CollectGarbage() {
+  // The driver lets go of a texture's memory once no draw holds it, during the frame after it was
+  // deleted.
+  if (std::exchange(hasFreed, false)) ReturnFreedTextureMemory();
+  if (garbage->empty()) return;
+  hasFreed = true;
+  std::erase_if(pictures, [](const auto& picture) { return picture.expired(); });
   for (const Names& names : *garbage) {
     glDeleteFramebuffers(1, &names.framebuffer);
     glDeleteRenderbuffers(1, &names.stencil);
@@ -120,6 +129,21 @@ void GpuTextures::CollectGarbage() {
     residentBytes -= names.bytes;
   }
   garbage->clear();
+}
+
+void GpuTextures::KeepOnlyPictures(const std::vector<const Texture*>& kept) {
+  for (const std::weak_ptr<const Texture>& picture : pictures) {
+    const std::shared_ptr<const Texture> texture = picture.lock();
+    if (texture && std::ranges::find(kept, texture.get()) == kept.end()) {
+      texture->GpuCopy().reset();
+    }
+  }
+  pictures.clear();
+  for (const Texture* texture : kept) {
+    if (texture->GpuCopy() && texture->GetKind() == Texture::Kind::Picture) {
+      pictures.push_back(texture->weak_from_this());
+    }
+  }
 }
 
 GpuTextures::Copy& GpuTextures::BoundCopyOf(const Texture& texture) {
@@ -135,7 +159,10 @@ GpuTextures::Copy& GpuTextures::BoundCopyOf(const Texture& texture) {
     Allocate(texture);
     copy->names.bytes = texture.Bytes();
     residentBytes += copy->names.bytes;
-    if (texture.GetKind() == Texture::Kind::Picture) UploadPicture(texture);
+    if (texture.GetKind() == Texture::Kind::Picture) {
+      UploadPicture(texture);
+      pictures.push_back(texture.weak_from_this());
+    }
     if (texture.GetKind() == Texture::Kind::Target) ClearTarget(texture);
   }
   if (copy->revision != texture.Revision()) {

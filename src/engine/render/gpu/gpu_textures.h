@@ -17,6 +17,9 @@ class GpuTextures {
   void BindTarget(const Texture& target);
   /// Frees the copies of textures that no longer exist.
   void CollectGarbage();
+  /// Frees the copies of pictures other than `kept`. A picture is unpacked and uploaded again when
+  /// it is next drawn; fields and render targets stay, since their content is only here.
+  void KeepOnlyPictures(const std::vector<const Texture*>& kept);
   /// What the copies that have not been freed take. A software rasteriser holds them in this
   /// process's memory.
   std::size_t ResidentBytes() const { return residentBytes; }
@@ -34,7 +37,10 @@ class GpuTextures {
 
   /// Shared with the copies, which may outlive the context.
   std::shared_ptr<std::vector<Names>> garbage = std::make_shared<std::vector<Names>>();
+  /// The pictures that have had a copy here, some of which may have gone.
+  std::vector<std::weak_ptr<const Texture>> pictures;
   std::size_t residentBytes = 0;
+  bool hasFreed = false;
 };
 
 }  // namespace peel

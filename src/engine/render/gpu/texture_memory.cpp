@@ -14,19 +14,24 @@ constexpr std::size_t HugePageBytes = 2 << 20;
 // Several times the largest book. It is address space only, until it is written to.
 constexpr std::size_t StretchBytes = 512 << 20;
 
+bool isPrepared = false;
+
 }  // namespace
 
 void PrepareHeapForTextures() {
-  static bool isPrepared = false;
   if (std::exchange(isPrepared, true)) return;
   // Large blocks come from the heap too, rather than each from a mapping of its own, and the heap
-  // never shrinks.
+  // never shrinks by itself.
   if (mallopt(M_MMAP_MAX, 0) != 1 || mallopt(M_TRIM_THRESHOLD, -1) != 1) return;
 
   // The advice stays with the addresses, which the allocator hands out again once they are free.
   void* stretch = std::aligned_alloc(HugePageBytes, StretchBytes);
   if (stretch) madvise(stretch, StretchBytes, MADV_HUGEPAGE);
   std::free(stretch);
+}
+
+void ReturnFreedTextureMemory() {
+  if (isPrepared) malloc_trim(0);
 }
 
 }  // namespace peel

@@ -7,4 +7,9 @@ namespace peel {
 /// faults. It does nothing the second time, or where the allocator or the kernel declines.
 void PrepareHeapForTextures();
 
+/// Gives the kernel back the pages that the heap holds free, once it has been prepared. The holes
+/// that a level's textures leave seldom fit the next level's, so they would stay the process's
+/// memory for ever; a page given back takes one fault, on a huge page, when it is used again.
+void ReturnFreedTextureMemory();
+
 }  // namespace peel
