@@ -13,21 +13,27 @@ constexpr int CustomEventType = 17;
 
 }  // namespace
 
+// A banner pays every minute over an idle screen, so the record and the event are kept and
+// written again in the room they have.
 void ReportAdRevenue(const AdInfo& ad) {
+  static AdRevenueRecord record;
+  static EventData impression;
   const AdMediation& mediation = AdMediation::Get();
   if (TibController::IsAttributionReady()) {
-    Attribution::Get().TrackAdRevenue({.source = mediation.AttributionSource(),
-                                       .revenue = ad.revenue,
-                                       .network = ad.networkName,
-                                       .adUnit = ad.unitId,
-                                       .placement = ad.placement});
+    record.source = mediation.AttributionSource();
+    record.revenue = ad.revenue;
+    record.network = ad.networkName;
+    record.adUnit = ad.unitId;
+    record.placement = ad.placement;
+    Attribution::Get().TrackAdRevenue(record);
   }
-  AnalyticsPlatform::Get().LogEvent("ad_impression", {{"ad_platform", mediation.PlatformName()},
-                                                      {"ad_source", ad.networkName},
-                                                      {"ad_unit_name", ad.unitId},
-                                                      {"ad_format", ad.format},
-                                                      {"value", ad.revenue},
-                                                      {"currency", "USD"}});
+  AnalyticsPlatform::Get().LogEvent("ad_impression",
+                                    impression.Set("ad_platform", mediation.PlatformName())
+                                        .Set("ad_source", ad.networkName)
+                                        .Set("ad_unit_name", ad.unitId)
+                                        .Set("ad_format", ad.format)
+                                        .Set("value", ad.revenue)
+                                        .Set("currency", "USD"));
 }
 
 void OrvoCustomGameEvent::AppOpenShow(std::string_view network, const EventData& additionalData) {

@@ -16,6 +16,7 @@
 namespace peel {
 
 struct TournamentReward;
+struct TournamentResult;
 
 /// The online hub, in "Main". It keeps the player's profile and badge total in step with the game
 /// server, and is the way to the cloud copy of the save. Server errors are never shown.
@@ -99,6 +100,8 @@ class ServerManager : public SceneSingleton<ServerManager> {
   Routine CheckBadgeRecord(std::string userId);
   Routine ClearAccount(std::string username);
   Routine FetchWLResultRoutine();
+  /// Pays a window the server has let go of, forgets it and saves.
+  void PayWLResult(std::string_view levelTitle, const TournamentResult& result);
   void ClaimWLReward(const TournamentReward& reward);
   void CalculateAndClaimTierReward();
   void SubmitHallOfFameCrownScore();

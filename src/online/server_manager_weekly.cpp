@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::string_view WeeklyTournamentPrefix = "TOURNAMENT_WEEKLY_";
 constexpr std::string_view ResultToCheckPrefix = "wl_result_to_check_";
+// The result of a window whose claim has left for the server, kept until it is paid.
+constexpr std::string_view ResultClaimedPrefix = "wl_result_claimed_";
 constexpr std::string_view HallOfFameId = "HOF_WEEKLY_TOURNAMENT";
 
 Routine SubmitScore(std::string title, int32_t score, Callback<bool> onComplete) {
@@ -28,6 +30,18 @@ Routine SubmitScore(std::string title, int32_t score, Callback<bool> onComplete)
       co_await TournamentsManager::RecordScore(ServerManager::GetTournamentId(title), score);
   SecurePrefs::SetBool(ServerManager::GetTournamentLevelPref(title), true);
   onComplete(isWritten);
+}
+
+std::string ClaimedPref(std::string_view levelTitle) {
+  return std::string(ResultClaimedPrefix) + Extensions::RemoveSpecialCharacters(levelTitle);
+}
+
+TournamentResult ReadResult(std::string_view text) {
+  return TournamentResult::Read(JsonReader::Parse(text, "GetPreviousTournamentResults"));
+}
+
+void SaveNow() {
+  if (const Ref<TibController> hub = TibController::Instance()) hub->SaveProgress();
 }
 
 Routine WriteHallOfFame(int crowns) {
@@ -80,9 +94,16 @@ Routine ServerManager::FetchWLResultRoutine() {
     const std::optional<std::string> text =
         co_await TournamentsManager::GetPreviousTournamentResult(id);
     if (!text) continue;
+    const std::string claimed = ClaimedPref(metadata->title);
     TournamentResult result;
     try {
-      result = TournamentResult::Read(JsonReader::Parse(*text, "GetPreviousTournamentResults"));
+      result = ReadResult(*text);
+      // The game went down after the server let go of this window and before what it pays was
+      // saved: the server no longer holds it, and it is paid from the copy kept for that.
+      if (SecurePrefs::HasKey(claimed)) {
+        const TournamentResult sent = ReadResult(SecurePrefs::GetString(claimed));
+        if (!result.success || result.endTime != sent.endTime) PayWLResult(metadata->title, sent);
+      }
     } catch (const DataError& error) {
       // The levels after this one wait for the next fetch.
       LogError("Unreadable weekly result of {}: {}", id, error.what());
@@ -91,14 +112,25 @@ Routine ServerManager::FetchWLResultRoutine() {
     if (!result.success || !result.rewards) continue;
 
     // Nothing is counted or paid before the server has let go of the window's crowns, so that a
-    // claim that fails pays at the next fetch, and only then.
+    // claim that fails pays at the next fetch, and only then. The result is saved before the
+    // claim leaves, so that a claim the server takes is paid even if the game dies before it
+    // hears back.
+    SecurePrefs::SetString(claimed, *text);
+    SaveNow();
     if (!co_await TournamentsManager::ClaimPreviousTournamentReward(id)) continue;
-    SecurePrefs::DeleteKey(flag);
-    for (const TournamentReward& reward : *result.rewards) ClaimWLReward(reward);
-    CalculateAndClaimTierReward();
-    SubmitHallOfFameCrownScore();
+    PayWLResult(metadata->title, result);
   }
   hasFetchedWLResult = true;
+}
+
+void ServerManager::PayWLResult(std::string_view levelTitle, const TournamentResult& result) {
+  SecurePrefs::DeleteKey(GetTournamentLevelPref(levelTitle));
+  SecurePrefs::DeleteKey(ClaimedPref(levelTitle));
+  for (const TournamentReward& reward : result.rewards.value_or(std::vector<TournamentReward>{})) {
+    ClaimWLReward(reward);
+  }
+  CalculateAndClaimTierReward();
+  SubmitHallOfFameCrownScore();
 }
 
 void ServerManager::ClaimWLReward(const TournamentReward& reward) {
@@ -108,7 +140,7 @@ void ServerManager::ClaimWLReward(const TournamentReward& reward) {
 void ServerManager::CalculateAndClaimTierReward() {
   if (const RewardSO* reward = Tiers().RewardFor(UserData::Crowns())) reward->Claim();
   // With the flag gone, a reward that was not saved would never be paid again.
-  if (const Ref<TibController> hub = TibController::Instance()) hub->SaveProgress();
+  SaveNow();
 }
 
 void ServerManager::SubmitHallOfFameCrownScore() {

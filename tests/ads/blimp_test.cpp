@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "ads/blimp/blimp_controller.h"
 #include "ads/blimp/blimp_points.h"
 #include "ads/blimp/blimp_settings.h"
@@ -8,12 +10,16 @@
 #include "engine/base/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_text.h"
+#include "engine/ui/inspection.h"
+#include "level_ui/hud/hud_view.h"
+#include "level_ui/in_game_ui_controller.h"
 #include "platform/local/device/local_alerts.h"
 #include "puzzle/board/background.h"
 #include "puzzle/board/book.h"
 #include "puzzle/board/sticker_slot.h"
 #include "puzzle/level/level_page.h"
 #include "puzzle/play/nested_books.h"
+#include "support/allocations.h"
 #include "support/level_test.h"
 
 namespace peel {
@@ -98,11 +104,21 @@ TEST_F(Blimp, EntersAfterItsUnpausedTimeIdlesAndLeaves) {
   RunSeconds(25);
   EXPECT_GE(Airship().IdleMoves(), 2);
   EXPECT_LE(Airship().IdleMoves(), 8);
+  const AllocationCounter leaving;
   RunSeconds(6);
   EXPECT_EQ(Airship().State(), BlimpState::OffStage);
   // It flies off, which the wait does not count.
   RunSeconds(15);
   EXPECT_FALSE(Airship().IsVisible());
+  EXPECT_FALSE(Body().IsActive()) << "it shrinks away and hides";
+  EXPECT_EQ(leaving.Count(), 0) << "its exit is played without tweens";
+
+  // Once it has been on, coming on again allocates nothing either.
+  const AllocationCounter returning;
+  RunSeconds(Airship().DurationOffStageCount() + 2);
+  EXPECT_TRUE(Airship().IsVisible());
+  EXPECT_TRUE(Body().IsActive());
+  EXPECT_EQ(returning.Count(), 0);
   EXPECT_GT(Airship().DurationOffStageCount(), 150) << "the wait starts over";
 }
 
@@ -199,6 +215,36 @@ TEST_F(Blimp, ComesOnFromTheRightToTheTopOfTheScreenAndLeavesBesideThePage) {
   EXPECT_FALSE(Body().IsActiveInHierarchy());
 }
 
+TEST_F(Blimp, KeepsClearOfTheTopBarAndTheButtonsBesideItAlsoOnANewScreen) {
+  const auto expectClear = [](std::string_view when) {
+    const Rect drawn = Airship().View().icon->Bounds();
+    const Rect blimp{VectorUtils::ToScreenPoint(drawn.min), VectorUtils::ToScreenPoint(drawn.max)};
+    const HudUpperBars& bars = InGameUIController::Instance()->Bars().general;
+    std::vector<Ref<Node>> covers{bars.rectTopButtons};
+    for (int i = 0; i < bars.rectRightButtons->ChildCount(); ++i) {
+      covers.emplace_back(bars.rectRightButtons->Child(i));
+    }
+    for (const Ref<Node>& cover : covers) {
+      const std::optional<Rect> shown = VisibleRectOf(*cover);
+      EXPECT_FALSE(shown && shown->Overlaps(blimp)) << cover->Name() << ", " << when;
+    }
+  };
+  Boot();
+  OpenWithBlimp(LevelMode::Normal, 2);
+  RunUntilItHasArrived();
+  for (int move = 0; move < 6; ++move) {
+    expectClear(fmt::format("move {}", move));
+    const int moves = Airship().IdleMoves();
+    while (Airship().IdleMoves() == moves || Airship().IsMoving()) RunSeconds(0.5f);
+  }
+  const Vec2 upright = Screen::Get().Size();
+  Screen::Get().Resize(static_cast<int>(upright.y), static_cast<int>(upright.x));
+  RunSeconds(0.5f);
+  while (Airship().IsMoving()) RunSeconds(0.5f);
+  expectClear("on a screen held the other way");
+  Screen::Get().Resize(static_cast<int>(upright.x), static_cast<int>(upright.y));
+}
+
 TEST_F(Blimp, ATouchOnItPlaysTheVideoAndTheEndOfTheLevelTakesItAway) {
   Boot();
   SaveAllBut(LevelMode::Normal, 2, {0});
@@ -257,6 +303,16 @@ TEST(BlimpPoints, TargetsStayInTheTopThirdAndOnASmallScreen) {
     }
   }
   EXPECT_EQ(BlimpPoints::OffScreen({541, 961}), Vec2(811, 480));
+}
+
+TEST(BlimpPoints, APointMovesOnlyAsFarAsTheWholeBlimpNeedsToLieInsideTheArea) {
+  const Rect area{{0, 0}, {450, 880}};
+  const Vec2 blimp{190, 120};
+  EXPECT_EQ(BlimpPoints::Inside({200, 500}, blimp, area), Vec2(200, 500));
+  EXPECT_EQ(BlimpPoints::Inside({436, 857}, blimp, area), Vec2(355, 820));
+  EXPECT_EQ(BlimpPoints::Inside({20, 30}, blimp, area), Vec2(95, 60));
+  // Too narrow for it: the middle, across.
+  EXPECT_EQ(BlimpPoints::Inside({20, 500}, {600, 120}, area), Vec2(225, 500));
 }
 
 TEST(BlimpPoints, FacesLeftTowardsATargetAtOrLeftOfItAndScalesFromOneToTwo) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "journeys/journey.h"
 
 namespace peel {
@@ -22,6 +24,22 @@ TEST_F(BookCards, ABookThatIsDownloadingShowsItsPercentageAndIgnoresTaps) {
 
   Do({"step 30", "tap book_hard_1/buttonSelect", "step 0.2", "ready"});
   EXPECT_EQ(Do("level")["mode"].Text(), "hard");
+}
+
+TEST_F(BookCards, OnTheFirstRunChainOnlyAnOpenBookHasABoardButtonAndItTakesTapsBesideItsPicture) {
+  Launch({"--weekly", "--no-onboarding"});
+  Do({"ready", "tap buttonHome", "step 1", "ready", "step 1"});
+  EXPECT_FALSE(FindWidget("book_main_2/buttonSelect/group/body/buttonLeaderboard"))
+      << "the locked book has no board to show";
+
+  // The chain shows the chosen card scaled down, and its button with it: the touch target is
+  // still the full size, a little beyond the drawn button.
+  const auto rect =
+      FindWidget("book_main_1/buttonSelect/group/body/buttonLeaderboard").value()["rect"].Items();
+  const float right = rect[0].Float() + rect[2].Float();
+  const float middle = rect[1].Float() + rect[3].Float() / 2;
+  Do({fmt::format("press {} {}", right + 2, middle), "release", "step 1"});
+  EXPECT_TRUE(FindWidget("TournamentLevelUIController/safeArea/background"));
 }
 
 }  // namespace

@@ -175,6 +175,35 @@ TEST_F(WeeklyTest, AFinishedWindowPaysOnceAndOnlyAfterTheServerLetsGoOfIt) {
   EXPECT_EQ(HallOfFame(), 25);
 }
 
+TEST_F(WeeklyTest, AWindowTheServerLetGoOfIsPaidOnceAfterTheGameDiesBeforeSavingIt) {
+  Hub().SubmitWLScore(title, 999'999);
+  RunSeconds(1);
+  const int64_t keys = UserData::Keys();
+  services->GetServerClock().Shift(TimeSpan::FromDays(7));
+
+  // The game is killed once the server has taken the claim: what is left is the store as it
+  // stood when the claim left, which the hub saved just before sending it.
+  Hub().ForceFetchWLResult();
+  while (RpcCount("KT_ClaimPreviousTournamentRewards") == 0) RunFrames();
+  const std::string lastSave = *SecurePrefs::Serialize();
+  services->SetMode("server", "fail");
+  RunSeconds(3);
+  SecurePrefs::Deserialize(lastSave);
+  UserData::Reset();
+  UserData::Initialize();
+  ASSERT_EQ(UserData::Keys(), keys);
+
+  services->SetMode("server", "ok");
+  RunSeconds(2);
+  Fetch();
+  const auto& tier = *Hub().RewardTournamentTier4()->As<RewardBundleSO>();
+  EXPECT_EQ(UserData::Keys(), keys + tier.rewards.at(0)->Amount());
+  EXPECT_FALSE(IsFlagged());
+  EXPECT_EQ(HallOfFame(), 25);
+  Fetch();
+  EXPECT_EQ(UserData::Keys(), keys + tier.rewards.at(0)->Amount());
+}
+
 TEST_F(WeeklyTest, WithTheFeatureOffAConnectionAsksForNoWeeklyResult) {
   Hub().SubmitWLScore(title, 10);
   RunSeconds(1);

@@ -2,6 +2,7 @@
 
 #include "platform/local/ads/local_ad_mediation.h"
 #include "platform/local/ads/local_audio_ads.h"
+#include "support/allocations.h"
 #include "support/overlay_taps.h"
 #include "support/services_test.h"
 
@@ -103,6 +104,19 @@ TEST_F(LocalAdsTest, EachRefreshPutsTheNextAdIntoTheStripAndIsPaidFor) {
   EXPECT_NE(shown[1], shown[0]);
   EXPECT_NE(shown[2], shown[1]);
   EXPECT_THAT(heard, ElementsAre("loaded", "paid", "loaded", "paid", "loaded", "paid"));
+
+  // Once each ad has been up, a refresh over a screen that lies still allocates nothing, and is
+  // journalled as ever.
+  for (int refresh = 0; refresh < 3; ++refresh) RunSeconds(LocalAdMediation::BannerRefreshSeconds);
+  heard.clear();
+  const AllocationCounter allocations;
+  RunSeconds(LocalAdMediation::BannerRefreshSeconds);
+  EXPECT_EQ(allocations.Count(), 0);
+  EXPECT_THAT(heard, ElementsAre("loaded", "paid"));
+  const std::vector<JsonReader> loaded = Journaled("ads", "loaded");
+  ASSERT_EQ(loaded.size(), 7u);
+  EXPECT_EQ(loaded.back()["unit"].Text(), "banner");
+  EXPECT_EQ(Journaled("ads", "shown").size(), 7u);
 
   // A change of width still lays the strip out again, with the ad that it shows.
   ads.SetBannerWidth("banner", 320);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "ads/blimp/blimp_points.h"
 #include "core/animation/tween_shortcuts.h"
@@ -18,6 +19,8 @@
 #include "engine/text/world_text.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/inspection.h"
+#include "level_ui/hud/hud_view.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/powerups/powerup_ui.h"
 #include "puzzle/board/background.h"
@@ -91,10 +94,12 @@ void BlimpController::SetClickable(bool clickable) {
   view.clickable->interactable = clickable;
 }
 
-// A pause holds the flight and the turn too, since they move only in Update.
+// A pause holds the flight and the turn too, since they move only in Update, and a scaling that
+// is under way, as it would a tween.
 void BlimpController::Pause() {
   SetClickable(false);
   isPaused = true;
+  scaling.isHeld = true;
   PauseTweens(view.blimp);
   PauseTweens(view.rewardIcon->GetNode());
 }
@@ -102,6 +107,7 @@ void BlimpController::Pause() {
 void BlimpController::Unpause() {
   SetClickable(true);
   isPaused = false;
+  scaling.isHeld = false;
   ResumeTweens(view.blimp);
   ResumeTweens(view.rewardIcon->GetNode());
 }
@@ -113,16 +119,16 @@ void BlimpController::Restart() {
   durationInStageCount = settings.durationInStage;
   // A flight that was under way would otherwise land a hidden blimp.
   KillTweens(view.blimp);
-  flight.isUnderway = turn.isUnderway = false;
+  flight.isUnderway = turn.isUnderway = scaling.isUnderway = false;
   view.blimp->SetActive(false);
 }
 
 void BlimpController::ForceHide() {
   SetClickable(false);
   KillTweens(view.blimp);
-  flight.isUnderway = turn.isUnderway = false;
+  flight.isUnderway = turn.isUnderway = scaling.isUnderway = false;
   isVisible = false;
-  if (view.blimp->IsActive()) TweenShortcuts::ScaleOutDeactivate(view.blimp, ScaleSeconds);
+  if (view.blimp->IsActive()) StartScaling(false);
 }
 
 float BlimpController::RandomIdleWait() const {
@@ -137,6 +143,7 @@ void BlimpController::Update() {
     if (turn.isUnderway) TurnOn(delta);
     if (flight.isUnderway) Fly(delta);
   }
+  if (scaling.isUnderway && !scaling.isHeld) ScaleOn(Clock::Get().RealDeltaTime());
   const GameController& level = *GameController::Instance();
   if (level.IsFinished() || !isEnabled) return;
   // Applied also while paused, so that it overrides what a pause set.
@@ -153,6 +160,15 @@ void BlimpController::Update() {
     }
   }
   if (state == BlimpState::InStage) {
+    // A new screen moves the bars and the view under a blimp at rest: it finds a clear place again,
+    // once the bars have been laid out for it.
+    const Vec2 screen = ScreenSize();
+    if (std::exchange(flownScreen, screen) != screen) {
+      isRetargetPending = true;
+    } else if (isRetargetPending && !isMoving) {
+      isRetargetPending = false;
+      IdleMove();
+    }
     durationInStageCount -= delta;
     if (durationInStageCount <= 0) {
       durationInStageCount = settings.durationInStage;
@@ -185,11 +201,13 @@ void BlimpController::Enter() {
   isCountIdle = true;
   durationIdleCount = RandomIdleWait();
   idleMoves = 0;
+  flownScreen = ScreenSize();
+  isRetargetPending = false;
   const Vec2 target = RandomTargetPoint();
   ResetRewardLayout();
-  TweenShortcuts::ScaleIn(view.blimp, ScaleSeconds);
+  StartScaling(true);
   view.clickable->GetNode().SetActive(true);
-  Move(OffScreenPoint(), target, false);
+  Move(OffScreenPoint(), target, Leg::ComingOn);
 }
 
 void BlimpController::Leave() {
@@ -197,21 +215,24 @@ void BlimpController::Leave() {
   isCountIdle = false;
   const Vec2 exit = OffStagePoint();
   KillTweens(view.blimp);
+  scaling.isUnderway = false;
   Face(exit);
-  Move(view.blimp->WorldPosition(), exit, true);
+  Move(view.blimp->WorldPosition(), exit, Leg::Leaving);
 }
 
 void BlimpController::IdleMove() {
   ++idleMoves;
   const Vec2 target = RandomTargetPoint();
   Face(target);
-  Move(view.blimp->WorldPosition(), target, false);
+  Move(view.blimp->WorldPosition(), target, Leg::Drifting);
 }
 
-void BlimpController::Move(Vec2 start, Vec2 end, bool isLeaving) {
+void BlimpController::Move(Vec2 start, Vec2 end, Leg leg) {
+  const bool isLeaving = leg == Leg::Leaving;
   isMoving = true;
   view.blimp->SetWorldPosition(start);
   curve.GeneratePositions(start, end, flight.path);
+  if (!isLeaving) KeepPathClear(leg == Leg::ComingOn);
   flight.reach.clear();
   float length = 0;
   for (size_t i = 0; i < flight.path.size(); ++i) {
@@ -241,8 +262,32 @@ void BlimpController::Arrive() {
   view.blimp->SetWorldPosition(flight.path.back());
   isMoving = false;
   if (!flight.isLeaving) return;
-  TweenShortcuts::ScaleOutDeactivate(view.blimp, ScaleSeconds);
+  StartScaling(false);
   isVisible = false;
+}
+
+void BlimpController::StartScaling(bool isGrowing) {
+  scaling = {.from = isGrowing ? Vec2(0) : view.blimp->Scale(),
+             .elapsed = 0,
+             .isGrowing = isGrowing,
+             .isUnderway = true};
+  if (isGrowing) {
+    view.blimp->SetScale(scaling.from);
+    view.blimp->SetActive(true);
+  }
+}
+
+// On the real clock, as the shared scale-in and scale-out are.
+void BlimpController::ScaleOn(float realSeconds) {
+  scaling.elapsed = std::min(scaling.elapsed + realSeconds, ScaleSeconds);
+  const float t = scaling.elapsed / ScaleSeconds;
+  const Vec2 to{scaling.isGrowing ? 1.0f : 0.0f};
+  const Ease ease = scaling.isGrowing ? Ease::OutBack : Ease::InBack;
+  view.blimp->SetScale(
+      LerpUnclamped(scaling.from, to, EvaluateEase(ease, t, TweenShortcuts::Overshoot)));
+  if (scaling.elapsed < ScaleSeconds) return;
+  scaling.isUnderway = false;
+  if (!scaling.isGrowing) view.blimp->SetActive(false);
 }
 
 void BlimpController::TurnOn(float seconds) {
@@ -299,9 +344,55 @@ Vec2 BlimpController::BlimpSize() const { return view.icon->Size() * view.scaler
 
 Vec2 BlimpController::RandomTargetPoint() const {
   // The picture's size in world units stands beside margins in pixels: in pixels the range would
-  // close up on a phone's middle, and the blimp would drift nowhere.
-  return VectorUtils::ToWorldPoint(BlimpPoints::RandomTarget(
-      ScreenSize(), BlimpSize(), settings.blimpPadding, Random::Shared()));
+  // close up on a phone's middle, and the blimp would drift nowhere. Its whole drawn size then
+  // keeps it out from under the bars.
+  const Vec2 target =
+      BlimpPoints::RandomTarget(ScreenSize(), BlimpSize(), settings.blimpPadding, Random::Shared());
+  return VectorUtils::ToWorldPoint(BlimpPoints::Inside(target, DrawnPixelSize(), FlightArea()));
+}
+
+/// An arc bulges beyond the points that it joins: pulled back, it passes under no bar on the way.
+/// On the way in, which comes from beyond the right edge, only down from the top.
+void BlimpController::KeepPathClear(bool isComingOn) {
+  const Rect area = FlightArea();
+  const Vec2 size = DrawnPixelSize();
+  // From where it is, even when that is not clear, as after the screen has changed under it.
+  for (Vec2& point : std::span(flight.path).subspan(1)) {
+    const Vec2 onScreen = VectorUtils::ToScreenPoint(point);
+    const Vec2 clear = BlimpPoints::Inside(onScreen, size, area);
+    point = VectorUtils::ToWorldPoint(isComingOn ? Vec2(onScreen.x, std::min(onScreen.y, clear.y))
+                                                 : clear);
+  }
+}
+
+/// With the bob and the pulse, which move it about the point that it flies to.
+Vec2 BlimpController::DrawnPixelSize() const {
+  const Vec2 sway{settings.xMovementMultiplier, settings.yMovementMultiplier};
+  const Vec2 size = BlimpSize() * (1 + settings.scaleMagnitude) + 2.0f * sway;
+  return size * CameraUtils::ConvertWorldUnitToPixel(MainCamera(), 1);
+}
+
+/// The screen less the level's bar along the top and the buttons down its sides.
+Rect BlimpController::FlightArea() const {
+  Rect area{Vec2(0), ScreenSize()};
+  const auto hud = InGameUIController::Instance();
+  if (!hud) return area;
+  for (const HudUpperBars* bars : {&hud->Bars().general, &hud->Bars().weekly}) {
+    if (!bars->layoutGroup || !bars->layoutGroup->IsActiveInHierarchy()) continue;
+    if (const auto top = VisibleRectOf(*bars->rectTopButtons)) {
+      area.max.y = std::min(area.max.y, top->min.y);
+    }
+    const auto eachButton = [](const Ref<Node>& column, auto&& take) {
+      for (int i = 0; column && i < column->ChildCount(); ++i) {
+        if (const auto button = VisibleRectOf(column->Child(i))) take(*button);
+      }
+    };
+    eachButton(bars->rectRightButtons,
+               [&](const Rect& button) { area.max.x = std::min(area.max.x, button.min.x); });
+    eachButton(bars->rectLeftButtons,
+               [&](const Rect& button) { area.min.x = std::max(area.min.x, button.max.x); });
+  }
+  return area;
 }
 
 Vec2 BlimpController::OffScreenPoint() const {

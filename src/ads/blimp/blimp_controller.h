@@ -63,6 +63,8 @@ class BlimpController : public SceneSingleton<BlimpController> {
   Vec2 RandomTargetPoint() const;
   Vec2 OffScreenPoint() const;
   Vec2 OffStagePoint() const;
+  /// Where the whole blimp may be, in screen pixels from the bottom left.
+  Rect FlightArea() const;
 
  private:
   void OnWake() override;
@@ -75,11 +77,17 @@ class BlimpController : public SceneSingleton<BlimpController> {
   void IdleMove();
   float RandomIdleWait() const;
   void Face(Vec2 target);
-  void Move(Vec2 start, Vec2 end, bool isLeaving);
+  enum class Leg { ComingOn, Drifting, Leaving };
+  void Move(Vec2 start, Vec2 end, Leg leg);
+  void KeepPathClear(bool isComingOn);
   void Fly(float seconds);
   void Arrive();
   void TurnOn(float seconds);
+  /// Grows it in from nothing, or shrinks it away and hides it.
+  void StartScaling(bool isGrowing);
+  void ScaleOn(float realSeconds);
   void ResetRewardLayout();
+  Vec2 DrawnPixelSize() const;
   void Pay();
 
   BlimpSettings settings;
@@ -100,8 +108,10 @@ class BlimpController : public SceneSingleton<BlimpController> {
   float durationIdleCount = 0;
   float speed = 0;
   int idleMoves = 0;
-  /// The flight and the turn are played here rather than tweened, so that a new path, which comes
-  /// every few seconds, allocates nothing: the buffers keep their room.
+  Vec2 flownScreen{0};
+  bool isRetargetPending = false;
+  /// The flight, the turn and the scaling in and out are played here rather than tweened, so that
+  /// a new path, which comes every few seconds, allocates nothing: the buffers keep their room.
   struct Flight {
     std::vector<Vec2> path;
     /// The length of the path up to each of its points.
@@ -116,6 +126,15 @@ class BlimpController : public SceneSingleton<BlimpController> {
     float elapsed = 0;
     bool isUnderway = false;
   } turn;
+  struct Scaling {
+    Vec2 from{0};
+    float elapsed = 0;
+    bool isGrowing = false;
+    bool isUnderway = false;
+    /// Held by a pause that came while it was under way, as a paused tween is; one started
+    /// later runs.
+    bool isHeld = false;
+  } scaling;
   // The layout that the bobbing and turning start from
   Vec2 initialIconScale{1}, initialIconPosition{0};
   Vec2 initialRewardIconScale{1}, initialRewardIconPosition{0};

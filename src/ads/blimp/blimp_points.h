@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/base/rect.h"
 
 namespace peel {
 
@@ -12,6 +13,10 @@ namespace BlimpPoints {
 /// A point to drift to, in the top third of the screen and clear of its edges. On a screen too
 /// small for the margins the range closes up on its middle instead of leaving the screen.
 Vec2 RandomTarget(Vec2 screen, Vec2 blimpSize, float padding, Random& random);
+
+/// `point`, moved as little as it takes for a blimp of `size` around it to lie inside `area`; along
+/// an axis where the area is too small for it, the area's middle.
+Vec2 Inside(Vec2 point, Vec2 size, const Rect& area);
 
 /// Where it comes on from: half a screen to the right, at mid height.
 Vec2 OffScreen(Vec2 screen);

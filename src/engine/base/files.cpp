@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <new>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -20,13 +21,19 @@ namespace fs = std::filesystem;
 
 class OpenFile {
  public:
-  OpenFile(const std::string& path, int flags)
-      : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+  OpenFile(const std::string& path, int flags) : OpenFile(path, flags, std::nothrow) {
     if (descriptor < 0) Fail("open", path);
   }
-  ~OpenFile() { close(descriptor); }
+  /// Check IsOpen.
+  OpenFile(const std::string& path, int flags, std::nothrow_t)
+      : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  ~OpenFile() {
+    if (IsOpen()) close(descriptor);
+  }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
+
+  bool IsOpen() const { return descriptor >= 0; }
 
   std::string ReadAll(size_t expectedSize) const {
     std::string bytes(expectedSize + 1, '\0');
@@ -55,7 +62,7 @@ class OpenFile {
   }
 
  private:
-  std::string path;
+  const std::string& path;  ///< Each lives only within a call that is given its path.
   int descriptor;
 };
 
@@ -132,9 +139,16 @@ void Files::WriteAndFlush(const std::string& temporary, const std::string& path,
   file.Flush();
 }
 
+// A journal appends a line now and then over an idle screen, so the folder is made only when the
+// file cannot be opened without it.
 void Files::Append(const std::string& path, std::string_view bytes) {
+  constexpr int Flags = O_WRONLY | O_CREAT | O_APPEND;
+  if (const OpenFile file(path, Flags, std::nothrow); file.IsOpen() || errno != ENOENT) {
+    if (!file.IsOpen()) Fail("open", path);
+    return file.WriteAll(bytes);
+  }
   MakeFolderFor(path);
-  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+  OpenFile(path, Flags).WriteAll(bytes);
 }
 
 void Files::Remove(const std::string& path) {

@@ -61,6 +61,10 @@ std::array<Vertex, 4> QuadOf(const Rect& rect, const UvRect& uv, Color32 color) 
            {{rect.max.x, rect.min.y}, {uv.topRight.x, uv.bottomLeft.y}, color}}};
 }
 
+// Room for the quads of a long text from the start, so that no text that comes later
+// allocates as it is first drawn.
+DrawList::DrawList(Frame& frame) : frame(frame) { QuadIndices(4 * 256); }
+
 void DrawList::SetClip(const std::optional<Rect>& worldRect) {
   clip.reset();
   if (!worldRect) return;

@@ -18,7 +18,7 @@ class Shading;
 /// warm, allocates nothing. The state starts afresh for each renderer.
 class DrawList {
  public:
-  explicit DrawList(Frame& frame) : frame(frame) {}
+  explicit DrawList(Frame& frame);
 
   /// From the space of the vertices that follow to the world (to pixels, for an overlay).
   void SetTransform(const Affine& localToWorld) { toClipSpace = worldToClipSpace * localToWorld; }

@@ -203,10 +203,10 @@ void Graphics::DrawEntry(Entry& entry) {
 void Graphics::RaiseVisibilityEvents() {
   // Listeners may add renderers, so the entries are left before any is called.
   changed.clear();
-  for (const Entry& entry : entries) {
-    if (std::exchange(entry.renderer->isVisible, entry.isSeen) != entry.isSeen) {
-      changed.push_back(entry.renderer);
-    }
+  for (Entry& entry : entries) {
+    if (std::exchange(entry.wasSeen, entry.isSeen) == entry.isSeen) continue;
+    entry.renderer->isVisible = entry.isSeen;
+    changed.push_back(entry.renderer);
   }
   for (const Ref<Renderer>& renderer : changed) {
     if (!renderer) continue;

@@ -62,6 +62,7 @@ class Graphics : public Ambient<Graphics> {
     bool isActive = false;
     bool isOverlay = false;
     bool isSeen = false;
+    bool wasSeen = false;  ///< As the renderer was told last, so that only a change touches it.
   };
   struct Group {
     Ref<SortingGroup> group;

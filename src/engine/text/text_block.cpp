@@ -20,10 +20,17 @@ std::array<Vertex, 4> VerticesOf(const GlyphQuad& quad, const UvRect& uv, Color 
            {quad.corners[3], uv.At({1, 0}), packed}}};
 }
 
+/// What the texts drawn each frame take to be a long one.
+constexpr size_t ReservedGlyphs = 256;
+
 template <class ColorOf>
 void DrawGlyphs(DrawList& list, std::span<const GlyphQuad> quads, const GlyphLook& look,
                 ColorOf colorOf) {
-  static std::vector<Vertex> vertices;
+  static std::vector<Vertex> vertices = [] {
+    std::vector<Vertex> room;
+    room.reserve(4 * ReservedGlyphs);
+    return room;
+  }();
   vertices.clear();
   for (const GlyphQuad& quad : quads) {
     if (!quad.glyph) continue;
@@ -39,6 +46,12 @@ void TextBlock::SetText(std::string_view newText) {
   if (text == newText) return;
   text = newText;
   Reparse();
+}
+
+void TextBlock::Reserve(size_t length) {
+  text.reserve(length);
+  characters.reserve(length);
+  layout.quads.reserve(length + 1);  // An ellipsis may follow what is cut.
 }
 
 std::string TextBlock::PlainText() const {

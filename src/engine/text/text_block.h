@@ -21,6 +21,9 @@ class TextBlock {
 
   const std::string& GetText() const { return text; }
   void SetText(std::string_view newText);
+  /// Keeps room for a text of that many bytes, so that a change to one as long, over a screen
+  /// that lies still, is set and drawn without allocating.
+  void Reserve(size_t length);
   /// The characters that show, without the tags.
   std::string PlainText() const;
 

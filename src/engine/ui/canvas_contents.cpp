@@ -30,8 +30,12 @@ struct Painter {
   }
 };
 
+/// How large one unit of that space is in the world, along each axis.
+Vec2 ScaleOf(const Affine& transform) { return {Length(transform.xAxis), Length(transform.yAxis)}; }
+
 struct Prober {
   Vec2 point;
+  Vec2 canvasScale;
   std::vector<Ref<Graphic>>& hits;
 
   bool Enters(const CanvasState& state) const {
@@ -42,7 +46,7 @@ struct Prober {
     const Node& node = graphic.GetNode();
     if (!takesTouches || !graphic.IsRaycastTarget() || !node.WorldTransform().IsInvertible())
       return;
-    const Rect area = graphic.TouchRect();
+    const Rect area = graphic.TouchRect(ScaleOf(node.WorldTransform()) / canvasScale);
     if (!area.IsEmpty() && area.Contains(node.ToLocal(point))) hits.emplace_back(graphic);
   }
 };
@@ -79,7 +83,8 @@ void CanvasContents::Raycast(const Canvas& canvas, Vec2 worldPoint,
                              std::vector<Ref<Graphic>>& hits) {
   const CanvasState state = Prepare(canvas);
   const std::ptrdiff_t first = std::ssize(hits);
-  Walk(0, parts.size(), state, canvas.TakesTouches(), Prober{worldPoint, hits});
+  const Vec2 canvasScale = ScaleOf(canvas.RootCanvas().GetNode().WorldTransform());
+  Walk(0, parts.size(), state, canvas.TakesTouches(), Prober{worldPoint, canvasScale, hits});
   std::reverse(hits.begin() + first, hits.end());
 }
 

@@ -35,13 +35,15 @@ class Graphic : public Component {
   void SetRaycastTarget(bool isTarget) { isRaycastTarget = isTarget; }
   /// Takes touches this far beyond each side of its rectangle.
   void SetTouchPadding(Vec2 padding) { touchPadding = padding; }
-  /// Takes touches over at least this size, however small its picture.
+  /// Takes touches over at least this size in its canvas's units, however small its picture and
+  /// however far its parents scale it down.
   void SetMinTouchSize(Vec2 size) { minTouchSize = size; }
 
-  /// Where it takes touches, in its node's space.
-  Rect TouchRect() const {
+  /// Where it takes touches, in its node's space; `scale` is how large one of its node's units is
+  /// in its canvas's.
+  Rect TouchRect(Vec2 scale = Vec2(1)) const {
     const Rect padded = GetNode().LocalRect().Expanded(touchPadding);
-    return Rect::FromCenter(padded.Center(), Max(padded.Size(), minTouchSize));
+    return Rect::FromCenter(padded.Center(), Max(padded.Size(), minTouchSize / scale));
   }
 
  private:

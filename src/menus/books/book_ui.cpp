@@ -180,7 +180,8 @@ void BookUI::UpdateUI() {
   view.footer->SetActive(isLocked);
   if (!isLocked) SetProgression(StickerCount());
   if (!isAnimatingMarkComplete) ShowCover(IsComplete());
-  if (buttonLeaderboard) buttonLeaderboard->SetInteractable(!isLocked);
+  // A locked book has no board to show yet.
+  if (buttonLeaderboard) buttonLeaderboard->GetNode().SetActive(!isLocked);
   if (isLocked) SetInteractable(AnswersWhileLocked());
   if (!IsAnimating()) ShowState();
 }

@@ -11,8 +11,7 @@ using namespace ui;
 Element BookGrid(std::string name, int landscapeColumns) {
   constexpr int PortraitColumns = 2;
   constexpr Vec2 Spacing{56, 48};
-  // The last row scrolls clear of the floating buttons.
-  constexpr float FootRoom = ButtonSize::Icon.y + space::Large;
+  constexpr float FootRoom = space::Large;
   const Element content = Element("content")
                               .Prepare([=](Node& node) {
                                 node.Add<GridLayoutGroup>(BookGridCellSize, Spacing)

@@ -34,6 +34,7 @@ void MoveFloatingButtonsToTopRight(const MenuView& view) {
     view.goNewFloatingButtons->Child(0).SetParent(*view.topRightFloatingButtonsParent,
                                                   Keep::LocalPose);
   }
+  view.floatingShelf->SetActive(false);
 }
 
 void ApplyLinearLook(const MenuView& view) {

@@ -135,27 +135,40 @@ Element GridPages(MenuView& view) {
       .Into(view.goNonlinearLevelPage);
 }
 
-Element HomePage(MenuView& view) {
+/// Under the grids the floating buttons stand on a shelf of their own: over the books they would
+/// cover the corners of the cards. It is as tall as its tallest button, a timed offer's with its
+/// pill and bar among them. The linear look has room beside its chain, and moves them there.
+Element FloatingShelf(MenuView& view) {
   const Element floatingButtons = Row{
       AdventFloating("adventFloatingUI").Into(view.adventFloatingUI).Hidden(),
       IconButton("buttonNews", "newspaper", tone::Orange).Into(view.buttonNews).Hidden(),
   };
+  return Column{floatingButtons.Name("goNewFloatingButtons").Into(view.goNewFloatingButtons)}
+      .Name("floatingShelf")
+      .Gap(0)
+      .Align(anchor::Right)
+      .Padding({space::Medium, EdgeThickness + space::Tiny, space::Medium, space::Tiny})
+      .Stretch()
+      .Behind(Backdrop(palette::Tray).Fill({-Bleed, EdgeThickness, -Bleed, 0}))
+      .Behind(Backdrop(palette::Edge).Fill({-Bleed, 0, -Bleed, 0}))
+      .Into(view.floatingShelf);
+}
+
+Element HomePage(MenuView& view) {
   const Element books = Stack{
       GridPages(view),
       LinearLevelPage()
           .Hidden()
           .Into(view.goLinearLevelPage)
           .Part("contentLinearLevel", view.contentLinearLevel),
-      floatingButtons.Name("goNewFloatingButtons")
-          .At(anchor::BottomRight, {-space::Small, space::Medium})
-          .Into(view.goNewFloatingButtons),
-      // Below the strip of the grid's tabs, whose last tab it would otherwise cover.
+      // As low as it would sit below the grids' strip of tabs.
       Column{}
           .Name("topRightFloatingButtonsParent")
           .At(anchor::TopRight, {-space::Medium, -(StripHeight + space::Medium)})
           .Into(view.topRightFloatingButtonsParent),
   };
-  return TabPage("pageHome", {Column{Banners(view), books.Grow().Stretch()}.Gap(0).Fill()})
+  return TabPage("pageHome",
+                 {Column{Banners(view), books.Grow().Stretch(), FloatingShelf(view)}.Gap(0).Fill()})
       .Into(view.pageHome);
 }
 

@@ -59,8 +59,9 @@ struct MenuView {
   Ref<Node> goNotificationHardMode, goNotificationPremiumMode, goNotificationCompleteMode;
   Ref<Text> textPremiumMinLevel, textHardMinLevel;
 
-  /// Add floating buttons to the first. The linear look moves them to the second.
-  Ref<Node> goNewFloatingButtons, topRightFloatingButtonsParent;
+  /// Add floating buttons to the first, a row on the shelf below the grids. The linear look moves
+  /// them to the second, a column at the top right, and puts the shelf away.
+  Ref<Node> goNewFloatingButtons, topRightFloatingButtonsParent, floatingShelf;
   Ref<Button> buttonNews;
   Ref<AdventFloatingUI> adventFloatingUI;
   Ref<AdventBannerUI> adventBannerUI;

@@ -11,8 +11,11 @@ Journal::Journal(std::string path, uint64_t byteLimit)
     : path(std::move(path)), byteLimit(byteLimit), size(Files::Get().SizeOf(this->path)) {}
 
 void Journal::Write(std::string_view service, std::string_view event, const EventData& data) {
-  const std::string line =
-      EventData{{"service", service}, {"event", event}, {"data", data}}.ToJson() + '\n';
+  // The record and the line keep their room from one call to the next.
+  record.Set("service", service).Set("event", event).Set("data", data);
+  line.clear();
+  record.AppendJson(line);
+  line += '\n';
   try {
     if (size + line.size() > byteLimit) DropOlderHalf();
     Files::Get().Append(path, line);

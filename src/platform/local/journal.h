@@ -23,6 +23,8 @@ class Journal {
   void DropOlderHalf();
 
   std::string path;
+  EventData record;
+  std::string line;
   uint64_t byteLimit;
   uint64_t size;
   bool hasComplained = false;

@@ -35,7 +35,8 @@ void AddNoAdsToMain(Node& root) {
 }
 
 void AddNoAdsTimerToMenu(const MenuView& view) {
-  NoAdsTimerUI::Build().Build(*view.topRightFloatingButtonsParent);
+  // First among the floating buttons: the linear look's column has it at the top.
+  NoAdsTimerUI::Build().Build(*view.goNewFloatingButtons).SetAsFirstSibling();
 }
 
 }  // namespace peel

@@ -106,6 +106,10 @@ TEST_F(PointerTest, AButtonAnswersOnlyWhenInteractableUncoveredAndReleasedOver) 
   button.GetNode().Get<Touchable>().SetMinTouchSize(Vec2(200));
   Tap(MiddleOf(button) + Vec2(45, 45));
   EXPECT_EQ(clicks, 2);
+  // Scaled down, as a card beside the chosen one is, it still takes that size on the canvas.
+  button.GetNode().SetScale(Vec2(0.25f));
+  Tap(MiddleOf(button) + Vec2(45, 45));
+  EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(PointerTest, AHandlerMayDestroyItsNodeOrThrow) {

@@ -25,6 +25,7 @@ class HouseAds {
   HouseAds();
 
   const HouseAd& Next() { return ads[shown++ % ads.size()]; }
+  const std::vector<HouseAd>& All() const { return ads; }
 
  private:
   std::vector<HouseAd> ads;

@@ -1,5 +1,7 @@
 #include "platform/local/ads/local_ad_mediation.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/kit/buttons.h"
@@ -41,10 +43,6 @@ FormatTraits TraitsOf(LocalContext::AdFormat format) {
   return {"INTER", 0.008};
 }
 
-EventData Describe(const AdInfo& info) {
-  return {{"unit", info.unitId}, {"format", info.format}, {"placement", info.placement}};
-}
-
 }  // namespace
 
 LocalAdMediation::LocalAdMediation(LocalContext& context)
@@ -74,10 +72,22 @@ void LocalAdMediation::Initialize(const std::vector<std::string>& unitIds) {
   });
 }
 
-AdInfo LocalAdMediation::InfoOf(const std::string& unitId) {
-  const Unit& unit = units[unitId];
+// The banner asks for these every minute, so they are written into the unit's own.
+const AdInfo& LocalAdMediation::InfoOf(const std::string& unitId) {
+  Unit& unit = units[unitId];
   const FormatTraits traits = TraitsOf(unit.format);
-  return {unitId, unit.placement, "House", traits.name, traits.revenue};
+  unit.info.unitId = unitId;
+  unit.info.placement = unit.placement;
+  unit.info.networkName = "House";
+  unit.info.format = traits.name;
+  unit.info.revenue = traits.revenue;
+  return unit.info;
+}
+
+const EventData& LocalAdMediation::Describe(const AdInfo& info) {
+  return described.Set("unit", info.unitId)
+      .Set("format", info.format)
+      .Set("placement", info.placement);
 }
 
 bool LocalAdMediation::IsLoaded(const std::string& unitId) const {
@@ -88,13 +98,19 @@ bool LocalAdMediation::IsLoaded(const std::string& unitId) const {
 void LocalAdMediation::Load(const std::string& unitId, Format format) {
   Unit& unit = units[unitId];
   unit.format = format;
-  if (!std::exchange(unit.isLoading, true)) Later([this, unitId] { FinishLoad(unitId); });
+  if (std::exchange(unit.isLoading, true)) return;
+  // The banner's refresh comes over whatever screen lies still, so its tick answers it.
+  if (unitId == banner.unitId) {
+    banner.loadedAt = Clock::Get().RealTime() + Latency();
+  } else {
+    Later([this, unitId] { FinishLoad(unitId); });
+  }
 }
 
 void LocalAdMediation::FinishLoad(const std::string& unitId) {
   Unit& unit = units[unitId];
   unit.isLoading = false;
-  const AdInfo info = InfoOf(unitId);
+  const AdInfo& info = InfoOf(unitId);
   if (IsFailing() || Mode() == "nofill") {
     Record("load_failed", Describe(info));
     return onLoadFailed.Raise(info, IsFailing() ? NoNetwork : NoFill);
@@ -118,7 +134,7 @@ void LocalAdMediation::PayFor(const AdInfo& info, const HouseAd& ad) {
 void LocalAdMediation::ShowVideo(const std::string& unitId, const std::string& placement) {
   Unit& unit = units[unitId];
   unit.placement = placement;
-  const AdInfo info = InfoOf(unitId);
+  const AdInfo info = InfoOf(unitId);  // The closures below keep it.
 
   const AdError* error = nullptr;
   if (video) {
@@ -197,27 +213,43 @@ void LocalAdMediation::DrawBanner() {
   if (!banner.isWanted || !banner.ad) return bannerView.Close();
   const Vec2 edge =
       banner.position == BannerPosition::TopCenter ? ui::anchor::Top : ui::anchor::Bottom;
+  // Every house ad's icon is looked up with the strip, and the headline keeps the room of the
+  // longest, so that a refresh looks up and allocates nothing.
+  size_t longest = 0;
+  if (banner.icons.empty()) {
+    for (const HouseAd& each : houseAds.All()) banner.icons.push_back(ui::IconSprite(each.icon));
+  }
+  for (const HouseAd& each : houseAds.All()) longest = std::max(longest, each.headline.size());
   const ui::Element headline =
       ui::Line(banner.ad->headline, ui::style::Body.Colored(ui::palette::Paper))
           .Into(banner.headline);
   bannerView.Open("HouseBanner", OverlayView::BannerOrder,
                   {DescribeAdStrip(banner.ad->icon, headline, TestAdLabel(), edge, banner.width)
                        .Part("icon", banner.icon)});
+  if (banner.headline) banner.headline->Reserve(longest);
 }
 
 // A refresh comes every minute over whatever screen lies still, so it changes only the picture and
 // the words, whose room is kept, rather than building the strip again.
 void LocalAdMediation::ShowBannerAd() {
   if (!bannerView.IsOpen() || !banner.icon || !banner.headline) return DrawBanner();
-  banner.icon->SetSprite(ui::IconSprite(banner.ad->icon));
+  banner.icon->SetSprite(IconOf(*banner.ad));
   banner.headline->SetText(banner.ad->headline);
 }
 
+const SpritePtr& LocalAdMediation::IconOf(const HouseAd& ad) const {
+  return banner.icons[static_cast<size_t>(&ad - houseAds.All().data())];
+}
+
 void LocalAdMediation::TickBanner() {
+  const double now = Clock::Get().RealTime();
+  if (banner.loadedAt && now >= *banner.loadedAt) {
+    banner.loadedAt.reset();
+    FinishLoad(banner.unitId);
+  }
   if (bannerView.IsOpen() && !std::exchange(banner.isPaidFor, true)) {
     PayFor(InfoOf(banner.unitId), *banner.ad);
   }
-  const double now = Clock::Get().RealTime();
   if (!banner.refreshes || now < banner.refreshAt) return;
   banner.refreshAt = now + BannerRefreshSeconds;
   Load(banner.unitId, Format::Banner);

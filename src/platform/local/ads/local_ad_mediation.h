@@ -79,6 +79,7 @@ class LocalAdMediation : public AdMediation, public StandIn {
     std::string placement;
     bool isLoading = false;
     bool isLoaded = false;
+    AdInfo info;  ///< As InfoOf last gave it.
   };
 
   struct Video {
@@ -98,14 +99,20 @@ class LocalAdMediation : public AdMediation, public StandIn {
     bool isWanted = false;
     bool refreshes = true;
     double refreshAt = 0;
+    /// When the load under way answers.
+    std::optional<double> loadedAt;
     const HouseAd* ad = nullptr;
     bool isPaidFor = false;
     /// What a new ad changes in a strip that is up.
     Ref<Image> icon;
     Ref<Text> headline;
+    /// Those of the house ads, in their order.
+    std::vector<SpritePtr> icons;
   };
 
-  AdInfo InfoOf(const std::string& unitId);
+  const AdInfo& InfoOf(const std::string& unitId);
+  /// What the journal says of an ad.
+  const EventData& Describe(const AdInfo& info);
   bool IsLoaded(const std::string& unitId) const;
   void Load(const std::string& unitId, Format format);
   void FinishLoad(const std::string& unitId);
@@ -119,12 +126,14 @@ class LocalAdMediation : public AdMediation, public StandIn {
   void DrawBanner();
   /// Puts the loaded ad into the strip that is up, as a refresh does, or draws the strip.
   void ShowBannerAd();
+  const SpritePtr& IconOf(const HouseAd& ad) const;
   void TickBanner();
 
   HouseAds houseAds;
   ConsentGeography geography;
   bool isInitialized = false;
   std::map<std::string, Unit> units;
+  EventData described;
 
   std::optional<Video> video;
   VideoAdView videoParts;

@@ -41,12 +41,12 @@ void LocalAttribution::Start(const AttributionConfig& config) {
 }
 
 void LocalAttribution::TrackAdRevenue(const AdRevenueRecord& record) {
-  Record("ad_revenue", {{"source", record.source},
-                        {"revenue", record.revenue},
-                        {"currency", record.currency},
-                        {"network", record.network},
-                        {"ad_unit", record.adUnit},
-                        {"placement", record.placement}});
+  Record("ad_revenue", revenue.Set("source", record.source)
+                           .Set("revenue", record.revenue)
+                           .Set("currency", record.currency)
+                           .Set("network", record.network)
+                           .Set("ad_unit", record.adUnit)
+                           .Set("placement", record.placement));
 }
 
 // All zeros is how a device says that it may not be tracked.

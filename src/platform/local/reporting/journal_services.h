@@ -60,6 +60,9 @@ class LocalAttribution : public Attribution, public StandIn {
   void TrackAdRevenue(const AdRevenueRecord& record) override;
   void RequestAdvertisingId(Callback<std::string> onId) override;
   std::string Version() const override { return StandInVersion; }
+
+ private:
+  EventData revenue;  ///< Filled anew for each impression.
 };
 
 class LocalSocial : public Social, public StandIn {

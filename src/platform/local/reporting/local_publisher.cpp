@@ -1,5 +1,7 @@
 #include "platform/local/reporting/local_publisher.h"
 
+#include <algorithm>
+
 #include "engine/base/clock.h"
 #include "platform/local/reporting/journal_services.h"
 
@@ -94,8 +96,14 @@ void LocalPublisher::CountImpression(LocalContext::AdFormat format, const std::s
                                      double revenue) {
   state.record.adRevenue += revenue;
   std::vector<std::string>& creatives = Creatives(state.record, format);
-  creatives.push_back(creativeId);
-  if (creatives.size() > RecentCreativeCount) creatives.erase(creatives.begin());
+  // The banner counts one every minute, so a full list turns round in its room.
+  if (creatives.size() < RecentCreativeCount) {
+    creatives.reserve(RecentCreativeCount);
+    creatives.push_back(creativeId);
+    return;
+  }
+  std::rotate(creatives.begin(), creatives.begin() + 1, creatives.end());
+  creatives.back() = creativeId;
 }
 
 }  // namespace peel
