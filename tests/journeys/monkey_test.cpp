@@ -11,12 +11,20 @@ class MonkeyJourney : public Journey, public testing::WithParamInterface<std::st
   MonkeyJourney() { playsOnBoarding = true; }
 };
 
+// A fresh install opens in the first level, and a player who comes back opens in the menu, where
+// the roads differ: the monkey plays both.
 TEST_P(MonkeyJourney, RandomPlayBreaksNothingAndTheSaveStillLoads) {
   const std::string road = GetParam();
   const std::string config = road == "default" ? ConfigFile("{}") : Preset(road);
   Launch({"--config", config, "--seed", "7"});
   Do({"ready", "monkey 250", "pause"});
-  // Not always 1: the monkey may have deleted the account.
+
+  Launch({"--config", config});
+  Do("ready");
+  const std::string scenes = Do("monkey 250")["scenes"].Dump();
+  EXPECT_NE(scenes.find("\"Menu\""), std::string::npos) << scenes;
+  Do("pause");
+  // Not always 2: the monkey may have deleted the account.
   const int launches = std::stoi(Get("session_count").value_or("0"));
   Launch({"--config", config});
   Do("ready");

@@ -1,9 +1,12 @@
 #include "store/news/news_feed_ui_controller.h"
 
+#include <algorithm>
+
 #include "core/kit/kit.h"
 #include "core/kit/popup.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/layout/layout_element.h"
 #include "menus/layout/close_button.h"
 #include "platform/live_ops.h"
 #include "store/news/news_feed_controller.h"
@@ -28,7 +31,8 @@ void NewsFeedUIController::AddTo(Node& parent) {
       {.title = "News", .tone = tone::Sky, .closeButton = true, .sortingOrder = SortingOrder},
       ScrollList("newsFeedScroll",
                  Column().Gap(space::Medium).Name("newsFeedContent").Into(parts.newsFeedContent))
-          .Size(ListSize));
+          .Size(ListSize)
+          .Into(parts.newsFeedScroll));
   Node& root = parts.popup->GetNode();
   root.Add<NewsFeedUIController>(parts);
   root.Add<NewsFeedController>();
@@ -39,8 +43,18 @@ void NewsFeedUIController::OnWake() {
 }
 
 void NewsFeedUIController::Show() {
+  FitListToCards();
   WithdrawCloseButton(*parts.popup);
   parts.popup->Show({this, [this] { ScaleInCloseButton(*parts.popup); }});
+}
+
+// A single card in the full list would leave most of the panel empty.
+void NewsFeedUIController::FitListToCards() {
+  const float cards = MeasureNode(*parts.newsFeedContent, Vertical).preferred.value_or(ListSize.y);
+  const float height = std::clamp(cards, 0.0f, ListSize.y);
+  LayoutElement& list = parts.newsFeedScroll->GetOrAdd<LayoutElement>();
+  list.SetMin(Vertical, height);
+  list.SetPreferred(Vertical, height);
 }
 
 void NewsFeedUIController::Hide() {

@@ -24,6 +24,8 @@ class NewsFeedUIController : public SceneSingleton<NewsFeedUIController> {
     Ref<ui::PopupFrame> popup;
     /// The parent of the cards.
     Ref<Node> newsFeedContent;
+    /// The list that scrolls them, as tall as they are up to its full height.
+    Ref<Node> newsFeedScroll;
   };
 
   explicit NewsFeedUIController(Parts parts) : parts(std::move(parts)) {}
@@ -52,6 +54,7 @@ class NewsFeedUIController : public SceneSingleton<NewsFeedUIController> {
  private:
   /// Refreshes one card every second until it has gone.
   Routine CardRoutine(std::string id, Ref<NewsFeedUI> card);
+  void FitListToCards();
 
   Parts parts;
   std::map<std::string, Ref<NewsFeedUI>> newsFeedUIs;

@@ -125,6 +125,26 @@ TEST_F(NewsFeedTest, ARepeatedPassKeepsOneCardAndALatePictureIsDropped) {
   EXPECT_EQ(CardTitles(), std::vector<std::string>{"Halloween Party"});
 }
 
+TEST_F(NewsFeedTest, ThePanelIsAsTallAsItsCards) {
+  SetServerTime(FireworkStart - 24 * Hour);
+  RunSeconds(1.5);
+  ASSERT_EQ(Panel().NewsFeedUIs().size(), 2u);
+  Node& list = WidgetAt(Panel().GetNode(), "newsFeedScroll");
+  Node& cards = WidgetAt(Panel().GetNode(), "newsFeedContent");
+  Panel().Show();
+  RunSeconds(1);
+  const float twoCards = list.Size().y;
+  EXPECT_NEAR(twoCards, cards.Size().y, 1);
+
+  Panel().Hide();
+  NewsFeedController::Instance()->ConditionFailed(Item("4010"));
+  RunSeconds(1);
+  Panel().Show();
+  RunSeconds(1);
+  EXPECT_LT(list.Size().y, twoCards);
+  EXPECT_NEAR(list.Size().y, cards.Size().y, 1);
+}
+
 TEST_F(NewsFeedTest, TheSubscriptionsEndWithTheMenu) {
   World& world = World::Get();
   world.UnloadScene("Menu");
