@@ -116,11 +116,10 @@ void GpuTextures::BindTarget(const Texture& target) {
 }
 
 void GpuTextures::CollectGarbage() {
-  // The driver lets go of a texture's memory once no draw holds it, during the frame after it was
-  // deleted.
-  if (std::exchange(hasFreed, false)) ReturnFreedTextureMemory();
-  if (garbage->empty()) return;
-  hasFreed = true;
+  // What an upload unpacked through has gone with the frame that uploaded.
+  if (std::exchange(hasFreed, false)) ReturnFreedMemory();
+  isFreeing = !garbage->empty();
+  if (!isFreeing) return;
   std::erase_if(pictures, [](const auto& picture) { return picture.expired(); });
   for (const Names& names : *garbage) {
     glDeleteFramebuffers(1, &names.framebuffer);
@@ -129,6 +128,7 @@ void GpuTextures::CollectGarbage() {
     residentBytes -= names.bytes;
   }
   garbage->clear();
+  hasFreed = true;
 }
 
 void GpuTextures::KeepOnlyPictures(const std::vector<const Texture*>& kept) {
@@ -154,6 +154,9 @@ GpuTextures::Copy& GpuTextures::BoundCopyOf(const Texture& texture) {
     texture.GpuCopy() = std::make_unique<Copy>();
     copy = static_cast<Copy*>(texture.GpuCopy().get());
     copy->garbage = garbage;
+    // The driver lets go of a deleted texture's memory once no draw holds it, which is during this
+    // frame's draws; the heap gives it back before a picture that replaces it is unpacked.
+    if (isFreeing && texture.GetKind() == Texture::Kind::Picture) ReturnFreedMemory();
     glGenTextures(1, &copy->names.texture);
     glBindTexture(GL_TEXTURE_2D, copy->names.texture);
     Allocate(texture);
@@ -161,6 +164,7 @@ GpuTextures::Copy& GpuTextures::BoundCopyOf(const Texture& texture) {
     residentBytes += copy->names.bytes;
     if (texture.GetKind() == Texture::Kind::Picture) {
       UploadPicture(texture);
+      hasFreed = true;
       pictures.push_back(texture.weak_from_this());
     }
     if (texture.GetKind() == Texture::Kind::Target) ClearTarget(texture);
