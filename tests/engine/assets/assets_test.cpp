@@ -138,6 +138,25 @@ TEST(AtlasTest, ReadsAnAtlasKeptFromTheFirstVersion) {
               ElementsAreArray(Pattern(5, 5, 2).Pixels()));
 }
 
+TEST(AtlasTest, ReadsAnAtlasKeptFromTheSecondVersion) {
+  // Page records without their encoding: every page RGBA.
+  using namespace atlas_format;
+  const std::string file = SmallAtlas();
+  std::string_view rest = file;
+  auto header = packed::Take<Header>(rest, "");
+  std::string body(rest.substr(0, SecondPageRecordSize));
+  body += rest.substr(sizeof(PageRecord));
+  header.magic = SecondMagic;
+  header.checksum = Checksum(body);
+  std::string second;
+  packed::Append(second, header);
+
+  const AtlasPtr atlas = Atlas::Parse(second + body);
+  EXPECT_FALSE(atlas->Pages()[0]->IsCompressed());
+  EXPECT_THAT(atlas->Get("icons/star")->ReadPixels().Pixels(),
+              ElementsAreArray(Pattern(5, 5, 2).Pixels()));
+}
+
 TEST(AtlasTest, RefusesAnyTruncationOrChangedByte) {
   const std::string file = SmallAtlas();
   for (size_t i = 0; i < file.size(); ++i) {

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include <GLES3/gl3.h>
 
+#include "engine/assets/block_compression.h"
 #include "engine/render/gpu/texture_memory.h"
 
 namespace peel {
@@ -57,6 +59,40 @@ void UploadPicture(const Texture& texture) {
   }
 }
 
+/// Whether the GPU keeps the blocks of `block_compression.h` as they are.
+bool ReadsBlocks() {
+  static const bool reads = [] {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions &&
+           std::string_view(extensions).find("_texture_compression_s3tc") != std::string_view::npos;
+  }();
+  return reads;
+}
+constexpr GLenum BlockFormat = 0x83F0;  // COMPRESSED_RGB_S3TC_DXT1
+
+bool IsKeptCompressed(const Texture& texture) { return texture.IsCompressed() && ReadsBlocks(); }
+
+void UploadBlocks(const Texture& texture) {
+  using namespace block_compression;
+  // As many rows of pixels as a band of RGBA holds.
+  constexpr int BandBlocks = 8;
+  const Texture::BlockReader read = texture.OpenBlockReader();
+  std::vector<std::uint8_t> band;
+  for (int level = 0; level < texture.Levels(); ++level) {
+    const int width = texture.Width() >> level;
+    const int height = texture.Height() >> level;
+    const std::size_t rowBytes = BlocksAcross(width) * BlockBytes;
+    for (int top = 0; top < BlocksAcross(height); top += BandBlocks) {
+      const int rows = std::min(BandBlocks, BlocksAcross(height) - top);
+      band.resize(rowBytes * rows);
+      read(band);
+      glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, top * BlockSide, width,
+                                std::min(rows * BlockSide, height - top * BlockSide), BlockFormat,
+                                static_cast<GLsizei>(band.size()), band.data());
+    }
+  }
+}
+
 void UploadField(const Texture& texture) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RED,
@@ -71,7 +107,9 @@ void ClearTarget(const Texture& texture) {
 }
 
 void Allocate(const Texture& texture) {
-  const GLenum format = texture.GetKind() == Texture::Kind::Field ? GL_R8 : GL_RGBA8;
+  const GLenum format = texture.GetKind() == Texture::Kind::Field ? GL_R8
+                        : IsKeptCompressed(texture)               ? BlockFormat
+                                                                  : GL_RGBA8;
   glTexStorage2D(GL_TEXTURE_2D, texture.Levels(), format, texture.Width(), texture.Height());
   // Blending two mipmaps would make every pixel half as dear again on a software rasteriser.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -160,10 +198,14 @@ GpuTextures::Copy& GpuTextures::BoundCopyOf(const Texture& texture) {
     glGenTextures(1, &copy->names.texture);
     glBindTexture(GL_TEXTURE_2D, copy->names.texture);
     Allocate(texture);
-    copy->names.bytes = texture.Bytes();
+    copy->names.bytes = IsKeptCompressed(texture) ? texture.Bytes() : texture.UnpackedBytes();
     residentBytes += copy->names.bytes;
     if (texture.GetKind() == Texture::Kind::Picture) {
-      UploadPicture(texture);
+      if (IsKeptCompressed(texture)) {
+        UploadBlocks(texture);
+      } else {
+        UploadPicture(texture);
+      }
       hasFreed = true;
       pictures.push_back(texture.weak_from_this());
     }
