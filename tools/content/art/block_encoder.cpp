@@ -15,6 +15,8 @@ namespace {
 using namespace block_compression;
 
 constexpr int Pixels = BlockSide * BlockSide;
+/// A squared error of about one step of 8 bits in each channel of each pixel.
+constexpr long NearEnough = 3 * Pixels;
 
 struct Rgb {
   float r = 0, g = 0, b = 0;
@@ -175,7 +177,8 @@ Encoded Encode(const std::array<Color32, Pixels>& block) {
   Encoded best = Fit(block, Packed(mean + axis * high), Packed(mean + axis * low));
   for (int i = 0; i < 2; ++i) best = Refit(block, best);
   if (const Encoded flat = FitFlat(block, mean); flat.error < best.error) best = flat;
-  return Nudge(block, best);
+  // Most blocks of a background are flat or nearly, and already as close as the steps allow.
+  return best.error <= NearEnough ? best : Nudge(block, best);
 }
 
 }  // namespace
