@@ -179,17 +179,24 @@ void DrawList::Add(const Shading& shading, std::span<const Vertex> vertices,
   const bool areQuads = indices.empty();
   if (areQuads && vertices.size() < 4) return;
   if (!(opacity > 0) || !toClipSpace.IsInvertible()) return;
-  const Rect limit = clip.value_or(ClipSpace);
-  Rect bounds = toClipSpace.Apply(ExtentOf(vertices));
-  const bool isInside = limit.Contains(bounds.min) && limit.Contains(bounds.max);
-  if (!std::isfinite(bounds.Width() + bounds.Height())) return;
-  bounds = bounds.Intersection(limit).Intersection(ClipSpace);
-  if (bounds.IsEmpty()) return;
 
+  // The vertices go in as they are placed, once; their bounds decide whether they stay.
   const std::size_t first = frame.vertices.size();
+  const Vec2 start = toClipSpace.Apply(vertices[0].position);
+  Rect bounds{start, start};
   for (const Vertex& vertex : vertices) {
-    frame.vertices.push_back(shading.Shade(vertex, opacity));
-    frame.vertices.back().position = toClipSpace.Apply(vertex.position);
+    GpuVertex& shaded = frame.vertices.emplace_back(shading.Shade(vertex, opacity));
+    shaded.position = toClipSpace.Apply(vertex.position);
+    bounds.min = Min(bounds.min, shaded.position);
+    bounds.max = Max(bounds.max, shaded.position);
+  }
+  const Rect limit = clip.value_or(ClipSpace);
+  const bool isInside = limit.Contains(bounds.min) && limit.Contains(bounds.max);
+  const bool isFinite = std::isfinite(bounds.Width() + bounds.Height());
+  bounds = bounds.Intersection(limit).Intersection(ClipSpace);
+  if (!isFinite || bounds.IsEmpty()) {
+    frame.vertices.resize(first);
+    return;
   }
   const bool isClipped = clip && !isInside;
   if (isClipped) {
