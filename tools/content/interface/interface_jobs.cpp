@@ -18,6 +18,8 @@ constexpr int InterfaceVersion = 2;
 // hold only the icons of the lists that it draws.
 constexpr int IconPixels = 240;
 constexpr int IconPageSide = 1024;
+// Three icons a row: the logo's six fill the page.
+constexpr int SplashPageSide = 768;
 // The parts are small, and a page much wider than they need holds mostly nothing.
 constexpr int PartPageSide = 1024;
 // The art set leaves this much of its square empty; props get the same room.
@@ -135,7 +137,7 @@ void AddInterfaceJobs(Oven& oven, const Path& contentFolder, const ArtLibrary& a
   if (std::filesystem::exists(splashIcons)) {
     PictureList icons;
     AddIcons(splashIcons, 0, icons);
-    AddAtlasJob(oven, "splash", IconPageSide, std::move(icons), art, DrawIcon);
+    AddAtlasJob(oven, "splash", SplashPageSide, std::move(icons), art, DrawIcon);
   }
 
   std::map<std::string, PictureList> partsByFolder;
