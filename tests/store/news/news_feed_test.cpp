@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "core/levels/level_mode.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/live_ops.h"
 #include "platform/local/device/local_alerts.h"
@@ -143,6 +146,24 @@ TEST_F(NewsFeedTest, ThePanelIsAsTallAsItsCards) {
   RunSeconds(1);
   EXPECT_LT(list.Size().y, twoCards);
   EXPECT_NEAR(list.Size().y, cards.Size().y, 1);
+}
+
+// Small text needs a contrast of 4.5:1 with what it stands on.
+TEST_F(NewsFeedTest, EachCardsTitleCanBeReadOnItsCard) {
+  SetServerTime(FireworkStart - 24 * Hour);
+  RunSeconds(1.5);
+  const auto luminance = [](Color color) {
+    const auto linear = [](float c) {
+      return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+  };
+  ASSERT_FALSE(Panel().NewsFeedUIs().empty());
+  for (const auto& [id, card] : Panel().NewsFeedUIs()) {
+    const float title = luminance(WidgetAt(card->GetNode(), "textTitle").Get<Text>().GetColor());
+    const float face = luminance(WidgetAt(card->GetNode(), "face").Get<Image>().GetColor());
+    EXPECT_GE((std::max(title, face) + 0.05f) / (std::min(title, face) + 0.05f), 4.5f) << id;
+  }
 }
 
 TEST_F(NewsFeedTest, TheSubscriptionsEndWithTheMenu) {
