@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +12,7 @@
 #include "store/news/news_feed_controller.h"
 #include "store/news/news_feed_ui.h"
 #include "store/news/news_feed_ui_controller.h"
+#include "support/contrast.h"
 #include "support/game_test.h"
 #include "support/widget_path.h"
 
@@ -148,21 +147,14 @@ TEST_F(NewsFeedTest, ThePanelIsAsTallAsItsCards) {
   EXPECT_NEAR(list.Size().y, cards.Size().y, 1);
 }
 
-// Small text needs a contrast of 4.5:1 with what it stands on.
 TEST_F(NewsFeedTest, EachCardsTitleCanBeReadOnItsCard) {
   SetServerTime(FireworkStart - 24 * Hour);
   RunSeconds(1.5);
-  const auto luminance = [](Color color) {
-    const auto linear = [](float c) {
-      return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
-  };
   ASSERT_FALSE(Panel().NewsFeedUIs().empty());
   for (const auto& [id, card] : Panel().NewsFeedUIs()) {
-    const float title = luminance(WidgetAt(card->GetNode(), "textTitle").Get<Text>().GetColor());
-    const float face = luminance(WidgetAt(card->GetNode(), "face").Get<Image>().GetColor());
-    EXPECT_GE((std::max(title, face) + 0.05f) / (std::min(title, face) + 0.05f), 4.5f) << id;
+    const Color title = WidgetAt(card->GetNode(), "textTitle").Get<Text>().GetColor();
+    const Color face = WidgetAt(card->GetNode(), "face").Get<Image>().GetColor();
+    EXPECT_GE(ContrastRatio(title, face), 4.5f) << id;
   }
 }
 
