@@ -1,5 +1,6 @@
 #include "platform/bundle.h"
 
+#include "engine/render/gpu/texture_memory.h"
 #include "platform/bundle_service.h"
 #include "support/services_test.h"
 
@@ -57,7 +58,10 @@ TEST_F(LocalBundlesTest, DownloadsIntoACacheThatWorksOfflineUntilCleared) {
   EXPECT_EQ(Size("../bundles/Items/farm"), std::nullopt);
 
   std::vector<float> progress;
+  const int returns = FreedMemoryReturns();
   EXPECT_TRUE(Download(Callback<float>::Unowned([&](float p) { progress.push_back(p); })));
+  // The thread that read, checked and wrote the whole file has the heap give back what it freed.
+  EXPECT_EQ(FreedMemoryReturns(), returns + 1);
   ASSERT_GT(progress.size(), 2u);
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
   EXPECT_EQ(progress.back(), 1);

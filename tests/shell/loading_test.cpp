@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
+#include "engine/render/gpu/texture_memory.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 #include "shell/loading/loading_overlay_controller.h"
@@ -81,6 +82,17 @@ TEST_F(Loading, WhatTheSceneThatWasLeftDrewLeavesTheGpuEvenWhileItsAssetsAreKept
   RunUntilUncovered();
   Graphics::Get().Screenshot();
   EXPECT_FALSE(picture->GetTexture()->GpuCopy());
+}
+
+TEST_F(Loading, TheHeapGivesBackWhatTheLoadingFreedOnceTheNextSceneIsIn) {
+  int atLoad = -1;
+  int atComplete = -1;
+  World::Get().DefineScene("Game", [&](Node&) { atLoad = FreedMemoryReturns(); });
+  loading->onSceneTransitionComplete.ConnectUnowned([&] { atComplete = FreedMemoryReturns(); });
+  loading->SceneTransition("Menu", "Game");
+  RunUntilUncovered();
+  ASSERT_GE(atLoad, 0);
+  EXPECT_EQ(atComplete, atLoad + 1);
 }
 
 TEST_F(Loading, AnInformationLineAndADelayKeepThePageLonger) {

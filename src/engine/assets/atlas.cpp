@@ -25,10 +25,11 @@ Record Take(std::string_view& rest) {
   return packed::Take<Record>(rest, Damaged);
 }
 
-Texture::Reader Unpacker(std::string_view frame) {
+template <class Value>
+std::function<void(std::span<Value>)> Unpacker(std::string_view frame) {
   const std::shared_ptr<ZSTD_DStream> stream(ZSTD_createDStream(), ZSTD_freeDStream);
   ZSTD_inBuffer input{frame.data(), frame.size(), 0};
-  return [stream, input](std::span<Color32> pixels) mutable {
+  return [stream, input](std::span<Value> pixels) mutable {
     ZSTD_outBuffer output{pixels.data(), pixels.size_bytes(), 0};
     while (output.pos < output.size) {
       const std::size_t before = input.pos + output.pos;
@@ -49,24 +50,42 @@ AtlasPtr Atlas::Parse(std::string bytes) {
   const auto file = std::make_shared<const std::string>(std::move(bytes));
   std::string_view rest = *file;
   const auto header = Take<Header>(rest);
-  if (header.magic != Magic && header.magic != FirstMagic) {
+  if (header.magic != Magic && header.magic != FirstMagic && header.magic != SecondMagic) {
     throw std::runtime_error("Not an atlas of this version");
   }
   if (header.checksum != Checksum(rest)) FailDamaged();
-  const std::size_t pageRecordSize =
-      header.magic == FirstMagic ? FirstPageRecordSize : sizeof(PageRecord);
+  const std::size_t pageRecordSize = header.magic == FirstMagic    ? FirstPageRecordSize
+                                     : header.magic == SecondMagic ? SecondPageRecordSize
+                                                                   : sizeof(PageRecord);
 
   const std::shared_ptr<Atlas> atlas(new Atlas);
   for (std::uint32_t i = 0; i < header.pageCount; ++i) {
     PageRecord page;
     std::memcpy(&page, packed::TakeBytes(rest, pageRecordSize, Damaged).data(), pageRecordSize);
     if (page.mipmapLevels < 1 || page.mipmapLevels > Texture::MaxLevels) FailDamaged();
+    if (page.width < 1 || page.height < 1 || page.width > Bitmap::MaxSide ||
+        page.height > Bitmap::MaxSide) {
+      FailDamaged();
+    }
     const std::string_view frame = packed::TakeBytes(rest, page.packedSize, Damaged);
-    const auto pixelBytes = static_cast<std::uint64_t>(page.width) * page.height * sizeof(Color32);
-    if (ZSTD_getFrameContentSize(frame.data(), frame.size()) != pixelBytes) FailDamaged();
-    atlas->pages.push_back(Texture::FromDecoder(
-        page.width, page.height, [file, frame] { return Unpacker(frame); },
-        static_cast<int>(page.mipmapLevels)));
+    const auto levels = static_cast<int>(page.mipmapLevels);
+    TexturePtr texture;
+    if (page.encoding == PageEncoding::Rgba) {
+      texture = Texture::FromDecoder(
+          page.width, page.height, [file, frame] { return Unpacker<Color32>(frame); }, levels);
+    } else if (page.encoding == PageEncoding::Blocks) {
+      texture = Texture::FromBlocks(
+          page.width, page.height, [file, frame] { return Unpacker<std::uint8_t>(frame); }, levels);
+    } else {
+      FailDamaged();
+    }
+    // Of RGBA, only the full-size level is stored.
+    const std::uint64_t contentSize =
+        texture->IsCompressed()
+            ? texture->Bytes()
+            : static_cast<std::uint64_t>(page.width) * page.height * sizeof(Color32);
+    if (ZSTD_getFrameContentSize(frame.data(), frame.size()) != contentSize) FailDamaged();
+    atlas->pages.push_back(std::move(texture));
   }
   for (std::uint32_t i = 0; i < header.spriteCount; ++i) {
     const auto sprite = Take<SpriteRecord>(rest);

@@ -1,6 +1,7 @@
 #include "engine/assets/atlas_builder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <numeric>
 #include <stdexcept>
@@ -109,14 +110,49 @@ void Stamp(Bitmap& page, const Bitmap& picture, const ShelfPacker::Place& place)
   }
 }
 
-void AppendPage(std::string& bytes, const Bitmap& page, int mipmapLevels) {
-  const auto pixels = page.Pixels();
-  std::string packed(ZSTD_compressBound(pixels.size_bytes()), '\0');
-  const std::size_t size = ZSTD_compress(packed.data(), packed.size(), pixels.data(),
-                                         pixels.size_bytes(), CompressionLevel);
+/// The next mipmap, each pixel the rounded mean of four, as the GPU device makes it.
+Bitmap Halved(const Bitmap& level) {
+  Bitmap half(level.Width() / 2, level.Height() / 2);
+  for (int y = 0; y < half.Height(); ++y) {
+    for (int x = 0; x < half.Width(); ++x) {
+      const Color32 corners[4] = {level.At(2 * x, 2 * y), level.At(2 * x + 1, 2 * y),
+                                  level.At(2 * x, 2 * y + 1), level.At(2 * x + 1, 2 * y + 1)};
+      const auto mean = [&](std::uint8_t Color32::*channel) {
+        int sum = 2;
+        for (const Color32& corner : corners) sum += corner.*channel;
+        return static_cast<std::uint8_t>(sum >> 2);
+      };
+      half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+    }
+  }
+  return half;
+}
+
+void AppendPage(std::string& bytes, const Bitmap& page, int mipmapLevels,
+                const AtlasBuilder::PageEncoder& encoder) {
+  std::string_view content(reinterpret_cast<const char*>(page.Pixels().data()),
+                           page.Pixels().size_bytes());
+  std::string blocks;
+  const bool compresses =
+      encoder && std::ranges::all_of(page.Pixels(), [](Color32 pixel) { return pixel.a == 255; });
+  if (compresses) {
+    // As many levels as the texture will have.
+    const auto shortSide = static_cast<unsigned>(std::min(page.Width(), page.Height()));
+    const int levels = std::min<int>(mipmapLevels, std::bit_width(shortSide));
+    Bitmap level = page;
+    for (int i = 0; i < levels; ++i) {
+      if (i > 0) level = Halved(level);
+      blocks += encoder(level);
+    }
+    content = blocks;
+  }
+  std::string packed(ZSTD_compressBound(content.size()), '\0');
+  const std::size_t size =
+      ZSTD_compress(packed.data(), packed.size(), content.data(), content.size(), CompressionLevel);
   if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
   packed::Append(bytes, PageRecord{page.Width(), page.Height(), static_cast<std::uint32_t>(size),
-                                   static_cast<std::uint32_t>(mipmapLevels)});
+                                   static_cast<std::uint32_t>(mipmapLevels),
+                                   compresses ? PageEncoding::Blocks : PageEncoding::Rgba});
   bytes.append(packed, 0, size);
 }
 
@@ -173,7 +209,7 @@ std::string AtlasBuilder::Build() const {
     for (std::size_t i = 0; i < pictures.size(); ++i) {
       if (places[i].page == index) Stamp(page, pictures[i], places[i]);
     }
-    AppendPage(body, page, packer.MipmapLevels(index));
+    AppendPage(body, page, packer.MipmapLevels(index), pageEncoder);
   }
   for (const auto& [name, entry] : entries) {
     const auto& [page, cell, padding] = places[entry.picture];

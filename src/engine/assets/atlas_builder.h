@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +17,12 @@ class AtlasBuilder {
   /// What is drawn together is drawn fastest from a single page. Pictures lie far enough apart for
   /// `mipmapLevels` levels, each half the size of the one before: fewer take less room.
   explicit AtlasBuilder(int pageSide = 4096, int mipmapLevels = Texture::MaxLevels);
+
+  /// Turns one mipmap level of an opaque page into the blocks of `block_compression.h`.
+  using PageEncoder = std::function<std::string(const Bitmap&)>;
+  /// Every page whose pixels are all opaque, as a picture alone on its page may be, is stored
+  /// compressed, with each of its mipmaps made here.
+  void CompressOpaquePages(PageEncoder encoder) { pageEncoder = std::move(encoder); }
 
   /// Throws when the name is taken or the picture is empty. Equal pictures are stored once.
   void Add(std::string name, Bitmap picture, SpriteSettings settings = {});
@@ -37,6 +44,7 @@ class AtlasBuilder {
 
   int pageSide;
   int mipmapLevels;
+  PageEncoder pageEncoder;
   int currentSet = 0;
   std::vector<Bitmap> pictures;
   std::vector<int> pictureSets;  ///< Of each picture, the set it was first added in.

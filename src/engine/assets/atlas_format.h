@@ -10,14 +10,23 @@
 /// (`engine/base/packed.h`):
 ///
 ///     Header
-///     PageRecord, then its pixels (premultiplied RGBA as one Zstandard frame)   for each page
+///     PageRecord, then its pixels as one Zstandard frame                        for each page
+///       (premultiplied RGBA, or the blocks of each mipmap level, the full-size one first)
 ///     SpriteRecord, then its name                                               for each sprite
 namespace peel::atlas_format {
 
-constexpr std::uint32_t Magic = 0x32544150;  // "PAT2"
+constexpr std::uint32_t Magic = 0x33544150;  // "PAT3"
 /// Of the first version, whose page records stop before `mipmapLevels`, all pages having four.
 /// Downloads kept from then are still read.
 constexpr std::uint32_t FirstMagic = 0x31544150;  // "PAT1"
+/// Of the second, whose page records stop before `encoding`, all pages being RGBA.
+constexpr std::uint32_t SecondMagic = 0x32544150;  // "PAT2"
+
+enum class PageEncoding : std::uint32_t {
+  Rgba = 0,
+  /// Blocks of `block_compression.h`, with every mipmap level stored.
+  Blocks = 1,
+};
 
 struct Header {
   std::uint32_t magic = Magic;
@@ -32,8 +41,10 @@ struct PageRecord {
   std::uint32_t packedSize = 0;
   /// The full-size one included; the room between the page's pictures allows no more.
   std::uint32_t mipmapLevels = 4;
+  PageEncoding encoding = PageEncoding::Rgba;
 };
 constexpr std::size_t FirstPageRecordSize = offsetof(PageRecord, mipmapLevels);
+constexpr std::size_t SecondPageRecordSize = offsetof(PageRecord, encoding);
 
 struct SpriteRecord {
   std::uint32_t page = 0;

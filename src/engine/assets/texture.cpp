@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/block_compression.h"
+
 namespace peel {
 namespace {
 
@@ -44,6 +46,18 @@ TexturePtr Texture::FromDecoder(int width, int height, Decoder decoder, int leve
   return texture;
 }
 
+TexturePtr Texture::FromBlocks(int width, int height, BlockDecoder decoder, int levels) {
+  if (levels < 1 || levels > MaxLevels) {
+    throw std::invalid_argument(fmt::format("A picture cannot have {} mipmap levels", levels));
+  }
+  // Bytes() counts the blocks only once the decoder is set.
+  TexturePtr texture(new Texture(Kind::Picture, width, height, levels));
+  totalBytes -= texture->Bytes();
+  texture->blockDecoder = std::move(decoder);
+  totalBytes += texture->Bytes();
+  return texture;
+}
+
 TexturePtr Texture::MakeField(int width, int height) {
   TexturePtr texture(new Texture(Kind::Field, width, height));
   texture->field.resize(texture->Bytes());
@@ -69,7 +83,50 @@ int Texture::Levels() const {
 
 Texture::Reader Texture::OpenReader() const {
   if (kind != Kind::Picture) throw std::logic_error("Only a picture texture can be decoded");
-  return decoder();
+  if (!blockDecoder) return decoder();
+  // A row of blocks at a time is unpacked into four rows of pixels.
+  using namespace block_compression;
+  struct Rows {
+    BlockReader read;
+    int width;
+    std::vector<std::uint8_t> blocks;
+    std::vector<Color32> pixels;
+    std::size_t taken;  ///< Of the four rows' pixels.
+  };
+  const int across = BlocksAcross(width);
+  auto rows = std::make_shared<Rows>(
+      Rows{blockDecoder(), width, std::vector<std::uint8_t>(across * BlockBytes),
+           std::vector<Color32>(static_cast<std::size_t>(across) * BlockSide * BlockSide), 0});
+  rows->taken = static_cast<std::size_t>(BlockSide) * width;
+  return [rows, across](std::span<Color32> pixels) {
+    Color32 block[BlockSide * BlockSide];
+    const std::size_t stride = static_cast<std::size_t>(across) * BlockSide;
+    while (!pixels.empty()) {
+      if (rows->taken == static_cast<std::size_t>(BlockSide) * rows->width) {
+        rows->read(rows->blocks);
+        for (int b = 0; b < across; ++b) {
+          Decode(Block(rows->blocks.data() + b * BlockBytes, BlockBytes), block);
+          for (int y = 0; y < BlockSide; ++y) {
+            std::copy_n(block + y * BlockSide, BlockSide,
+                        rows->pixels.begin() + y * stride + b * BlockSide);
+          }
+        }
+        rows->taken = 0;
+      }
+      const std::size_t row = rows->taken / rows->width;
+      const auto count =
+          std::min<std::size_t>(pixels.size(), rows->width - rows->taken % rows->width);
+      std::copy_n(rows->pixels.begin() + row * stride + rows->taken % rows->width, count,
+                  pixels.begin());
+      pixels = pixels.subspan(count);
+      rows->taken += count;
+    }
+  };
+}
+
+Texture::BlockReader Texture::OpenBlockReader() const {
+  if (!blockDecoder) throw std::logic_error("The texture is not compressed");
+  return blockDecoder();
 }
 
 void Texture::Write(int left, int top, int columns, int rows,
@@ -87,6 +144,15 @@ void Texture::Write(int left, int top, int columns, int rows,
 }
 
 std::size_t Texture::Bytes() const {
+  if (!blockDecoder) return UnpackedBytes();
+  std::size_t bytes = 0;
+  for (int level = 0; level < Levels(); ++level) {
+    bytes += block_compression::LevelBytes(width >> level, height >> level);
+  }
+  return bytes;
+}
+
+std::size_t Texture::UnpackedBytes() const {
   const std::size_t pixelBytes = kind == Kind::Field ? 1 : sizeof(Color32);
   std::size_t bytes = 0;
   for (int level = 0; level < Levels(); ++level) {

@@ -28,6 +28,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   using Reader = std::function<void(std::span<Color32>)>;
   /// Gives a reader that stands at the first pixel.
   using Decoder = std::function<Reader()>;
+  /// Fills the span with the next bytes of a compressed picture's blocks: every level's
+  /// (`block_compression.h`), the full-size one first.
+  using BlockReader = std::function<void(std::span<std::uint8_t>)>;
+  using BlockDecoder = std::function<BlockReader()>;
 
   /// What the GPU holds for a texture; it goes when the texture does.
   struct Resident {
@@ -40,6 +44,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   static TexturePtr FromBitmap(Bitmap bitmap);
   static TexturePtr FromDecoder(int width, int height, Decoder decoder, int levels = MaxLevels);
+  /// An opaque picture of compressed blocks, which take an eighth of the memory. A GPU that cannot
+  /// read them gets the full-size level unpacked and shrunk as any other picture.
+  static TexturePtr FromBlocks(int width, int height, BlockDecoder decoder, int levels);
   /// A field of zeros.
   static TexturePtr MakeField(int width, int height);
   /// A transparent render target for Camera::SetTarget.
@@ -58,11 +65,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int Height() const { return height; }
   /// How many mipmap levels it has, the full-size one included.
   int Levels() const;
-  /// What its copy on the GPU takes, mipmaps included.
+  /// What its copy on the GPU takes, mipmaps included, kept compressed if it is.
   std::size_t Bytes() const;
+  /// The same, unpacked.
+  std::size_t UnpackedBytes() const;
+  bool IsCompressed() const { return static_cast<bool>(blockDecoder); }
 
-  /// Starts decoding a picture.
+  /// Starts decoding a picture, a compressed one included.
   Reader OpenReader() const;
+  /// Starts reading a compressed picture's blocks.
+  BlockReader OpenBlockReader() const;
 
   /// Overwrites a rectangle of a field with tightly packed rows.
   void Write(int left, int top, int columns, int rows, std::span<const std::uint8_t> values);
@@ -81,6 +93,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int height;
   int mostLevels = MaxLevels;
   Decoder decoder;
+  BlockDecoder blockDecoder;
   std::vector<std::uint8_t> field;
   std::uint64_t revision = 0;
   mutable std::unique_ptr<Resident> resident;

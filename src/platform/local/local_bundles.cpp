@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/render/gpu/texture_memory.h"
 
 namespace peel {
 namespace {
@@ -77,7 +78,14 @@ void LocalBundles::Store(Transfer transfer) {
       return Stored{.error = error.what()};
     }
   };
-  const std::shared_future<Stored> stored = std::async(std::launch::async, store).share();
+  const auto storeAndGiveBack = [store] {
+    Stored result = store();
+    // The whole bundle was read, parsed and written here, and the heap would keep what that freed.
+    ReturnFreedMemory();
+    return result;
+  };
+  const std::shared_future<Stored> stored =
+      std::async(std::launch::async, storeAndGiveBack).share();
   storing[transfer.address] = stored;
   After(StoreSeconds, [this, transfer = std::move(transfer), stored] {
     const Stored& result = stored.get();

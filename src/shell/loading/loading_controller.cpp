@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/faults.h"
+#include "engine/render/gpu/texture_memory.h"
 #include "engine/render/graphics.h"
 #include "engine/routine/waits.h"
 #include "engine/scene/world.h"
@@ -105,6 +106,9 @@ void LoadingController::LoadAndUncover(const std::string& scene, float hideDelay
   transition = {};
   World& world = World::Get();
   Guarded("a scene's loading", [&] { world.LoadScene(scene); });
+  // What the loading read and unpacked on the way has gone, and the scene before it with its
+  // assets.
+  ReturnFreedMemory();
   if (world.SceneCount() == 1 && scene != scenes::Menu) return LoadAndUncover(scenes::Menu, 0);
   if (!transition.IsRunning())
     Hide(nullptr, hideDelay, scene == scenes::Menu ? MenuSettleFrames : 0);

@@ -118,24 +118,33 @@ TEST(AtlasTest, PicturesLieCloserOnAPageOfFewerMipmapsAndOneAloneKeepsThemAll) {
   EXPECT_THROW(AtlasBuilder(256, 0), std::invalid_argument);
 }
 
-TEST(AtlasTest, ReadsAnAtlasKeptFromTheFirstVersion) {
-  // The same file as a download of the first version was: page records without their mipmaps.
+TEST(AtlasTest, ReadsAtlasesKeptFromEarlierVersions) {
+  // The same file as a download of each earlier version was: the first's page records stop before
+  // their mipmaps, all pages having four; the second's before their encoding, all pages RGBA.
   using namespace atlas_format;
+  struct Case {
+    std::uint32_t magic;
+    std::size_t pageRecordSize;
+  };
   const std::string file = SmallAtlas();
-  std::string_view rest = file;
-  auto header = packed::Take<Header>(rest, "");
-  ASSERT_EQ(header.pageCount, 1u);
-  std::string body(rest.substr(0, FirstPageRecordSize));
-  body += rest.substr(sizeof(PageRecord));
-  header.magic = FirstMagic;
-  header.checksum = Checksum(body);
-  std::string first;
-  packed::Append(first, header);
+  for (const Case& each :
+       {Case{FirstMagic, FirstPageRecordSize}, Case{SecondMagic, SecondPageRecordSize}}) {
+    std::string_view rest = file;
+    auto header = packed::Take<Header>(rest, "");
+    ASSERT_EQ(header.pageCount, 1u);
+    std::string body(rest.substr(0, each.pageRecordSize));
+    body += rest.substr(sizeof(PageRecord));
+    header.magic = each.magic;
+    header.checksum = Checksum(body);
+    std::string older;
+    packed::Append(older, header);
 
-  const AtlasPtr atlas = Atlas::Parse(first + body);
-  EXPECT_EQ(atlas->Pages()[0]->Levels(), Texture::MaxLevels);
-  EXPECT_THAT(atlas->Get("icons/star")->ReadPixels().Pixels(),
-              ElementsAreArray(Pattern(5, 5, 2).Pixels()));
+    const AtlasPtr atlas = Atlas::Parse(older + body);
+    EXPECT_EQ(atlas->Pages()[0]->Levels(), Texture::MaxLevels) << each.magic;
+    EXPECT_FALSE(atlas->Pages()[0]->IsCompressed());
+    EXPECT_THAT(atlas->Get("icons/star")->ReadPixels().Pixels(),
+                ElementsAreArray(Pattern(5, 5, 2).Pixels()));
+  }
 }
 
 TEST(AtlasTest, RefusesAnyTruncationOrChangedByte) {

@@ -2,6 +2,7 @@
 #include "engine/assets/atlas_builder.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/gpu/gpu_device.h"
+#include "engine/render/gpu/texture_memory.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "render_test.h"
@@ -180,6 +181,29 @@ TEST_F(GraphicsTest, AfterAReleaseTheNextFrameKeepsOnlyThePicturesThatItDraws) {
   EXPECT_THAT(At({3, 0}), Shows(Blue));
   EXPECT_THAT(At({0, 3.5f}), Shows(Red));
   EXPECT_EQ(device.TextureBytes(), all - red);
+}
+
+TEST_F(GraphicsTest, TheHeapGivesBackWhatTexturesFreedBeforeAPictureReplacesThem) {
+  SpriteRenderer& red = Put(Solid(Red));
+  const auto returnsOf = [](const std::function<void()>& frame) {
+    const int before = FreedMemoryReturns();
+    frame();
+    return FreedMemoryReturns() - before;
+  };
+  const auto shot = [] { Graphics::Get().Screenshot(); };
+  shot();
+  // What the upload unpacked through goes in the next frame, and then nothing is asked of the heap.
+  EXPECT_EQ(returnsOf(shot), 1);
+  EXPECT_EQ(returnsOf(shot), 0);
+
+  // A frame that deletes a texture gives its memory back before it uploads the next picture, and
+  // once more in the frame after.
+  red.SetEnabled(false);
+  Put(Solid(Blue), {3, 0});
+  Graphics::Get().ReleaseUndrawnPictures();
+  EXPECT_EQ(returnsOf(shot), 1);
+  EXPECT_EQ(returnsOf(shot), 1);
+  EXPECT_EQ(returnsOf(shot), 0);
 }
 
 TEST_F(GraphicsTest, TellsWhenARendererEntersAndLeavesTheView) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "content/art/block_encoder.h"
 #include "content/art/to_bitmap.h"
 #include "content/books/book_rules.h"
 #include "engine/assets/atlas.h"
@@ -41,7 +42,11 @@ Surface DrawLockedStrip(const Rect& panel, const ArtLibrary& art) {
 class ItemBaker {
  public:
   ItemBaker(const Edition& edition, const DrawnBook& drawn, const ArtLibrary& art)
-      : edition(edition), book(edition.book), drawn(drawn), art(art) {}
+      : edition(edition), book(edition.book), drawn(drawn), art(art) {
+    // A book's pages are most of what a level holds in memory; its backgrounds, opaque and alone
+    // on their pages, take an eighth compressed.
+    atlas.CompressOpaquePages(EncodeBlocks);
+  }
 
   BakedFiles Bake() && {
     for (size_t page = 0; page < book.pages.size(); ++page) AddPage(page);

@@ -79,8 +79,13 @@ void GpuDevice::DrawToWindow(const Frame& frame, int width, int height) {
 
 Bitmap GpuDevice::DrawToBitmap(const Frame& frame, int width, int height) {
   DrawTargets(frame);
-  const TexturePtr screen = Texture::MakeTarget(width, height);
+  if (!screen || screen->Width() != width || screen->Height() != height) {
+    screen = Texture::MakeTarget(width, height);
+  }
   textures.BindTarget(*screen);
+  // As a new target would be, without a buffer of zeros to upload.
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
   DrawScreen(frame, width, height);
 
   Bitmap bitmap = ReadFramebuffer(width, height);

@@ -36,6 +36,8 @@ class GpuDevice {
   unsigned samplerWithoutMipmaps = 0;
   std::map<std::pair<Program, int>, unsigned> programs;
   bool releasesUndrawn = false;
+  /// What DrawToBitmap draws into, kept from one picture of the screen to the next.
+  TexturePtr screen;
 };
 
 }  // namespace peel

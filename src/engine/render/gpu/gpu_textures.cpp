@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include <GLES3/gl3.h>
 
+#include "engine/assets/block_compression.h"
 #include "engine/render/gpu/texture_memory.h"
 
 namespace peel {
@@ -57,6 +59,40 @@ void UploadPicture(const Texture& texture) {
   }
 }
 
+/// Whether the GPU keeps the blocks of `block_compression.h` as they are.
+bool ReadsBlocks() {
+  static const bool reads = [] {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions &&
+           std::string_view(extensions).find("_texture_compression_s3tc") != std::string_view::npos;
+  }();
+  return reads;
+}
+constexpr GLenum BlockFormat = 0x83F0;  // COMPRESSED_RGB_S3TC_DXT1
+
+bool IsKeptCompressed(const Texture& texture) { return texture.IsCompressed() && ReadsBlocks(); }
+
+void UploadBlocks(const Texture& texture) {
+  using namespace block_compression;
+  // As many rows of pixels as a band of RGBA holds.
+  constexpr int BandBlocks = 8;
+  const Texture::BlockReader read = texture.OpenBlockReader();
+  std::vector<std::uint8_t> band;
+  for (int level = 0; level < texture.Levels(); ++level) {
+    const int width = texture.Width() >> level;
+    const int height = texture.Height() >> level;
+    const std::size_t rowBytes = BlocksAcross(width) * BlockBytes;
+    for (int top = 0; top < BlocksAcross(height); top += BandBlocks) {
+      const int rows = std::min(BandBlocks, BlocksAcross(height) - top);
+      band.resize(rowBytes * rows);
+      read(band);
+      glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, top * BlockSide, width,
+                                std::min(rows * BlockSide, height - top * BlockSide), BlockFormat,
+                                static_cast<GLsizei>(band.size()), band.data());
+    }
+  }
+}
+
 void UploadField(const Texture& texture) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RED,
@@ -71,7 +107,9 @@ void ClearTarget(const Texture& texture) {
 }
 
 void Allocate(const Texture& texture) {
-  const GLenum format = texture.GetKind() == Texture::Kind::Field ? GL_R8 : GL_RGBA8;
+  const GLenum format = texture.GetKind() == Texture::Kind::Field ? GL_R8
+                        : IsKeptCompressed(texture)               ? BlockFormat
+                                                                  : GL_RGBA8;
   glTexStorage2D(GL_TEXTURE_2D, texture.Levels(), format, texture.Width(), texture.Height());
   // Blending two mipmaps would make every pixel half as dear again on a software rasteriser.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -116,11 +154,10 @@ void GpuTextures::BindTarget(const Texture& target) {
 }
 
 void GpuTextures::CollectGarbage() {
-  // The driver lets go of a texture's memory once no draw holds it, during the frame after it was
-  // deleted.
-  if (std::exchange(hasFreed, false)) ReturnFreedTextureMemory();
-  if (garbage->empty()) return;
-  hasFreed = true;
+  // What an upload unpacked through has gone with the frame that uploaded.
+  if (std::exchange(hasFreed, false)) ReturnFreedMemory();
+  isFreeing = !garbage->empty();
+  if (!isFreeing) return;
   std::erase_if(pictures, [](const auto& picture) { return picture.expired(); });
   for (const Names& names : *garbage) {
     glDeleteFramebuffers(1, &names.framebuffer);
@@ -129,6 +166,7 @@ void GpuTextures::CollectGarbage() {
     residentBytes -= names.bytes;
   }
   garbage->clear();
+  hasFreed = true;
 }
 
 void GpuTextures::KeepOnlyPictures(const std::vector<const Texture*>& kept) {
@@ -154,13 +192,21 @@ GpuTextures::Copy& GpuTextures::BoundCopyOf(const Texture& texture) {
     texture.GpuCopy() = std::make_unique<Copy>();
     copy = static_cast<Copy*>(texture.GpuCopy().get());
     copy->garbage = garbage;
+    // The driver lets go of a deleted texture's memory once no draw holds it, which is during this
+    // frame's draws; the heap gives it back before a picture that replaces it is unpacked.
+    if (isFreeing && texture.GetKind() == Texture::Kind::Picture) ReturnFreedMemory();
     glGenTextures(1, &copy->names.texture);
     glBindTexture(GL_TEXTURE_2D, copy->names.texture);
     Allocate(texture);
-    copy->names.bytes = texture.Bytes();
+    copy->names.bytes = IsKeptCompressed(texture) ? texture.Bytes() : texture.UnpackedBytes();
     residentBytes += copy->names.bytes;
     if (texture.GetKind() == Texture::Kind::Picture) {
-      UploadPicture(texture);
+      if (IsKeptCompressed(texture)) {
+        UploadBlocks(texture);
+      } else {
+        UploadPicture(texture);
+      }
+      hasFreed = true;
       pictures.push_back(texture.weak_from_this());
     }
     if (texture.GetKind() == Texture::Kind::Target) ClearTarget(texture);

@@ -40,7 +40,10 @@ class GpuTextures {
   /// The pictures that have had a copy here, some of which may have gone.
   std::vector<std::weak_ptr<const Texture>> pictures;
   std::size_t residentBytes = 0;
+  /// The heap holds memory that this context freed, to be given back in the next frame.
   bool hasFreed = false;
+  /// This frame deleted textures.
+  bool isFreeing = false;
 };
 
 }  // namespace peel

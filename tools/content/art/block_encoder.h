@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/bitmap.h"
+
+namespace peel::content {
+
+/// The blocks of `engine/assets/block_compression.h` for an opaque picture, rows of blocks from
+/// the top. Each block's colours are fitted along the line that best spans them. Throws on a pixel
+/// that is not opaque, which the blocks cannot hold.
+std::string EncodeBlocks(const Bitmap& opaque);
+
+}  // namespace peel::content
