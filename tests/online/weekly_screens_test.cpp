@@ -6,6 +6,7 @@
 #include "core/player/user_data.h"
 #include "economy/reward_library.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
 #include "menus/library/replay_ui_controller.h"
@@ -16,6 +17,7 @@
 #include "online/weekly/weekly_result_ui_controller.h"
 #include "shell/application/feature_flags.h"
 #include "shell/loading/loading_controller.h"
+#include "support/contrast.h"
 #include "support/game_test.h"
 #include "support/level_test.h"
 
@@ -74,6 +76,9 @@ TEST_F(WeeklyScreensTest, TheRewardsPopupListsEveryTierWithARowForEachReward) {
   int shown = 0;
   for (const Ref<WeeklyRewardItemUI>& item : tier.FindAllInChildren<WeeklyRewardItemUI>()) {
     shown += item->GetNode().IsActive();
+    const Color amount = ui::PartOf(item->GetNode(), "textRewardAmount").Get<Text>().GetColor();
+    const Color ground = ui::PartOf(tier, "ground").Get<Image>().GetColor();
+    EXPECT_GE(ContrastRatio(amount, ground), 4.5f) << "read on its tier";
   }
   EXPECT_EQ(shown, static_cast<int>(bundle->rewards.size()));
 

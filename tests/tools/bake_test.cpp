@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "collections/city/city_book_template.h"
 #include "core/levels/level_mode.h"
 #include "engine/assets/atlas.h"
@@ -39,6 +41,7 @@ TEST(BakeTest, GivesEachListOfIconsPagesOfItsOwn) {
   content.Write("ui/icons/common.txt", "star\ncoin\n");
   content.Write("ui/icons/logo.txt", "# The splash\nrainbow\nstar\n");
   content.Write("ui/icons/shop.txt", "coin\nkey\ngem-stone\n");
+  content.Write("ui/splash-icons.txt", "# The logo\nstar\nrainbow\n");
   ASSERT_THAT(content.Bake().errors, IsEmpty());
 
   const AtlasPtr icons = Atlas::Parse(content.Baked("icons.atlas"));
@@ -49,6 +52,13 @@ TEST(BakeTest, GivesEachListOfIconsPagesOfItsOwn) {
   EXPECT_EQ(pageOf("key"), pageOf("gem-stone"));
   EXPECT_NE(pageOf("key"), pageOf("rainbow"));
   EXPECT_EQ(icons->Pages()[1]->Width(), 256) << "a list of one icon takes a page of one";
+
+  // The splash's copies lie on a page of their own, drawn just as the icons are.
+  const AtlasPtr splash = Atlas::Parse(content.Baked("splash.atlas"));
+  EXPECT_EQ(splash->Pages().size(), 1u);
+  EXPECT_EQ(splash->Sprites().size(), 2u);
+  EXPECT_TRUE(std::ranges::equal(splash->Get("star")->ReadPixels().Pixels(),
+                                 icons->Get("star")->ReadPixels().Pixels()));
 }
 
 TEST(BakeTest, PutsThePartsThatTheSplashDrawsOnPagesOfTheirOwn) {

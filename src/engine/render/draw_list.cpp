@@ -77,7 +77,7 @@ void DrawList::AddSprite(const Surface& surface, const Rect& rect, Color color) 
     AddRevealed(surface, rect, color);
     return;
   }
-  Add(Shading(surface, rect), QuadOf(rect, surface.Uv(), ToColor32(color)), QuadIndices(4));
+  Add(Shading(surface, rect), QuadOf(rect, surface.Uv(), ToColor32(color)));
 }
 
 void DrawList::AddRevealed(const Surface& surface, const Rect& rect, Color color) {
@@ -104,7 +104,7 @@ void DrawList::AddBand(const Shading& shading, const Rect& rect, float from, flo
   const Rect band{{rect.min.x, Lerp(rect.min.y, rect.max.y, from)},
                   {rect.max.x, Lerp(rect.min.y, rect.max.y, to)}};
   const UvRect uv{shading.Uv().At({0, from}), shading.Uv().At({1, to})};
-  Add(shading, QuadOf(band, uv, ToColor32(color)), QuadIndices(4));
+  Add(shading, QuadOf(band, uv, ToColor32(color)));
 }
 
 void DrawList::AddSliced(const Surface& surface, const Rect& rect, Color color, float unitsPerPixel,
@@ -138,12 +138,12 @@ void DrawList::AddSliced(const Surface& surface, const Rect& rect, Color color, 
       meshIndices.insert(meshIndices.end(), {i, i + 4, i + 5, i, i + 5, i + 1});
     }
   }
-  Add(Shading(surface, rect), grid, meshIndices);
+  if (!meshIndices.empty()) Add(Shading(surface, rect), grid, meshIndices);
 }
 
 void DrawList::AddQuads(const Surface& surface, std::span<const Vertex> vertices) {
   if (vertices.empty()) return;
-  Add(Shading(surface, ExtentOf(vertices)), vertices, QuadIndices(vertices.size()));
+  Add(Shading(surface, ExtentOf(vertices)), vertices);
 }
 
 void DrawList::AddMesh(const Surface& surface, std::span<const Vertex> vertices,
@@ -160,9 +160,9 @@ void DrawList::AddGlyphs(const Texture& field, std::span<const Vertex> vertices,
                          const GlyphLook& look) {
   if (look.outlineWidth > 0 && look.outlineColor.a > 0) {
     // All outlines go first, so that none covers the face of the glyph before it.
-    Add(Shading(field, look, Shading::GlyphPart::Outline), vertices, QuadIndices(vertices.size()));
+    Add(Shading(field, look, Shading::GlyphPart::Outline), vertices);
   }
-  Add(Shading(field, look, Shading::GlyphPart::Face), vertices, QuadIndices(vertices.size()));
+  Add(Shading(field, look, Shading::GlyphPart::Face), vertices);
 }
 
 std::span<const std::uint32_t> DrawList::QuadIndices(std::size_t vertexCount) {
@@ -176,23 +176,33 @@ std::span<const std::uint32_t> DrawList::QuadIndices(std::size_t vertexCount) {
 
 void DrawList::Add(const Shading& shading, std::span<const Vertex> vertices,
                    std::span<const std::uint32_t> indices) {
-  if (indices.empty() || !(opacity > 0) || !toClipSpace.IsInvertible()) return;
-  const Rect limit = clip.value_or(ClipSpace);
-  Rect bounds = toClipSpace.Apply(ExtentOf(vertices));
-  const bool isInside = limit.Contains(bounds.min) && limit.Contains(bounds.max);
-  if (!std::isfinite(bounds.Width() + bounds.Height())) return;
-  bounds = bounds.Intersection(limit).Intersection(ClipSpace);
-  if (bounds.IsEmpty()) return;
+  const bool areQuads = indices.empty();
+  if (areQuads && vertices.size() < 4) return;
+  if (!(opacity > 0) || !toClipSpace.IsInvertible()) return;
 
+  // The vertices go in as they are placed, once; their bounds decide whether they stay.
   const std::size_t first = frame.vertices.size();
+  const Vec2 start = toClipSpace.Apply(vertices[0].position);
+  Rect bounds{start, start};
   for (const Vertex& vertex : vertices) {
-    frame.vertices.push_back(shading.Shade(vertex, opacity));
-    frame.vertices.back().position = toClipSpace.Apply(vertex.position);
+    GpuVertex& shaded = frame.vertices.emplace_back(shading.Shade(vertex, opacity));
+    shaded.position = toClipSpace.Apply(vertex.position);
+    bounds.min = Min(bounds.min, shaded.position);
+    bounds.max = Max(bounds.max, shaded.position);
   }
-  if (clip && !isInside) {
-    ClipTriangles(*clip, frame.vertices, first, indices, clippedIndices);
-    indices = clippedIndices;
-    if (indices.empty()) return;
+  const Rect limit = clip.value_or(ClipSpace);
+  const bool isInside = limit.Contains(bounds.min) && limit.Contains(bounds.max);
+  const bool isFinite = std::isfinite(bounds.Width() + bounds.Height());
+  bounds = bounds.Intersection(limit).Intersection(ClipSpace);
+  if (!isFinite || bounds.IsEmpty()) {
+    frame.vertices.resize(first);
+    return;
+  }
+  const bool isClipped = clip && !isInside;
+  if (isClipped) {
+    ClipTriangles(*clip, frame.vertices, first, areQuads ? QuadIndices(vertices.size()) : indices,
+                  clippedIndices);
+    if (clippedIndices.empty()) return;
   }
 
   BatchKey key = shading.Key();
@@ -203,8 +213,15 @@ void DrawList::Add(const Shading& shading, std::span<const Vertex> vertices,
     key.needsTint = std::ranges::any_of(shaded, IsTinted);
   }
   if (stencil == StencilUse::Write) key.program = Program::Stencil;
-  batcher.Add(key, bounds, static_cast<std::uint32_t>(first),
-              static_cast<std::uint32_t>(frame.vertices.size() - first), indices);
+  const auto firstVertex = static_cast<std::uint32_t>(first);
+  const auto vertexCount = static_cast<std::uint32_t>(frame.vertices.size() - first);
+  if (isClipped) {
+    batcher.Add(key, bounds, firstVertex, vertexCount, clippedIndices);
+  } else if (areQuads) {
+    batcher.AddQuads(key, bounds, firstVertex, vertexCount);
+  } else {
+    batcher.Add(key, bounds, firstVertex, vertexCount, indices);
+  }
 }
 
 void DrawList::BeginPass(TexturePtr target, std::optional<Color> clearColor) {

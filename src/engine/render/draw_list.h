@@ -57,8 +57,9 @@ class DrawList {
   void AddRevealed(const Surface& surface, const Rect& rect, Color color);
   void AddBand(const Shading& shading, const Rect& rect, float from, float to, Color color);
   std::span<const std::uint32_t> QuadIndices(std::size_t vertexCount);
+  /// Without indices, the vertices are quads.
   void Add(const Shading& shading, std::span<const Vertex> vertices,
-           std::span<const std::uint32_t> indices);
+           std::span<const std::uint32_t> indices = {});
 
   Frame& frame;
   Batcher batcher;

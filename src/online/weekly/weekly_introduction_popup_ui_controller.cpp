@@ -20,9 +20,11 @@ constexpr float ItemIconSize = 96;
 constexpr float TierWidth = 900;
 
 Element ItemRow(Ref<Image>& icon, Ref<Text>& amount) {
-  return Column{
-      Picture(nullptr, Vec2(ItemIconSize)).Name("iconReward").Into(icon),
-      Line("", style::Caption.On(tone::White)).Name("textRewardAmount").Size(140, 52).Into(amount)}
+  return Column{Picture(nullptr, Vec2(ItemIconSize)).Name("iconReward").Into(icon),
+                Line("", style::Caption.Colored(palette::Ink))
+                    .Name("textRewardAmount")
+                    .Size(140, 52)
+                    .Into(amount)}
       .Name("WeeklyRewardItemUI")
       .Gap(0)
       .Hidden();

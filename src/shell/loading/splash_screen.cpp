@@ -15,8 +15,9 @@ constexpr float FadeSeconds = 0.2f;
 }  // namespace
 
 void SplashScreen::OnWake() {
-  canvas = ui::ScreenCanvas("Splash", sorting::Splash,
-                            {ui::Backdrop(ui::palette::Night), ui::Logo().Into(logo)})
+  canvas = ui::ScreenCanvas(
+               "Splash", sorting::Splash,
+               {ui::Backdrop(ui::palette::Night), ui::Logo(/*usesSplashIcons=*/true).Into(logo)})
                .Add<CanvasGroup>()
                .Build(GetNode());
 }

@@ -38,9 +38,7 @@ NewsFeedUI& NewsFeedUI::AddTo(Node& parent, const NewsFeedData& item) {
   const Element card =
       Card({Row({Picture(nullptr, PictureSize).Name("imageNewsFeed").Into(parts.imageNewsFeed),
                  Column(
-                     {Line("", style::Heading.On(tone::White))
-                          .Name("textTitle")
-                          .Into(parts.textTitle),
+                     {Line("", style::Heading).Name("textTitle").Into(parts.textTitle),
                       Pill({Icon("stopwatch", IconSize::Small), Line("", style::Body.On(tone::Ink))
                                                                     .Name("textTimer")
                                                                     .Into(parts.textTimer)})

@@ -1,4 +1,5 @@
 #include "engine/base/random.h"
+#include "engine/render/gpu/batcher.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_presets.h"
 #include "engine/render/particles/particle_system.h"
@@ -50,6 +51,24 @@ TEST_F(BatchingTest, ThingsThatDoNotOverlapShareCallsByTexture) {
   for (int i = 0; i < 81; ++i) Put(sprites[i % 2], Vec2(i % 9 - 4, i / 9 - 4), i);
   RunFrames();
   EXPECT_EQ(Graphics::Get().DrawCalls(), 2);
+}
+
+TEST_F(BatchingTest, QuadsAndMeshesShareABatchEachWithItsOwnVertices) {
+  const BatchKey key{.first = Texture::White().get()};
+  const std::uint32_t fan[] = {0, 1, 2, 0, 2, 3, 0, 3, 4};
+  Frame frame;
+  frame.vertices.resize(17);
+  Batcher batcher;
+  batcher.AddQuads(key, {{-1, -1}, {0, 0}}, 0, 8);
+  batcher.Add(key, {{0, 0}, {1, 1}}, 8, 5, fan);
+  batcher.AddQuads(key, {{0, -1}, {1, 0}}, 13, 4);
+  batcher.Flush(frame);
+
+  ASSERT_EQ(frame.calls.size(), 1u);
+  EXPECT_EQ(frame.calls[0].indexCount, 27u);
+  EXPECT_THAT(frame.indices, testing::ElementsAre(0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7,  //
+                                                  8, 9, 10, 8, 10, 11, 8, 11, 12,      //
+                                                  13, 14, 15, 13, 15, 16));
 }
 
 TEST_F(BatchingTest, AHeapIsDrawnInOrderWithinTheBudget) {

@@ -3,6 +3,7 @@
 
 #include "core/levels/level_mode.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/live_ops.h"
 #include "platform/local/device/local_alerts.h"
@@ -11,6 +12,7 @@
 #include "store/news/news_feed_controller.h"
 #include "store/news/news_feed_ui.h"
 #include "store/news/news_feed_ui_controller.h"
+#include "support/contrast.h"
 #include "support/game_test.h"
 #include "support/widget_path.h"
 
@@ -143,6 +145,17 @@ TEST_F(NewsFeedTest, ThePanelIsAsTallAsItsCards) {
   RunSeconds(1);
   EXPECT_LT(list.Size().y, twoCards);
   EXPECT_NEAR(list.Size().y, cards.Size().y, 1);
+}
+
+TEST_F(NewsFeedTest, EachCardsTitleCanBeReadOnItsCard) {
+  SetServerTime(FireworkStart - 24 * Hour);
+  RunSeconds(1.5);
+  ASSERT_FALSE(Panel().NewsFeedUIs().empty());
+  for (const auto& [id, card] : Panel().NewsFeedUIs()) {
+    const Color title = WidgetAt(card->GetNode(), "textTitle").Get<Text>().GetColor();
+    const Color face = WidgetAt(card->GetNode(), "face").Get<Image>().GetColor();
+    EXPECT_GE(ContrastRatio(title, face), 4.5f) << id;
+  }
 }
 
 TEST_F(NewsFeedTest, TheSubscriptionsEndWithTheMenu) {

@@ -15,9 +15,11 @@ namespace {
 constexpr int InterfaceVersion = 2;
 
 // With the packer's padding, 16 icons fill a page exactly. Small pages let a screen unpack and
-// hold only the icons of the lists that it draws: the splash shows a dozen of some hundreds.
+// hold only the icons of the lists that it draws.
 constexpr int IconPixels = 240;
 constexpr int IconPageSide = 1024;
+// Three icons a row: the logo's six fill the page.
+constexpr int SplashPageSide = 768;
 // The parts are small, and a page much wider than they need holds mostly nothing.
 constexpr int PartPageSide = 1024;
 // The art set leaves this much of its square empty; props get the same room.
@@ -90,9 +92,16 @@ void AddAtlasJob(Oven& oven, const std::string& atlasName, int pageSide, Picture
             }});
 }
 
+void AddIcons(const Path& list, int index, PictureList& icons) {
+  for (const SourceLine& line : MeaningfulLines(ReadFile(list))) {
+    if (std::ranges::count(icons, line.text, &Picture::name) > 0) continue;
+    icons.push_back({line.text, fmt::format("{}:{}", list.string(), line.number), "", index});
+  }
+}
+
 // In list order, so that a feature's icons share pages and pages that nobody draws stay packed.
-// An icon that several lists name goes with the first of them: the common list, then the shell's,
-// whose logo and doodles are all that the first frame draws, then the features'.
+// An icon that several lists name goes with the first of them: the common list, then the shell's
+// (the logo and the loading page's doodles), then the features'.
 PictureList ListedIcons(const Path& folder) {
   std::vector<Path> lists = FindFiles(folder, ".txt");
   std::ranges::stable_sort(lists, std::less(), [](const Path& list) {
@@ -100,11 +109,7 @@ PictureList ListedIcons(const Path& folder) {
   });
   PictureList icons;
   for (int index = 0; index < static_cast<int>(lists.size()); ++index) {
-    const Path& list = lists[index];
-    for (const SourceLine& line : MeaningfulLines(ReadFile(list))) {
-      if (std::ranges::count(icons, line.text, &Picture::name) > 0) continue;
-      icons.push_back({line.text, fmt::format("{}:{}", list.string(), line.number), "", index});
-    }
+    AddIcons(lists[index], index, icons);
   }
   return icons;
 }
@@ -126,6 +131,14 @@ void PutSplashPartsFirst(const Path& list, PictureList& parts) {
 
 void AddInterfaceJobs(Oven& oven, const Path& contentFolder, const ArtLibrary& art) {
   AddAtlasJob(oven, "icons", IconPageSide, ListedIcons(contentFolder / "ui/icons"), art, DrawIcon);
+  // Copies of the logo's icons: the splash's first frame unpacks their one small page, which no
+  // screen after it draws.
+  const Path splashIcons = contentFolder / "ui/splash-icons.txt";
+  if (std::filesystem::exists(splashIcons)) {
+    PictureList icons;
+    AddIcons(splashIcons, 0, icons);
+    AddAtlasJob(oven, "splash", SplashPageSide, std::move(icons), art, DrawIcon);
+  }
 
   std::map<std::string, PictureList> partsByFolder;
   for (const Path& file : FindFiles(contentFolder / "ui", ".svg")) {

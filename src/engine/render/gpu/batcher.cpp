@@ -23,16 +23,19 @@ Program CheapestProgramFor(const BatchKey& key) {
 void Batcher::Add(const BatchKey& key, const Rect& bounds, std::uint32_t firstVertex,
                   std::uint32_t vertexCount, std::span<const std::uint32_t> pieceIndices) {
   const auto indexCount = static_cast<std::uint32_t>(pieceIndices.size());
-  const std::uint32_t batch = Place(key, bounds);
-  batches[batch].indexCount += indexCount;
-  batches[batch].key.needsMipmaps |= key.needsMipmaps;
-  batches[batch].key.needsTint |= key.needsTint;
-  pieces.push_back(
-      {batch, firstVertex, vertexCount, static_cast<std::uint32_t>(indices.size()), indexCount});
+  pieces.push_back({Place(key, bounds, indexCount), firstVertex, vertexCount,
+                    static_cast<std::uint32_t>(indices.size()), indexCount});
   indices.insert(indices.end(), pieceIndices.begin(), pieceIndices.end());
 }
 
-std::uint32_t Batcher::Place(const BatchKey& key, const Rect& bounds) {
+void Batcher::AddQuads(const BatchKey& key, const Rect& bounds, std::uint32_t firstVertex,
+                       std::uint32_t vertexCount) {
+  const std::uint32_t indexCount = vertexCount / 4 * 6;
+  pieces.push_back(
+      {Place(key, bounds, indexCount), firstVertex, vertexCount, QuadPattern, indexCount});
+}
+
+std::uint32_t Batcher::Place(const BatchKey& key, const Rect& bounds, std::uint32_t indexCount) {
   const auto cell = [](float clipSpace) {
     const float position = (clipSpace + 1) * (GridSide / 2);
     return position > 0 ? static_cast<int>(std::min(position, GridSide - 1.0f)) : 0;
@@ -51,7 +54,11 @@ std::uint32_t Batcher::Place(const BatchKey& key, const Rect& bounds) {
   for (int y = bottom; y <= top; ++y) {
     for (int x = left; x <= right; ++x) lastBatch[y * GridSide + x] = batch;
   }
-  batches[batch].area += static_cast<float>((right - left + 1) * (top - bottom + 1));
+  Batch& placed = batches[batch];
+  placed.area += static_cast<float>((right - left + 1) * (top - bottom + 1));
+  placed.indexCount += indexCount;
+  placed.key.needsMipmaps |= key.needsMipmaps;
+  placed.key.needsTint |= key.needsTint;
   return batch;
 }
 
@@ -141,8 +148,16 @@ void Batcher::WriteCalls(Frame& frame) {
 void Batcher::WritePieces(Frame& frame) {
   for (const Piece& piece : pieces) {
     Batch& batch = batches[piece.batch];
-    for (std::uint32_t i = 0; i < piece.indexCount; ++i) {
-      frame.indices[batch.nextIndex + i] = piece.firstVertex + indices[piece.firstIndex + i];
+    std::uint32_t* written = frame.indices.data() + batch.nextIndex;
+    if (piece.firstIndex == QuadPattern) {
+      for (std::uint32_t i = 0; i < piece.indexCount; i += 6) {
+        const std::uint32_t corner = piece.firstVertex + i / 6 * 4;
+        for (const std::uint32_t offset : {0, 1, 2, 0, 2, 3}) *written++ = corner + offset;
+      }
+    } else {
+      for (std::uint32_t i = 0; i < piece.indexCount; ++i) {
+        written[i] = piece.firstVertex + indices[piece.firstIndex + i];
+      }
     }
     batch.nextIndex += piece.indexCount;
     if (batch.firstSlot == 0 && batch.secondSlot == 0) continue;

@@ -41,12 +41,18 @@ class Batcher {
   /// count from. `bounds` is in clip space.
   void Add(const BatchKey& key, const Rect& bounds, std::uint32_t firstVertex,
            std::uint32_t vertexCount, std::span<const std::uint32_t> pieceIndices);
+  /// Adds a piece of quads, four vertices each in order around the quad, which need no indices.
+  void AddQuads(const BatchKey& key, const Rect& bounds, std::uint32_t firstVertex,
+                std::uint32_t vertexCount);
 
   /// Appends the indices and draw calls of all that was added to the frame, and starts afresh.
   void Flush(Frame& frame);
 
  private:
   static constexpr int GridSide = 64;
+
+  /// Quads have no indices of their own to copy: theirs are written as the frame's.
+  static constexpr std::uint32_t QuadPattern = UINT32_MAX;
 
   struct Piece {
     std::uint32_t batch, firstVertex, vertexCount, firstIndex, indexCount;
@@ -89,7 +95,7 @@ class Batcher {
     }
   };
 
-  std::uint32_t Place(const BatchKey& key, const Rect& bounds);
+  std::uint32_t Place(const BatchKey& key, const Rect& bounds, std::uint32_t indexCount);
   void FormRuns();
   void PriceFusion(std::uint32_t run);
   void WriteCalls(Frame& frame);
