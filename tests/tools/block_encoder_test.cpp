@@ -14,32 +14,19 @@ namespace {
 
 using namespace block_compression;
 
-Bitmap Decoded(const std::string& blocks, int width, int height) {
+Bitmap Decoded(const std::string& blocks, int width, int height, Format format = Format::Opaque) {
   Bitmap picture(width, height);
   Color32 pixels[BlockSide * BlockSide];
   for (int row = 0; row < BlocksAcross(height); ++row) {
     for (int column = 0; column < BlocksAcross(width); ++column) {
       const auto* block = reinterpret_cast<const std::uint8_t*>(blocks.data()) +
-                          (row * BlocksAcross(width) + column) * BlockBytes;
-      Decode(Block(block, BlockBytes), pixels);
-      for (int i = 0; i < BlockSide * BlockSide; ++i) {
-        const int x = column * BlockSide + i % BlockSide;
-        const int y = row * BlockSide + i / BlockSide;
-        if (x < width && y < height) picture.At(x, y) = pixels[i];
+                          (row * BlocksAcross(width) + column) * BytesOf(format);
+      if (format == Format::Opaque) {
+        Decode(Block(block, BlockBytes), pixels);
+      } else {
+        DecodeStraight(std::span<const std::uint8_t, 2 * BlockBytes>(block, 2 * BlockBytes),
+                       pixels);
       }
-    }
-  }
-  return picture;
-}
-
-Bitmap DecodedStraight(const std::string& blocks, int width, int height) {
-  Bitmap picture(width, height);
-  Color32 pixels[BlockSide * BlockSide];
-  for (int row = 0; row < BlocksAcross(height); ++row) {
-    for (int column = 0; column < BlocksAcross(width); ++column) {
-      const auto* block = reinterpret_cast<const std::uint8_t*>(blocks.data()) +
-                          (row * BlocksAcross(width) + column) * 2 * BlockBytes;
-      DecodeStraight(std::span<const std::uint8_t, 2 * BlockBytes>(block, 2 * BlockBytes), pixels);
       for (int i = 0; i < BlockSide * BlockSide; ++i) {
         const int x = column * BlockSide + i % BlockSide;
         const int y = row * BlockSide + i / BlockSide;
@@ -162,7 +149,7 @@ TEST(BlockEncoderTest, KeepsStraightPicturesWithinABoundAndTransparencyExact) {
     const int width = each.picture.Width(), height = each.picture.Height();
     const std::string blocks = EncodeStraightBlocks(each.picture);
     ASSERT_EQ(blocks.size(), LevelBytes(width, height, Format::Straight)) << each.name;
-    const Bitmap decoded = DecodedStraight(blocks, width, height);
+    const Bitmap decoded = Decoded(blocks, width, height, Format::Straight);
     EXPECT_LE(LargestDifference(PremultipliedCopy(decoded), PremultipliedCopy(each.picture)),
               each.bound)
         << each.name;
@@ -201,7 +188,7 @@ TEST(BlockEncoderTest, AnAtlasKeepsItsStickerPagesInStraightAlphaWithEveryMipmap
   // black.
   std::string all(bytes, '\0');
   page.OpenBlockReader()(std::span(reinterpret_cast<std::uint8_t*>(all.data()), all.size()));
-  const Bitmap full = DecodedStraight(all, page.Width(), page.Height());
+  const Bitmap full = Decoded(all, page.Width(), page.Height(), Format::Straight);
   const PixelRegion region = drawn->Region();
   const Color32 beside = full.At(region.x - 2, region.y - 2);
   EXPECT_EQ(beside.a, 0);
