@@ -14,14 +14,19 @@ namespace {
 
 using namespace block_compression;
 
-Bitmap Decoded(const std::string& blocks, int width, int height) {
+Bitmap Decoded(const std::string& blocks, int width, int height, Format format = Format::Opaque) {
   Bitmap picture(width, height);
   Color32 pixels[BlockSide * BlockSide];
   for (int row = 0; row < BlocksAcross(height); ++row) {
     for (int column = 0; column < BlocksAcross(width); ++column) {
       const auto* block = reinterpret_cast<const std::uint8_t*>(blocks.data()) +
-                          (row * BlocksAcross(width) + column) * BlockBytes;
-      Decode(Block(block, BlockBytes), pixels);
+                          (row * BlocksAcross(width) + column) * BytesOf(format);
+      if (format == Format::Opaque) {
+        Decode(Block(block, BlockBytes), pixels);
+      } else {
+        DecodeStraight(std::span<const std::uint8_t, 2 * BlockBytes>(block, 2 * BlockBytes),
+                       pixels);
+      }
       for (int i = 0; i < BlockSide * BlockSide; ++i) {
         const int x = column * BlockSide + i % BlockSide;
         const int y = row * BlockSide + i / BlockSide;
@@ -29,6 +34,11 @@ Bitmap Decoded(const std::string& blocks, int width, int height) {
       }
     }
   }
+  return picture;
+}
+
+Bitmap PremultipliedCopy(Bitmap picture) {
+  std::ranges::transform(picture.Pixels(), picture.Pixels().begin(), Premultiplied);
   return picture;
 }
 
@@ -98,6 +108,91 @@ TEST(BlockEncoderTest, KeepsOpaquePicturesWithinABoundAndRefusesTransparency) {
                                     return Color32{0, 0, 0, uint8_t(x)};
                                   })),
                std::invalid_argument);
+}
+
+TEST(BlockEncoderTest, KeepsStraightPicturesWithinABoundAndTransparencyExact) {
+  struct Case {
+    const char* name;
+    Bitmap picture;
+    int bound;  ///< Premultiplied, as drawn.
+  };
+  constexpr Color32 Rim{59, 51, 85, 0};
+  const Case cases[] = {
+      // Transparent room given the rim's colour, as the bake does, the rim's soft edge and a fill:
+      // three colours premultiplied, two straight.
+      {"rim",
+       Drawn(8, 8,
+             [&](int x, int) {
+               if (x < 2) return Rim;
+               if (x < 5) return Color32{Rim.r, Rim.g, Rim.b, uint8_t(x == 2 ? 128 : 255)};
+               return Color32{255, 255, 255, 255};
+             }),
+       4},
+      // Half an alpha step of a block that spans 108 values, and 5:6:5 rounding.
+      {"soft edge",
+       Drawn(8, 4,
+             [](int x, int) {
+               return Color32{201, 90, 33, uint8_t(x * 36)};
+             }),
+       8},
+      // Part blocks, a transparent corner and an outline along it.
+      {"part blocks",
+       Drawn(7, 6,
+             [&](int x, int y) {
+               if (x + y < 5) return Rim;
+               if (x + y < 7) return Color32{Rim.r, Rim.g, Rim.b, uint8_t(x + y == 5 ? 90 : 255)};
+               return Color32{236, 228, 205, 255};
+             }),
+       6},
+  };
+  for (const Case& each : cases) {
+    const int width = each.picture.Width(), height = each.picture.Height();
+    const std::string blocks = EncodeStraightBlocks(each.picture);
+    ASSERT_EQ(blocks.size(), LevelBytes(width, height, Format::Straight)) << each.name;
+    const Bitmap decoded = Decoded(blocks, width, height, Format::Straight);
+    EXPECT_LE(LargestDifference(PremultipliedCopy(decoded), PremultipliedCopy(each.picture)),
+              each.bound)
+        << each.name;
+    for (int i = 0; i < width * height; ++i) {
+      const std::uint8_t alpha = each.picture.Pixels()[i].a;
+      if (alpha == 0 || alpha == 255) EXPECT_EQ(decoded.Pixels()[i].a, alpha) << each.name << i;
+    }
+  }
+}
+
+TEST(BlockEncoderTest, AnAtlasKeepsItsStickerPagesInStraightAlphaWithEveryMipmap) {
+  AtlasBuilder builder(4096, 3);
+  builder.CompressTransparentPages(EncodeStraightBlocks);
+  Bitmap sticker(6, 6, Color32{10, 200, 100, 255});
+  sticker.At(0, 0) = {};
+  sticker.At(5, 5) = {10, 200, 100, 128};
+  builder.Add("sticker", sticker);
+  builder.Add("other", Bitmap(5, 5, Color32{240, 40, 40, 255}));
+  const AtlasPtr atlas = Atlas::Parse(builder.Build());
+
+  const SpritePtr drawn = atlas->Get("sticker");
+  const Texture& page = *drawn->GetTexture();
+  ASSERT_TRUE(page.IsStraight());
+  EXPECT_EQ(page.Levels(), 3);
+  std::size_t bytes = 0;
+  for (int level = 0; level < 3; ++level) {
+    bytes += LevelBytes(page.Width() >> level, page.Height() >> level, Format::Straight);
+  }
+  EXPECT_EQ(page.Bytes(), bytes);
+  // Unpacked, as for a GPU without the format: premultiplied, transparency exact.
+  const Bitmap read = drawn->ReadPixels();
+  EXPECT_EQ(read.At(0, 0), Color32{});
+  EXPECT_LE(LargestDifference(PremultipliedCopy(read), PremultipliedCopy(sticker)), 3);
+
+  // Its transparent corner, repeated into the room around it, takes the colour beside it, not
+  // black.
+  std::string all(bytes, '\0');
+  page.OpenBlockReader()(std::span(reinterpret_cast<std::uint8_t*>(all.data()), all.size()));
+  const Bitmap full = Decoded(all, page.Width(), page.Height(), Format::Straight);
+  const PixelRegion region = drawn->Region();
+  const Color32 beside = full.At(region.x - 2, region.y - 2);
+  EXPECT_EQ(beside.a, 0);
+  EXPECT_LE(std::abs(beside.g - 200) + std::abs(beside.r - 10) + std::abs(beside.b - 100), 12);
 }
 
 TEST(BlockEncoderTest, AnAtlasCompressesOnlyItsOpaquePagesWithEveryMipmap) {

@@ -73,9 +73,12 @@ AtlasPtr Atlas::Parse(std::string bytes) {
     if (page.encoding == PageEncoding::Rgba) {
       texture = Texture::FromDecoder(
           page.width, page.height, [file, frame] { return Unpacker<Color32>(frame); }, levels);
-    } else if (page.encoding == PageEncoding::Blocks) {
+    } else if (page.encoding == PageEncoding::Blocks ||
+               page.encoding == PageEncoding::StraightBlocks) {
       texture = Texture::FromBlocks(
-          page.width, page.height, [file, frame] { return Unpacker<std::uint8_t>(frame); }, levels);
+          page.width, page.height, [file, frame] { return Unpacker<std::uint8_t>(frame); }, levels,
+          page.encoding == PageEncoding::Blocks ? block_compression::Format::Opaque
+                                                : block_compression::Format::Straight);
     } else {
       FailDamaged();
     }

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <zstd.h>
@@ -128,13 +129,47 @@ Bitmap Halved(const Bitmap& level) {
   return half;
 }
 
+/// A premultiplied level in straight alpha, each transparent pixel given the colour of the nearest
+/// pixel that shows (the first reached, a step to a side at a time).
+Bitmap Straightened(const Bitmap& level) {
+  const int width = level.Width();
+  Bitmap straight(width, level.Height());
+  std::vector<bool> isReached(level.Pixels().size());
+  std::vector<std::uint32_t> reached;
+  for (std::uint32_t i = 0; i < level.Pixels().size(); ++i) {
+    if (level.Pixels()[i].a == 0) continue;
+    straight.Pixels()[i] = Unpremultiplied(level.Pixels()[i]);
+    isReached[i] = true;
+    reached.push_back(i);
+  }
+  for (std::size_t next = 0; next < reached.size(); ++next) {
+    const std::uint32_t from = reached[next];
+    const auto reach = [&](bool isInside, std::uint32_t to) {
+      if (!isInside || isReached[to]) return;
+      const Color32 color = straight.Pixels()[from];
+      straight.Pixels()[to] = {color.r, color.g, color.b, 0};
+      isReached[to] = true;
+      reached.push_back(to);
+    };
+    const auto x = static_cast<int>(from % width);
+    reach(x > 0, from - 1);
+    reach(x + 1 < width, from + 1);
+    reach(from >= static_cast<std::uint32_t>(width), from - width);
+    reach(from + width < isReached.size(), from + width);
+  }
+  return straight;
+}
+
 void AppendPage(std::string& bytes, const Bitmap& page, int mipmapLevels,
-                const AtlasBuilder::PageEncoder& encoder) {
+                const AtlasBuilder::PageEncoder& opaqueEncoder,
+                const AtlasBuilder::PageEncoder& straightEncoder) {
   std::string_view content(reinterpret_cast<const char*>(page.Pixels().data()),
                            page.Pixels().size_bytes());
   std::string blocks;
-  const bool compresses =
-      encoder && std::ranges::all_of(page.Pixels(), [](Color32 pixel) { return pixel.a == 255; });
+  const bool isOpaque =
+      std::ranges::all_of(page.Pixels(), [](Color32 pixel) { return pixel.a == 255; });
+  const AtlasBuilder::PageEncoder& encoder = isOpaque ? opaqueEncoder : straightEncoder;
+  const bool compresses = static_cast<bool>(encoder);
   if (compresses) {
     // As many levels as the texture will have.
     const auto shortSide = static_cast<unsigned>(std::min(page.Width(), page.Height()));
@@ -142,7 +177,7 @@ void AppendPage(std::string& bytes, const Bitmap& page, int mipmapLevels,
     Bitmap level = page;
     for (int i = 0; i < levels; ++i) {
       if (i > 0) level = Halved(level);
-      blocks += encoder(level);
+      blocks += encoder(isOpaque ? level : Straightened(level));
     }
     content = blocks;
   }
@@ -152,7 +187,9 @@ void AppendPage(std::string& bytes, const Bitmap& page, int mipmapLevels,
   if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
   packed::Append(bytes, PageRecord{page.Width(), page.Height(), static_cast<std::uint32_t>(size),
                                    static_cast<std::uint32_t>(mipmapLevels),
-                                   compresses ? PageEncoding::Blocks : PageEncoding::Rgba});
+                                   !compresses ? PageEncoding::Rgba
+                                   : isOpaque  ? PageEncoding::Blocks
+                                               : PageEncoding::StraightBlocks});
   bytes.append(packed, 0, size);
 }
 
@@ -209,7 +246,7 @@ std::string AtlasBuilder::Build() const {
     for (std::size_t i = 0; i < pictures.size(); ++i) {
       if (places[i].page == index) Stamp(page, pictures[i], places[i]);
     }
-    AppendPage(body, page, packer.MipmapLevels(index), pageEncoder);
+    AppendPage(body, page, packer.MipmapLevels(index), pageEncoder, straightEncoder);
   }
   for (const auto& [name, entry] : entries) {
     const auto& [page, cell, padding] = places[entry.picture];

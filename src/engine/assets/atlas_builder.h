@@ -23,6 +23,11 @@ class AtlasBuilder {
   /// Every page whose pixels are all opaque, as a picture alone on its page may be, is stored
   /// compressed, with each of its mipmaps made here.
   void CompressOpaquePages(PageEncoder encoder) { pageEncoder = std::move(encoder); }
+  /// Every other page is stored compressed too, in straight alpha. Each of its mipmaps is made from
+  /// the premultiplied one before it, so that colours are averaged by how much they show. The
+  /// encoder is given straight colours, and each transparent pixel takes the colour of the nearest
+  /// one that shows, so that filtering toward it darkens nothing.
+  void CompressTransparentPages(PageEncoder encoder) { straightEncoder = std::move(encoder); }
 
   /// Throws when the name is taken or the picture is empty. Equal pictures are stored once.
   void Add(std::string name, Bitmap picture, SpriteSettings settings = {});
@@ -45,6 +50,7 @@ class AtlasBuilder {
   int pageSide;
   int mipmapLevels;
   PageEncoder pageEncoder;
+  PageEncoder straightEncoder;
   int currentSet = 0;
   std::vector<Bitmap> pictures;
   std::vector<int> pictureSets;  ///< Of each picture, the set it was first added in.

@@ -24,8 +24,11 @@ constexpr std::uint32_t SecondMagic = 0x32544150;  // "PAT2"
 
 enum class PageEncoding : std::uint32_t {
   Rgba = 0,
-  /// Blocks of `block_compression.h`, with every mipmap level stored.
+  /// Colour blocks of `block_compression.h`, with every mipmap level stored.
   Blocks = 1,
+  /// Alpha and colour blocks in straight alpha, with every mipmap level stored. Books baked before
+  /// them have no such page.
+  StraightBlocks = 2,
 };
 
 struct Header {

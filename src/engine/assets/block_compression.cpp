@@ -41,4 +41,27 @@ void Decode(Block block, BlockPixels pixels) {
   for (int i = 0; i < BlockSide * BlockSide; ++i) pixels[i] = steps[(indices >> (2 * i)) & 3];
 }
 
+void AlphaStepsOf(std::uint8_t first, std::uint8_t second, std::span<std::uint8_t, 8> steps) {
+  steps[0] = first;
+  steps[1] = second;
+  const int parts = first > second ? 7 : 5;
+  for (int i = 1; i < parts; ++i) {
+    steps[i + 1] =
+        static_cast<std::uint8_t>(((parts - i) * first + i * second + parts / 2) / parts);
+  }
+  if (parts == 5) {
+    steps[6] = 0;
+    steps[7] = 255;
+  }
+}
+
+void DecodeStraight(std::span<const std::uint8_t, 2 * BlockBytes> block, BlockPixels pixels) {
+  Decode(block.subspan<BlockBytes>(), pixels);
+  std::uint8_t steps[8];
+  AlphaStepsOf(block[0], block[1], steps);
+  std::uint64_t indices = 0;
+  for (int i = 0; i < 6; ++i) indices |= static_cast<std::uint64_t>(block[2 + i]) << 8 * i;
+  for (int i = 0; i < BlockSide * BlockSide; ++i) pixels[i].a = steps[(indices >> (3 * i)) & 7];
+}
+
 }  // namespace peel::block_compression

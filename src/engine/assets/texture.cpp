@@ -46,7 +46,8 @@ TexturePtr Texture::FromDecoder(int width, int height, Decoder decoder, int leve
   return texture;
 }
 
-TexturePtr Texture::FromBlocks(int width, int height, BlockDecoder decoder, int levels) {
+TexturePtr Texture::FromBlocks(int width, int height, BlockDecoder decoder, int levels,
+                               block_compression::Format format) {
   if (levels < 1 || levels > MaxLevels) {
     throw std::invalid_argument(fmt::format("A picture cannot have {} mipmap levels", levels));
   }
@@ -54,6 +55,7 @@ TexturePtr Texture::FromBlocks(int width, int height, BlockDecoder decoder, int 
   TexturePtr texture(new Texture(Kind::Picture, width, height, levels));
   totalBytes -= texture->Bytes();
   texture->blockDecoder = std::move(decoder);
+  texture->blockFormat = format;
   totalBytes += texture->Bytes();
   return texture;
 }
@@ -94,18 +96,27 @@ Texture::Reader Texture::OpenReader() const {
     std::size_t taken;  ///< Of the four rows' pixels.
   };
   const int across = BlocksAcross(width);
+  const std::size_t blockBytes = BytesOf(blockFormat);
   auto rows = std::make_shared<Rows>(
-      Rows{blockDecoder(), width, std::vector<std::uint8_t>(across * BlockBytes),
+      Rows{blockDecoder(), width, std::vector<std::uint8_t>(across * blockBytes),
            std::vector<Color32>(static_cast<std::size_t>(across) * BlockSide * BlockSide), 0});
   rows->taken = static_cast<std::size_t>(BlockSide) * width;
-  return [rows, across](std::span<Color32> pixels) {
+  const bool isStraight = IsStraight();
+  return [rows, across, blockBytes, isStraight](std::span<Color32> pixels) {
     Color32 block[BlockSide * BlockSide];
     const std::size_t stride = static_cast<std::size_t>(across) * BlockSide;
     while (!pixels.empty()) {
       if (rows->taken == static_cast<std::size_t>(BlockSide) * rows->width) {
         rows->read(rows->blocks);
         for (int b = 0; b < across; ++b) {
-          Decode(Block(rows->blocks.data() + b * BlockBytes, BlockBytes), block);
+          const std::uint8_t* bytes = rows->blocks.data() + b * blockBytes;
+          if (isStraight) {
+            DecodeStraight(std::span<const std::uint8_t, 2 * BlockBytes>(bytes, 2 * BlockBytes),
+                           block);
+            std::ranges::transform(block, block, Premultiplied);
+          } else {
+            Decode(Block(bytes, BlockBytes), block);
+          }
           for (int y = 0; y < BlockSide; ++y) {
             std::copy_n(block + y * BlockSide, BlockSide,
                         rows->pixels.begin() + y * stride + b * BlockSide);
@@ -147,7 +158,7 @@ std::size_t Texture::Bytes() const {
   if (!blockDecoder) return UnpackedBytes();
   std::size_t bytes = 0;
   for (int level = 0; level < Levels(); ++level) {
-    bytes += block_compression::LevelBytes(width >> level, height >> level);
+    bytes += block_compression::LevelBytes(width >> level, height >> level, blockFormat);
   }
   return bytes;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/bitmap.h"
+#include "engine/assets/block_compression.h"
 
 namespace peel {
 
@@ -44,9 +45,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   static TexturePtr FromBitmap(Bitmap bitmap);
   static TexturePtr FromDecoder(int width, int height, Decoder decoder, int levels = MaxLevels);
-  /// An opaque picture of compressed blocks, which take an eighth of the memory. A GPU that cannot
-  /// read them gets the full-size level unpacked and shrunk as any other picture.
-  static TexturePtr FromBlocks(int width, int height, BlockDecoder decoder, int levels);
+  /// A picture of compressed blocks, which take an eighth of the memory if it is opaque and a
+  /// quarter if not. A GPU that cannot read them gets the full-size level unpacked (and
+  /// premultiplied) and shrunk as any other picture.
+  static TexturePtr FromBlocks(
+      int width, int height, BlockDecoder decoder, int levels,
+      block_compression::Format format = block_compression::Format::Opaque);
   /// A field of zeros.
   static TexturePtr MakeField(int width, int height);
   /// A transparent render target for Camera::SetTarget.
@@ -70,8 +74,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// The same, unpacked.
   std::size_t UnpackedBytes() const;
   bool IsCompressed() const { return static_cast<bool>(blockDecoder); }
+  /// Its blocks hold straight alpha, which whoever samples them kept must premultiply.
+  bool IsStraight() const {
+    return IsCompressed() && blockFormat == block_compression::Format::Straight;
+  }
 
-  /// Starts decoding a picture, a compressed one included.
+  /// Starts decoding a picture, a compressed one included, into premultiplied pixels.
   Reader OpenReader() const;
   /// Starts reading a compressed picture's blocks.
   BlockReader OpenBlockReader() const;
@@ -94,6 +102,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int mostLevels = MaxLevels;
   Decoder decoder;
   BlockDecoder blockDecoder;
+  block_compression::Format blockFormat = block_compression::Format::Opaque;
   std::vector<std::uint8_t> field;
   std::uint64_t revision = 0;
   mutable std::unique_ptr<Resident> resident;

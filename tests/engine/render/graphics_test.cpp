@@ -1,5 +1,6 @@
 #include "engine/assets/atlas.h"
 #include "engine/assets/atlas_builder.h"
+#include "engine/assets/block_compression.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/gpu/gpu_device.h"
 #include "engine/render/gpu/texture_memory.h"
@@ -128,6 +129,50 @@ TEST_F(GraphicsTest, AShrunkPictureIsAveragedAndNeverBleedsItsNeighbours) {
     })) << levels;
     sprite.GetNode().DestroyNow();
   }
+}
+
+TEST_F(GraphicsTest, APictureInStraightAlphaIsDrawnAsItsPremultipliedTwin) {
+  // Four by four blocks, each an alpha block of eight steps from opaque to transparent and a
+  // colour block from red to blue, every pixel at other steps.
+  using namespace block_compression;
+  std::vector<std::uint8_t> blocks;
+  for (int block = 0; block < 16; ++block) {
+    std::uint64_t alphas = 0;
+    std::uint32_t colors = 0;
+    for (int i = 0; i < 16; ++i) {
+      alphas |= static_cast<std::uint64_t>((i + block) % 8) << 3 * i;
+      colors |= static_cast<std::uint32_t>((i + 2 * block) % 4) << 2 * i;
+    }
+    blocks.insert(blocks.end(), {255, 0});
+    for (int i = 0; i < 6; ++i) blocks.push_back(static_cast<std::uint8_t>(alphas >> 8 * i));
+    blocks.insert(blocks.end(), {0x00, 0xF8, 0x1F, 0x00});
+    for (int i = 0; i < 4; ++i) blocks.push_back(static_cast<std::uint8_t>(colors >> 8 * i));
+  }
+  const TexturePtr straight = Texture::FromBlocks(
+      16, 16,
+      [blocks] {
+        return [rest = std::span(blocks)](std::span<std::uint8_t> next) mutable {
+          std::ranges::copy(rest.first(next.size()), next.begin());
+          rest = rest.subspan(next.size());
+        };
+      },
+      1, Format::Straight);
+  const TexturePtr twin = Texture::FromDecoder(
+      16, 16, [straight] { return straight->OpenReader(); }, 1);
+  ASSERT_TRUE(straight->IsStraight());
+
+  // A texel to a pixel, on black.
+  Put(Sprite::FromTexture(straight, {10}), {-2.5f, 0});
+  Put(Sprite::FromTexture(twin, {10}), {2.5f, 0});
+  const Bitmap shot = Graphics::Get().Screenshot();
+  int largest = 0;
+  for (int y = 42; y < 58; ++y) {
+    for (int x = 17; x < 33; ++x) {
+      const Color32 a = shot.At(x, y), b = shot.At(x + 50, y);
+      largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+  }
+  EXPECT_LE(largest, 2);
 }
 
 TEST_F(GraphicsTest, CountsWhatTheGpuHoldsUntilATextureHasGone) {

@@ -43,9 +43,10 @@ class ItemBaker {
  public:
   ItemBaker(const Edition& edition, const DrawnBook& drawn, const ArtLibrary& art)
       : edition(edition), book(edition.book), drawn(drawn), art(art) {
-    // A book's pages are most of what a level holds in memory; its backgrounds, opaque and alone
-    // on their pages, take an eighth compressed.
+    // A book's pages are most of what a level holds in memory. Compressed, its backgrounds, opaque
+    // and alone on their pages, take an eighth, and its sticker pages a quarter.
     atlas.CompressOpaquePages(EncodeBlocks);
+    atlas.CompressTransparentPages(EncodeStraightBlocks);
   }
 
   BakedFiles Bake() && {

@@ -15,7 +15,7 @@ namespace peel::content {
 namespace {
 
 // Raise this when the same book would bake differently, the template's format included.
-constexpr int BookVersion = 3;
+constexpr int BookVersion = 4;
 
 BakedFiles BakeBook(const BookSource& book, const ArtLibrary& art) {
   const std::vector<Edition> editions = Edition::AllOf(book);

@@ -139,17 +139,24 @@ void GpuDevice::DrawPass(const Frame& frame, const Pass& pass) {
 }
 
 void GpuDevice::Draw(const DrawCall& call) {
-  unsigned& program = programs[{call.program, call.slots}];
-  if (program == 0) program = CompileProgram(call.program, call.slots);
-  glUseProgram(program);
+  CompiledProgram& program = programs[{call.program, call.slots}];
+  if (program.name == 0) program = CompileProgram(call.program, call.slots);
+  glUseProgram(program.name);
   UseStencil(call.stencil);
   glBindSampler(0, call.needsMipmaps ? 0 : samplerWithoutMipmaps);
 
   // Every unit that the program reads gets a texture: a stale one might be the very target being
   // drawn into.
   const int units = std::max(call.slots, call.textures[1] ? 2 : 1);
+  unsigned straight = 0;
   for (int unit = 0; unit < units; ++unit) {
-    textures.Bind(*call.textures[call.textures[unit] ? unit : 0], unit);
+    const Texture& texture = *call.textures[call.textures[unit] ? unit : 0];
+    textures.Bind(texture, unit);
+    if (SamplesStraight(texture)) straight |= 1u << unit;
+  }
+  if (straight != program.straightValue && program.straightUnits >= 0) {
+    glUniform1ui(program.straightUnits, straight);
+    program.straightValue = straight;
   }
   if (call.mask) textures.Bind(*call.mask, MaskTextureUnit);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,

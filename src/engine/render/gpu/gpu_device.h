@@ -6,6 +6,7 @@
 #include "engine/assets/bitmap.h"
 #include "engine/render/gpu/frame.h"
 #include "engine/render/gpu/gpu_textures.h"
+#include "engine/render/gpu/programs.h"
 
 namespace peel {
 
@@ -34,7 +35,7 @@ class GpuDevice {
   GpuTextures textures;
   /// Choosing a mipmap adds a quarter to the price of a pixel on a software rasteriser.
   unsigned samplerWithoutMipmaps = 0;
-  std::map<std::pair<Program, int>, unsigned> programs;
+  std::map<std::pair<Program, int>, CompiledProgram> programs;
   bool releasesUndrawn = false;
   /// What DrawToBitmap draws into, kept from one picture of the screen to the next.
   TexturePtr screen;

@@ -68,7 +68,8 @@ bool ReadsBlocks() {
   }();
   return reads;
 }
-constexpr GLenum BlockFormat = 0x83F0;  // COMPRESSED_RGB_S3TC_DXT1
+constexpr GLenum OpaqueBlocks = 0x83F0;    // COMPRESSED_RGB_S3TC_DXT1
+constexpr GLenum StraightBlocks = 0x83F3;  // COMPRESSED_RGBA_S3TC_DXT5
 
 bool IsKeptCompressed(const Texture& texture) { return texture.IsCompressed() && ReadsBlocks(); }
 
@@ -77,17 +78,19 @@ void UploadBlocks(const Texture& texture) {
   // As many rows of pixels as a band of RGBA holds.
   constexpr int BandBlocks = 8;
   const Texture::BlockReader read = texture.OpenBlockReader();
+  const GLenum format = texture.IsStraight() ? StraightBlocks : OpaqueBlocks;
+  const std::size_t blockBytes = BytesOf(texture.IsStraight() ? Format::Straight : Format::Opaque);
   std::vector<std::uint8_t> band;
   for (int level = 0; level < texture.Levels(); ++level) {
     const int width = texture.Width() >> level;
     const int height = texture.Height() >> level;
-    const std::size_t rowBytes = BlocksAcross(width) * BlockBytes;
+    const std::size_t rowBytes = BlocksAcross(width) * blockBytes;
     for (int top = 0; top < BlocksAcross(height); top += BandBlocks) {
       const int rows = std::min(BandBlocks, BlocksAcross(height) - top);
       band.resize(rowBytes * rows);
       read(band);
       glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, top * BlockSide, width,
-                                std::min(rows * BlockSide, height - top * BlockSide), BlockFormat,
+                                std::min(rows * BlockSide, height - top * BlockSide), format,
                                 static_cast<GLsizei>(band.size()), band.data());
     }
   }
@@ -108,8 +111,9 @@ void ClearTarget(const Texture& texture) {
 
 void Allocate(const Texture& texture) {
   const GLenum format = texture.GetKind() == Texture::Kind::Field ? GL_R8
-                        : IsKeptCompressed(texture)               ? BlockFormat
-                                                                  : GL_RGBA8;
+                        : !IsKeptCompressed(texture)              ? GL_RGBA8
+                        : texture.IsStraight()                    ? StraightBlocks
+                                                                  : OpaqueBlocks;
   glTexStorage2D(GL_TEXTURE_2D, texture.Levels(), format, texture.Width(), texture.Height());
   // Blending two mipmaps would make every pixel half as dear again on a software rasteriser.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -120,6 +124,10 @@ void Allocate(const Texture& texture) {
 }
 
 }  // namespace
+
+bool SamplesStraight(const Texture& texture) {
+  return texture.IsStraight() && IsKeptCompressed(texture);
+}
 
 struct GpuTextures::Copy : Texture::Resident {
   Names names;

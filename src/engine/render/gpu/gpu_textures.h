@@ -7,6 +7,10 @@
 
 namespace peel {
 
+/// Whether the GL copy of a texture holds straight alpha, which a program must premultiply. The
+/// copy of a GPU that cannot read its blocks is premultiplied as it is unpacked.
+bool SamplesStraight(const Texture& texture);
+
 /// Keeps the GL copies of textures in the current context: uploads each when it is first needed
 /// and frees it some time after the texture has gone.
 class GpuTextures {

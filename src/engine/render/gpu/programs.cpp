@@ -54,9 +54,15 @@ const float ShineStrength = 0.65;
 
 uniform sampler2D textures[8];
 uniform sampler2D mask;
+// A bit for each of the textures whose texels are kept in straight alpha.
+uniform uint straight;
 out vec4 result;
 
-#define SAMPLE(slot, at) texture(textures[slot], at, MIPMAP_BIAS)
+vec4 Premultiplied(int slot, vec4 texel) {
+  return (straight & (1u << slot)) != 0u ? vec4(texel.rgb * texel.a, texel.a) : texel;
+}
+
+#define SAMPLE(slot, at) Premultiplied(slot, texture(textures[slot], at, MIPMAP_BIAS))
 
 #if SLOTS == 0
 #define SAMPLE_FIRST(at) SAMPLE(0, at)
@@ -167,7 +173,7 @@ void AttachStage(GLuint name, GLenum stage, Program program, int slots) {
 
 }  // namespace
 
-unsigned CompileProgram(Program program, int slots) {
+CompiledProgram CompileProgram(Program program, int slots) {
   const GLuint name = glCreateProgram();
   AttachStage(name, GL_VERTEX_SHADER, program, slots);
   AttachStage(name, GL_FRAGMENT_SHADER, program, slots);
@@ -181,7 +187,7 @@ unsigned CompileProgram(Program program, int slots) {
   glUseProgram(name);
   glUniform1iv(glGetUniformLocation(name, "textures"), units.size(), units.data());
   glUniform1i(glGetUniformLocation(name, "mask"), MaskTextureUnit);
-  return name;
+  return {name, glGetUniformLocation(name, "straight")};
 }
 
 void DescribeVertexLayout() {

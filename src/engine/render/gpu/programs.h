@@ -7,8 +7,16 @@ namespace peel {
 /// The texture unit of the paint mask; a draw call's own textures take the ones below it.
 constexpr int MaskTextureUnit = DrawCall::MaxTextures;
 
-/// Compiles and links a program in the current GL context and gives its name. Throws on failure.
-unsigned CompileProgram(Program program, int slots);
+struct CompiledProgram {
+  unsigned name = 0;
+  /// Of the uniform that tells which texture units hold straight alpha; -1 where none is read.
+  int straightUnits = -1;
+  /// Its value, which starts at none.
+  unsigned straightValue = 0;
+};
+
+/// Compiles and links a program in the current GL context. Throws on failure.
+CompiledProgram CompileProgram(Program program, int slots);
 
 /// Describes GpuVertex to the bound vertex array, as the programs expect it.
 void DescribeVertexLayout();
