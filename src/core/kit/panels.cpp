@@ -64,13 +64,14 @@ Element Bubble(Elements children, Vec2 tailSide) {
       .With(tail);
 }
 
-Element Ribbon(std::string title, const Tone& tone) {
+Element Ribbon(std::string title, const Tone& tone, Vec2 size) {
   const auto tail = [](std::string_view drawing, Vec2 side, float outward) {
     return Picture(ArtSprite(drawing), RibbonTailSize)
         .Name("lip")
         .At(side, RibbonTailReach * Vec2(outward, -1));
   };
-  const float drop = RibbonTailReach.y - (RibbonSize.y - RibbonTailSize.y) / 2;
+  // The band's lower edge meets the tails' lower edges.
+  const float drop = RibbonTailReach.y - (size.y - RibbonTailSize.y) / 2;
   const Element band =
       Picture(nullptr, {0, RibbonTailSize.y / 2}).Name("lip").Along(anchor::Bottom, {0, -drop});
   return Stack{band, tail("ribbon-tail-left", anchor::Left, -1),
@@ -80,7 +81,7 @@ Element Ribbon(std::string title, const Tone& tone) {
                 .Name("label")
                 .Fill({space::Medium, 0, space::Medium, LipHeight}))
       .Name("ribbon")
-      .Size(RibbonSize)
+      .Size(size)
       .MainPart("face")
       .Do(PaintChunk(tone));
 }

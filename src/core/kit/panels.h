@@ -14,9 +14,10 @@ Element Pill(Elements children, Color color = palette::Ink);
 /// A speech bubble with its "tail" on that side: `anchor::Top` or `anchor::Bottom`.
 Element Bubble(Elements children, Vec2 tailSide = anchor::Bottom);
 
-/// A banner with folded ends. Parts: "face" (main) and "label". Its Chunk recolours all of it.
-Element Ribbon(std::string title, const Tone& tone = tone::Orange);
 inline constexpr Vec2 RibbonSize{828, 192};
+/// A banner with folded ends. Parts: "face" (main) and "label". Its Chunk recolours all of it.
+/// The band behind the fold follows its height, so a banner of another size is given it here.
+Element Ribbon(std::string title, const Tone& tone = tone::Orange, Vec2 size = RibbonSize);
 
 /// A picture of that size in a frame, with a caption unless that is empty.
 /// Parts: "picture" (main), "face" and "label".

@@ -31,7 +31,7 @@ Element Logo(bool usesSplashIcons) {
           Spilled(icons + "strawberry", 140, {315, -65}, -14),
       }
           .Size(900, 640),
-      Ribbon(DeviceInfo::Get().ProductName()).Size(880, 230).FontSize(150),
+      Ribbon(DeviceInfo::Get().ProductName(), tone::Orange, {880, 230}).FontSize(150),
   }
       .Name("logo");
 }

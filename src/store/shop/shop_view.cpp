@@ -46,7 +46,7 @@ struct Builder {
 
   Element TitledSection(ShopSection section, std::string title, Element content,
                         std::optional<Element> beside = std::nullopt) {
-    Element ribbon = Ribbon(std::move(title)).Size(TitleSize).Name("textTitle");
+    Element ribbon = Ribbon(std::move(title), tone::Orange, TitleSize).Name("textTitle");
     const Element heading = beside ? Element(Row{ribbon, *beside}.Gap(space::Small)) : ribbon;
     const auto index = static_cast<size_t>(section);
     return Column{heading, content.Name("cards").Into(window.cards[index])}
@@ -112,13 +112,14 @@ struct Builder {
     const ShopData& data = ShopData::Get();
     const IAPPackCardLook look{.rows = BundleRows, .width = CardWidth};
     const auto index = static_cast<size_t>(ShopSection::Bundles);
-    return Column{Ribbon("BUNDLES").Size(TitleSize).Name("textTitle").Into(window.textBundleTitle),
-                  Column{Section(ShopSection::DefaultBundlePacks,
-                                 Cards(data.bundlePacks, cards.bundlePacks, "bundlePack", look)),
-                         Section(ShopSection::LinearFTUEBundlePacks,
-                                 Cards(data.boosterPacks, cards.boosterPacks, "boosterPack", look))}
-                      .Name("cards")
-                      .Into(window.cards[index])}
+    return Column{
+        Ribbon("BUNDLES", tone::Orange, TitleSize).Name("textTitle").Into(window.textBundleTitle),
+        Column{Section(ShopSection::DefaultBundlePacks,
+                       Cards(data.bundlePacks, cards.bundlePacks, "bundlePack", look)),
+               Section(ShopSection::LinearFTUEBundlePacks,
+                       Cards(data.boosterPacks, cards.boosterPacks, "boosterPack", look))}
+            .Name("cards")
+            .Into(window.cards[index])}
         .Name(std::string(NameOf(ShopSection::Bundles)))
         .Gap(space::Small)
         .Pivot(SectionAnchor)
@@ -145,7 +146,7 @@ struct Builder {
     const Element coins =
         Cards(ShopData::Get().moneyPacks, cards.moneyPacks, "moneyPack", {.isUsingKMB = true});
     return Column{
-        Ribbon("COINS").Size(TitleSize).Name("textTitle"),
+        Ribbon("COINS", tone::Orange, TitleSize).Name("textTitle"),
         Column{coins.Name("moneyPacks"), Section(ShopSection::DefaultMoneyPacks, Column{}),
                Section(ShopSection::LinearFTUEMoneyPacks, Column{}),
                Section(ShopSection::PermanentNoAdsMoneyPacks, Column{})}

@@ -61,6 +61,23 @@ TEST_F(KitTest, ElementsGoWhereTheyAskToBe) {
   }
 }
 
+TEST_F(KitTest, ARibbonsBandMeetsItsTailsAtEverySize) {
+  const auto bottom = [](const Node& node) {
+    return node.LocalPosition().y + node.LocalRect().min.y;
+  };
+  Node& parent = ui::Stack().Size(1000, 1000).Build(root);
+  for (const Vec2& size : {ui::RibbonSize, Vec2{580, 134}, Vec2{880, 230}}) {
+    const Node& ribbon = ui::Ribbon("Title", ui::tone::Orange, size).Build(parent);
+    RunFrames();
+    EXPECT_TRUE(IsNear(ribbon.Size(), size));
+    // The band first, then the two tails.
+    const auto& parts = ribbon.Children();
+    for (const size_t tail : {1, 2}) {
+      EXPECT_NEAR(bottom(*parts[0]), bottom(*parts[tail]), 0.01f) << size.y;
+    }
+  }
+}
+
 TEST_F(KitTest, AColumnFollowsItsTextAndThenRests) {
   Ref<Text> text;
   const Node& column = ui::Column{ui::Body("Short").Into(text)}.Width(400).Build(root);
