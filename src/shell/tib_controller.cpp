@@ -2,6 +2,7 @@
 
 #include "core/interaction/vibration_controller.h"
 #include "core/kit/button_ex.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
 #include "core/widgets/fade_controller.h"
@@ -11,7 +12,6 @@
 #include "platform/device_info.h"
 #include "platform/orvo_analytics.h"
 #include "platform/publisher_service.h"
-#include "shell/hub/save_hold.h"
 #include "shell/hub/sdk_startup.h"
 #include "shell/hub/tracker.h"
 #include "shell/sound_controller.h"
@@ -36,6 +36,7 @@ void TibController::OnWake() {
   if (!IsInstance()) return SetEnabled(false);
   AssignAdUnits();
   LoadSave();
+  Grant::SetSave({this, &TibController::SaveProgress});
   parts.sdkStartup->Launch();
   ApplyMuteSettings();
   RegisterNotificationChannel();
@@ -85,7 +86,8 @@ void TibController::LoadSave() {
 }
 
 void TibController::SaveProgress() {
-  if (!isSecurePrefsLoaded || SaveHold::IsHeld()) return;
+  // A grant that is giving saves once it has given all.
+  if (!isSecurePrefsLoaded || Grant::IsGiving()) return;
   try {
     onBeforeSaveProgress.Raise();
   } catch (const std::exception& error) {

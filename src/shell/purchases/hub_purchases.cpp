@@ -1,5 +1,6 @@
 #include "shell/purchases/hub_purchases.h"
 
+#include "core/player/grant.h"
 #include "core/save/secure_prefs.h"
 #include "engine/base/clock.h"
 #include "platform/alerts.h"
@@ -78,7 +79,7 @@ void HubPurchases::OnPurchaseCompleted(const Product& product) {
     return;
   }
   lastShownIAPPopup = now;
-  Alerts::Get().Show(AlertTitle, "Thank you for the purchase!");
+  Grant::AfterCommit([] { Alerts::Get().Show(AlertTitle, "Thank you for the purchase!"); });
 }
 
 void HubPurchases::OnPurchaseFailed(bool cancelled, const std::string& reason) const {

@@ -5,6 +5,7 @@
 #include "core/effects/image_shine_effect.h"
 #include "core/effects/sparkles.h"
 #include "core/kit/kit.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/util/letter_case.h"
 #include "economy/counters/key_currency_ui_controller.h"
@@ -86,18 +87,31 @@ void CurrencyPack::BuyPack() {
 void CurrencyPack::OnPackPurchased() {
   const CurrencyPackSO& pack = *currencyPackSO;
   const RewardList rewards = PaidRewards(pack);
-  for (const RewardPtr& reward : rewards) {
-    if (reward) reward->Claim();
-  }
-  if (const RewardGachaPackSO* cards = pack.GachaReward()) {
-    GachaCollectionsController::Instance()->GivePack(cards->Pack().PackType());
-  } else {
-    FlyRewards();
-    if (showRewardPopup) {
-      StartRoutine(ShowRewardPopupLater(std::make_shared<RewardBundleSO>(rewards)));
-    }
-  }
-  OnPurchased.Raise();
+  const RewardGachaPackSO* cards = pack.GachaReward();
+  Grant("the pack " + pack.title)
+      .Give([&] {
+        for (const RewardPtr& reward : rewards) {
+          if (reward) reward->Claim();
+        }
+        // A pack of cards is a grant of its own, which joins this one and opens itself.
+        if (cards) GachaCollectionsController::Instance()->GivePack(cards->Pack().PackType());
+      })
+      .Then([this, rewards, cards] {
+        if (!cards) {
+          FlyRewards();
+          if (showRewardPopup) {
+            StartRoutine(ShowRewardPopupLater(std::make_shared<RewardBundleSO>(rewards)));
+          }
+        }
+        OnPurchased.Raise();
+        ReportPurchase();
+        MoneyCurrencyUIController::UpdateAllUIInstances();
+      })
+      .Commit();
+}
+
+void CurrencyPack::ReportPurchase() {
+  const CurrencyPackSO& pack = *currencyPackSO;
   if (purchaseLocation == "menu_shop" && InGameUIController::Instance()) {
     purchaseLocation = "ingame_shop";
   }
@@ -109,9 +123,6 @@ void CurrencyPack::OnPackPurchased() {
   report.receivedProducts = UserData::GetAccumulatedProducts(true);
   report.purchaseLocation = purchaseLocation;
   OrvoAnalytics::EconomyEvent(report);
-  MoneyCurrencyUIController::UpdateAllUIInstances();
-  // The price and the goods reach the disk together, so that a kill keeps both or neither.
-  TibController::Instance()->SaveProgress();
 }
 
 void CurrencyPack::FlyRewards() const {

@@ -63,6 +63,7 @@ class CurrencyPack : public Component {
   void OnWake() override;
   void OnDisable() override { StopShineEffect(); }
   void FlyRewards() const;
+  void ReportPurchase();
 
   View view;
   const CurrencyPackSO* currencyPackSO;

@@ -6,6 +6,7 @@
 #include "core/effects/image_shine_effect.h"
 #include "core/effects/sparkles.h"
 #include "core/kit/kit.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
 #include "economy/gem_icon.h"
@@ -149,12 +150,11 @@ void CurrencyPackPopupConfirmationPurchaseUIController::TryPurchase() {
   const bool canPay = isKeys ? UserData::Keys() >= shown.price : UserData::Money() >= shown.price;
   if (canPay) {
     Hide();
-    if (isKeys) {
-      UserData::ConsumeKeys(shown.price);
-    } else {
-      UserData::ConsumeMoney(shown.price);
-    }
-    std::exchange(onPurchaseComplete, {})();
+    // The pack's goods join this grant, so the price and the goods are saved together.
+    Grant("the shop's " + shown.title)
+        .Take(isKeys ? Currency::Keys : Currency::Money, shown.price)
+        .Give([this] { std::exchange(onPurchaseComplete, {})(); })
+        .Commit();
     return;
   }
   const auto toShop = [isKeys] {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/player/grant.h"
 #include "core/save/secure_prefs.h"
 #include "engine/base/faults.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
-#include "shell/hub/save_hold.h"
 #include "shell/loading/loading_overlay_controller.h"
 
 namespace peel {
@@ -201,16 +201,21 @@ void IAPManager::ProcessPurchase(const Product& product) {
 }
 
 void IAPManager::Fulfil(const Product& product) {
-  if (!WasGranted(product.transactionId)) {
-    // Some grants save as they go, and a kill after such a save would have them paid twice.
-    const SaveHold hold;
-    onReceiptValidated.Raise(product, currentPurchaseLocation);
-    // The goods are granted by now, so a buyer that fails must not have them delivered again.
-    Guarded("a purchase's callback", [&] { InvokeCallback(PurchaseStatus::Success, product); });
-    RememberGranted(product);
-  }
+  // Confirmed to the store once its goods are on disk.
   fulfilled.push_back(product);
-  onPurchaseFulfilled.Raise();
+  const bool isGranted = Grant("the purchase of " + product.id)
+                             .Unless(WasGranted(product.transactionId))
+                             .Give([&] {
+                               onReceiptValidated.Raise(product, currentPurchaseLocation);
+                               // The goods are granted by now, so a buyer that fails must not have
+                               // them delivered again.
+                               Guarded("a purchase's callback",
+                                       [&] { InvokeCallback(PurchaseStatus::Success, product); });
+                               RememberGranted(product);
+                             })
+                             .Commit();
+  // One granted before may not have reached the disk then.
+  if (!isGranted) onPurchaseFulfilled.Raise();
 }
 
 void IAPManager::OnPurchaseFailed(const Product& product, const PurchaseFailure& failure) {

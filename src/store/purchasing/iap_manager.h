@@ -61,7 +61,8 @@ class IAPManager : public Quov::Singleton<IAPManager> {
   Signal<const std::string& /*productId*/> onPurchaseStarted;
   /// A purchase has been paid for and is to be granted.
   Signal<const Product&, const std::string& /*purchaseLocation*/> onReceiptValidated;
-  /// The grants and the buyer's callback have run, and what they changed is to be saved.
+  /// A delivery that was granted before has come again, and is to be saved before the store hears
+  /// that it is complete. A new one saves as it is granted.
   Signal<> onPurchaseFulfilled;
   Signal<> onSubscriptionRefreshed;
   Signal<const Product&, bool /*cancelled*/, const std::string& /*reason*/> onPurchaseFailed;
