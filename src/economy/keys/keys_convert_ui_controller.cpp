@@ -1,7 +1,10 @@
 #include "economy/keys/keys_convert_ui_controller.h"
 
+#include <memory>
+
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "economy/reward_library.h"
 
@@ -46,17 +49,29 @@ void KeysConvertUIController::Show() {
 }
 
 void KeysConvertUIController::InitRewardUI() {
-  const auto grant = [this](const RewardSO& unit, int64_t count) {
-    if (count <= 0) return;
-    const RewardPtr reward = RewardSO::Multiply(unit, count);
-    ui::RewardCell(reward->IconRewardPopUp(), std::to_string(reward->Amount()))
-        .Build(*view.rewardContainer);
-    reward->Claim();
-  };
-  const ConvertedKeys converted = ConvertKeys(UserData::Keys());
-  grant(*RewardLibrary::Compass(), converted.compasses);
-  grant(*RewardLibrary::Hint(), converted.hints);
-  UserData::ResetKeys();
+  // The whole balance is the price of the power-ups: both reach the disk in one save, and the
+  // rows show what that save holds.
+  const auto granted = std::make_shared<RewardList>();
+  Grant("the key conversion")
+      .Give([granted] {
+        const auto grant = [&granted](const RewardSO& unit, int64_t count) {
+          if (count <= 0) return;
+          granted->push_back(RewardSO::Multiply(unit, count));
+          granted->back()->Claim();
+        };
+        const ConvertedKeys converted = ConvertKeys(UserData::Keys());
+        grant(*RewardLibrary::Compass(), converted.compasses);
+        grant(*RewardLibrary::Hint(), converted.hints);
+        UserData::ResetKeys();
+      })
+      .Then([screen = Ref<KeysConvertUIController>(this), granted] {
+        if (!screen) return;
+        for (const RewardPtr& reward : *granted) {
+          ui::RewardCell(reward->IconRewardPopUp(), std::to_string(reward->Amount()))
+              .Build(*screen->view.rewardContainer);
+        }
+      })
+      .Commit();
 }
 
 void KeysConvertUIController::Hide() {

@@ -3,6 +3,7 @@
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
+#include "core/player/grant.h"
 #include "economy/counters/key_currency_ui_controller.h"
 #include "economy/reward_so_extensions.h"
 #include "economy/rows/reward_pop_up_item.h"
@@ -85,10 +86,18 @@ void RewardPopUp::SetupReward(const RewardSO& shown) {
 }
 
 void RewardPopUp::Double_OnClick() {
-  AppController::Instance()->PayAfterRewardedAd(VideoPlacement,
-                                                {this, [this] {
-                                                   if (reward) StartRoutine(PayMultipleRoutine());
-                                                 }});
+  AppController::Instance()->PayAfterRewardedAd(
+      VideoPlacement, {this, [this] {
+                         if (!reward) return;
+                         // The first claim was the caller's.
+                         const int multiplier = Multiplier();
+                         for (int claims = 1; claims < multiplier; ++claims) reward->Claim();
+                         // The video's grant saves the extra first.
+                         Grant::AfterCommit([popup = Ref<RewardPopUp>(this)] {
+                           if (popup && popup->reward)
+                             popup->StartRoutine(popup->PayMultipleRoutine());
+                         });
+                       }});
 }
 
 Routine RewardPopUp::PayMultipleRoutine() {
@@ -98,7 +107,6 @@ Routine RewardPopUp::PayMultipleRoutine() {
     TweenScale(button, 0, Seconds).Ease(Ease::OutBack);
   }
   const int multiplier = Multiplier();
-  for (int claims = 1; claims < multiplier; ++claims) reward->Claim();
   SetupReward(*RewardSO::Multiply(*reward, multiplier));
   co_await WaitSeconds(showDurationInSecond);
   FlyAway(multiplier);

@@ -4,6 +4,7 @@
 
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
+#include "core/player/grant.h"
 #include "economy/welcome_gift/welcome_gift_controller.h"
 #include "engine/ui/inspection.h"
 #include "level_ui/gift/power_up_gift.h"
@@ -11,7 +12,6 @@
 #include "level_ui/popups/staged_popup.h"
 #include "puzzle/game_controller.h"
 #include "shell/app_controller.h"
-#include "shell/tib_controller.h"
 
 namespace peel {
 namespace {
@@ -89,10 +89,16 @@ void WelcomeGiftUI::Pay() {
   view.popup->buttonClose->SetInteractable(false);
   Hide();
   WelcomeGiftController& gift = *WelcomeGiftController::Instance();
-  gift.Claim();
-  TibController::Instance()->SaveProgress();
-  InGameUIController::Instance()->SpawnReward(gift.Reward().get(), positionIconGift,
-                                              HudPowerUps::RewardsOwnAmount);
+  Grant("the welcome gift")
+      .Give([&gift] { gift.Claim(); })
+      .Then([positionIconGift] {
+        const auto hud = InGameUIController::Instance();
+        const auto drawn = WelcomeGiftController::Instance();
+        if (hud && drawn) {
+          hud->SpawnReward(drawn->Reward().get(), positionIconGift, HudPowerUps::RewardsOwnAmount);
+        }
+      })
+      .Commit();
 }
 
 }  // namespace peel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/player/grant.h"
 #include "core/save/save_key.h"
 #include "core/save/secure_prefs.h"
 #include "economy/reward_library.h"
@@ -89,18 +90,24 @@ void DailyRewardController::ResetProgress() const {
 
 // What the day has paid is saved with the note that it was paid, so a kill can repeat neither.
 void DailyRewardController::Claim(const RewardSO& reward) const {
-  const int index = CurrentRewardIndex();
-  SecurePrefs::SetInt(PrefsClaimedIndex, index);
-  SecurePrefs::SetBool(DayKey(index), true);
-  SetTimeStampToCurrent();
-  reward.Claim();
-  TibController::Instance()->SaveProgress();
+  Grant("the daily reward")
+      .Give([this, &reward] {
+        const int index = CurrentRewardIndex();
+        SecurePrefs::SetInt(PrefsClaimedIndex, index);
+        SecurePrefs::SetBool(DayKey(index), true);
+        SetTimeStampToCurrent();
+        reward.Claim();
+      })
+      .Commit();
 }
 
 void DailyRewardController::ClaimMissed(const RewardSO& reward, int index) {
-  SecurePrefs::SetBool(DayKey(index), true);
-  reward.Claim();
-  TibController::Instance()->SaveProgress();
+  Grant("a missed daily reward")
+      .Give([&reward, index] {
+        SecurePrefs::SetBool(DayKey(index), true);
+        reward.Claim();
+      })
+      .Commit();
 }
 
 void DailyRewardController::ForceHasNotClaimed(int index) {

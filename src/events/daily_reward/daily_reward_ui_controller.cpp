@@ -3,6 +3,7 @@
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
 #include "core/player/balances/economy_tally.h"
+#include "core/player/grant.h"
 #include "core/util/number_format.h"
 #include "economy/rows/reward_pop_up.h"
 #include "events/daily_reward/daily_reward_controller.h"
@@ -144,21 +145,28 @@ void DailyRewardUIController::ClaimDouble() {
       DoublePlacement,
       {this, [this] {
          const int today = Rewards().CurrentRewardIndex();
-         view.rewardItems[static_cast<size_t>(today)]->SwitchState(State::Deselected);
          const RewardPtr doubled =
              RewardSO::Multiply(*Rewards().Rewards()[static_cast<size_t>(today)], 2);
          Rewards().Claim(*doubled);
          DisableButtonClaims();
-         HideWhenRewardHides();
-         view.rewardPopUp->AnimateShow(doubled, false);
+         // The video's grant saves the claim; the calendar shows it after that save.
+         Grant::AfterCommit([page = Ref<DailyRewardUIController>(this), today, doubled] {
+           if (!page) return;
+           page->view.rewardItems[static_cast<size_t>(today)]->SwitchState(State::Deselected);
+           page->HideWhenRewardHides();
+           page->view.rewardPopUp->AnimateShow(doubled, false);
+         });
        }});
 }
 
 void DailyRewardUIController::ClaimMissed(int index) {
   const RewardPtr reward = Rewards().Rewards()[static_cast<size_t>(index)];
   DailyRewardController::ClaimMissed(*reward, index);
-  view.rewardPopUp->onHide = {};
-  view.rewardPopUp->AnimateShow(reward, true);
+  Grant::AfterCommit([page = Ref<DailyRewardUIController>(this), reward] {
+    if (!page) return;
+    page->view.rewardPopUp->onHide = {};
+    page->view.rewardPopUp->AnimateShow(reward, true);
+  });
 }
 
 }  // namespace peel

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "economy/reward_so_extensions.h"
@@ -27,9 +28,8 @@ std::string PlacementOf(PowerupType type) {
   return "power_up_" + name;
 }
 
-/// The popup grants the power-up as it opens; the button shows it only once it has flown there.
-void Present(PowerupUI& button) {
-  const RewardPtr reward = RewardSOExtensions::GetRewardSOFromPowerupType(button.Type());
+/// The popup shows a power-up that was granted; the button shows it only once it has flown there.
+void Present(PowerupUI& button, const RewardPtr& reward) {
   const auto flyToButton = [&button, reward](bool) {
     GameController::Instance()->UnpauseGame();
     InGameUIController::Instance()->SpawnReward(reward.get(), Screen::Get().Size() / 2.0f,
@@ -38,6 +38,7 @@ void Present(PowerupUI& button) {
   };
   button.PauseUpdateUI();
   RewardPopupOptions options({reward});
+  options.isAutoClaim = false;
   options.buttonParentPos = CollectButtonPosition;
   options.OnBeforeShow = {&button, [] { GameController::Instance()->PauseGame(); }};
   options.OnHideComplete = {&button, flyToButton};
@@ -50,9 +51,14 @@ void ShowVideo(PowerupUI& button, bool countsTowardsOffer) {
     if (GameController::IsLinearFTUEEnabledOnStart()) {
       GameController::Instance()->Progress().AddBoosterRVCount(button.Type());
     }
-    Present(button);
+    const RewardPtr reward = RewardSOExtensions::GetRewardSOFromPowerupType(button.Type());
+    reward->Claim();
     const Ref<PopupOfferBundle> offer = PopupOfferBundle::Instance();
     if (offer && countsTowardsOffer) offer->IncrementWatchRVCount();
+    // The video's grant saves the power-up first; the popup follows that save.
+    Grant::AfterCommit([shown = Ref<PowerupUI>(&button), reward] {
+      if (shown) Present(*shown, reward);
+    });
     return UserData::GetAccumulatedRewards(placement);
   };
   AppController::Instance()->ShowRewardedAd(placement, {&button, pay});

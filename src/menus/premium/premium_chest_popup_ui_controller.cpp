@@ -3,6 +3,7 @@
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "economy/popup/popup_prize_ui.h"
 #include "engine/base/random.h"
@@ -11,7 +12,6 @@
 #include "menus/premium/double_prize_ui_button.h"
 #include "platform/orvo_analytics.h"
 #include "shell/sound_controller.h"
-#include "shell/tib_controller.h"
 
 namespace peel {
 
@@ -88,9 +88,12 @@ void PremiumChestPopupUIController::OnWake() {
   view.doublePrizeButton->onFinishedWatchingAd.Connect(this, &Self::OnDoublePrize);
 }
 
-void PremiumChestPopupUIController::Show() {
+void PremiumChestPopupUIController::Roll() {
   prizes = contents.Roll(Random::Shared());
   GrantPrizes();
+}
+
+void PremiumChestPopupUIController::Show() {
   view.popup->buttonClose->SetActive(false);
   view.collectShineEffect->Play();
   RestartRoutine(opening, OpenRoutine());
@@ -153,12 +156,18 @@ void PremiumChestPopupUIController::ShowPrizes() const {
 }
 
 void PremiumChestPopupUIController::OnDoublePrize() {
-  GrantPrizes();
+  Grant("the premium chest's doubling")
+      .Give([this] { GrantPrizes(); })
+      .Then([popup = Ref<PremiumChestPopupUIController>(this)] {
+        if (popup) popup->ShowDoubled();
+      })
+      .Commit();
+}
+
+void PremiumChestPopupUIController::ShowDoubled() {
   for (size_t i = 0; i < prizes.size(); ++i) {
     view.popupPrizeUIs.at(i)->UpdateQuantity(prizes[i].count * 2);
   }
-  TibController::Instance()->SaveProgress();
-
   Button& cancelButton = *view.popup->buttonClose;
   cancelButton.SetInteractable(false);
   cancelButton.SetActive(true);

@@ -38,8 +38,12 @@ class PremiumChestPopupUIController : public SceneSingleton<PremiumChestPopupUIC
   PremiumChestPopupUIController(View view, const PremiumChest& contents)
       : view(std::move(view)), contents(contents) {}
 
+  /// Draws the prize and grants it, as the paid chest's goods.
+  void Roll();
+  /// Opens the chest on the prize drawn, once the purchase is on disk.
   void Show();
   void Hide();
+  /// Grants the prize once more, as a watched video's goods.
   void OnDoublePrize();
 
  private:
@@ -48,6 +52,7 @@ class PremiumChestPopupUIController : public SceneSingleton<PremiumChestPopupUIC
   Routine OpenRoutine();
   void OpenChest() const;
   void ShowPrizes() const;
+  void ShowDoubled();
 
   View view;
   PremiumChest contents;

@@ -5,6 +5,7 @@
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
 #include "core/kit/parts/scale_to_fit.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "economy/keys/keypacks_offer_popup_ui.h"
 #include "menus/books/book_view.h"
@@ -60,9 +61,17 @@ void PremiumChestUI::TryPurchasePremiumChest() const {
     KeypacksOfferPopupUI::Instance()->Show(chestPrice - UserData::Keys());
     return;
   }
-  UserData::ConsumeKeys(chestPrice);
-  PremiumChestPopupUIController::Instance()->Show();
-  PremiumChestConfirmationUIController::Instance()->HideImmediately();
+  const Ref<PremiumChestPopupUIController> chest = PremiumChestPopupUIController::Instance();
+  Grant("the premium chest")
+      .Take(Currency::Keys, chestPrice)
+      .Give([&chest] { chest->Roll(); })
+      .Then([chest] {
+        if (chest) chest->Show();
+        if (const auto confirmation = PremiumChestConfirmationUIController::Instance()) {
+          confirmation->HideImmediately();
+        }
+      })
+      .Commit();
 }
 
 }  // namespace peel

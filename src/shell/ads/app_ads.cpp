@@ -1,8 +1,10 @@
 #include "shell/ads/app_ads.h"
 
 #include <cctype>
+#include <memory>
 
 #include "ads/ad_reports.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "platform/audio_ads.h"
 #include "platform/orvo_analytics.h"
@@ -25,10 +27,20 @@ void ReportAudioInterstitial() {
 
 void AppAds::ShowRewardedAd(const std::string& placement, RewardedCompletion onComplete) const {
   if (!TibController::IsRewardedAdAvailable()) return ShowNoAdsAlert();
-  const auto countAndPay = [this, onComplete] {
-    UserData::IncrementRewardedCount();
-    TrackMilestoneWatchRewarded(UserData::RewardedCount());
-    return onComplete();
+  // The video's count and what it pays reach the disk in one save, before the ad manager reports
+  // the tally and before any popup, service or event of the payer's hears of it.
+  const auto countAndPay = [this, placement, onComplete] {
+    std::optional<AnalyticsReward> paid;
+    const auto watched = std::make_shared<int>();
+    Grant("video " + placement)
+        .Give([&paid, &onComplete, watched] {
+          UserData::IncrementRewardedCount();
+          *watched = UserData::RewardedCount();
+          paid = onComplete();
+        })
+        .Then([this, watched] { TrackMilestoneWatchRewarded(*watched); })
+        .Commit();
+    return paid;
   };
   TibController::ShowRewardedAd(placement, {AppController::Instance().Get(), countAndPay});
 }

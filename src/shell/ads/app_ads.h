@@ -13,7 +13,10 @@ namespace peel {
 /// How features ask for rewarded videos and audio ads.
 class AppAds : public MilestoneAnalytics {
  public:
-  /// `onComplete` runs only for a video watched to its end. With no video, the player is told.
+  /// `onComplete` runs only for a video watched to its end. With no video, the player is told. It
+  /// runs inside a grant: what it gives reaches the disk with the video's count in one save, and
+  /// whatever should hear of it (a popup, a service, an event) goes through `Grant::AfterCommit`
+  /// or a grant's `Then`, to follow that save.
   void ShowRewardedAd(const std::string& placement, RewardedCompletion onComplete) const;
   /// The same for a `pay` that tallies what it pays, as every reward's claim does: analytics then
   /// hear what the tally holds under the placement's name.

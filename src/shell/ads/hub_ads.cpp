@@ -77,6 +77,7 @@ void HubAds::UpdateInterstitialStartTimer() {
     SeedInterstitialStartTimer();
     SecurePrefs::SetFloat(PrefsInterstitialStartTimer, interstitialStartTimerCounter);
   }
+  hasLoadedInterstitialStartTimer = true;
 }
 
 void HubAds::ShowBanner(const std::string& placement) {
@@ -178,7 +179,7 @@ void HubAds::UpdateAdDisplay() {
 }
 
 void HubAds::StoreInterstitialStartTimer() const {
-  if (!SecurePrefs::HasKey(PrefsInterstitialStartTimer)) return;
+  if (!hasLoadedInterstitialStartTimer || !SecurePrefs::HasKey(PrefsInterstitialStartTimer)) return;
   SecurePrefs::SetFloat(PrefsInterstitialStartTimer, std::max(0.0f, interstitialStartTimerCounter));
 }
 

@@ -60,7 +60,8 @@ class HubAds : public AdRemoteVars, public HubAppOpenAds, public HubAudioAds {
   void UpdateAdStart();
   /// Each frame, afterwards: the cold-start check, then the banner's padding.
   void UpdateAdDisplay();
-  /// Just before each save.
+  /// Just before each save, once this run has loaded the countdown: until live-ops answers, the
+  /// stored grace is all there is of it.
   void StoreInterstitialStartTimer() const;
   /// After the pause's save: notes the time and stops the banner's refresh.
   void PauseAds();
@@ -73,6 +74,7 @@ class HubAds : public AdRemoteVars, public HubAppOpenAds, public HubAudioAds {
 
   std::shared_ptr<const AdSettings> adSettings;
   float interstitialStartTimerCounter = 0;
+  bool hasLoadedInterstitialStartTimer = false;
   bool isAdAndCoreSdkReady = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "economy/counters/key_currency_ui_controller.h"
 #include "economy/gem_icon.h"
@@ -27,8 +28,10 @@ void FreeKeysPanel::OnClick() {
   AppController::Instance()->ShowRewardedAd(
       placement, {this, [this]() -> std::optional<AnalyticsReward> {
                     UserData::AddKeys(FreeKeys, /*silent=*/true);
-                    KeyCurrencyUIController::AddKeyWithCurrencyEffect(
-                        FreeKeys, LocalToScreen(buttonBuy->GetNode(), Vec2(0)));
+                    // The keys fly to the counters once the video's grant has saved them.
+                    Grant::AfterCommit([from = LocalToScreen(buttonBuy->GetNode(), Vec2(0))] {
+                      KeyCurrencyUIController::AddKeyWithCurrencyEffect(FreeKeys, from);
+                    });
                     return UserData::GetAccumulatedRewards("free_keys");
                   }});
 }

@@ -4,6 +4,7 @@
 
 #include "collections/collection_controller.h"
 #include "core/kit/kit.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/widgets/progress_bar_ui.h"
 #include "engine/tween/tweens.h"
@@ -175,7 +176,14 @@ void BookUIVip::ButtonSelect_OnClick() {
 void BookUIVip::CountVideo() {
   UserData::IncreaseVipWatchRvCount(LevelNumber());
   RefreshLock();
-  if (!isLocked) DownloadController::Instance()->ForceCheckForDownload(LevelMode::Vip);
+  // The video's grant saves the count first: the bundle service hears of the unlock after that.
+  if (!isLocked) {
+    Grant::AfterCommit([] {
+      if (const auto downloads = DownloadController::Instance()) {
+        downloads->ForceCheckForDownload(LevelMode::Vip);
+      }
+    });
+  }
 }
 
 // ---- Advent

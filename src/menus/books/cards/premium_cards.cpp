@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/kit/kit.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
 #include "core/widgets/progress_bar_ui.h"
@@ -298,7 +299,10 @@ void BookUIPremiumPage::Unlock() {
   if (bookMode == LevelMode::Member) UserData::UnlockMemberOnlyLevel(LevelNumber(), true);
   if (bookMode == LevelMode::Vip) UserData::UnlockVipLevel(LevelNumber());
   isLocked = IsLevelLocked();
-  Download();
+  // Inside a grant (a video's), the bundle service hears of the unlock once it is on disk.
+  Grant::AfterCommit([card = Ref<BookUIPremiumPage>(this)] {
+    if (card) card->Download();
+  });
   UpdateUI();
 }
 
