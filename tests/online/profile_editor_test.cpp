@@ -218,6 +218,25 @@ TEST_F(ProfileEditorTest, AStorePurchaseUnlocksItsItemAndOthersAreIgnored) {
   EXPECT_EQ(Editor().GetIAPPackSOByID("frame.rainbow"), nullptr);
 }
 
+// Any store purchase refreshes the editor; what shows stays for sale, and Save never wears it.
+TEST_F(ProfileEditorTest, AStorePurchaseLeavesWhatItDidNotUnlockForSale) {
+  Open();
+  Tap(View().buttonFrameTab);
+  SetKeys(0);
+  Tap(Cell("frame_leaf"), 0.2);
+  ASSERT_EQ(Editor().CurrentHandleMode(), Mode::Purchase);
+  BuyInStore("avatar.pets");
+  EXPECT_TRUE(UserData::IsAvatarPackUnlocked("avatar_pets"));
+  EXPECT_EQ(Editor().CurrentHandleMode(), Mode::Purchase);
+  EXPECT_FALSE(IsSaveLive());
+  Editor().OnClick_Save();
+  EXPECT_NE(UserData::GetProfileData().frameId, "frame_leaf");
+  // Nor does the Purchase button's handler unlock what the balance cannot pay.
+  Editor().OnClick_Purchase();
+  EXPECT_FALSE(UserData::IsFrameUnlocked("frame_leaf"));
+  EXPECT_EQ(UserData::Keys(), 0);
+}
+
 TEST_F(ProfileEditorTest, ClosingOrChangingTabDropsThePendingChoice) {
   Open();
   Tap(Cell("avatar_basic_2"), 0.2);

@@ -1,6 +1,7 @@
 #include "core/save/remote_vars.h"
 #include "core/save/secure_prefs.h"
 #include "economy/popup/reward_popup_controller.h"
+#include "shell/tib_controller.h"
 #include "store/currency_packs/currency_pack.h"
 #include "store/currency_packs/currency_pack_popup_confirmation_purchase_ui_controller.h"
 #include "store/daily_offer/daily_offer_rules.h"
@@ -95,6 +96,23 @@ TEST_F(DailyOffer, ThreePurchasesADayUntilTheServersMidnight) {
   EXPECT_EQ(SecurePrefs::GetLong(Controller::PrefsNextTimestamp),
             Ticks(NextMidnight(Controller::Now())));
   Buy();
+  EXPECT_EQ(TextOf(Card(), "textPurchaseCountBadge"), "(1/3)");
+}
+
+// A kill right after the purchase's save must not give back one of the day's three purchases.
+TEST_F(DailyOffer, TheDaysCountIsSavedWithThePacksGoods) {
+  RemoteVars::ForceSet("dailyShopOfferRotation", "1");
+  UserData::AddMoney(100000);
+  const int64_t keys = UserData::Keys();
+  Section();
+  std::vector<std::pair<int64_t, int>> saved;
+  TibController& hub = *TibController::Instance();
+  hub.onProgressSaved.Connect(&hub, [&saved] {
+    saved.emplace_back(UserData::Keys(), SecurePrefs::GetInt(Controller::PrefsPurchasedCount));
+  });
+  Buy();
+  ASSERT_FALSE(saved.empty());
+  EXPECT_EQ(saved.front(), std::pair(keys + 25, 1));
   EXPECT_EQ(TextOf(Card(), "textPurchaseCountBadge"), "(1/3)");
 }
 

@@ -1,5 +1,6 @@
 #include "core/player/player_profile.h"
 
+#include "core/player/grant.h"
 #include "core/player/user_data_hooks.h"
 #include "core/save/secure_prefs.h"
 #include "core/util/time_format.h"
@@ -63,7 +64,10 @@ void PlayerProfile::UpdateProfileData(const ProfileData& updated) {
   identity.profile = updated;
   CacheProfileData(identity.profile, false);
   onProfileUpdated.Raise();
-  UserDataHooks::Get().updateProfile(identity.profile, [] { onProfileUpdated.Raise(); });
+  // Inside a grant, the server hears of the edit once the device has saved it.
+  Grant::AfterCommit([profile = identity.profile] {
+    UserDataHooks::Get().updateProfile(profile, [] { onProfileUpdated.Raise(); });
+  });
 }
 
 const std::map<std::string, PlayerLeaderboardData>& PlayerProfile::GetCachedLeaderboardDatas() {

@@ -5,6 +5,7 @@
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/util/parse.h"
 #include "economy/gem_icon.h"
@@ -17,7 +18,6 @@
 #include "online/profile/profile_texts.h"
 #include "platform/word_filter.h"
 #include "shell/app_controller.h"
-#include "shell/tib_controller.h"
 #include "store/packs/iap_pack_so.h"
 
 namespace peel {
@@ -166,8 +166,14 @@ void ProfileUIController::ApplyProfileEdit() {
   const bool isNameFit = !typed.empty() && !IsProfane(typed);
   if (!typed.empty() && !isNameFit) hasProfanity = true;
   if (isNameFit) activeUsername = typed;
-  if (!IsBlank(tempSelectedAvatar.id)) activeAvatar = tempSelectedAvatar;
-  if (!IsBlank(tempSelectedFrame.id)) activeFrame = tempSelectedFrame;
+  // Only what the player owns is worn, whatever the button let through.
+  const bool isForSale = currentHandleMode == Mode::Purchase;
+  if (!IsBlank(tempSelectedAvatar.id) && !(isForSale && isShowingAvatar)) {
+    activeAvatar = tempSelectedAvatar;
+  }
+  if (!IsBlank(tempSelectedFrame.id) && !(isForSale && !isShowingAvatar)) {
+    activeFrame = tempSelectedFrame;
+  }
 
   profileData.displayName = activeUsername;
   profileData.avatarId = activeAvatar.id;
@@ -175,7 +181,7 @@ void ProfileUIController::ApplyProfileEdit() {
   // The newer of this and the server's copy wins at the next sync, so an edit made offline must
   // carry its own time.
   profileData.updateTime = ToProfileTime(Clock::Get().UtcNow());
-  UserData::UpdateProfileData(profileData);
+  Grant("the profile edit").Give([this] { UserData::UpdateProfileData(profileData); }).Commit();
   RestartRoutine(savedTextRoutine, SavedTextRoutine());
 }
 
@@ -453,32 +459,37 @@ void ProfileUIController::UpdateSaveButton() {
 }
 
 void ProfileUIController::OnClick_Purchase() {
-  if (isShowingAvatar) {
-    const AvatarPackSO& pack = ShownPack();
-    UserData::UnlockAvatarPack(pack.packId);
-    UserData::ConsumeKeys(pack.keyPrice);
-    CheckPurchaseAvatar();
-  } else {
-    UserData::UnlockFrame(tempSelectedFrame.id);
-    UserData::ConsumeKeys(tempSelectedFrame.keyPrice);
-    CheckPurchaseFrame();
-  }
-  TibController::Instance()->SaveProgress();
+  // The unlock and its price reach the disk together; the screen follows.
+  const bool isAvatar = isShowingAvatar;
+  const std::string id = isAvatar ? ShownPack().packId : tempSelectedFrame.id;
+  const int32_t price = isAvatar ? ShownPack().keyPrice : tempSelectedFrame.keyPrice;
+  const bool isOwned =
+      isAvatar ? UserData::IsAvatarPackUnlocked(id) : UserData::IsFrameUnlocked(id);
+  const bool isBought = Grant(isAvatar ? "the avatar pack " + id : "the frame " + id)
+                            .Unless(isOwned || price <= 0)
+                            .Take(Currency::Keys, price)
+                            .Give([isAvatar, id] {
+                              isAvatar ? UserData::UnlockAvatarPack(id) : UserData::UnlockFrame(id);
+                            })
+                            .Commit();
+  if (!isBought) return;
+  isAvatar ? CheckPurchaseAvatar() : CheckPurchaseFrame();
   PopoutSavedText();
-  HandleActionButton(Mode::Unlocked, false);
 }
 
 void ProfileUIController::ApplyOnPurchased(const IAPPackSO* /*pack*/, const std::string& packId) {
   const auto found = std::ranges::find(iapPacks, packId, &IAPPackSO::id);
   if (found == iapPacks.end()) return;
   (*found)->RewardBundle()->Claim();
-  Refresh();
+  Grant::AfterCommit([self = Ref<ProfileUIController>(*this)] {
+    if (self) self->Refresh();
+  });
 }
 
+// What shows decides the button: a pack that the purchase did not unlock stays for sale.
 void ProfileUIController::Refresh() {
   isShowingAvatar ? CheckPurchaseAvatar() : CheckPurchaseFrame();
   PopoutSavedText();
-  HandleActionButton(Mode::Unlocked, false);
 }
 
 // ---- Dropping the pending choice

@@ -7,7 +7,6 @@
 
 #include "core/effects/sparkles.h"
 #include "core/kit/kit.h"
-#include "core/player/user_data.h"
 #include "economy/gem_icon.h"
 #include "engine/base/log.h"
 #include "engine/routine/waits.h"
@@ -18,6 +17,7 @@
 #include "store/collection_event/dad_eduvodi_tutorial_popup_info.h"
 #include "store/live_ops/balancy_manager.h"
 #include "store/live_ops/balancy_profile.h"
+#include "store/live_ops/balancy_purchase_service.h"
 
 namespace peel {
 
@@ -108,9 +108,8 @@ bool CollectionProgressionItemUI::IsBought() const {
 
 bool CollectionProgressionItemUI::IsPaidOutOnDevice() const {
   const Profile* profile = BalancyManager::Instance()->GetProfile();
-  const TLEProgressInfoWithMissionId saved = UserData::LoadTLEProgressWithMissionId();
-  return profile && saved.missionID == profile->events.collectionEventCount &&
-         saved.step >= itemStep;
+  return profile &&
+         BalancyPurchaseService::IsChestPaidOut(profile->events.collectionEventCount, itemStep);
 }
 
 void CollectionProgressionItemUI::SetItem(const StoreItem& item, const OfferGroupInfo& offer) {

@@ -95,6 +95,7 @@ void CurrencyPack::OnPackPurchased() {
         }
         // A pack of cards is a grant of its own, which joins this one and opens itself.
         if (cards) GachaCollectionsController::Instance()->GivePack(cards->Pack().PackType());
+        OnGiving.Raise();
       })
       .Then([this, rewards, cards] {
         if (!cards) {

@@ -58,6 +58,8 @@ class CurrencyPack : public Component {
 
   /// After a purchase has been paid out.
   Signal<> OnPurchased;
+  /// While a purchase's goods are given, for a mark that must reach the disk with them.
+  Signal<> OnGiving;
 
  private:
   void OnWake() override;

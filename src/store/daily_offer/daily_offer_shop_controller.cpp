@@ -1,5 +1,6 @@
 #include "store/daily_offer/daily_offer_shop_controller.h"
 
+#include "core/player/grant.h"
 #include "core/save/remote_vars.h"
 #include "core/save/secure_prefs.h"
 #include "platform/live_ops.h"
@@ -96,8 +97,11 @@ void DailyOfferShopController::OnPurchased() {
   CheckRefresh();
   const int count = PurchasedTodayCount() + 1;
   SecurePrefs::SetInt(PrefsPurchasedCount, count);
-  OnPurchaseCountUpdate.Raise(count);
   SecurePrefs::SetLong(PrefsPurchaseTimestamp, Now().Ticks());
+  // Runs inside the pack's grant: the count is saved with its goods, and shown after.
+  Grant::AfterCommit([self = Ref<DailyOfferShopController>(*this), count] {
+    if (self) self->OnPurchaseCountUpdate.Raise(count);
+  });
 }
 
 }  // namespace peel

@@ -114,7 +114,7 @@ void DailyOfferShopItemRewardUI::SetPackItem(SpritePtr sprite, const std::string
 // ---- DailyOfferShopItemUI
 
 void DailyOfferShopItemUI::Initialize() {
-  view.pack->OnPurchased.DisconnectAll();
+  view.pack->OnGiving.DisconnectAll();
   const auto controller = DailyOfferShopController::Instance();
   controller->OnTimerUpdate.Disconnect(timerConnection);
   controller->OnPurchaseCountUpdate.Disconnect(countConnection);
@@ -163,7 +163,7 @@ void DailyOfferShopItemUI::UpdatePurchaseButton() {
 }
 
 void DailyOfferShopItemUI::Disable() {
-  view.pack->OnPurchased.DisconnectAll();
+  view.pack->OnGiving.DisconnectAll();
   if (const auto controller = DailyOfferShopController::Instance()) {
     controller->OnTimerUpdate.Disconnect(timerConnection);
     controller->OnPurchaseCountUpdate.Disconnect(countConnection);
@@ -190,11 +190,12 @@ void DailyOfferShopUI::Initialize(int rotationIndex, int priceIndex, Callback<> 
   activeOffer->SetActive(true);
   activeVariant->GetNode().SetActive(true);
   activeVariant->Initialize();
-  activeVariant->Pack()->OnPurchased.Connect(std::move(onPurchased));
+  // The day's count is saved with the pack's goods.
+  activeVariant->Pack()->OnGiving.Connect(std::move(onPurchased));
 }
 
 void DailyOfferShopUI::OnDestroy() {
-  if (activeVariant) activeVariant->Pack()->OnPurchased.DisconnectAll();
+  if (activeVariant) activeVariant->Pack()->OnGiving.DisconnectAll();
 }
 
 Element DailyOfferSection() {

@@ -42,8 +42,12 @@ class BalancyPurchaseService {
   void TrackNonBalancyIAP(const std::string& productId, const std::string& currencyCode,
                           float price);
 
-  /// Grants the live-ops items, shows them, advances the offer's mission and saves.
+  /// Grants the live-ops items and advances the offer's mission in one save, then shows them.
   void RewardPlayer(const std::vector<ItemWithAmount>& reward);
+  /// Whether this device has paid out the ladder's step or the event's chest at that 1-based place
+  /// in the mission, whether or not the service has heard of it.
+  static bool IsLadderStepPaidOut(int missionId, int itemStep);
+  static bool IsChestPaidOut(int missionId, int itemStep);
   void SetupRemoveAdsProduct(const std::string& rewardName, const std::string& itemName,
                              const std::string& itemType, int amount);
 
@@ -71,7 +75,10 @@ class BalancyPurchaseService {
  private:
   void ReportOfferPurchase(const OfferGroupInfo& offer, const StoreItem& item,
                            const Product& product);
-  void PayOut(const OfferGroupInfo& offer, const StoreItem& item);
+  void PayOut(const OfferGroupInfo& offer, const StoreItem& item, bool isSoftPurchase);
+  bool IsPaidOutOnDevice(const OfferGroupInfo& offer, const StoreItem& item) const;
+  void PayItem(const OfferGroupInfo& offer, const StoreItem& item);
+  void PayReward(const std::vector<ItemWithAmount>& reward);
   void MarkLadderCompletedIfLast() const;
   int PurchasedItemCount() const;
   void PayUnclaimed(const Product& product);

@@ -4,7 +4,6 @@
 
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
-#include "core/player/user_data.h"
 #include "economy/reward_so.h"
 #include "engine/base/log.h"
 #include "engine/routine/waits.h"
@@ -12,6 +11,7 @@
 #include "platform/live_ops.h"
 #include "shell/tib_controller.h"
 #include "store/live_ops/balancy_manager.h"
+#include "store/live_ops/balancy_purchase_service.h"
 #include "store/membership/membership_controller.h"
 #include "store/offer_group/offer_pictures.h"
 #include "store/offer_group/progressive_offer_rules.h"
@@ -133,8 +133,8 @@ bool ProgressiveOfferItemUI::GetHasForcePurchased(const OfferGroupInfo& offer) {
   const auto manager = BalancyManager::Instance();
   const Profile* profile = manager ? manager->GetProfile() : nullptr;
   if (!profile || LiveOps::Get().WasItemPurchased(offer, item)) return false;
-  if (!IsStepHeldByDevice(UserData::LoadTLOProgressInfoWithMissionID(),
-                          profile->events.progressiveOfferCount, itemStep)) {
+  if (!BalancyPurchaseService::IsLadderStepPaidOut(profile->events.progressiveOfferCount,
+                                                   itemStep)) {
     return false;
   }
   try {

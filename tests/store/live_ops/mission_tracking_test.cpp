@@ -150,16 +150,21 @@ TEST_F(MissionTrackingTest, EachLadderStepIsReportedAndKeptUntilTheLastEndsIt) {
   EXPECT_EQ(transactions[0], "");
   EXPECT_NE(transactions[1], "");
 
-  // Two steps from the end: the record is kept; the last step ends the ladder and keeps none.
-  BalancyManager::SetTLOMissionStep(3);
-  UserData::SetTLOProgressInfoWithMissionId({.step = 3, .missionID = id});
+  // The third step keeps the record; the last step ends the ladder and keeps none.
   Service().PurchaseOffer(ladder, steps[2]);
-  EXPECT_EQ(BalancyManager::TLOMissionStep(), 4);
-  EXPECT_EQ(UserData::LoadTLOProgressInfoWithMissionID().step, 4);
+  EXPECT_EQ(BalancyManager::TLOMissionStep(), 3);
+  EXPECT_EQ(UserData::LoadTLOProgressInfoWithMissionID().step, 3);
   // The no-ads hours that it paid are the step's reward.
   const JsonReader noAdsStep = Journaled("analytics", "mission_step").back();
-  EXPECT_EQ(noAdsStep["reward"]["reward_name"].Text(), "tlo_mission_step_4");
+  EXPECT_EQ(noAdsStep["reward"]["reward_name"].Text(), "tlo_mission_step_3");
   EXPECT_THAT(noAdsStep["reward"].Dump(), testing::HasSubstr("hourly_no_ads"));
+  // As if the fourth were paid too: a step that the device holds is not paid again.
+  BalancyManager::SetTLOMissionStep(4);
+  UserData::SetTLOProgressInfoWithMissionId({.step = 4, .missionID = id});
+  const int keys = UserData::Keys();
+  Service().PurchaseOffer(ladder, steps[2]);
+  EXPECT_EQ(BalancyManager::TLOMissionStep(), 4);
+  EXPECT_EQ(UserData::Keys(), keys);
   Service().PurchaseOffer(ladder, steps[4]);
   EXPECT_EQ(BalancyManager::TLOMissionStep(), 5);
   EXPECT_TRUE(BalancyManager::TLOMissionCompleted());
