@@ -94,12 +94,13 @@ TEST_F(GrantTest, AGrantInsideAnotherJoinsItsSaveAndItsNoticesFollowThatSave) {
           EXPECT_TRUE(Grant::IsGiving());
           Grant::AfterCommit([this, name] { events.push_back(name + " told"); });
         })
-        .Then([this, name] { events.push_back(name + " shown"); });
+        .Then([this, name] { events.push_back(name + " shown"); })
+        .Commit();
   };
   ASSERT_TRUE(Grant("the delivery")
                   .Give([&] {
-                    EXPECT_TRUE(nested("first").Commit());
-                    EXPECT_TRUE(nested("second").Commit());
+                    EXPECT_TRUE(nested("first"));
+                    EXPECT_TRUE(nested("second"));
                     EXPECT_EQ(events, std::vector<std::string>{}) << "nobody hears before the save";
                   })
                   .Then([this] { events.push_back("delivered"); })
