@@ -28,6 +28,7 @@
 #include "store/live_ops/balancy_manager.h"
 #include "store/offer_group/offer_group_popup_ui_controller.h"
 #include "store/offer_group/offer_group_popups.h"
+#include "store/purchasing/iap_manager.h"
 
 namespace peel {
 namespace {
@@ -94,6 +95,8 @@ void AppController::OnSecurePrefsInitialized() {
     return;
   }
   WriteFirstRunFlags(SecurePrefs::AddLong(PrefsSessionCount, 1));
+  // A first run may restore a cloud copy, which must not replace a purchase delivered before it.
+  if (SessionCount() == 1 && !IsDeleteAccount()) IAPManager::Instance()->HoldDeliveries();
 }
 
 void AppController::OnStart() {

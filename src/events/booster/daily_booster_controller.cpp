@@ -1,5 +1,6 @@
 #include "events/booster/daily_booster_controller.h"
 
+#include "core/player/grant.h"
 #include "core/save/secure_prefs.h"
 #include "economy/reward_library.h"
 #include "engine/base/json_reader.h"
@@ -74,7 +75,7 @@ Routine DailyBoosterController::ClaimWhenStoreIsUpRoutine() {
   if (days == 0) co_return;
   RewardList multiplied;
   for (const RewardPtr& reward : rewards) multiplied.push_back(RewardSO::Multiply(*reward, days));
-  Grant(std::move(multiplied));
+  Pay(std::move(multiplied));
 }
 
 void DailyBoosterController::SetSubscribedClaimedTimestamp() {
@@ -86,14 +87,20 @@ void DailyBoosterController::SetSubscribedClaimedTimestamp() {
 void DailyBoosterController::OnSubscriptionPurchase(const Product& product,
                                                     const std::string& /*purchaseLocation*/) {
   if (!IsMembershipId(product.id) || SecurePrefs::HasKey(PrefsClaimedTimestamp)) return;
-  Grant(rewards);
+  // Inside the delivery's own grant: the plan, the first set and the stamp share its save.
+  Pay(rewards);
 }
 
-// The stamp goes first: the popup claims and saves as it opens, and a save without the stamp would
-// pay the same days again after a kill.
-void DailyBoosterController::Grant(RewardList shown) const {
-  SecurePrefs::SetLong(PrefsClaimedTimestamp, CurrentTimestamp());
-  if (const auto popup = DailyBoosterPopupUI::Instance()) popup->Show(std::move(shown));
+void DailyBoosterController::Pay(RewardList set) const {
+  peel::Grant("the members' daily booster")
+      .Give([&set] {
+        for (const RewardPtr& reward : set) reward->Claim();
+        SecurePrefs::SetLong(PrefsClaimedTimestamp, CurrentTimestamp());
+      })
+      .Then([set] {
+        if (const auto popup = DailyBoosterPopupUI::Instance()) popup->Show(set);
+      })
+      .Commit();
 }
 
 }  // namespace peel

@@ -37,7 +37,8 @@ class DailyBoosterController : public SceneSingleton<DailyBoosterController> {
  private:
   void OnStart() override;
   Routine ClaimWhenStoreIsUpRoutine();
-  void Grant(RewardList shown) const;
+  /// Pays the set and stores the stamp in one save; the popup only shows them afterwards.
+  void Pay(RewardList set) const;
 
   RewardList rewards;
 };

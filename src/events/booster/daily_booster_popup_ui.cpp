@@ -34,6 +34,8 @@ void DailyBoosterPopupUI::Show(RewardList rewards) {
   if (!popup) return;
   canvas->SetActive(true);
   RewardPopupOptions options(std::move(rewards));
+  // The controller has paid them already.
+  options.isAutoClaim = false;
   options.withOverlay = false;
   options.buttonParentPos = ButtonsPosition;
   options.contentOffset = ContentOffset;

@@ -5,7 +5,7 @@
 
 namespace peel {
 
-/// The members' title over the shared reward popup, which claims the day's set.
+/// The members' title over the shared reward popup, which shows the set that was paid.
 class DailyBoosterPopupUI : public SceneSingleton<DailyBoosterPopupUI> {
  public:
   DailyBoosterPopupUI(Ref<Node> canvas, Ref<Node> rectTitle)

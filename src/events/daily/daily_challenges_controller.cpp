@@ -84,15 +84,21 @@ bool DailyChallengesController::IsThisMonthUnlocked() { return IsMonthUnlocked(N
 bool DailyChallengesController::IsPreviousMonthUnlocked() { return IsMonthUnlocked(MonthAgo()); }
 
 void DailyChallengesController::UnlockAll() {
-  if (DailyChallengeUIController::IsOpeningPrevMonth()) {
-    SetUnlockedAllUnixDays(GetUnixDays(MonthAgo()));
-  } else {
-    // The store can deliver a purchase at start-up, before anything has asked what day it is.
-    if (unixDays == 0) ActualizeElapsedDay();
-    SetUnlockedAllUnixDays(unixDays);
-  }
+  SetUnlockedAllUnixDays(ShownMonthDay());
   if (const auto calendar = DailyChallengeUIController::Instance())
     calendar->RefreshButtonsOnUnlock();
+}
+
+int64_t DailyChallengesController::ShownMonthDay() {
+  if (DailyChallengeUIController::IsOpeningPrevMonth()) return GetUnixDays(MonthAgo());
+  // The store can deliver a purchase at start-up, before anything has asked what day it is.
+  if (unixDays == 0) ActualizeElapsedDay();
+  return unixDays;
+}
+
+bool DailyChallengesController::IsMonthOpen(int64_t day) {
+  const DateTime date = DateTime::UnixEpoch().AddDays(static_cast<double>(day));
+  return IsPreviousMonth(date) ? IsMonthCompleted(date) : IsMonthUnlocked(date);
 }
 
 int64_t DailyChallengesController::UnlockedAllUnixDays() {

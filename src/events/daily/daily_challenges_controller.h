@@ -54,6 +54,11 @@ class DailyChallengesController : public SceneSingleton<DailyChallengesControlle
   static bool IsPreviousMonthUnlocked();
   /// Unlocks, for good, the month that the calendar shows.
   void UnlockAll();
+  /// A day of the month that the calendar shows, and so sells.
+  int64_t ShownMonthDay();
+  /// Whether the month of that day is no longer sold, as the calendar sees it: the month before
+  /// once it is played through, any other once it is unlocked.
+  static bool IsMonthOpen(int64_t day);
   static int64_t UnlockedAllUnixDays();
   /// Unlocks the month of that day.
   static void SetUnlockedAllUnixDays(int64_t day);

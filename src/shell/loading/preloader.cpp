@@ -7,6 +7,8 @@
 #include "online/server_manager.h"
 #include "shell/app_controller.h"
 #include "shell/loading/loading_status.h"
+#include "shell/tib_controller.h"
+#include "store/purchasing/iap_manager.h"
 
 namespace peel {
 namespace {
@@ -42,7 +44,13 @@ Task<bool> Preload(LoadingStatus* status, AnimationCurve progressCurve,
   const std::shared_ptr<const CloudAnswer> cloud = AskForCloudCopy();
   co_await WaitUntil([&] { return areServicesReady() || Clock::Get().RealTime() >= deadline; });
   co_await WaitUntil([&] { return cloud->hasArrived; });
-  co_return cloud->copy&& ServerManager::Instance()->ApplyLoadCloud(*cloud->copy);
+  const bool isRestored = cloud->copy && ServerManager::Instance()->ApplyLoadCloud(*cloud->copy);
+  // On disk before anything can count this run as the copy's: a kill now must not leave an earlier
+  // save of the new player's, which the next launch would take for a later run that never restores.
+  if (isRestored) TibController::Instance()->SaveProgress();
+  // What the store delivered meanwhile goes on top of the copy.
+  IAPManager::Instance()->ReleaseDeliveries();
+  co_return isRestored;
 }
 
 bool IsAdventLevelDue() {

@@ -1,10 +1,13 @@
 #include "shell/purchases/purchase_grants.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "collections/city/building_money_controller.h"
 #include "core/levels/level_mode.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
+#include "core/save/secure_prefs.h"
 #include "economy/counters/key_currency_ui_controller.h"
 #include "economy/counters/money_currency_ui_controller.h"
 #include "economy/reward_so.h"
@@ -38,10 +41,43 @@ int BookNumberIn(std::string_view productId) {
   return Parse<int>(productId.substr(productId.rfind('.') + 1), productId);
 }
 
-bool IsShownMonthAlreadyOpen() {
-  return DailyChallengeUIController::IsOpeningPrevMonth()
-             ? DailyChallengesController::Instance()->IsPreviousMonthCompleted()
-             : DailyChallengesController::IsThisMonthUnlocked();
+// The store names only the product, and the calendar may show another month by the time the
+// purchase arrives, at a later launch even: the month is kept from the moment it was bought.
+constexpr std::string_view PrefsDailyMonthBought = "dc_unlock_all_bought_day";
+
+/// What the record held before the order now under way, should the store refuse that order.
+std::optional<int64_t> dailyMonthBeforeOrder;
+
+void RememberDailyMonthBought() {
+  dailyMonthBeforeOrder.reset();
+  if (SecurePrefs::HasKey(PrefsDailyMonthBought)) {
+    dailyMonthBeforeOrder = SecurePrefs::GetLong(PrefsDailyMonthBought);
+  }
+  SecurePrefs::SetLong(PrefsDailyMonthBought,
+                       DailyChallengesController::Instance()->ShownMonthDay());
+  TibController::Instance()->SaveProgress();
+}
+
+void ForgetDailyOrder(std::string_view reason) {
+  // These two refuse the new order because an earlier one is still owed, which the record names.
+  if (reason == ToString(PurchaseFailureReason::ExistingPurchasePending) ||
+      reason == ToString(PurchaseFailureReason::DuplicateTransaction)) {
+    if (dailyMonthBeforeOrder) {
+      SecurePrefs::SetLong(PrefsDailyMonthBought, *dailyMonthBeforeOrder);
+    } else {
+      SecurePrefs::DeleteKey(PrefsDailyMonthBought);
+    }
+  } else {
+    SecurePrefs::DeleteKey(PrefsDailyMonthBought);
+  }
+  dailyMonthBeforeOrder.reset();
+}
+
+/// A save from before the month was kept has the month on sale by default.
+int64_t DailyMonthBought() {
+  return SecurePrefs::HasKey(PrefsDailyMonthBought)
+             ? SecurePrefs::GetLong(PrefsDailyMonthBought)
+             : DailyChallengesController::Instance()->ShownMonthDay();
 }
 
 // The bundle's money is a base amount, which grows with the player's city.
@@ -62,11 +98,15 @@ void ClaimNoAdsBundle(const IAPPackSO& pack) {
 }
 
 void AnnounceReward(const RewardSO& reward) {
+  // The counters fly once the pack is on disk.
   if (reward.As<RewardKeySO>()) {
-    KeyCurrencyUIController::AddKeyWithCurrencyEffect(reward.Amount(), Vec2(0));
+    Grant::AfterCommit([amount = reward.Amount()] {
+      KeyCurrencyUIController::AddKeyWithCurrencyEffect(amount, Vec2(0));
+    });
   } else if (reward.As<RewardMoneySO>()) {
-    MoneyCurrencyUIController::AddMoneyWithCurrencyEffect(reward.BigIntegerAmount(), Vec2(0),
-                                                          nullptr);
+    Grant::AfterCommit([amount = reward.BigIntegerAmount()] {
+      MoneyCurrencyUIController::AddMoneyWithCurrencyEffect(amount, Vec2(0), nullptr);
+    });
   } else if (reward.As<RewardHourlyNoAdsSO>() &&
              reward.Amount() >= StorePacks::Get().prepaidNoAdsHours30D) {
     PrepaidNoAdsController::Instance()->TriggerNoAds30DPurchasedEvent();
@@ -85,9 +125,12 @@ void ReportToLiveOps(const Product& product) {
     BalancyManager::Instance()->PurchaseService().PayUnclaimedProduct(product);
     return;
   }
-  BalancyManager::Instance()->PurchaseService().TrackNonBalancyIAP(
-      product.id, product.isoCurrencyCode, static_cast<float>(product.localizedPrice));
-  TibController::VerboseLog("Reported to live-ops: " + product.id);
+  // Told once the goods are on disk; a kill before that has the store deliver it again.
+  Grant::AfterCommit([id = product.id, currency = product.isoCurrencyCode,
+                      price = static_cast<float>(product.localizedPrice)] {
+    BalancyManager::Instance()->PurchaseService().TrackNonBalancyIAP(id, currency, price);
+    TibController::VerboseLog("Reported to live-ops: " + id);
+  });
 }
 
 }  // namespace
@@ -97,6 +140,13 @@ void PurchaseGrants::AttachPurchaseHooks() {
   IAPManager::Instance()->onReceiptValidated.Connect(
       app,
       [this](const Product& product, const std::string&) { OnInAppPurchaseValidated(product); });
+  IAPManager& store = *IAPManager::Instance();
+  store.onPurchaseStarted.Connect(app, [](const std::string& productId) {
+    if (IsUnlockAllDailyId(productId)) RememberDailyMonthBought();
+  });
+  store.onPurchaseFailed.Connect(app, [](const Product& product, bool, const std::string& reason) {
+    if (IsUnlockAllDailyId(product.id)) ForgetDailyOrder(reason);
+  });
   TibController::Instance()->customHasRemoveAds = &HasTimedRemoveAds;
   onSubscriptionPurchased.Connect(app, [](const IAPPackSO&) {
     if (MembershipController::HasMembership()) TibController::Instance()->HideBanner("default");
@@ -135,11 +185,15 @@ const IAPPackSO* PurchaseGrants::AnnouncePack(const std::string& productId) {
 bool PurchaseGrants::GrantGoods(const std::string& productId, const IAPPackSO* pack) {
   if (IsRemoveAdsId(productId)) {
     ClaimRemoveAdsReward();
-    BalancyManager::Instance()->EditProfile(
-        [](Profile& profile) { profile.payments.isNoAdsPurchased = true; });
+    Grant::AfterCommit([] {
+      BalancyManager::Instance()->EditProfile(
+          [](Profile& profile) { profile.payments.isNoAdsPurchased = true; });
+    });
   } else if (IsUnlockAllDailyId(productId)) {
-    if (IsShownMonthAlreadyOpen()) return false;
-    ClaimUnlockAllDaily();
+    const int64_t day = DailyMonthBought();
+    SecurePrefs::DeleteKey(PrefsDailyMonthBought);
+    if (DailyChallengesController::IsMonthOpen(day)) return false;
+    ClaimUnlockAllDaily(day);
   } else if (IsUnlockAdventId(productId)) {
     if (AdventController::IsAdventAllOrnamentsUnlocked()) return false;
     ClaimUnlockAdvent();
@@ -152,12 +206,19 @@ bool PurchaseGrants::GrantGoods(const std::string& productId, const IAPPackSO* p
 }
 
 void PurchaseGrants::ClaimUnlockAllDaily() {
+  ClaimUnlockAllDaily(DailyChallengesController::Instance()->ShownMonthDay());
+}
+
+void PurchaseGrants::ClaimUnlockAllDaily(int64_t dayOfMonth) {
   StorePacks::Get().unlockDailyPack->RewardBundle()->Claim();
-  DailyChallengesController::Instance()->UnlockAll();
-  if (const auto calendar = DailyChallengeUIController::Instance()) {
-    calendar->DisableUnlockAllDailyPack();
-    calendar->RebuildLayout();
-  }
+  DailyChallengesController::SetUnlockedAllUnixDays(dayOfMonth);
+  Grant::AfterCommit([] {
+    if (const auto calendar = DailyChallengeUIController::Instance()) {
+      calendar->RefreshButtonsOnUnlock();
+      calendar->DisableUnlockAllDailyPack();
+      calendar->RebuildLayout();
+    }
+  });
   TibController::Instance()->SaveProgress();
 }
 

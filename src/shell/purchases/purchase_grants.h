@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,10 @@ class PurchaseGrants : public StoreCatalogue, public NoAdsClaims {
 
   void OnInAppPurchaseValidated(const Product& product);
 
+  /// The month that the calendar shows.
   static void ClaimUnlockAllDaily();
+  /// The month of that day.
+  static void ClaimUnlockAllDaily(int64_t dayOfMonth);
   static void ClaimUnlockAdvent();
 
   static void UnlockPremiumLevelIAP(std::string_view productId);

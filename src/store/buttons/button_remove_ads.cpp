@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "shell/tib_controller.h"
+#include "store/purchasing/iap_manager.h"
 
 namespace peel {
 
@@ -26,7 +27,7 @@ void ButtonRemoveAds::OnClick() {
     onPurchased.Raise();
     UpdateUI();
   };
-  TibController::PurchaseRemoveAds(purchaseLocation, {this, finish});
+  TibController::PurchaseRemoveAds(purchaseLocation, IAPManager::AfterSave({this, finish}));
 }
 
 }  // namespace peel

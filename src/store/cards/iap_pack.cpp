@@ -79,7 +79,8 @@ void IAPPack::BuyPack() {
     onPurchased.Raise();
     if (showRewardPopup) OpenRewardPopup();
   };
-  IAPManager::Instance()->Purchase(productId, PurchaseLocation(), {this, onAnswer});
+  IAPManager::Instance()->Purchase(productId, PurchaseLocation(),
+                                   IAPManager::AfterSave({this, onAnswer}));
 }
 
 void IAPPack::OpenRewardPopup() const {

@@ -63,7 +63,8 @@ void IAPPackOffer::BuyPack() {
   const auto onAnswer = [this](const IAPManager::PurchaseResult& result) {
     if (result.status == IAPManager::PurchaseStatus::Success) onPurchased.Raise();
   };
-  IAPManager::Instance()->Purchase(pack->ProductId(), purchaseLocation, {this, onAnswer});
+  IAPManager::Instance()->Purchase(pack->ProductId(), purchaseLocation,
+                                   IAPManager::AfterSave({this, onAnswer}));
 }
 
 void IAPPackOffer::PlayShineEffect() {

@@ -3,6 +3,7 @@
 #include "core/levels/chapter.h"
 #include "core/levels/level_metadata.h"
 #include "core/levels/level_mode.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
 #include "engine/assets/assets.h"
@@ -142,10 +143,13 @@ void MembershipController::CheckMemberLevelUnlock() {
   SubscriptionTimer& gold = TimerOf(Gold);
   const int silverUnused = silver.GetUnusedRenewalCount();
   const int goldUnused = gold.GetUnusedRenewalCount();
-  const int silverUnlocked = UseRenewalCountToUnlockLevel(silverUnused);
-  const int goldUnlocked = UseRenewalCountToUnlockLevel(goldUnused);
-  silver.SpendUnusedRenewalCount(silverUnlocked);
-  gold.SpendUnusedRenewalCount(goldUnlocked);
+  // The books and the renewals spent on them reach the disk together.
+  Grant("the members' books")
+      .Give([&] {
+        silver.SpendUnusedRenewalCount(UseRenewalCountToUnlockLevel(silverUnused));
+        gold.SpendUnusedRenewalCount(UseRenewalCountToUnlockLevel(goldUnused));
+      })
+      .Commit();
 }
 
 int MembershipController::UseRenewalCountToUnlockLevel(int count) {
@@ -159,13 +163,16 @@ int MembershipController::UseRenewalCountToUnlockLevel(int count) {
     last = LevelMode::Member.LoadMetadata(book);
     ++unlocked;
   }
-  const Ref<NewMemberOnlyLevelPopupUI> popup = NewMemberOnlyLevelPopupUI::Instance();
-  if (unlocked > 0 && popup) {
-    if (last) {
-      popup->SetBookTitle(last->title);
-      popup->SetBookThumbnail(Assets::Get().LoadSprite(last->thumbnailWhite));
-    }
-    popup->Show();
+  if (unlocked > 0) {
+    Grant::AfterCommit([last] {
+      const Ref<NewMemberOnlyLevelPopupUI> popup = NewMemberOnlyLevelPopupUI::Instance();
+      if (!popup) return;
+      if (last) {
+        popup->SetBookTitle(last->title);
+        popup->SetBookThumbnail(Assets::Get().LoadSprite(last->thumbnailWhite));
+      }
+      popup->Show();
+    });
   }
   return unlocked;
 }
@@ -183,10 +190,12 @@ void MembershipController::OnSubscribed(const IAPPackSO&) {
   UpdateSubscriptionEffect();
   updateTimerCounter = true;
   if (highestSubscription == NonMembership) return;
-  OrvoAnalytics::MissionCompleted({.missionType = "subscription",
-                                   .missionName = "subscription",
-                                   .missionID = "1",
-                                   .userScore = 1});
+  Grant::AfterCommit([] {
+    OrvoAnalytics::MissionCompleted({.missionType = "subscription",
+                                     .missionName = "subscription",
+                                     .missionID = "1",
+                                     .userScore = 1});
+  });
 }
 
 void MembershipController::RefreshOnMenu() { StartRoutine(RefreshRoutine()); }

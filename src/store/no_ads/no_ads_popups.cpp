@@ -29,9 +29,10 @@ void Buy(Owner* owner, const std::string& id, const std::string& location,
          std::function<void()> onSuccess) {
   IAPManager::Instance()->Purchase(
       id, location,
-      {owner, [onSuccess = std::move(onSuccess)](const IAPManager::PurchaseResult& result) {
-         if (result.status == Status::Success) onSuccess();
-       }});
+      IAPManager::AfterSave(
+          {owner, [onSuccess = std::move(onSuccess)](const IAPManager::PurchaseResult& result) {
+             if (result.status == Status::Success) onSuccess();
+           }}));
 }
 
 }  // namespace

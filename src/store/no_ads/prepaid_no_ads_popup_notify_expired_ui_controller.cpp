@@ -175,23 +175,24 @@ std::string Self::PriceText(std::string_view price) const {
 }
 
 void Self::Renew30D() {
-  IAPManager::Instance()->Purchase(AppController::Instance()->PrepaidNoAdsId(),
-                                   NoAdsContent::Get().locations.expiryReminder,
-                                   {this, [this](const IAPManager::PurchaseResult& result) {
-                                      if (result.status != Status::Success) return;
-                                      Hide();
-                                      NoAdsOffers::ShowBoughtTime(NoAdsOffers::PrepaidPack());
-                                    }});
+  IAPManager::Instance()->Purchase(
+      AppController::Instance()->PrepaidNoAdsId(), NoAdsContent::Get().locations.expiryReminder,
+      IAPManager::AfterSave({this, [this](const IAPManager::PurchaseResult& result) {
+                               if (result.status != Status::Success) return;
+                               Hide();
+                               NoAdsOffers::ShowBoughtTime(NoAdsOffers::PrepaidPack());
+                             }}));
 }
 
 void Self::RenewBundle() {
   IAPManager::Instance()->Purchase(
       AppController::PrepaidNoAdsBundleId(), NoAdsContent::Get().locations.expiryReminder,
-      {this, [this](const IAPManager::PurchaseResult& result) {
-         if (result.status != Status::Success) return;
-         Hide();
-         NoAdsOffers::ShowBoughtBundle(*StorePacks::Get().prepaidNoAdsBundlePack);
-       }});
+      IAPManager::AfterSave({this, [this](const IAPManager::PurchaseResult& result) {
+                               if (result.status != Status::Success) return;
+                               Hide();
+                               NoAdsOffers::ShowBoughtBundle(
+                                   *StorePacks::Get().prepaidNoAdsBundlePack);
+                             }}));
 }
 
 }  // namespace peel

@@ -78,6 +78,12 @@ void HideLoadingOverlayFor(const Product& product) {
 
 }  // namespace
 
+IAPManager::PurchaseCallback IAPManager::AfterSave(PurchaseCallback callback) {
+  return PurchaseCallback::Unowned([callback](const PurchaseResult& result) {
+    Grant::AfterCommit([callback, result] { callback(result); });
+  });
+}
+
 const Product* IAPManager::GetProduct(std::string_view id) const {
   if (!isInitialized) return nullptr;
   const std::vector<Product>& products = Store::Get().Products();
@@ -194,7 +200,13 @@ void IAPManager::OnInitializeFailed(const std::string& message) {
   onInitialized.Raise(false);
 }
 
+void IAPManager::ReleaseDeliveries() {
+  isHoldingDeliveries = false;
+  for (const Product& product : std::exchange(heldDeliveries, {})) ProcessPurchase(product);
+}
+
 void IAPManager::ProcessPurchase(const Product& product) {
+  if (isHoldingDeliveries) return heldDeliveries.push_back(product);
   HideLoadingOverlayFor(product);
   if (product.type == ProductType::Subscription) onSubscriptionRefreshed.Raise();
   Fulfil(product);

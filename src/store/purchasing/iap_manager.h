@@ -23,6 +23,10 @@ class IAPManager : public Quov::Singleton<IAPManager> {
   };
   using PurchaseCallback = Callback<const PurchaseResult&>;
 
+  /// For a buyer that only shows what was bought: its answer comes once the goods are on disk. A
+  /// buyer that grants something itself must not wait, for its goods belong in that save.
+  static PurchaseCallback AfterSave(PurchaseCallback callback);
+
   // ---- Lookups. Before the store is up, and for an unknown id, each gives an empty answer.
 
   bool IsInitialized() const { return isInitialized; }
@@ -49,6 +53,12 @@ class IAPManager : public Quov::Singleton<IAPManager> {
   /// Tells the store that the purchases fulfilled so far are complete. Call it only once their
   /// goods are on disk: until then the store would deliver them again at the next launch.
   void ConfirmFulfilledPurchases();
+
+  /// Keeps what the store delivers, unfulfilled and unconfirmed, until ReleaseDeliveries: a cloud
+  /// copy that a new player's first run restores meanwhile would replace what they were given.
+  void HoldDeliveries() { isHoldingDeliveries = true; }
+  /// Fulfils what was kept, in the order it came.
+  void ReleaseDeliveries();
 
   // ---- What the store reports, through the launcher
 
@@ -79,6 +89,8 @@ class IAPManager : public Quov::Singleton<IAPManager> {
   /// By product id: a deferred or restored purchase may complete while another is under way.
   std::map<std::string, PurchaseCallback> pendingCallbacks;
   std::vector<Product> fulfilled;
+  bool isHoldingDeliveries = false;
+  std::vector<Product> heldDeliveries;
 };
 
 }  // namespace peel

@@ -19,11 +19,11 @@ void BuyFrom(Component& owner, const Ref<IAPPackOffer>& card, const std::string&
   const IAPPackSO& pack = *card->Pack();
   IAPManager::Instance()->Purchase(
       pack.ProductId(), location,
-      {&owner, [card, &pack, show](const IAPManager::PurchaseResult& result) {
-         if (result.status != IAPManager::PurchaseStatus::Success) return;
-         card->onPurchased.Raise();
-         show(pack);
-       }});
+      IAPManager::AfterSave({&owner, [card, &pack, show](const IAPManager::PurchaseResult& result) {
+                               if (result.status != IAPManager::PurchaseStatus::Success) return;
+                               card->onPurchased.Raise();
+                               show(pack);
+                             }}));
 }
 
 std::string TimeText(uint64_t seconds) {

@@ -85,13 +85,13 @@ void PrepaidNoAdsShopItemUI::Buy() {
   if (!view.card->IsPriceInitialized()) return;
   // Each card sells its own price of the 30 days, which is the one being tried while it shows.
   const Ref<IAPPack> card = view.card;
-  IAPManager::Instance()->Purchase(card->ProductId(), card->PurchaseLocation(),
-                                   {this, [card](const IAPManager::PurchaseResult& result) {
-                                      if (result.status != IAPManager::PurchaseStatus::Success)
-                                        return;
-                                      card->onPurchased.Raise();
-                                      NoAdsOffers::ShowBoughtTime(*card->Pack());
-                                    }});
+  IAPManager::Instance()->Purchase(
+      card->ProductId(), card->PurchaseLocation(),
+      IAPManager::AfterSave({this, [card](const IAPManager::PurchaseResult& result) {
+                               if (result.status != IAPManager::PurchaseStatus::Success) return;
+                               card->onPurchased.Raise();
+                               NoAdsOffers::ShowBoughtTime(*card->Pack());
+                             }}));
 }
 
 void PrepaidNoAdsBubbleInfoUI::OnEnable() {
