@@ -231,8 +231,8 @@ void GameController::SetupNormalGameMechanic() {
 }
 
 void GameController::LoadData() {
-  if (UserData::HasLevelInfo(CurrentLevelMode(), currentLevel)) {
-    Progress().SetLoaded(UserData::LoadLevel(CurrentLevelMode(), currentLevel));
+  if (auto record = UserData::FindLevel(CurrentLevelMode(), currentLevel)) {
+    Progress().SetLoaded(std::move(record));
   }
   if (IsWeeklyLeaderboardEnabled()) Weekly().FetchPlayerScore();
 }

@@ -1,7 +1,15 @@
 // Any bytes, taken as a save or as a saved value, must give a value or one of the store's own
-// errors, and what was read must survive being saved again.
+// errors, and what was read must survive being saved again. The bytes also steer the damage done to
+// the records of a well-formed save: a record that cannot be read costs only itself.
 #include <cstdlib>
+#include <set>
 
+#include <fuzzer/FuzzedDataProvider.h>
+#include <nlohmann/json.hpp>
+
+#include "core/player/advent_progress.h"
+#include "core/player/feature_records.h"
+#include "core/player/level_records.h"
 #include "core/player/records.h"
 #include "core/save/secure_prefs.h"
 #include "core/util/number_format.h"
@@ -38,16 +46,18 @@ void TryBlob(const std::string& blob) {
   Allow<SaveError>([&] { SecurePrefs::DeserializeToDictionary(blob); });
 }
 
+/// A record that cannot be read is dropped; one that can reads back as it was.
 template <Record T>
-void TryRecord(std::string_view key) {
-  std::string json;
-  Allow<DataError>([&] { json = ToJson(SecurePrefs::GetJson<T>(key)); });
-  if (!json.empty()) Require(ToJson(FromJson<T>(json)) == json);
+void TryRecord(std::string_view key, std::string_view text) {
+  SecurePrefs::SetString(key, text);
+  const std::string json = ToJson(SecurePrefs::GetJson<T>(key));
+  if (SecurePrefs::HasKey(key)) Require(ToJson(FromJson<T>(json)) == json);
 }
 
 template <Record... T>
-void TryRecords(std::string_view key) {
-  (TryRecord<T>(key), ...);
+void TryRecords(std::string_view key, std::string_view text) {
+  (TryRecord<T>(key, text), ...);
+  SecurePrefs::SetString(key, text);
 }
 
 void TryValue(std::string_view text) {
@@ -56,7 +66,7 @@ void TryValue(std::string_view text) {
   Require(SecurePrefs::GetString(Key) == text);
   TryRecords<LevelInfo, LevelTreeInfo, BuildingInfo, AdventInfo, ProfileData, GachaInfo, PerksInfo,
              TLOProgressInfo, TLOProgressInfoWithMissionId, TLORewardReplacementInfo,
-             TLEProgressInfoWithMissionId>(Key);
+             TLEProgressInfoWithMissionId>(Key, text);
   Allow<ParseError>([&] { SecurePrefs::GetBool(Key); });
   Allow<ParseError>([&] { SecurePrefs::GetFloat(Key); });
   Allow<ParseError>([&] { Utils::FormatNumber(SecurePrefs::GetBigInteger(Key)); });
@@ -64,10 +74,163 @@ void TryValue(std::string_view text) {
   Allow<ParseError>([&] { SecurePrefs::AddLong(Key, -2); });
 }
 
+// ---- Well-formed saves with damaged records
+
+/// A number that a record may hold, or just miss: indices near a book's, repeated ones, and the
+/// edges of the stored widths.
+Json DamagedNumber(FuzzedDataProvider& bytes) {
+  switch (bytes.ConsumeIntegralInRange(0, 5)) {
+    case 0:
+      return bytes.ConsumeIntegralInRange(-2, 40);
+    case 1:
+      return 0;
+    case 2:
+      return bytes.PickValueInArray({INT32_MIN, INT32_MAX, -1});
+    case 3:
+      return bytes.ConsumeIntegral<int64_t>();
+    case 4:
+      return bytes.ConsumeFloatingPoint<double>();
+    default:
+      return bytes.ConsumeIntegralInRange(0, 3);
+  }
+}
+
+/// Something of another kind than the field holds.
+Json WrongKind(FuzzedDataProvider& bytes) {
+  switch (bytes.ConsumeIntegralInRange(0, 5)) {
+    case 0:
+      return bytes.ConsumeRandomLengthString(8);
+    case 1:
+      return nullptr;
+    case 2:
+      return bytes.ConsumeBool();
+    case 3:
+      return Json::array({"x"});
+    case 4:
+      return Json::object({{"x", 1}});
+    default:
+      return DamagedNumber(bytes);
+  }
+}
+
+/// The shape of `sample`, with fields dropped, retyped or given odd values. A list takes copies of
+/// its first item, so that one sample item is enough.
+Json Damage(const Json& sample, FuzzedDataProvider& bytes, int depth = 0) {
+  if (bytes.ConsumeIntegralInRange(0, 7) == 0) return WrongKind(bytes);
+  if (sample.is_object()) {
+    Json damaged = Json::object();
+    for (const auto& [name, field] : sample.items()) {
+      if (bytes.ConsumeIntegralInRange(0, 5) != 0) damaged[name] = Damage(field, bytes, depth + 1);
+    }
+    return damaged;
+  }
+  if (sample.is_array()) {
+    Json damaged = Json::array();
+    if (sample.empty() || depth > 3) return damaged;
+    const size_t count = bytes.ConsumeIntegralInRange<size_t>(0, 40);
+    for (size_t item = 0; item < count && bytes.remaining_bytes() > 0; ++item) {
+      damaged.push_back(Damage(sample[0], bytes, depth + 1));
+    }
+    return damaged;
+  }
+  if (sample.is_number()) return DamagedNumber(bytes);
+  if (sample.is_boolean()) return bytes.ConsumeBool();
+  return bytes.ConsumeRandomLengthString(12);
+}
+
+template <Record T>
+Json SampleOf(T record) {
+  return Json::parse(ToJson(std::move(record)));
+}
+
+struct SavedRecord {
+  std::string key;
+  Json sample;
+};
+
+std::vector<SavedRecord> SavedRecords() {
+  const std::vector<int> one{0};
+  const LevelInfo board{
+      .placedStickers = one, .bookmarkedStickers = one, .shuffledSpawnIndexList = one};
+  GachaInfo cards;
+  cards.collectedCards.resize(1);
+  cards.collectedSpecialItems.resize(1);
+  std::vector<SavedRecord> records{
+      {LevelRecords::GetPrefsKey(LevelMode::Normal, 3), SampleOf(board)},
+      {LevelRecords::GetPrefsKey(LevelMode::Premium, 1), SampleOf(board)},
+      {LevelRecords::GetPrefsKey(LevelMode::Custom, 2) + "2025", SampleOf(board)},
+      {LevelRecords::GetPrefsKey(LevelMode::Custom, 1),
+       SampleOf(LevelTreeInfo{
+           .placedStickers = one, .placedPositions = one, .bookmarkedStickers = one})},
+      {LevelRecords::GetPrefsKey(LevelMode::Building, 0),
+       SampleOf(BuildingInfo{.stickerLevelIndexList = one})},
+      {"advent_info", SampleOf(AdventInfo{.claimedAdventOrnaments = one, .claimedStamp = {0}})},
+      {"profile_data", SampleOf(ProfileData{})},
+      {"card_collection_info", SampleOf(cards)},
+      {"perks_info", SampleOf(PerksInfo{})},
+      {"tlo_progress_info", SampleOf(TLOProgressInfo{})},
+      {"tlo_progress_info_with_mission_id", SampleOf(TLOProgressInfoWithMissionId{})},
+      {"tlo_reward_replacement_info", SampleOf(TLORewardReplacementInfo{})},
+      {"tle_progress_info_with_mission_id", SampleOf(TLEProgressInfoWithMissionId{})},
+  };
+  return records;
+}
+
+void RequireDistinct(const std::vector<int>& stickers, const std::vector<int>& placed = {}) {
+  std::set<int> seen(placed.begin(), placed.end());
+  for (const int sticker : stickers) Require(sticker >= 0 && seen.insert(sticker).second);
+}
+
+/// Every record as the game reads it. None may throw; each either reads or is gone.
+void ReadEveryRecord() {
+  const LevelInfo board = LevelRecords::LoadLevel(LevelMode::Normal, 3);
+  RequireDistinct(board.placedStickers);
+  RequireDistinct(board.bookmarkedStickers, board.placedStickers);
+  const auto found = LevelRecords::FindLevel(LevelMode::Premium, 1);
+  Require(found.has_value() == LevelRecords::HasLevelInfo(LevelMode::Premium, 1));
+  if (found) RequireDistinct(found->placedStickers);
+  RequireDistinct(LevelRecords::LoadLevelWinter("2025").placedStickers);
+  const LevelTreeInfo tree = LevelRecords::LoadLevelTree();
+  RequireDistinct(tree.placedStickers);
+  RequireDistinct(tree.bookmarkedStickers, tree.placedStickers);
+  LevelRecords::LoadBuildingInfo();
+  RequireDistinct(AdventProgress::GetClaimedAdventOrnaments());
+  AdventProgress::IsAdventClaimed(0);
+  SecurePrefs::GetJson<ProfileData>("profile_data");
+  FeatureRecords::LoadGachaInfo();
+  FeatureRecords::LoadPerksInfo();
+  FeatureRecords::LoadTLOProgressInfo();
+  FeatureRecords::LoadTLOProgressInfoWithMissionID();
+  FeatureRecords::LoadTLORewardReplacementInfo();
+  FeatureRecords::LoadTLEProgressWithMissionId();
+}
+
+void TryDamagedRecords(std::string_view input) {
+  FuzzedDataProvider bytes(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+  SecurePrefs::Clear();
+  SecurePrefs::SetInt("currency_key", 25);
+  for (const SavedRecord& record : SavedRecords()) {
+    if (bytes.ConsumeBool())
+      SecurePrefs::SetJson(
+          record.key,
+          Damage(record.sample, bytes).dump(-1, ' ', false, Json::error_handler_t::replace));
+  }
+  // Loaded as a save file or a cloud copy is: whole, checked entry by entry.
+  SecurePrefs::Replace(SecurePrefs::Decode(*SecurePrefs::Serialize()));
+  ReadEveryRecord();
+  // What is left reads the same again, and after a save and a relaunch.
+  const auto keys = SecurePrefs::Keys();
+  ReadEveryRecord();
+  SecurePrefs::Deserialize(*SecurePrefs::Serialize());
+  Require(SecurePrefs::Keys() == keys);
+  Require(SecurePrefs::GetInt("currency_key") == 25);
+}
+
 void Fuzz(std::string bytes) {
   SecurePrefs::Init(EntryKey, FileKey);
   TryValue(bytes);
   TryBlob(bytes);
+  TryDamagedRecords(bytes);
   // Random bytes hardly ever decrypt, so they are also tried as the text inside a blob.
   Cipher(FileKey).Encrypt(bytes);
   TryBlob(bytes);

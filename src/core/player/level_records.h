@@ -24,6 +24,13 @@ class LevelRecords {
   static T LoadLevel(const LevelMode& mode, int64_t level) {
     return SecurePrefs::GetJson<T>(GetPrefsKey(mode, level));
   }
+  /// The saved board, or none when it was never saved or could not be read.
+  template <Record T = LevelInfo>
+  static std::optional<T> FindLevel(const LevelMode& mode, int64_t level) {
+    T info = LoadLevel<T>(mode, level);
+    if (!HasLevelInfo(mode, level)) return std::nullopt;
+    return info;
+  }
   static void SaveLevel(const LevelMode& mode, int64_t level, const LevelInfo& info);
   static void ResetLevel(const LevelMode& mode, int64_t level);
 

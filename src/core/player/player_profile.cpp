@@ -80,11 +80,9 @@ void PlayerProfile::CacheLeaderboardData(const std::vector<PlayerLeaderboardData
 }
 
 void PlayerProfile::LoadOrCreateProfile() {
-  if (SecurePrefs::HasKey(PrefsProfileData)) {
-    identity.profile = SecurePrefs::GetJson<ProfileData>(PrefsProfileData);
-  } else {
-    UpdateProfileData(DefaultProfile());
-  }
+  identity.profile = SecurePrefs::GetJson<ProfileData>(PrefsProfileData);
+  // A profile that could not be read is dropped on reading, and made anew like a missing one.
+  if (!SecurePrefs::HasKey(PrefsProfileData)) UpdateProfileData(DefaultProfile());
 }
 
 void PlayerProfile::ResetProfile() { identity = {}; }

@@ -10,6 +10,12 @@
 // A list that a stored text lacks loads as an empty one.
 namespace peel {
 
+/// Keeps the first of each sticker index, and no negative one: a sticker is placed, bookmarked or
+/// claimed once, so a list that names one twice counts it once.
+void KeepDistinctStickers(std::vector<int>& stickers);
+/// The same, without the stickers of `placed`: a placed sticker is no longer bookmarked.
+void KeepDistinctStickers(std::vector<int>& stickers, const std::vector<int>& placed);
+
 /// The board of a level, as the player left it.
 struct LevelInfo {
   std::vector<int> placedStickers;  ///< In the order of placement.
@@ -37,6 +43,10 @@ struct LevelInfo {
     field("camPosition", camPosition);
     field("orthoSize", orthoSize);
   }
+  void Tidy() {
+    KeepDistinctStickers(placedStickers);
+    KeepDistinctStickers(bookmarkedStickers, placedStickers);
+  }
 };
 
 /// The advent tree, on which an ornament may hang in any slot.
@@ -53,6 +63,10 @@ struct LevelTreeInfo {
     field("bookmarkedStickers", bookmarkedStickers);
     field("camPosition", camPosition);
     field("orthoSize", orthoSize);
+  }
+  void Tidy() {
+    KeepDistinctStickers(placedStickers);
+    KeepDistinctStickers(bookmarkedStickers, placedStickers);
   }
 };
 
@@ -80,6 +94,7 @@ struct AdventInfo {
     field("claimedAdventOrnaments", claimedAdventOrnaments);
     field("claimedStamp", claimedStamp);
   }
+  void Tidy() { KeepDistinctStickers(claimedAdventOrnaments); }
 };
 
 /// How a player appears to others.

@@ -105,12 +105,14 @@ std::string ToJson(T record) {
   return detail::WriteRecord([&](RecordFields& field) { record.Describe(field); });
 }
 
-/// A fresh record, overwritten with the fields that the text has; an empty text has none.
+/// A fresh record, overwritten with the fields that the text has; an empty text has none. A record
+/// with a `Tidy()` is then tidied: it drops what a text can hold but the record never does.
 /// Throws a DataError that starts with `source`, the file or key that the text came from.
 template <Record T>
 T FromJson(std::string_view json, std::string_view source = "record") {
   T record;
   detail::ReadRecord(json, source, [&](RecordFields& field) { record.Describe(field); });
+  if constexpr (requires { record.Tidy(); }) record.Tidy();
   return record;
 }
 

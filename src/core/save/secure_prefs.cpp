@@ -1,6 +1,8 @@
 #include "core/save/secure_prefs.h"
 
+#include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "platform/orvo_analytics.h"
 
 namespace peel {
 namespace {
@@ -76,6 +78,15 @@ bool SecurePrefs::DeleteKey(std::string_view key) {
 }
 
 void SecurePrefs::Clear() { Replace({}); }
+
+void SecurePrefs::DropUnreadable(std::string_view key, const DataError& error) {
+  // The message starts with the key. Dropping the record reports it once, and the next save
+  // leaves it out.
+  const std::string message = std::string("Error reading saved record: ") + error.what();
+  LogError("{}", message);
+  OrvoAnalytics::ErrorEvent(ErrorEventType::Critical, message);
+  DeleteKey(key);
+}
 
 std::vector<std::string> SecurePrefs::Keys() {
   std::vector<std::string> keys;

@@ -61,10 +61,17 @@ class SecurePrefs {
   static void SetFloat(std::string_view key, float value);
   static float AddFloat(std::string_view key, float value);
 
-  /// A fresh record when the key is absent or empty. Throws a DataError when it is damaged.
+  /// A fresh record when the key is absent or empty. A record that cannot be read is dropped, as if
+  /// it had never been saved, so that it costs the player nothing else; the critical error event
+  /// names its key.
   template <Record T>
   static T GetJson(std::string_view key) {
-    return FromJson<T>(GetString(key), key);
+    try {
+      return FromJson<T>(GetString(key), key);
+    } catch (const DataError& error) {
+      DropUnreadable(key, error);
+      return T();
+    }
   }
   template <Record T>
   static void SetJson(std::string_view key, const T& record) {
@@ -85,6 +92,9 @@ class SecurePrefs {
 
   /// A blob's plain keys and values. The store stays as it is.
   static std::map<std::string, std::string> DeserializeToDictionary(std::string_view blob);
+
+ private:
+  static void DropUnreadable(std::string_view key, const DataError& error);
 };
 
 }  // namespace peel

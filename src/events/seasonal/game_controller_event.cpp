@@ -109,13 +109,15 @@ void GameControllerEvent::InitializeGeneralGameMechanic() {
 
 void GameControllerEvent::LoadData() {
   const std::string year = Year();
+  // Read before asking: a board that cannot be read is dropped, as if it had never been saved.
+  LevelInfo record = IsWinter()
+                         ? UserData::LoadLevelWinter(year)
+                         : UserData::LoadLevelEvent(CurrentLevelMode(), CurrentLevel(), year);
   const bool hasLevelInfo =
       IsWinterOfFirstYear() ? UserData::HasLevelInfo(CurrentLevelMode(), CurrentLevel())
                             : UserData::HasLevelEventInfo(CurrentLevelMode(), CurrentLevel(), year);
   if (!hasLevelInfo) return;
-  Progress().SetLoaded(IsWinter()
-                           ? UserData::LoadLevelWinter(year)
-                           : UserData::LoadLevelEvent(CurrentLevelMode(), CurrentLevel(), year));
+  Progress().SetLoaded(std::move(record));
 }
 
 void GameControllerEvent::SaveLevel() {

@@ -53,8 +53,8 @@ void ReverseMechanic::SetupReverseGameMechanic() {
 void ReverseMechanic::SetupReverseStickers() const {
   LevelPage& page = level.Page();
   LevelProgress& progress = level.Progress();
-  if (UserData::HasLevelInfo(level.CurrentLevelMode(), level.RecordNumber())) {
-    progress.SetLoaded(UserData::LoadLevel(level.CurrentLevelMode(), level.RecordNumber()));
+  if (auto record = UserData::FindLevel(level.CurrentLevelMode(), level.RecordNumber())) {
+    progress.SetLoaded(std::move(record));
   }
 
   const bool isRecordComplete = progress.LoadedPlacedCount() >= page.StickerCount();

@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -189,6 +190,66 @@ TEST_F(UserDataTest, AnOrnamentIsAddedOnceButEachDayIsClaimed) {
     UserData::SetAdventMilestoneCheckPointClaimed(id, true);
   }
   EXPECT_TRUE(UserData::IsAllAdventMilestoneClaimed());
+}
+
+TEST_F(UserDataTest, ARecordThatCannotBeReadCountsAsNeverSavedAndCostsNothingElse) {
+  struct Case {
+    std::string key;
+    std::string text;
+    std::function<void()> read;
+  };
+  const std::vector<Case> cases{
+      {"world_info_2", R"({"placedStickers":[0,1,"x"]})",
+       [] { EXPECT_FALSE(UserData::FindLevel(LevelMode::Normal, 2)); }},
+      {"custom_world_info_1", R"({"placedPositions":{"0":1}})",
+       [] { EXPECT_FALSE(UserData::FindLevel<LevelTreeInfo>(LevelMode::Custom, 1)); }},
+      {"custom_world_info_22025", R"({"orthoSize":"far"})",
+       [] { EXPECT_EQ(UserData::LoadLevelWinter("2025").orthoSize, 0); }},
+      {"building_world_info_", R"({"completedLevel":1.5})",
+       [] { EXPECT_EQ(UserData::LoadBuildingInfo().completedLevel, 0); }},
+      {"advent_info", "[]", [] { EXPECT_FALSE(UserData::HasAdventLevelOpened()); }},
+      {"card_collection_info", R"({"collectedCards":[{"id":7}]})",
+       [] { EXPECT_TRUE(UserData::LoadGachaInfo().collectedCards.empty()); }},
+      {"perks_info", R"({"placedStickerCount":2147483648})",
+       [] { EXPECT_EQ(UserData::LoadPerksInfo().placedStickerCount, 0); }},
+      {"tlo_progress_info_with_mission_id", R"({"step":null,"missionID":true})",
+       [] { EXPECT_EQ(UserData::LoadTLOProgressInfoWithMissionID().missionID, 0); }},
+      {"tle_progress_info_with_mission_id",
+       "{\"step\":", [] { EXPECT_EQ(UserData::LoadTLEProgressWithMissionId().step, 0); }},
+  };
+  UserData::SaveLevel(LevelMode::Normal, 1, {.placedStickers = {0, 4}});
+  SecurePrefs::SetInt("currency_key", 25);
+  for (const Case& damaged : cases) {
+    SCOPED_TRACE(damaged.key);
+    SecurePrefs::SetString(damaged.key, damaged.text);
+    damaged.read();
+    EXPECT_FALSE(SecurePrefs::HasKey(damaged.key));
+  }
+  EXPECT_THAT(UserData::LoadLevel(LevelMode::Normal, 1).placedStickers, ElementsAre(0, 4));
+  EXPECT_EQ(SecurePrefs::GetInt("currency_key"), 25);
+}
+
+TEST_F(UserDataTest, AnUnreadableProfileIsMadeAnewLikeAMissingOne) {
+  SecurePrefs::SetString("profile_data", R"({"displayName":["Zoë"]})");
+  Relaunch();
+  EXPECT_THAT(UserData::GetProfileData().displayName, testing::MatchesRegex("Player[0-9]{4}"));
+  EXPECT_TRUE(SecurePrefs::HasKey("profile_data"));
+}
+
+TEST_F(UserDataTest, ASavedListCountsEachStickerOnce) {
+  SecurePrefs::SetString("world_info_3",
+                         R"({"placedStickers":[0,0,-1,2,0],"bookmarkedStickers":[2,5,5,-3,6]})");
+  const LevelInfo board = UserData::LoadLevel(LevelMode::Normal, 3);
+  EXPECT_THAT(board.placedStickers, ElementsAre(0, 2));
+  EXPECT_THAT(board.bookmarkedStickers, ElementsAre(5, 6));
+
+  SecurePrefs::SetString("custom_world_info_1",
+                         R"({"placedStickers":[1,1],"placedPositions":[-1,0]})");
+  EXPECT_THAT(UserData::LoadLevelTree().placedStickers, ElementsAre(1));
+  EXPECT_THAT(UserData::LoadLevelTree().placedPositions, ElementsAre(-1, 0));
+  SecurePrefs::SetString("advent_info",
+                         R"({"claimedAdventOrnaments":[3,3,4],"claimedStamp":[9,9]})");
+  EXPECT_THAT(UserData::GetClaimedAdventOrnaments(), ElementsAre(3, 4));
 }
 
 }  // namespace

@@ -117,8 +117,9 @@ void GameControllerTree::InitializeGeneralGameMechanic() {
 
 void GameControllerTree::SetupStickers() {
   LevelPage& page = Page();
-  const bool hasRecord = UserData::HasLevelInfo(LevelMode::Custom, TreeLevel);
-  const LevelTreeInfo record = hasRecord ? UserData::LoadLevelTree() : LevelTreeInfo{};
+  const auto found = UserData::FindLevel<LevelTreeInfo>(LevelMode::Custom, TreeLevel);
+  const bool hasRecord = found.has_value();
+  const LevelTreeInfo record = found.value_or(LevelTreeInfo{});
   placedPositionsIndex.assign(static_cast<size_t>(page.StickerCount()), -1);
   const SpritePtr placeSprite = BoardSprite("place");
   for (int index = 0; index < page.StickerCount(); ++index) {
