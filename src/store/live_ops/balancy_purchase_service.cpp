@@ -300,7 +300,10 @@ void BalancyPurchaseService::PayUnclaimedProduct(const Product& product) {
 
 void BalancyPurchaseService::PayProductsOnHold() {
   const BalancyManager& manager = Manager();
-  if (!manager.HasInitialized() || !manager.IsProfileReady()) return;
+  if (!manager.HasInitialized() || !manager.IsProfileReady() ||
+      !SecurePrefs::HasKey(ProductsOnHold::PrefsKey)) {
+    return;
+  }
   // Taking them off hold and paying them is one step.
   Grant("the products on hold")
       .Give([this] {
