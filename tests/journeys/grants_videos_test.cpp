@@ -153,33 +153,39 @@ TEST_F(VideoGrants, ThePowerupRefillVideoIsSavedOnceWithItsCount) {
   }
 }
 
-/// A book bought on the premium page: the price, the unlock and its flag are on disk together
+/// A book bought with keys or money: the price, the unlock and its flag are on disk together
 /// before the popup closes, the book is fetched or analytics hear of it.
 class PaidBookGrants : public VideoGrants {};
 
 TEST_F(PaidBookGrants, ABookBoughtWithKeysOrMoneyKeepsItsPriceAndItsUnlockTogether) {
   constexpr int StepsOfASave = 8;
   struct Case {
-    const char* book;
+    const char* tab;
+    const char* card;
     const char* balanceKey;
     int price;
     const char* unlockKey;
   };
+  // The premium page's cards for keys and for money, and the home page's card for keys.
   for (const Case& each : {
-           Case{"book_premium_1", "currency_key", 10, "premium_unlocked_1"},
-           Case{"book_premium_3", "currency_money", 5000, "premium_unlocked_3"},
+           Case{"premiumPageTabIndicator", "premiumPage/book_premium_1", "currency_key", 10,
+                "premium_unlocked_1"},
+           Case{"premiumPageTabIndicator", "premiumPage/book_premium_3", "currency_money", 5000,
+                "premium_unlocked_3"},
+           Case{"homePremiumModePageTabIndicator", "pageHomePremium/book_premium_4", "currency_key",
+                10, "premium_unlocked_4"},
        }) {
     for (int step = 0; step <= StepsOfASave; ++step) {
-      const auto where = [&] { return fmt::format("{}, killed at step {}", each.book, step); };
-      OnPage("premiumPageTabIndicator");
+      const auto where = [&] { return fmt::format("{}, killed at step {}", each.card, step); };
+      OnPage(each.tab);
       if (std::string_view(each.balanceKey) == "currency_money") {
         Do({"set currency_money 6000", "pause"});
         Kill();
         Launch(PremiumRoad());
-        Do({"ready", "step 2", "tap premiumPageTabIndicator", "step 2"});
+        Do({"ready", "step 2", fmt::format("tap {}", each.tab), "step 2"});
       }
       const std::string before = Get(each.balanceKey).value();
-      Do({fmt::format("tap premiumPage/{}/buttonSelect", each.book), "step 1"});
+      Do({fmt::format("tap {}/buttonSelect", each.card), "step 1"});
       if (step > 0) Do("service disk kill:" + std::to_string(step));
       Try("tap PremiumConfirmationPopup/purchaseButton");
       if (step == 0) {
