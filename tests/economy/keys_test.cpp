@@ -2,6 +2,7 @@
 #include "economy/keys/keys_convert_ui_controller.h"
 #include "economy/reward_library.h"
 #include "economy/rows/reward_pop_up.h"
+#include "shell/tib_controller.h"
 #include "support/overlay_taps.h"
 #include "support/screen_test.h"
 
@@ -40,6 +41,30 @@ TEST_F(Keys, TheOfferIsTheSmallestPackThatCoversAndClosesOnceBought) {
   RunSeconds(1);
   EXPECT_EQ(UserData::Keys(), keys + 100);
   EXPECT_FALSE(offer->IsShowing());
+}
+
+// The whole balance and the power-ups it buys are on disk before the screen lists them.
+TEST_F(Keys, TheConversionIsOnDiskBeforeItsRowsShow) {
+  const auto saved = [this](const std::string& key) {
+    const auto store = SecurePrefs::DeserializeToDictionary(files.Read(files.DataPath("save.dat")));
+    return store.contains(key) ? std::stoi(store.at(key)) : 0;
+  };
+  UserData::AddKeys(40 - UserData::Keys());
+  TibController::Instance()->SaveProgress();
+  const int hints = saved("powerupsHint"), compasses = saved("powerupsCompass");
+  const auto screen = KeysConvertUIController::Instance();
+  Node& rows = ui::PartOf(screen->GetNode(), "rewardContainer");
+  std::vector<size_t> rowsAtSaves;
+  TibController::Instance()->onProgressSaved.ConnectUnowned(
+      [&] { rowsAtSaves.push_back(rows.Children().size()); });
+
+  screen->Show();
+  RunSeconds(1);
+  EXPECT_EQ(rowsAtSaves, std::vector<size_t>{0});
+  EXPECT_EQ(rows.Children().size(), 2u);
+  EXPECT_EQ(saved("currency_key"), 0);
+  EXPECT_EQ(saved("powerupsHint"), hints + 1);
+  EXPECT_EQ(saved("powerupsCompass"), compasses + 1);
 }
 
 TEST_F(Keys, TheDailyPopupClaimsOnlyWhatItsVideoAdds) {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/save/save_key.h"
 #include "core/save/secure_prefs.h"
 #include "engine/ui/controls/button.h"
 #include "menus/books/book_ui.h"
 #include "shell/app_controller.h"
-#include "shell/tib_controller.h"
 
 namespace peel {
 namespace {
@@ -37,8 +37,12 @@ std::vector<int> NormalLevelsUnlocker::LevelsUnlockedViaRV() const {
 
 void NormalLevelsUnlocker::UnlockLevel(int levelNumber) const {
   if (!IsUnlockable(levelNumber)) return;
-  SecurePrefs::SetBool(SaveKey(PrefsNormalUnlockedRV, levelNumber), true);
-  TibController::Instance()->SaveProgress();
+  // Inside the video's grant, the flag goes into its save with the video's count.
+  Grant("the video unlock of book " + std::to_string(levelNumber))
+      .Give([levelNumber] {
+        SecurePrefs::SetBool(SaveKey(PrefsNormalUnlockedRV, levelNumber), true);
+      })
+      .Commit();
 }
 
 void NormalLevelsUnlocker::SetupNormalLevelsUnlockerUI(
@@ -58,7 +62,9 @@ void NormalLevelUnlockerUI::UnlockLevel() {
   AppController::Instance()->ShowRewardedAd(
       Placement, {this, [this] {
                     NormalLevelsUnlocker::Instance()->UnlockLevel(card->LevelNumber());
-                    card->ForceUnlock();
+                    Grant::AfterCommit([shown = card] {
+                      if (shown) shown->ForceUnlock();
+                    });
                     return UserData::GetAccumulatedRewards(Placement);
                   }});
 }

@@ -5,6 +5,7 @@
 #include "menus/premium/premium_page_controller.h"
 #include "menus/tabs/menu_page.h"
 #include "platform/live_ops.h"
+#include "shell/tib_controller.h"
 #include "store/collection_event/collection_event_popup.h"
 #include "store/collection_event/collection_event_progression_ui.h"
 #include "store/live_ops/balancy_manager.h"
@@ -45,6 +46,13 @@ class PremiumTest : public BookCardsTest {
   }
 
   void Buy() { Tap(Part(Popup("PremiumChestConfirmationPopup"), "purchaseButton"), 4); }
+
+  /// A value of the save as the next launch would read it.
+  int Saved(const std::string& key) {
+    const auto saved = SecurePrefs::DeserializeToDictionary(files.Read(files.DataPath("save.dat")));
+    return saved.contains(key) ? std::stoi(saved.at(key)) : 0;
+  }
+  int SavedPowerups() { return Saved("powerupsHint") + Saved("powerupsCompass"); }
 
   /// The kinds of the list's shown tiles and cards in order, each run of one kind once.
   static std::vector<std::string> PaidList() {
@@ -88,6 +96,44 @@ TEST_F(PremiumTest, TheChestTakesItsExactPriceAndItsVideoDoublesOnce) {
   EXPECT_FALSE(Shows(popup, "doubleClaimButton"));
   Tap(Part(popup, "collectButton"));
   EXPECT_TRUE(IsTappable(Menu().buttonSettings->GetNode()));
+}
+
+// The keys, the prize and its doubling are on disk before the chest opens, before analytics hear of
+// it, and before the cells show the doubled prize.
+TEST_F(PremiumTest, TheChestAndItsDoublingAreOnDiskBeforeTheyShow) {
+  AskForChest(5);
+  const int before = UserData::TotalPowerup();
+  const auto reports = [this] {
+    int count = 0;
+    for (const JsonReader& event : Journaled("analytics", "economy_event")) {
+      count += event["purchase_name"].Text() == "premium_chest";
+    }
+    return count;
+  };
+  Node& popup = Popup("PremiumChestPopup");
+  std::vector<std::string> atSaves;
+  TibController::Instance()->onProgressSaved.ConnectUnowned([&] {
+    atSaves.push_back(fmt::format("{} reports, chest {}, {}", reports(),
+                                  Shows(popup, "chest") ? "open" : "closed",
+                                  TextOf(popup, "quantityText")));
+  });
+
+  Buy();
+  const int prize = UserData::TotalPowerup() - before;
+  ASSERT_FALSE(atSaves.empty()) << "the purchase was never saved";
+  EXPECT_EQ(atSaves.front(), "0 reports, chest closed, ");
+  EXPECT_EQ(Saved("currency_key"), 5);
+  EXPECT_EQ(SavedPowerups(), before + prize);
+  EXPECT_EQ(reports(), 1);
+
+  atSaves.clear();
+  const std::string first = TextOf(popup, "quantityText");
+  Tap(Part(popup, "doubleClaimButton"), 7);
+  ASSERT_FALSE(atSaves.empty()) << "the doubling was never saved";
+  EXPECT_EQ(atSaves.front(), "1 reports, chest closed, " + first);
+  EXPECT_NE(TextOf(popup, "quantityText"), first);
+  EXPECT_EQ(SavedPowerups(), before + 2 * prize);
+  EXPECT_EQ(Saved("rewardedCount"), 1);
 }
 
 TEST_F(PremiumTest, ThreeKeysShortOpensTheOfferAndSpendsNothing) {

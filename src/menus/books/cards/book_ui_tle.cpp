@@ -1,6 +1,7 @@
 #include "menus/books/cards/book_ui_tle.h"
 
 #include "core/kit/kit.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "engine/routine/waits.h"
 #include "events/event_controller_helper.h"
@@ -177,13 +178,21 @@ void BookUITLE::PurchaseUsingIAP() {
   IAPManager::Instance()->Purchase(StoreID(), PurchaseLocation);
 }
 
+// The store's delivery is a grant: the unlock goes into its save, and the popup, the library, the
+// download and the tile follow that save.
 void BookUITLE::UnlockLevel(const std::string& productId) {
   if (productId != StoreID()) return;
-  if (const auto confirmation = PremiumConfirmationUIController::Instance()) confirmation->Hide();
   UserData::UnlockEventLevel(LevelNumber());
-  if (const auto library = LibraryPageModeUIController::Instance()) {
-    library->RefreshTLE1000BookSettings();
-  }
+  Grant::AfterCommit([tile = Ref<BookUITLE>(this)] {
+    if (const auto confirmation = PremiumConfirmationUIController::Instance()) confirmation->Hide();
+    if (const auto library = LibraryPageModeUIController::Instance()) {
+      library->RefreshTLE1000BookSettings();
+    }
+    if (tile) tile->ShowUnlocked();
+  });
+}
+
+void BookUITLE::ShowUnlocked() {
   if (!IsInitialized()) return;
   isLocked = false;
   SetInteractable(IsCached());

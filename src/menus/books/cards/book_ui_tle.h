@@ -42,6 +42,7 @@ class BookUITLE : public BookUI {
 
   /// After the store has granted any non-consumable.
   void UnlockLevel(const std::string& productId);
+  void ShowUnlocked();
   void PlayLevel();
   /// Empties this year's board first.
   void ReplayLevel();

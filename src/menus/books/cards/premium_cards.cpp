@@ -74,17 +74,34 @@ void PaidBookUI::PurchaseUsingKeys(std::string_view itemType) {
     KeypacksOfferPopupUI::Instance()->Show(price - UserData::Keys());
     return;
   }
-  Confirmation().Hide();
-  Unlock();
-  UserData::ConsumeKeys(price);
-  ReportPurchase(UserData::GetAccumulatedConsumedKeys(), itemType);
+  Buy(Currency::Keys, price, itemType);
 }
 
-void PaidBookUI::ReportPurchase(AnalyticsProduct spent, std::string_view itemType) const {
+// The price, the unlock and its flag reach the disk in one save; the popup closes, the book is
+// fetched and analytics hear of it only after that.
+void PaidBookUI::Buy(Currency currency, int price, std::string_view itemType) {
+  const bool isMoney = currency == Currency::Money;
+  Grant(fmt::format("the book {}", Metadata().title))
+      .Unless(!isLocked)
+      .Take(currency, price)
+      .Give([this] { Unlock(); })
+      .Then([title = Metadata().title, type = std::string(itemType), isMoney] {
+        if (const auto confirmation = PremiumConfirmationUIController::Instance()) {
+          confirmation->Hide();
+        }
+        ReportPurchase(isMoney ? UserData::GetAccumulatedConsumedMoney()
+                               : UserData::GetAccumulatedConsumedKeys(),
+                       title, type);
+      })
+      .Commit();
+}
+
+void PaidBookUI::ReportPurchase(AnalyticsProduct spent, const std::string& title,
+                                std::string_view itemType) {
   EconomyReport report;
   report.purchaseName = PremiumLevel;
   report.spentProducts = std::move(spent);
-  report.receivedProducts.items = {{Metadata().title, std::string(itemType), 1}};
+  report.receivedProducts.items = {{title, std::string(itemType), 1}};
   OrvoAnalytics::EconomyEvent(report);
 }
 
@@ -166,16 +183,25 @@ void BookUIPremium::TryUnlockLevel() {
   }
 }
 
+// The store's delivery is a grant: the unlock goes into its save, and the popup closes after it.
 void BookUIPremium::UnlockLevelIAP(const std::string& productId) {
   if (productId != StoreId()) return;
-  Confirmation().Hide();
+  Grant::AfterCommit([] {
+    if (const auto confirmation = PremiumConfirmationUIController::Instance()) {
+      confirmation->Hide();
+    }
+  });
   Unlock();
 }
 
 void BookUIPremium::Unlock() {
   UserData::UnlockPremiumLevel(LevelNumber());
-  DownloadController::Instance()->ForceCheckForDownload(LevelMode::Premium);
-  ForceUnlock();
+  Grant::AfterCommit([card = Ref<BookUIPremium>(this)] {
+    if (const auto downloads = DownloadController::Instance()) {
+      downloads->ForceCheckForDownload(LevelMode::Premium);
+    }
+    if (card) card->ForceUnlock();
+  });
 }
 
 // ---- The premium page's card
@@ -259,10 +285,7 @@ void BookUIPremiumPage::PurchaseUsingMoney() {
     Confirmation().Hide();
     return;
   }
-  Confirmation().Hide();
-  Unlock();
-  UserData::ConsumeMoney(price);
-  ReportPurchase(UserData::GetAccumulatedConsumedMoney(), GetLevelMode());
+  Buy(Currency::Money, Price(), GetLevelMode());
 }
 
 void BookUIPremiumPage::RedirectToShop() {
@@ -289,7 +312,9 @@ void BookUIPremiumPage::CountVideo() {
   if (watched >= Metadata().minRvCountInPremiumPage) {
     Unlock();
   } else {
-    UpdateUI();
+    Grant::AfterCommit([card = Ref<BookUIPremiumPage>(this)] {
+      if (card) card->UpdateUI();
+    });
   }
 }
 
@@ -299,11 +324,13 @@ void BookUIPremiumPage::Unlock() {
   if (bookMode == LevelMode::Member) UserData::UnlockMemberOnlyLevel(LevelNumber(), true);
   if (bookMode == LevelMode::Vip) UserData::UnlockVipLevel(LevelNumber());
   isLocked = IsLevelLocked();
-  // Inside a grant (a video's), the bundle service hears of the unlock once it is on disk.
+  // Inside a grant (a purchase's or a video's), the bundle service and the card hear of the
+  // unlock once it is on disk.
   Grant::AfterCommit([card = Ref<BookUIPremiumPage>(this)] {
-    if (card) card->Download();
+    if (!card) return;
+    card->Download();
+    card->UpdateUI();
   });
-  UpdateUI();
 }
 
 void BookUIPremiumPage::Download() const {

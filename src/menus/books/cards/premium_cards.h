@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/player/grant.h"
 #include "menus/books/book_ui.h"
 
 namespace peel {
@@ -25,7 +26,8 @@ class PaidBookUI : public BookUI {
 
   static bool AreNewPricesOn();
   virtual int Price() const;
-  /// Records the unlock, and has the book fetched.
+  /// Records the unlock; the book is fetched and shown open after the save of the grant that
+  /// unlocks it.
   virtual void Unlock() = 0;
 
   std::string StoreId() const;
@@ -34,7 +36,10 @@ class PaidBookUI : public BookUI {
   void AskToUnlock(std::string priceLabel, Callback<> onPurchase, bool isViaMoney = false) const;
   /// With too few keys it opens the key offer over the question, and spends nothing.
   void PurchaseUsingKeys(std::string_view itemType);
-  void ReportPurchase(AnalyticsProduct spent, std::string_view itemType) const;
+  /// Takes the price and unlocks the book as one grant; nothing for a book already open.
+  void Buy(Currency currency, int price, std::string_view itemType);
+  static void ReportPurchase(AnalyticsProduct spent, const std::string& title,
+                             std::string_view itemType);
 
   Ref<Node> imageButtonPurchase;
   Ref<Text> keyAmountText;
