@@ -87,19 +87,20 @@ TEST_F(GrantTest, AShortBalanceOrAGivenMarkRefusesTheWholeGrant) {
 }
 
 TEST_F(GrantTest, AGrantInsideAnotherJoinsItsSaveAndItsNoticesFollowThatSave) {
-  const auto nested = [this](std::string name) {
+  const auto commitNested = [this](std::string name) {
     return Grant(name)
         .Give([this, name] {
           SecurePrefs::SetBool(name, true);
           EXPECT_TRUE(Grant::IsGiving());
           Grant::AfterCommit([this, name] { events.push_back(name + " told"); });
         })
-        .Then([this, name] { events.push_back(name + " shown"); });
+        .Then([this, name] { events.push_back(name + " shown"); })
+        .Commit();
   };
   ASSERT_TRUE(Grant("the delivery")
                   .Give([&] {
-                    EXPECT_TRUE(nested("first").Commit());
-                    EXPECT_TRUE(nested("second").Commit());
+                    EXPECT_TRUE(commitNested("first"));
+                    EXPECT_TRUE(commitNested("second"));
                     EXPECT_EQ(events, std::vector<std::string>{}) << "nobody hears before the save";
                   })
                   .Then([this] { events.push_back("delivered"); })
