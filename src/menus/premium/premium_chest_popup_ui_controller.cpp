@@ -88,9 +88,12 @@ void PremiumChestPopupUIController::OnWake() {
   view.doublePrizeButton->onFinishedWatchingAd.Connect(this, &Self::OnDoublePrize);
 }
 
-void PremiumChestPopupUIController::Show() {
+void PremiumChestPopupUIController::GivePrizes() {
   prizes = contents.Roll(Random::Shared());
   GrantPrizes();
+}
+
+void PremiumChestPopupUIController::Show() {
   view.popup->buttonClose->SetActive(false);
   view.collectShineEffect->Play();
   RestartRoutine(opening, OpenRoutine());

@@ -38,6 +38,8 @@ class PremiumChestPopupUIController : public SceneSingleton<PremiumChestPopupUIC
   PremiumChestPopupUIController(View view, const PremiumChest& contents)
       : view(std::move(view)), contents(contents) {}
 
+  /// Draws the chest's prizes and gives them; Show opens the chest on them once they are saved.
+  void GivePrizes();
   void Show();
   void Hide();
   void OnDoublePrize();

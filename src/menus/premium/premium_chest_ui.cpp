@@ -5,6 +5,7 @@
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
 #include "core/kit/parts/scale_to_fit.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "economy/keys/keypacks_offer_popup_ui.h"
 #include "menus/books/book_view.h"
@@ -60,9 +61,15 @@ void PremiumChestUI::TryPurchasePremiumChest() const {
     KeypacksOfferPopupUI::Instance()->Show(chestPrice - UserData::Keys());
     return;
   }
-  UserData::ConsumeKeys(chestPrice);
-  PremiumChestPopupUIController::Instance()->Show();
-  PremiumChestConfirmationUIController::Instance()->HideImmediately();
+  // The keys and the prizes are saved together before the chest opens.
+  Grant("the premium chest")
+      .Take(Currency::Keys, chestPrice)
+      .Give([] { PremiumChestPopupUIController::Instance()->GivePrizes(); })
+      .Then([] {
+        PremiumChestPopupUIController::Instance()->Show();
+        PremiumChestConfirmationUIController::Instance()->HideImmediately();
+      })
+      .Commit();
 }
 
 }  // namespace peel
