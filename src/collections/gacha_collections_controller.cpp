@@ -1,10 +1,13 @@
 #include "collections/gacha_collections_controller.h"
 
+#include <fmt/format.h>
+
 #include "collections/city/building_controller.h"
 #include "collections/packs/gacha_pack.h"
 #include "collections/packs/gacha_reward_popup_ui_controller.h"
 #include "collections/packs/held_counters.h"
 #include "collections/packs/pack_roll.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "economy/reward_library.h"
 #include "engine/base/random.h"
@@ -116,29 +119,41 @@ void GachaCollectionsController::DeleteAccount() {
 
 void GachaCollectionsController::GivePack(const GachaPack& pack, Callback<> onPopupHide,
                                           bool isSilent, bool isFromCityLevelCompletion) {
-  HoldCountersForPack(isSilent);
-  const PackRoll roll =
-      RollPack(pack, *this, CircumstancesNow(isFromCityLevelCompletion), Random::Shared());
-  RewardList additionalRewards{roll.money};
-  Claim(*roll.money, isSilent);
-  std::vector<GachaCard> cards;
-  for (const CardCollectionSO* card : roll.cards) cards.push_back(CreditCard(*card, isSilent));
-  if (roll.bonus) {
-    Claim(*roll.bonus, isSilent);
-    additionalRewards.push_back(roll.bonus);
-  }
-  Save();
-  OnGivePack.Raise();
-  OnCardCollectionChange.Raise();
-
-  const auto onHide = [isSilent, onPopupHide] {
-    ReleaseCountersAfterPack(isSilent);
-    onPopupHide();
+  // What the draw gave, filled as the pack is given and shown once it is on disk.
+  struct Draw {
+    std::vector<GachaCard> cards;
+    RewardList additionalRewards;
   };
-  // A purchase may be completed between two scenes, when there is nowhere to open it.
-  const auto popup = GachaRewardPopupUIController::Instance();
-  if (!popup) return onHide();
-  popup->Show(pack, cards, additionalRewards, {this, onHide});
+  const auto draw = std::make_shared<Draw>();
+  Grant(fmt::format("a {} card pack", pack.packName))
+      .Give([&] {
+        HoldCountersForPack(isSilent);
+        const PackRoll roll =
+            RollPack(pack, *this, CircumstancesNow(isFromCityLevelCompletion), Random::Shared());
+        draw->additionalRewards.push_back(roll.money);
+        Claim(*roll.money, isSilent);
+        for (const CardCollectionSO* card : roll.cards) {
+          draw->cards.push_back(CreditCard(*card, isSilent));
+        }
+        if (roll.bonus) {
+          Claim(*roll.bonus, isSilent);
+          draw->additionalRewards.push_back(roll.bonus);
+        }
+        Save();
+      })
+      .Then([this, kind = &pack, draw, onPopupHide, isSilent] {
+        OnGivePack.Raise();
+        OnCardCollectionChange.Raise();
+        const auto onHide = [isSilent, onPopupHide] {
+          ReleaseCountersAfterPack(isSilent);
+          onPopupHide();
+        };
+        // A purchase may be completed between two scenes, when there is nowhere to open it.
+        const auto popup = GachaRewardPopupUIController::Instance();
+        if (!popup) return onHide();
+        popup->Show(*kind, draw->cards, draw->additionalRewards, {this, onHide});
+      })
+      .Commit();
 }
 
 GachaCard GachaCollectionsController::CreditCard(const CardCollectionSO& card, bool isSilent) {
@@ -155,12 +170,15 @@ GachaCard GachaCollectionsController::CreditCard(const CardCollectionSO& card, b
 }
 
 bool GachaCollectionsController::TryBuyPack(const GachaPack& pack, Callback<> onPopupHide) {
-  if (UserData::Keys() < pack.keysPrice) return false;
-  UserData::ConsumeKeys(pack.keysPrice);
-  GivePack(pack, std::move(onPopupHide));
-  ReportExchange(std::string(pack.packName), UserData::GetAccumulatedConsumedKeys(),
-                 InGameUIController::Instance() ? "ingame_shop" : "menu_shop");
-  return true;
+  std::string location = InGameUIController::Instance() ? "ingame_shop" : "menu_shop";
+  // The pack's own grant joins this one, so the keys and the cards are saved together.
+  return Grant(fmt::format("the purchase of a {} card pack", pack.packName))
+      .Take(Currency::Keys, pack.keysPrice)
+      .Give([&] { GivePack(pack, std::move(onPopupHide)); })
+      .Then([name = std::string(pack.packName), location = std::move(location)] {
+        ReportExchange(name, UserData::GetAccumulatedConsumedKeys(), location);
+      })
+      .Commit();
 }
 
 // ---- Souvenirs
@@ -213,8 +231,10 @@ int GachaCollectionsController::AutoConvertSpecialItem(int64_t level,
   for (RewardPtr reward; ConvertToSpecialItem(level, reward); ++count) {
     if (reward) MergeByIcon(compensatedRewards, reward);
   }
-  ReportExchange(GetGachaConfig(level).specialItemSO.displayName,
-                 UserData::GetAccumulatedConsumedGachaCards(true), "popup_convert_souvenir");
+  Grant::AfterCommit([name = GetGachaConfig(level).specialItemSO.displayName] {
+    ReportExchange(name, UserData::GetAccumulatedConsumedGachaCards(true),
+                   "popup_convert_souvenir");
+  });
   return count;
 }
 
@@ -222,19 +242,26 @@ void GachaCollectionsController::UpgradeSpecialItem(int64_t level) {
   if (!CanUpgradeSpecialItem(level)) return;
   SpecialItem& item = *GetSpecialItemInstance(level);
   const SpecialItem::UpgradeConfig cost = item.UpgradeConfiguration();
-  ItemData& entry = *FindCollectedSpecialItem(item.data.id);
-  ++entry.level;
-  entry.upgradeQuantity -= cost.requiredQuantity;
-  UserData::ConsumeMoney(cost.price);
-  UserData::ConsumeSpecialItem(item.data.displayName, cost.requiredQuantity);
-  UserData::AddSpecialItem(item.data.displayName);
-  item.Upgrade();
-  Save();
-  ReportExchange("upgrade_" + item.data.displayName,
-                 UserData::GetAccumulatedConsumedProductToUpgradeSpecialItems(),
-                 "popup_city_cards");
-  OnSpecialItemUpgrade.Raise();
-  OnCardCollectionChange.Raise();
+  // The money and the points it takes, and the level it gives, are saved together.
+  Grant("an upgrade of " + item.data.displayName)
+      .Take(Currency::Money, cost.price)
+      .Give([&] {
+        ItemData& entry = *FindCollectedSpecialItem(item.data.id);
+        ++entry.level;
+        entry.upgradeQuantity -= cost.requiredQuantity;
+        UserData::ConsumeSpecialItem(item.data.displayName, cost.requiredQuantity);
+        UserData::AddSpecialItem(item.data.displayName);
+        item.Upgrade();
+        Save();
+      })
+      .Then([this, name = item.data.displayName] {
+        ReportExchange("upgrade_" + name,
+                       UserData::GetAccumulatedConsumedProductToUpgradeSpecialItems(),
+                       "popup_city_cards");
+        OnSpecialItemUpgrade.Raise();
+        OnCardCollectionChange.Raise();
+      })
+      .Commit();
 }
 
 }  // namespace peel

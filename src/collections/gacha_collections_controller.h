@@ -33,11 +33,13 @@ class GachaCollectionsController : public SceneSingleton<GachaCollectionsControl
 
   // ---- Packs
 
-  /// Draws and credits a pack at once, then has the player open it. `isSilent` leaves the money and
-  /// key counters alone.
+  /// Draws and credits a pack as one grant, then has the player open it: the cards, money and bonus
+  /// are on disk before the popup opens. Given inside another grant it joins that grant's save, and
+  /// the popup follows that save. `isSilent` leaves the money and key counters alone.
   void GivePack(const GachaPack& pack, Callback<> onPopupHide = {}, bool isSilent = false,
                 bool isFromCityLevelCompletion = false);
-  /// False, and nothing changes, when the player has too few keys.
+  /// False, and nothing changes, when the player has too few keys. The keys and the pack are saved
+  /// together, and the purchase is reported after that save.
   bool TryBuyPack(const GachaPack& pack, Callback<> onPopupHide = {});
 
   // ---- Souvenirs

@@ -8,6 +8,7 @@
 #include "core/effects/sparkles.h"
 #include "core/interaction/vibration_controller.h"
 #include "core/kit/kit.h"
+#include "core/player/grant.h"
 #include "economy/popup/popup_prize_ui.h"
 #include "engine/tween/tween_graphics.h"
 #include "engine/tween/tweens.h"
@@ -164,11 +165,16 @@ void GachaConvertSpecialItemPopupUIController::Merge() {
   if (!isShowing || hasMerged) return;
   hasMerged = true;
   RewardList compensatedRewards;
-  const int count =
-      GachaCollectionsController::Instance()->AutoConvertSpecialItem(level, compensatedRewards);
+  int count = 0;
   // What a set pays in place of a souvenir at its top level is the player's as soon as it is
-  // assembled; the animation only shows it.
-  for (const RewardPtr& reward : compensatedRewards) reward->Claim();
+  // assembled, in the same save as the cards it took; the animation only shows it.
+  Grant("the assembly of a souvenir")
+      .Give([&] {
+        count = GachaCollectionsController::Instance()->AutoConvertSpecialItem(level,
+                                                                               compensatedRewards);
+        for (const RewardPtr& reward : compensatedRewards) reward->Claim();
+      })
+      .Commit();
   view.buttonAssemble->SetInteractable(false);
   TweenShortcuts::FlyOut(view.buttonAssemble, TweenDirection::Down, 1);
   TweenShortcuts::FlyOut(view.rectBoardMergeTop, TweenDirection::Up, 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "collections/city/building_controller.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "engine/ui/canvas.h"
 #include "shell/sound_controller.h"
@@ -61,19 +62,24 @@ bool StickerBuilding::CanUpgrade() const {
 void StickerBuilding::Upgrade() {
   if (!CanUpgrade()) return;
   const int cost = GetNextStickerUpgrade()->cost;
-  ++stickerLevelIndex;
-  onLevelChanged.Raise();
-  onUpgraded.Raise();
-  UserData::AddBadges(1, true);
-  UserData::ConsumeMoney(BigInteger(cost), false);
-  const Ref<BuildingController> city = BuildingController::Instance();
-  if (city) city->OnStickerUpgrade.Raise(*this);
-  if (!IsMaxLevel()) {
-    SoundController::PlayUpgradeSFX_Building();
-    return;
-  }
-  if (city) city->OnStickerAchievedMaxLevel(*this);
-  SoundController::PlayUpgradeFinalSFX_Building();
+  // The money, the new level and what the top level pays are saved together, before anyone
+  // reports the upgrade or opens what it paid.
+  Grant("a building's upgrade")
+      .Take(Currency::Money, BigInteger(cost))
+      .Give([this] {
+        ++stickerLevelIndex;
+        onLevelChanged.Raise();
+        onUpgraded.Raise();
+        UserData::AddBadges(1, true);
+        const Ref<BuildingController> city = BuildingController::Instance();
+        if (city) city->OnStickerUpgrade.Raise(*this);
+        if (city && IsMaxLevel()) city->OnStickerAchievedMaxLevel(*this);
+      })
+      .Then([isMax = stickerLevelIndex + 1 >= static_cast<int>(StickerUpgrades().size()) - 1] {
+        isMax ? SoundController::PlayUpgradeFinalSFX_Building()
+              : SoundController::PlayUpgradeSFX_Building();
+      })
+      .Commit();
 }
 
 void StickerBuilding::SetToMaxLevel() {

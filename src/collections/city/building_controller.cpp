@@ -11,6 +11,7 @@
 #include "core/levels/level.h"
 #include "core/levels/level_metadata.h"
 #include "core/levels/level_mode.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
 #include "economy/popup/reward_popup_controller.h"
@@ -24,7 +25,6 @@
 #include "puzzle/game_controller.h"
 #include "shell/loading/loading_controller.h"
 #include "shell/sound_controller.h"
-#include "shell/tib_controller.h"
 #include "store/live_ops/balancy_manager.h"
 #include "store/shop/shop_ui_controller.h"
 
@@ -296,15 +296,17 @@ void BuildingController::OnUpgradeSticker(StickerBuilding& building) {
   SaveBuildingInfo();
   const int index = building.StickerLevelIndex();
   const int last = static_cast<int>(building.StickerUpgrades().size()) - 1;
-  // The top level is reported by OnStickerAchievedMaxLevel.
-  if (index == 0) {
-    CityMissions::BuildingStarted(building.BaseSprite());
-  } else if (index < last) {
-    CityMissions::BuildingStep(building.BaseSprite(), index + 1);
-  }
   const bool isLesson =
       IsLinearFTUE() && currentLevel == 1 && FTUEStickerBuilding().Get() == &building;
-  if (index < last && !isLesson) UserData::GetAccumulatedConsumedMoney();
+  // Reported once the upgrade is on disk. The top level is reported by OnStickerAchievedMaxLevel.
+  Grant::AfterCommit([index, last, isLesson, sprite = building.BaseSprite()] {
+    if (index == 0) {
+      CityMissions::BuildingStarted(sprite);
+    } else if (index < last) {
+      CityMissions::BuildingStep(sprite, index + 1);
+    }
+    if (index < last && !isLesson) UserData::GetAccumulatedConsumedMoney();
+  });
 }
 
 void BuildingController::OnStickerAchievedMaxLevel(StickerBuilding& building) {
@@ -339,13 +341,14 @@ void BuildingController::PayBuildingReward() {
       RewardPopupOptions options({reward});
       options.OnHideComplete = Callback<bool>(this, [this](bool) { CheckHasWin(); });
       RewardPopupController::Instance()->Show(options);
-      CityMissions::MaxUpgradeEconomy("city_max_upgrade");
+      Grant::AfterCommit([] { CityMissions::MaxUpgradeEconomy("city_max_upgrade"); });
       return;
     }
   }
   GachaCollectionsController::Instance()->GivePack(pack->PackType(),
                                                    Callback<>(this, [this] { CheckHasWin(); }));
-  CityMissions::MaxUpgradeEconomy(pack->PackType().packName);
+  Grant::AfterCommit(
+      [name = std::string(pack->PackType().packName)] { CityMissions::MaxUpgradeEconomy(name); });
 }
 
 // ---- Completion
@@ -357,7 +360,11 @@ void BuildingController::CheckHasWin() {
 void BuildingController::OnWin() {
   Level::Complete(LevelMode::Building, currentLevel, 1, 0);
   isRewardShowing = true;
-  OnShowCompletionReward.Raise(PollRewards());
+  // The gift box opens once the upgrade that finished the city is on disk.
+  Grant::AfterCommit([rewards = PollRewards()] {
+    if (const Ref<BuildingController> city = Instance())
+      city->OnShowCompletionReward.Raise(rewards);
+  });
 }
 
 RewardList BuildingController::PollRewards() const {
@@ -372,14 +379,20 @@ RewardList BuildingController::PollRewards() const {
 }
 
 void BuildingController::ClaimReward() {
-  buildingInfo.completedLevel = currentLevel;
-  buildingInfo.stickerLevelIndexList.clear();
-  buildingInfo.claimedCompletedLevelReward = currentLevel;
-  UserData::SaveLevelBuilding(buildingInfo);
-  OnRewardClaimed.Raise();
-  TibController::Instance()->SaveProgress();
-  CityMissions::CityCompleted(metadata ? metadata->title : std::string());
-  SetHasEnteredLevelPreviously(false);
+  // Inside the grant of the gift box's goods, the claimed city joins their save.
+  Grant("the city's completion reward")
+      .Give([this] {
+        buildingInfo.completedLevel = currentLevel;
+        buildingInfo.stickerLevelIndexList.clear();
+        buildingInfo.claimedCompletedLevelReward = currentLevel;
+        UserData::SaveLevelBuilding(buildingInfo);
+        OnRewardClaimed.Raise();
+        SetHasEnteredLevelPreviously(false);
+      })
+      .Then([title = metadata ? metadata->title : std::string()] {
+        CityMissions::CityCompleted(title);
+      })
+      .Commit();
 }
 
 void BuildingController::OnFinishedShowReward_Reload() {

@@ -5,6 +5,7 @@
 #include "collections/city/building_money_controller.h"
 #include "collections/gacha_collections_controller.h"
 #include "collections/offline/offline_earning_popup_ui_controller.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
 #include "economy/counters/money_currency_ui_controller.h"
@@ -98,20 +99,28 @@ void OfflineEarningController::TryClaim() {
                        static_cast<int64_t>(perk.moneyAmountPerMinute);
   const BigInteger amount = city->GetShopMoneyCalculatedFromNewBaseAmount(base);
   canClaim = true;
-  popup->Show(offlineSeconds, amount, perk.offlineMinute * 60,
-              {this,
-               [this, amount] {
-                 RewardSO::Multiply(*RewardLibrary::Money(), amount)->Claim();
-                 OnCollect();
-               }},
-              Callback<>::Unowned([] { MoneyCurrencyUIController::PauseUpdateUI = false; }));
+  popup->Show(
+      offlineSeconds, amount, perk.offlineMinute * 60,
+      {this,
+       [this, amount] {
+         // The money and the new start of the offline time are saved together.
+         Grant("the offline money")
+             .Give([this, amount] {
+               RewardSO::Multiply(*RewardLibrary::Money(), amount)->Claim();
+               OnCollect();
+             })
+             .Then([] {
+               OrvoAnalytics::ItemCollected(UserData::GetAccumulatedRewards("offline_earning"));
+             })
+             .Commit();
+       }},
+      Callback<>::Unowned([] { MoneyCurrencyUIController::PauseUpdateUI = false; }));
 }
 
 void OfflineEarningController::OnCollect() {
   HasClaimed = true;
   SetIdleDurationSeconds(0);
   canClaim = false;
-  OrvoAnalytics::ItemCollected(UserData::GetAccumulatedRewards("offline_earning"));
 }
 
 void AddOfflineEarningToMain(Node& root) {

@@ -6,8 +6,8 @@
 #include "collections/packs/gacha_pack.h"
 #include "collections/packs/gacha_pack_so.h"
 #include "collections/packs/gacha_reward_popup_ui_controller.h"
+#include "core/player/grant.h"
 #include "core/save/secure_prefs.h"
-#include "shell/tib_controller.h"
 
 namespace peel::OwedPacks {
 namespace {
@@ -42,11 +42,14 @@ void GiveAll() {
   const std::string owed = Owed();
   if (owed.empty()) return;
   // The debt goes and the cards come in the same save.
-  SecurePrefs::SetString(PrefsOwedPacks, owed.substr(1));
-  GachaCollectionsController::Instance()->GivePack(
-      *Kinds[Letters.find(owed.front())],
-      {GachaRewardPopupUIController::Instance().Get(), GiveAll});
-  TibController::Instance()->SaveProgress();
+  Grant("an owed card pack")
+      .Give([&] {
+        SecurePrefs::SetString(PrefsOwedPacks, owed.substr(1));
+        GachaCollectionsController::Instance()->GivePack(
+            *Kinds[Letters.find(owed.front())],
+            {GachaRewardPopupUIController::Instance().Get(), GiveAll});
+      })
+      .Commit();
 }
 
 }  // namespace peel::OwedPacks

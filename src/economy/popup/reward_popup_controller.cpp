@@ -2,6 +2,7 @@
 
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/image_shine_effect.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "economy/gem_icon.h"
 #include "economy/popup/popup_prize_ui.h"
@@ -94,12 +95,17 @@ void RewardPopupController::InitializePrizeItems(const RewardList& newRewards, b
     if (reward.As<RewardMoneySO>() && !bundle) {
       cell.UpdateQuantityTextSizeAndPosition(MoneyFontSize, MoneyTextShift);
     }
-    if (autoClaim) reward.Claim();
   });
   LayOutCells(ColumnsFor(bundle ? bundle->rewards.size() : rewards.size()), rewardScale);
   if (!autoClaim) return;
-  onClaim();
-  TibController::Instance()->SaveProgress();
+  // The prizes and the caller's mark of them are saved together.
+  Grant("the prizes of a popup")
+      .Give([&] {
+        RewardSOExtensions::ForEach(newRewards,
+                                    [](const RewardSO& reward, int) { reward.Claim(); });
+        onClaim();
+      })
+      .Commit();
 }
 
 void RewardPopupController::ShowWithoutMultiplier(const std::vector<ItemWithAmount>& items,

@@ -5,6 +5,7 @@
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/grayscale_modifier.h"
 #include "core/levels/level_mode.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/widgets/bubbles/bubble_ui.h"
 #include "core/widgets/windows/window_manager.h"
@@ -20,7 +21,6 @@
 #include "puzzle/board/book.h"
 #include "puzzle/game_controller.h"
 #include "shell/app_controller.h"
-#include "shell/tib_controller.h"
 
 namespace peel {
 namespace {
@@ -256,14 +256,20 @@ void AdventCalendarUI::PresentOrnament(int index, Callback<> onClaimed) {
 }
 
 void AdventCalendarUI::ClaimToday(Ref<AdventDateUI> cell) {
-  if (UserData::IsAdventClaimed(cell->TimeStamp)) return;
+  const int64_t day = cell->TimeStamp;
+  if (UserData::IsAdventClaimed(day)) return;
   const int index = DrawOrnament();
-  Advent().SaveClaimedDate();
-  UserData::AddClaimedAdventOrnament(index, cell->TimeStamp);
-  TibController::Instance()->SaveProgress();
-  PresentOrnament(index, {this, [this, cell] {
-                            if (cell) OnOrnamentClaimed(*cell, /*isByVideo=*/false);
-                          }});
+  Grant("the advent day's ornament")
+      .Give([index, day] {
+        Advent().SaveClaimedDate();
+        UserData::AddClaimedAdventOrnament(index, day);
+      })
+      .Then([this, index, cell] {
+        PresentOrnament(index, {this, [this, cell] {
+                                  if (cell) OnOrnamentClaimed(*cell, /*isByVideo=*/false);
+                                }});
+      })
+      .Commit();
 }
 
 void AdventCalendarUI::ClaimSkipped(Ref<AdventDateUI> cell) {
@@ -272,12 +278,16 @@ void AdventCalendarUI::ClaimSkipped(Ref<AdventDateUI> cell) {
   AppController::Instance()->PayAfterRewardedAd(
       VideoPlacement, {this, [this, cell] {
                          if (!cell || UserData::IsAdventClaimed(cell->TimeStamp)) return;
+                         const int64_t day = cell->TimeStamp;
                          const int index = DrawOrnament();
-                         UserData::AddClaimedAdventOrnament(index, cell->TimeStamp);
-                         TibController::Instance()->SaveProgress();
-                         PresentOrnament(index, {this, [this, cell] {
-                                                   if (cell) OnOrnamentClaimed(*cell, true);
-                                                 }});
+                         Grant("the advent day's ornament for a video")
+                             .Give([index, day] { UserData::AddClaimedAdventOrnament(index, day); })
+                             .Then([this, index, cell] {
+                               PresentOrnament(index, {this, [this, cell] {
+                                                         if (cell) OnOrnamentClaimed(*cell, true);
+                                                       }});
+                             })
+                             .Commit();
                        }});
 }
 
@@ -350,20 +360,26 @@ void AdventCalendarUI::MilestoneCheckpoint_OnClaim(Ref<MilestoneCheckPointUI> ch
     return;
   }
   // Flag, rewards and file in one step, so that a kill keeps both or neither.
-  UserData::SetAdventMilestoneCheckPointClaimed(id, true);
-  for (const RewardPtr& reward : checkpoint->Rewards()) {
-    if (reward) reward->Claim();
-  }
-  TibController::Instance()->SaveProgress();
-  const SpritePtr picture = checkpoint->SpritePrize();
-  adventRewardPopUpUI->Show(
-      picture, picture ? Prize::Sock : Prize::GiftBox, checkpoint->Rewards(),
-      {this, [this, checkpoint, id] {
-         if (checkpoint) {
-           checkpoint->SetComplete(UserData::IsAdventMilestoneCheckPointClaimed(id));
-         }
-         onCheckpointClaimed.Raise();
-       }});
+  const RewardList rewards = checkpoint->Rewards();
+  Grant("the advent prize " + id)
+      .Give([id, rewards] {
+        UserData::SetAdventMilestoneCheckPointClaimed(id, true);
+        for (const RewardPtr& reward : rewards) {
+          if (reward) reward->Claim();
+        }
+      })
+      .Then([this, checkpoint, id, rewards] {
+        const SpritePtr picture = checkpoint ? checkpoint->SpritePrize() : nullptr;
+        adventRewardPopUpUI->Show(
+            picture, picture ? Prize::Sock : Prize::GiftBox, rewards,
+            {this, [this, checkpoint, id] {
+               if (checkpoint) {
+                 checkpoint->SetComplete(UserData::IsAdventMilestoneCheckPointClaimed(id));
+               }
+               onCheckpointClaimed.Raise();
+             }});
+      })
+      .Commit();
 }
 
 // ---- Lifting the cell to collect above the dimmer

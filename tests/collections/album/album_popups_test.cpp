@@ -19,6 +19,12 @@ constexpr std::string_view EquipPopup = "GachaEquipSpecialItemPopup";
 
 class AlbumPopups : public AlbumTest {
  protected:
+  // The popups' own signals outlive a test, and its counters with them.
+  ~AlbumPopups() override {
+    GachaConvertSpecialItemPopupUIController::OnAssemble.DisconnectAll();
+    GachaConvertSpecialItemPopupUIController::OnCollect.DisconnectAll();
+    GachaUpgradePopupUIController::ButtonNextClick.DisconnectAll();
+  }
   static GachaCityCardsPopupUIController& CityCards() {
     return *GachaCityCardsPopupUIController::Instance();
   }

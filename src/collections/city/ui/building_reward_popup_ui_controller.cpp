@@ -10,6 +10,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/kit/kit.h"
 #include "core/levels/level_metadata.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/tween/tweens.h"
@@ -200,19 +201,27 @@ void BuildingRewardPopupUIController::Payout() {
   view.overlayUI->GetNode().SetActive(false);
   // Everything else has left the screen: the pack popup takes over until the city moves on.
   view.canvas->SetActive(false);
-  GachaCollectionsController::Instance()->GivePack(
-      kind,
-      {this,
-       [this] {
-         onHideComplete(false);
-         GachaRewardPopupUIController::Instance()->ResetSortingOrder();
-       }},
-      false, true);
-  OrvoAnalytics::EconomyEvent({.purchaseName = std::string(kind.packName),
-                               .spentProducts = UserData::GetAccumulatedConsumedMoneyWithoutFlush(),
-                               .receivedProducts = UserData::GetAccumulatedProducts(false),
-                               .purchaseLocation = "level_reward"});
-  onClaim();
+  // The pack and the claimed city reach the disk in one save, before the pack opens.
+  Grant("the city's gift box")
+      .Give([&] {
+        GachaCollectionsController::Instance()->GivePack(
+            kind,
+            {this,
+             [this] {
+               onHideComplete(false);
+               GachaRewardPopupUIController::Instance()->ResetSortingOrder();
+             }},
+            false, true);
+        onClaim();
+      })
+      .Then([name = std::string(kind.packName)] {
+        OrvoAnalytics::EconomyEvent(
+            {.purchaseName = name,
+             .spentProducts = UserData::GetAccumulatedConsumedMoneyWithoutFlush(),
+             .receivedProducts = UserData::GetAccumulatedProducts(false),
+             .purchaseLocation = "level_reward"});
+      })
+      .Commit();
 }
 
 void BuildingRewardPopupUIController::Hide() {

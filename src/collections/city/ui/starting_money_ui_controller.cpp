@@ -5,6 +5,7 @@
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/util/number_format.h"
 #include "economy/counters/money_currency_ui_controller.h"
@@ -99,11 +100,17 @@ Routine StartingMoneyUIController::OpenCityNow() {
   co_await WaitSeconds(PopSeconds);
   if (const auto menu = MainMenuUIController::Instance()) menu->SelectBuildingPage();
   co_await WaitFrames(3);
-  UserData::AddMoney(startingMoneyAmount, true);
-  MoneyCurrencyUIController::AddMoneyWithCurrencyEffect(
-      startingMoneyAmount, Vec2(0), {this, &StartingMoneyUIController::OnCoinsArrived});
-  BuildingController::SetHasGivenStartingMoney(true);
-  TibController::Instance()->SaveProgress();
+  // The coins and the mark that they were given are saved before they fly in.
+  Grant("the city's starting money")
+      .Give([amount = startingMoneyAmount] {
+        UserData::AddMoney(amount, true);
+        BuildingController::SetHasGivenStartingMoney(true);
+      })
+      .Then([this, amount = startingMoneyAmount] {
+        MoneyCurrencyUIController::AddMoneyWithCurrencyEffect(
+            amount, Vec2(0), {this, &StartingMoneyUIController::OnCoinsArrived});
+      })
+      .Commit();
 }
 
 void StartingMoneyUIController::OnCoinsArrived() {

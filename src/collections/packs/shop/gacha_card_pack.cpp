@@ -9,13 +9,13 @@
 #include "core/effects/image_shine_effect.h"
 #include "core/effects/sparkles.h"
 #include "core/kit/kit.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/util/time_format.h"
 #include "economy/gem_icon.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/canvas.h"
 #include "shell/app_controller.h"
-#include "shell/tib_controller.h"
 
 namespace peel {
 
@@ -135,10 +135,14 @@ void GachaCardPackRV::BuyPack() {
   const std::string placement(Placement(*gachaPack));
   AppController::Instance()->ShowRewardedAd(
       placement, {this, [this, placement]() -> std::optional<AnalyticsReward> {
-                    GachaCollectionsController::Instance()->GivePack(*gachaPack);
-                    gachaPack->SetCurrRVCount(gachaPack->CurrRVCount() + 1);
-                    TibController::Instance()->SaveProgress();
-                    UpdatePackUI(*gachaPack);
+                    // The video's count goes with the pack it paid, in one save.
+                    Grant("a video's card pack")
+                        .Give([this] {
+                          GachaCollectionsController::Instance()->GivePack(*gachaPack);
+                          gachaPack->SetCurrRVCount(gachaPack->CurrRVCount() + 1);
+                        })
+                        .Then([this] { UpdatePackUI(*gachaPack); })
+                        .Commit();
                     return UserData::GetAccumulatedRewards(placement);
                   }});
 }

@@ -8,11 +8,11 @@
 #include "core/effects/image_shine_effect.h"
 #include "core/effects/sparkles.h"
 #include "core/kit/kit.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/widgets/bubbles/ui_tooltip.h"
 #include "economy/gem_icon.h"
 #include "engine/assets/assets.h"
-#include "shell/tib_controller.h"
 #include "store/shop/shop_ui_controller.h"
 
 namespace peel {
@@ -104,10 +104,15 @@ void GachaPackPopupConfirmationPurchaseUIController::TryPurchase() {
     return;
   }
   Hide();
-  if (!GachaCollectionsController::Instance()->TryBuyPack(*openedGachaPack)) return;
-  // The keys and the cards reach the disk together, as for any other purchase.
-  TibController::Instance()->SaveProgress();
-  OnPurchased.Raise();
+  // What a listener marks of the purchase (an onboarding step's flag) joins the keys and the cards
+  // in their save.
+  Grant("the shop's card pack")
+      .Give([this] {
+        if (GachaCollectionsController::Instance()->TryBuyPack(*openedGachaPack)) {
+          OnPurchased.Raise();
+        }
+      })
+      .Commit();
 }
 
 void GachaPackPopupConfirmationPurchaseUIController::HideButtonClose() {

@@ -52,6 +52,7 @@ class GachaPackPopupConfirmationPurchaseUIController
   void ShowButtonClose();
 
   Signal<> OnPurchase;
+  /// Raised while the purchase is given, so that what a listener marks of it is saved with it.
   Signal<> OnPurchased;
   /// Once it has finished hiding.
   Signal<> OnClose;

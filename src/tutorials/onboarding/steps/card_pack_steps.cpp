@@ -331,10 +331,9 @@ Routine OnBoardingGetEpicPack::PlayRoutine() {
   popup->OnPurchased.Connect(this, [this, card] {
     RestorePrice();
     card->SetPack(GachaPack::Large);
+    // Raised inside the purchase: the flag reaches the disk in the save of the pack it gave, or a
+    // relaunch would give the pack away again.
     SaveAsCompleted();
-    // The purchase has saved already: without the flag beside it, a relaunch would give the
-    // pack away again.
-    TibController::Instance()->SaveProgress();
   });
   popup->OnClose.Connect(this, [closed] { *closed = true; });
   co_await WaitRealSeconds(LiftDelaySeconds);
