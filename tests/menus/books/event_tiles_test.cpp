@@ -1,4 +1,5 @@
 #include <functional>
+#include <numeric>
 
 #include "book_cards_fixture.h"
 #include "core/kit/containers.h"
@@ -58,8 +59,9 @@ class EventTilesTest : public BookCardsTest {
   }
 
   static void FillSummer(std::string_view year, int count) {
-    UserData::SaveLevelEvent(LevelMode::Custom, Summer, year,
-                             std::vector<int>(static_cast<size_t>(count)), {}, Vec3(0), 1);
+    std::vector<int> stickers(static_cast<size_t>(count));
+    std::iota(stickers.begin(), stickers.end(), 0);
+    UserData::SaveLevelEvent(LevelMode::Custom, Summer, year, stickers, {}, Vec3(0), 1);
   }
   static int SummerSize() { return LevelMode::Custom.LoadMetadata(Summer)->stickerCount; }
   static bool HasSummerBoard(std::string_view year) {

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "events/event_controller_helper.h"
 #include "events/seasonal/event_controller.h"
 #include "events/seasonal/game_controller_event.h"
@@ -25,8 +27,11 @@ class LibraryTest : public BookCardsTest {
     return text;
   }
 
+  /// The first `count` stickers, each once, as a board records them.
   static std::vector<int> Stickers(int count) {
-    return std::vector<int>(static_cast<size_t>(count));
+    std::vector<int> stickers(static_cast<size_t>(count));
+    std::iota(stickers.begin(), stickers.end(), 0);
+    return stickers;
   }
   static int SizeOfEvent(int level) { return LevelMode::Custom.LoadMetadata(level)->stickerCount; }
   static void FillEvent(int level, std::string_view year, int count) {
