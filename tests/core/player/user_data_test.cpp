@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/player/grant.h"
 #include "support/player_test.h"
 
 namespace peel {
@@ -151,6 +152,18 @@ TEST_F(UserDataTest, BadgesAreSubmittedOnlyForAKnownPlayer) {
   UserData::UpdateBadges(1);
   EXPECT_THAT(submitted, ElementsAre(5, 5));
   EXPECT_EQ(UserData::GetCachedLeaderboardDatas().at("me").score, 5);
+}
+
+TEST_F(UserDataTest, BadgesGrantedAreSubmittedOnlyOnceTheyAreSaved) {
+  std::vector<std::string> events;
+  UserData::Hooks().serverUserId = [] { return "me"; };
+  UserData::Hooks().submitLeaderboardScore = [&](int64_t score) {
+    events.push_back("submitted " + std::to_string(score));
+  };
+  Grant::SetSave(Callback<>::Unowned([&] { events.push_back("saved"); }));
+  Grant("a building").Give([] { UserData::AddBadges(3); }).Commit();
+  Grant::SetSave(nullptr);
+  EXPECT_THAT(events, ElementsAre("saved", "submitted 3"));
 }
 
 TEST_F(UserDataTest, ANewPlayerGetsAProfileThatIsSentOnceAndKept) {

@@ -2,6 +2,7 @@
 
 #include "core/player/balances/cached_value.h"
 #include "core/player/balances/economy_tally.h"
+#include "core/player/grant.h"
 #include "core/player/player_profile.h"
 #include "core/player/user_data_hooks.h"
 #include "engine/base/math.h"
@@ -98,7 +99,9 @@ void Wallet::AddBadges(int64_t value, bool silent) {
 }
 
 void Wallet::UpdateBadges(int64_t value) {
-  if (value > 0) UserDataHooks::Get().submitLeaderboardScore(Badges());
+  // The server hears of badges once they are on disk: a kill before the save must not leave the
+  // leaderboard ahead of the player's own count.
+  if (value > 0) Grant::AfterCommit([] { UserDataHooks::Get().submitLeaderboardScore(Badges()); });
 }
 
 void Wallet::CacheBadges(int64_t value) { SecurePrefs::SetLong(balances.badges.Key(), value); }
