@@ -24,7 +24,7 @@ namespace peel {
 // Each system may use those above it.
 struct Engine::Systems {
   explicit Systems(const Options& options)
-      : clock(options.virtualStart),
+      : clock(options.virtualStart, options.virtualZone),
         random(options.seed),
         screen(options.screenWidth, options.screenHeight) {}
 

@@ -19,6 +19,8 @@ class Engine : public Ambient<Engine> {
     uint64_t seed = 1;
     /// Where a virtual device clock starts; without one the machine's clock is used.
     std::optional<DateTime> virtualStart;
+    /// The virtual device's time zone, ahead of UTC.
+    TimeSpan virtualZone;
   };
 
   explicit Engine(const Options& options);

@@ -128,6 +128,52 @@ TEST_F(OfflineEventTest, AnOldMonthGivesWayAtOnceButLeavesLiveOpsOwnWindowAlone)
   EXPECT_TRUE(Event(Earth).IsEventOngoing());
 }
 
+TEST_F(OfflineEventTest, AnEventThatEndsInsideItsMonthIsSwitchedOffOnceItsLastSecondHasPassed) {
+  StartAt(On(6, 1, 12));
+  // The routine's pass at the very second of the end finds the event still inside its window.
+  RunAt(On(6, 14, 12));
+  EXPECT_TRUE(Event(Summer).IsEventOngoing());
+  RunSeconds(1.1);
+  EXPECT_FALSE(Event(Summer).IsEnabled());
+  EXPECT_EQ(Saved().type, Summer) << "June stays June's until July";
+}
+
+TEST_F(OfflineEventTest, TheRotationNeverCutsShortAWindowThatLiveOpsGives) {
+  struct Case {
+    DateTime liveStart, liveEnd;
+    DateTime start, end;  ///< The days that the event runs over, rotation and live-ops together.
+    bool isOffline;
+    bool isOnAfterRotation;  ///< At 12:00:01 on 14 June, once the rotation's days are over.
+  };
+  for (const Case& c : {
+           // Live-ops' window holds the rotation's: it stays live-ops' own.
+           Case{On(5, 25), On(6, 17), On(5, 25), On(6, 18).AddSeconds(-1), false, true},
+           // They overlap: the event runs over both, then on in live-ops' window.
+           Case{On(6, 5), On(6, 20), On(6, 1), On(6, 21).AddSeconds(-1), true, true},
+           Case{On(5, 20), On(6, 5), On(5, 20), On(6, 15).AddSeconds(-1), true, false},
+           // Live-ops' comes after the rotation's: it is kept for later.
+           Case{On(6, 25), On(6, 28), On(6, 1), On(6, 15).AddSeconds(-1), true, true},
+       }) {
+    RemoteVars::ForceSet("tleSummerStart", c.liveStart.UnixSeconds());
+    RemoteVars::ForceSet("tleSummerEnd", c.liveEnd.UnixSeconds());
+    Event(Summer).SetupEnabled();
+    StartAt(On(6, 1, 12), SavedRotation{Normal, 5, On(5, 3, 9)});
+    const EventController& summer = Event(Summer);
+    EXPECT_EQ(summer.StartDate(), c.start) << c.liveStart.ToString();
+    EXPECT_EQ(summer.EndDate(), c.end) << c.liveStart.ToString();
+    EXPECT_EQ(summer.IsOfflineEvent(), c.isOffline) << c.liveStart.ToString();
+
+    RunAt(On(6, 14, 12, 0, 1));
+    RunSeconds(1.1);
+    EXPECT_EQ(summer.IsEnabled(), c.isOnAfterRotation) << c.liveStart.ToString();
+    if (c.isOnAfterRotation) {
+      EXPECT_FALSE(summer.IsOfflineEvent());
+      EXPECT_EQ(summer.StartDate(), c.liveStart);
+      EXPECT_EQ(summer.EndDate(), c.liveEnd.AddDays(1).AddSeconds(-1));
+    }
+  }
+}
+
 TEST_F(OfflineEventTest, WithoutTheWholePremiumRoadTheRotationOnlyWaits) {
   Boot();
   SetServerDate(On(3, 20));

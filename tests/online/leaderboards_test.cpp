@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "online/leaderboards/leaderboards_followed_user_manager.h"
 #include "online/leaderboards/leaderboards_manager.h"
@@ -175,6 +176,14 @@ TEST_F(LeaderboardsTest, TheCountdownRunsOnTheServersClock) {
   Clock::Get().ShiftDeviceClock(TimeSpan::FromHours(5));
   RunSeconds(1);
   EXPECT_EQ(text.GetText(), "Tournament Ends In: \n1 Days 5 Minutes ");
+
+  // An hour in the background, on both clocks, is counted once the game is back.
+  Engine::Get().SetPaused(true);
+  Clock::Get().ShiftDeviceClock(TimeSpan::FromHours(1));
+  services->GetServerClock().Shift(TimeSpan::FromHours(1));
+  Engine::Get().SetPaused(false);
+  RunSeconds(1);
+  EXPECT_TRUE(text.GetText().starts_with("Tournament Ends In: \n23 Hours ")) << text.GetText();
 }
 
 TEST_F(LeaderboardsTest, TheHallOfFameAddsUpCrowns) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
@@ -55,6 +56,14 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, Driver::LargestSide));
   app.add_option("--seed", options.engine.seed, "The seed of every random draw");
   app.add_option("--now", now, "Where the clocks start, in Unix seconds");
+  double zoneHours = 0;
+  app.add_option("--zone", zoneHours, "The phone's time zone, in hours ahead of UTC (-8, 5.5)")
+      ->check(CLI::Range(-12.0, 14.0))
+      ->check([](const std::string& text) {
+        // Zones lie on whole quarters of an hour.
+        const double quarters = std::strtod(text.c_str(), nullptr) * 4;
+        return quarters == std::round(quarters) ? "" : "a zone is a whole number of quarter hours";
+      });
   app.add_flag("--weekly", FeatureFlags::weeklyLeaderboardSwitch,
                "Turns on the weekly tournaments, which the game keeps off");
   bool isOnBoardingOff = false;
@@ -66,6 +75,7 @@ int main(int argc, char** argv) {
   options.engine.screenWidth = size[0];
   options.engine.screenHeight = size[1];
   options.engine.virtualStart = DateTime::FromUnixSeconds(now);
+  options.engine.virtualZone = TimeSpan::FromMinutes(zoneHours * 60);
   try {
     Drive(options);
   } catch (const std::exception& error) {

@@ -33,7 +33,8 @@ DateTime Clock::UtcNow() const {
 TimeSpan Clock::ZoneOffsetAt(DateTime utc) const {
   const std::time_t seconds = utc.UnixSeconds();
   std::tm local{};
-  if (virtualStart || !localtime_r(&seconds, &local)) return {};
+  if (virtualStart) return virtualZone;
+  if (!localtime_r(&seconds, &local)) return {};
   return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
 }
 

@@ -12,9 +12,11 @@ namespace peel {
 /// real time does not; the device clock tells the date.
 class Clock : public Ambient<Clock> {
  public:
-  /// With a `virtualStart` the device clock begins there, in the UTC zone, and moves only with the
-  /// frames. Without one it is the machine's.
-  explicit Clock(std::optional<DateTime> virtualStart) : virtualStart(virtualStart) {}
+  /// With a `virtualStart` the device clock begins there, in a zone `virtualZone` ahead of UTC (UTC
+  /// itself unless given; it keeps no summer time), and moves only with the frames. Without one it
+  /// is the machine's, in the machine's zone.
+  explicit Clock(std::optional<DateTime> virtualStart, TimeSpan virtualZone = {})
+      : virtualStart(virtualStart), virtualZone(virtualZone) {}
 
   /// Begins a frame that comes `realSeconds` after the last one.
   void BeginFrame(double realSeconds);
@@ -45,6 +47,7 @@ class Clock : public Ambient<Clock> {
   TimeSpan ZoneOffsetAt(DateTime utc) const;
 
   std::optional<DateTime> virtualStart;
+  TimeSpan virtualZone;
   TimeSpan deviceShift;
   int64_t frameCount = 0;
   double time = 0;

@@ -147,7 +147,9 @@ void EventBannerUI::SetTime(int64_t seconds) {
 }
 
 Routine EventBannerUI::CountdownRoutine() {
-  while (!eventController->IsEventEnded()) {
+  // An event ends at the end of its window, or earlier when it is switched off (as the offline
+  // rotation does at the time of day at which it began).
+  while (eventController->IsEventOngoing()) {
     SetTime(eventController->GetEndsInSeconds());
     co_await WaitSeconds(CheckSeconds);
   }

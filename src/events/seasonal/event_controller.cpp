@@ -61,6 +61,10 @@ std::string EventController::StoreID() const { return ProductIdOf(storeIdSuffix)
 void EventController::SetEnabled(bool value, bool isOffline) {
   isEventEnabled = value || forceEnable;
   isOfflineEvent = isOffline;
+  if (!isOffline) {
+    liveOpsDays.reset();
+    if (isEventEnabled) liveOpsDays.emplace(firstDay, lastDay);
+  }
   if (isEventEnabled) {
     reminders.Attach();
   } else if (isOffline) {
@@ -74,6 +78,38 @@ void EventController::ChangeStartDate(int64_t startTimeStamp) {
 
 void EventController::ChangeEndDate(int64_t endTimeStamp) {
   lastDay = DateTime::FromUnixSeconds(endTimeStamp).Date();
+}
+
+void EventController::RunAsOfflineEvent(int64_t startTimeStamp, int64_t endTimeStamp) {
+  DateTime first = DateTime::FromUnixSeconds(startTimeStamp).Date();
+  DateTime last = DateTime::FromUnixSeconds(endTimeStamp).Date();
+  if (liveOpsDays) {
+    const auto [liveFirst, liveLast] = *liveOpsDays;
+    if (liveFirst <= first && last <= liveLast) {
+      // Live-ops runs it over the rotation's days and beyond: it stays as live-ops has it.
+      firstDay = liveFirst;
+      lastDay = liveLast;
+      return SetEnabled(true, false);
+    }
+    // Days that meet or touch join into one window.
+    if (liveFirst <= last.AddDays(1) && first <= liveLast.AddDays(1)) {
+      first = std::min(first, liveFirst);
+      last = std::max(last, liveLast);
+    }
+  }
+  firstDay = first;
+  lastDay = last;
+  SetEnabled(true, true);
+}
+
+void EventController::EndOfflineEvent() {
+  if (!isOfflineEvent) return;
+  if (liveOpsDays && ServerDate() <= liveOpsDays->second.AddDays(1).AddSeconds(-1)) {
+    firstDay = liveOpsDays->first;
+    lastDay = liveOpsDays->second;
+    return SetEnabled(true, false);
+  }
+  SetEnabled(false, false);
 }
 
 void EventController::SetupEnabled() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/enums.h"
@@ -48,6 +50,12 @@ class EventController : public Component,
   /// These take Unix seconds and keep only the day.
   void ChangeStartDate(int64_t startTimeStamp);
   void ChangeEndDate(int64_t endTimeStamp);
+  /// The offline rotation runs it over these days (Unix seconds). A window that live-ops gave it
+  /// and that meets them is never cut short: the event runs over both, and one that holds them
+  /// all stays live-ops' own.
+  void RunAsOfflineEvent(int64_t startTimeStamp, int64_t endTimeStamp);
+  /// The rotation's days are over: back to live-ops' window while that has time left, else off.
+  void EndOfflineEvent();
 
   /// An event with a pair of remote variables takes its window from them, and is off while either
   /// is 0. Any other is enabled with the window that it has.
@@ -77,6 +85,8 @@ class EventController : public Component,
   bool isRepeatableNextYear;
   bool forceEnable;
   bool isOfflineEvent = false;
+  /// The days of the window that live-ops switched it on for, if it did.
+  std::optional<std::pair<DateTime, DateTime>> liveOpsDays;
   EventReminders reminders;
 };
 

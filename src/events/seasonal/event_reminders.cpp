@@ -1,5 +1,6 @@
 #include "events/seasonal/event_reminders.h"
 
+#include "engine/base/clock.h"
 #include "events/seasonal/event_controller.h"
 #include "platform/device_info.h"
 #include "shell/notifications/push_notification_controller.h"
@@ -43,8 +44,9 @@ DateTime EventReminders::EndReminderTime() const {
 void EventReminders::Reminder::Schedule(DateTime time) const {
   std::string text = PushNotificationController::GetRandomNotification(texts);
   if (text.empty()) return;
-  TibController::Instance()->ScheduleNotification(time, DeviceInfo::Get().ProductName(),
-                                                  std::move(text));
+  // The window is on the server's clock, in UTC; the phone plans by its own local time.
+  TibController::Instance()->ScheduleNotification(Clock::Get().ToLocal(time),
+                                                  DeviceInfo::Get().ProductName(), std::move(text));
 }
 
 }  // namespace peel

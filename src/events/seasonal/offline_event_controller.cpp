@@ -59,12 +59,6 @@ DateTime EndOfMonth(DateTime date) {
   return DateTime::FromDate(date.Year(), date.Month(), days).AddDays(1).AddSeconds(-1);
 }
 
-void RunAsOfflineEvent(EventController& event, DateTime start, DateTime end) {
-  event.ChangeStartDate(start.UnixSeconds());
-  event.ChangeEndDate(end.UnixSeconds());
-  event.SetEnabled(true, true);
-}
-
 }  // namespace
 
 OfflineEventController::OfflineEventController(const JsonReader& data)
@@ -145,7 +139,7 @@ void OfflineEventController::ChangeOfflineEventToCurrentMonth() {
   SetActiveOfflineEventStartDateTimeStamp(now.UnixSeconds());
   const Ref<EventController> event = ControllerOf(type);
   if (!event) return;
-  RunAsOfflineEvent(*event, now, now.AddDays(AddedDurationInDays()));
+  event->RunAsOfflineEvent(now.UnixSeconds(), now.AddDays(AddedDurationInDays()).UnixSeconds());
   OnOfflineEventUpdated.Raise();
 }
 
@@ -156,7 +150,7 @@ void OfflineEventController::HandleActiveOfflineEvent() {
   // An event keeps the time of day at which it began; a month without one lasts the month.
   const DateTime end = event ? start.AddDays(AddedDurationInDays()) : EndOfMonth(start);
   if (start <= now && now <= end) {
-    if (event) RunAsOfflineEvent(*event, start, end);
+    if (event) event->RunAsOfflineEvent(start.UnixSeconds(), end.UnixSeconds());
     OnOfflineEventUpdated.Raise();
   } else if (now > end) {
     TurnOffCurrentActiveOfflineEvent();
@@ -166,8 +160,11 @@ void OfflineEventController::HandleActiveOfflineEvent() {
 
 void OfflineEventController::TurnOffCurrentActiveOfflineEvent() {
   // Live-ops may have switched the same event on for a window of its own; that one stays.
-  const Ref<EventController> event = ControllerOf(ActiveOfflineEventType());
-  if (event && event->IsOfflineEvent()) event->SetEnabled(false, false);
+  if (const Ref<EventController> event = ControllerOf(ActiveOfflineEventType())) {
+    event->EndOfflineEvent();
+    // The menu puts away what the event showed, or waits for live-ops' own window.
+    OnOfflineEventUpdated.Raise();
+  }
 }
 
 Routine OfflineEventController::UpdateRoutine() {
@@ -175,7 +172,8 @@ Routine OfflineEventController::UpdateRoutine() {
     while (!IsEnabled()) co_await WaitSeconds(1);
     if (!hasInitializedOfflineEvent) InitializeOfflineEvent();
     const DateTime end = SavedStart().AddDays(AddedDurationInDays());
-    if (ServerDate() < end) {
+    // The end is the last second of the event, which is over only once it has passed.
+    if (ServerDate() <= end) {
       // A month without an event must not hold the next month's back.
       const bool hasEvent = static_cast<bool>(ControllerOf(ActiveOfflineEventType()));
       const DateTime began = ServerDate();
@@ -183,7 +181,7 @@ Routine OfflineEventController::UpdateRoutine() {
         const DateTime now = ServerDate();
         return now.Month() == began.Month() && now.Year() == began.Year();
       };
-      while (ServerDate() < end && (hasEvent || isSameMonth())) co_await WaitSeconds(1);
+      while (ServerDate() <= end && (hasEvent || isSameMonth())) co_await WaitSeconds(1);
       HandleActiveOfflineEvent();
     } else if (IsSavedMonth(ServerDate())) {
       const int month = ActiveOfflineEventMonth();

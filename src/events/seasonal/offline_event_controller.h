@@ -26,7 +26,8 @@ class OfflineEventController : public SceneSingleton<OfflineEventController> {
   static constexpr std::string_view PrefsActiveOfflineEventMonth = "active_offline_event_month";
   static constexpr std::string_view PrefsActiveOfflineEventYear = "active_offline_event_year";
 
-  /// Raised when the rotation has switched an event on, or finds its month still running.
+  /// Raised when the rotation has switched an event on, finds its month still running, or has
+  /// ended its event's days.
   static inline Signal<> OnOfflineEventUpdated;
 
   /// One month of the table. Normal, or any type that is not a seasonal event, runs nothing.

@@ -22,7 +22,14 @@ std::string TournamentCountdown::SpanText(TimeSpan span) {
   return text;
 }
 
-void TournamentCountdown::OnStart() {
+void TournamentCountdown::OnStart() { AskServerTime(); }
+
+// The frames count the time only while the game runs: back from the background, it asks again.
+void TournamentCountdown::OnApplicationPause(bool isPaused) {
+  if (!isPaused) AskServerTime();
+}
+
+void TournamentCountdown::AskServerTime() {
   GameServer::Get().GetServerTime(
       {this, [this](DateTime utc) { serverTime = Clock::Get().ToLocal(utc); }});
 }

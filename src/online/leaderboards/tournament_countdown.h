@@ -22,7 +22,9 @@ class TournamentCountdown : public Component {
 
  private:
   void OnStart() override;
+  void OnApplicationPause(bool isPaused) override;
   void Update() override;
+  void AskServerTime();
 
   Ref<Text> countdownText;
   std::optional<TournamentData> tournamentData;

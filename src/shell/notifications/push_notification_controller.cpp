@@ -21,9 +21,11 @@ PushNotificationController::Pool ReadPool(const JsonReader& texts) {
   return pool;
 }
 
-/// The enabled events whose windows hold `time`, ends excluded: the advent calendar first, then the
-/// seasonal ones in the registry's order.
-std::vector<LevelEventType> EventsRunningAt(DateTime time) {
+/// The enabled events whose windows hold `localTime`, ends excluded: the advent calendar first,
+/// then the seasonal ones in the registry's order.
+std::vector<LevelEventType> EventsRunningAt(DateTime localTime) {
+  // A reminder's time is the phone's local time; the windows are in UTC.
+  const DateTime time = Clock::Get().ToUtc(localTime);
   const auto isRunning = [time](const TimedEvent& event) {
     return event.IsEnabled() && event.StartDate() < time && time < event.EndDate();
   };

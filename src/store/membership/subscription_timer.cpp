@@ -99,6 +99,9 @@ void SubscriptionTimer::UpdateSubscriptionTimerValues() {
 bool SubscriptionTimer::UpdateTimerCounter(double seconds) {
   if (timerCounter <= 0) return false;
   timerCounter -= seconds;
+  // Time in the background is counted by the clock that the period ends on.
+  if (expireDate)
+    timerCounter = std::min(timerCounter, static_cast<double>(*expireDate - ServerNow()));
   if (timerCounter > 0) return false;
   timerCounter = 0;
   onTimerExpired.Raise();

@@ -83,7 +83,12 @@ bool NewsFeedUI::IsNewsEventIncoming(int64_t now) const { return data && now < d
 bool NewsFeedUI::IsNewsEventEnded(int64_t now) const {
   if (!data) return false;
   const bool hasEnd = LongExtensions::ToDateTimeStamp(data->eventEnd).Year() != UnsetYear;
-  return hasEnd && now > data->eventEnd;
+  if (hasEnd && now > data->eventEnd) return true;
+  // The card of a seasonal event goes with its event, which may end before the card's window.
+  const std::optional<LevelEventType> gate = EventGatingNewsItem(data->id);
+  if (!gate) return false;
+  const Ref<EventController> event = EventControllerHelper::Instance()->GetController(*gate);
+  return !event || !event->IsEnabled() || event->IsEventEnded();
 }
 
 void NewsFeedUI::Refresh(int64_t now) {

@@ -3,6 +3,7 @@
 #include "core/animation/tween_shortcuts.h"
 #include "core/kit/kit.h"
 #include "core/util/time_format.h"
+#include "core/widgets/countdown.h"
 #include "shell/app_controller.h"
 #include "shell/purchases/hub_purchases.h"
 #include "store/membership/membership_controller.h"
@@ -83,13 +84,11 @@ void NoAdsTimerUI::ReadTime() {
 }
 
 Routine NoAdsTimerUI::CountDownRoutine() {
-  // Tested before each step, so that a count of 0 ends here and never wraps round.
-  while (remainingTimeInSeconds > 0) {
-    co_await WaitSeconds(1);
-    --remainingTimeInSeconds;
+  co_await CountDownTo(&AppController::HourlyRemoveAdsTimeLeft, [this](uint64_t left) {
+    remainingTimeInSeconds = left;
     view.textRemainingTime->SetText(
-        LongExtensions::ToCustomSimplifiedTimeFormat(static_cast<int64_t>(remainingTimeInSeconds)));
-  }
+        LongExtensions::ToCustomSimplifiedTimeFormat(static_cast<int64_t>(left)));
+  });
   HideTimer();
   if (isSubscriptionEnabledOnStart) HideIfSubscribed();
 }

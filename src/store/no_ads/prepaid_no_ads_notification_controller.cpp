@@ -1,6 +1,7 @@
 #include "store/no_ads/prepaid_no_ads_notification_controller.h"
 
 #include "core/save/secure_prefs.h"
+#include "engine/base/clock.h"
 #include "platform/device_info.h"
 #include "platform/live_ops.h"
 #include "shell/app_controller.h"
@@ -30,8 +31,9 @@ void PrepaidNoAdsNotificationController::Schedule() const {
   const int64_t now = LiveOps::Get().ServerTime();
   const auto plan = [now](int64_t at, const std::string& text) {
     if (now >= at) return;
-    TibController::Instance()->ScheduleNotification(DateTime::FromUnixSeconds(at),
-                                                    DeviceInfo::Get().ProductName(), text);
+    // The end is on the server's clock, in UTC; the phone plans by its own local time.
+    TibController::Instance()->ScheduleNotification(
+        Clock::Get().ToLocal(DateTime::FromUnixSeconds(at)), DeviceInfo::Get().ProductName(), text);
   };
   const NoAdsContent& texts = NoAdsContent::Get();
   plan(expiry - 3 * DayInSeconds, texts.notifyIn3Days);

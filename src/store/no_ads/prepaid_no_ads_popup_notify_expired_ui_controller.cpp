@@ -7,6 +7,7 @@
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
 #include "core/util/time_format.h"
+#include "core/widgets/countdown.h"
 #include "engine/base/clock.h"
 #include "menus/main/main_menu_ui_controller.h"
 #include "menus/main/menu_snapshots.h"
@@ -132,14 +133,16 @@ void Self::MarkWindows() const {
 
 Routine Self::CountDownRoutine() {
   // The time is unsigned: a countdown that starts at 0 is over before it begins, and never wraps.
-  uint64_t left = AppController::HourlyRemoveAdsTimeLeft();
-  while (true) {
-    view.textTimeLeft->SetText(LongExtensions::ToCustomTimeFormat(static_cast<int64_t>(left)));
-    if (left == 0) break;
-    co_await WaitSeconds(1);
-    --left;
-    if (left == static_cast<uint64_t>(DayInSeconds)) MarkWindows();
-  }
+  constexpr auto day = static_cast<uint64_t>(DayInSeconds);
+  uint64_t shown = AppController::HourlyRemoveAdsTimeLeft();
+  co_await CountDownTo(
+      &AppController::HourlyRemoveAdsTimeLeft, [this, shown](uint64_t left) mutable {
+        view.textTimeLeft->SetText(LongExtensions::ToCustomTimeFormat(static_cast<int64_t>(left)));
+        // The last day's window opens as the count passes a day, by however
+        // much it moved since it was last shown.
+        if (shown > day && left <= day) MarkWindows();
+        shown = left;
+      });
   const Ref<Node> hasExpired = view.viewHasExpired;
   TweenShortcuts::ScaleOut(view.viewWillExpire, ui::PopInSeconds)
       .HideOnComplete(view.viewWillExpire)

@@ -4,6 +4,7 @@
 #include "core/player/user_data.h"
 #include "core/save/remote_vars.h"
 #include "core/save/secure_prefs.h"
+#include "core/widgets/countdown.h"
 #include "engine/base/date_time.h"
 #include "shell/app_controller.h"
 #include "store/live_ops/balancy_manager.h"
@@ -53,7 +54,8 @@ void StartNoAdsController::Restart() {
 
 Routine StartNoAdsController::CountDown(uint64_t remainingTimeInSeconds) {
   if (remainingTimeInSeconds == 0) co_return;
-  for (; remainingTimeInSeconds > 0; --remainingTimeInSeconds) co_await WaitSeconds(1);
+  // By the clock that the hours run on, so that the hours spent in the background count too.
+  co_await CountDownTo(&StartNoAdsTimeLeft, [](uint64_t) {});
   onStartNoAdsExpired.Raise();
 }
 

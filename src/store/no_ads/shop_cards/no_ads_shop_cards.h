@@ -58,12 +58,14 @@ class PrepaidNoAdsShopItemUI : public Component {
 
  private:
   void OnStart() override;
+  void OnEnable() override;
   void Update() override;
   void ShowActive(bool active);
   void Buy();
   Routine CountDownRoutine();
 
   View view;
+  bool isStarted = false;
   uint64_t remainingTimeInSeconds = 0;
   RoutineHandle countdown;
 };

@@ -1,6 +1,7 @@
 #include "core/effects/image_shine_effect.h"
 #include "core/save/remote_vars.h"
 #include "core/util/time_format.h"
+#include "core/widgets/countdown.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "menus/main/menu_snapshots.h"
@@ -27,6 +28,7 @@ std::string PrepaidNoAdsShopItemUI::Description(bool banner, bool offlinePlay) {
 void PrepaidNoAdsShopItemUI::OnStart() {
   view.buttonBuy->onClick.Connect(this, &PrepaidNoAdsShopItemUI::Buy);
   view.buttonExtend->onClick.Connect(this, &PrepaidNoAdsShopItemUI::Buy);
+  isStarted = true;
   if (MenuSnapshots::IsNoAdsBundleEnabledOnStart()) {
     view.expiryTimer->SetActive(false);
     ShowActive(false);
@@ -58,13 +60,16 @@ void PrepaidNoAdsShopItemUI::StartTimer() {
 }
 
 Routine PrepaidNoAdsShopItemUI::CountDownRoutine() {
-  while (remainingTimeInSeconds > 0) {
-    co_await WaitSeconds(1);
-    --remainingTimeInSeconds;
-    view.textTimer->SetText(
-        LongExtensions::ToCustomTimeFormat(static_cast<int64_t>(remainingTimeInSeconds)));
-  }
+  co_await CountDownTo(&AppController::HourlyRemoveAdsTimeLeft, [this](uint64_t left) {
+    remainingTimeInSeconds = left;
+    view.textTimer->SetText(LongExtensions::ToCustomTimeFormat(static_cast<int64_t>(left)));
+  });
   ShowActive(false);
+}
+
+// A shop that was put away ends the countdown; shown again, the card reads its clock anew.
+void PrepaidNoAdsShopItemUI::OnEnable() {
+  if (isStarted && !MenuSnapshots::IsNoAdsBundleEnabledOnStart()) StartTimer();
 }
 
 void PrepaidNoAdsShopItemUI::ShowActive(bool active) {
