@@ -1,0 +1,112 @@
+#include <algorithm>
+#include <filesystem>
+
+#include "journeys/journey.h"
+
+namespace peel {
+namespace {
+
+/// A level's win, what it pays and what hears of it, with the game killed at every step of the
+/// saves that follow the last sticker.
+class LevelGrants : public Journey {
+ protected:
+  static constexpr int StepsOfTwoSaves = 16;
+
+  /// Keeps the phone as it is now, the game ended, to be put back before each kill.
+  void Keep() {
+    Do("pause");
+    Kill();
+    std::filesystem::copy(DevicePath(), folder.Path("kept"),
+                          std::filesystem::copy_options::recursive);
+  }
+
+  /// The phone as Keep left it, and the game on it.
+  void PutBack() {
+    std::filesystem::remove_all(DevicePath());
+    std::filesystem::copy(folder.Path("kept"), DevicePath(),
+                          std::filesystem::copy_options::recursive);
+    Launch();
+    Do("ready");
+  }
+
+  void PlaceAllButTheLast() {
+    Do({"place " + std::to_string(Do("level")["total"].Int() - 1), "step 3"});
+  }
+
+  /// Places the last sticker with the game dying at that step of the saves after it.
+  void PlaceTheLastDyingAt(int step) {
+    Do("service disk kill:" + std::to_string(step));
+    Try("place");
+    Try("step 8");
+    Reap();
+  }
+
+  int Number(std::string_view key) { return std::stoi(Get(key).value_or("0")); }
+
+  size_t Reports(std::string_view event) { return Journal("analytics", event).size(); }
+};
+
+TEST_F(LevelGrants, AFirstWinIsSavedWithItsCardPackOrNotAtAllWhereverItsSaveIsCutOff) {
+  Launch();
+  Do("ready");
+  PlaceAllButTheLast();
+  Keep();
+  for (int step = 1; step <= StepsOfTwoSaves; ++step) {
+    const size_t completedBefore = Reports("mission_completed");
+    PutBack();
+    Do({"open main 1", "ready"});
+    PlaceTheLastDyingAt(step);
+    Launch();
+    Do("ready");
+    const bool isScored = Get("level_main_1") == "1";
+    const std::string cards =
+        JsonReader::Parse(Get("card_collection_info").value(), "record")["collectedCards"].Dump();
+    EXPECT_EQ(cards != "[]", isScored) << "killed at step " << step;
+    // 24 stickers before the kill and the last one pay 10 each; the pack pays more.
+    EXPECT_EQ(Number("currency_money") > 250, isScored) << "killed at step " << step;
+    // A kill in the last steps of the save may lose the report, never the other way round.
+    EXPECT_TRUE(isScored || Reports("mission_completed") == completedBefore)
+        << "killed at step " << step << ": the win was reported but not saved";
+  }
+}
+
+TEST_F(LevelGrants, ADailyWinIsSavedWithItsKeysOrNotAtAllWhereverItsSaveIsCutOff) {
+  Launch();
+  Do("ready");
+  Keep();
+  for (int step = 1; step <= StepsOfTwoSaves; ++step) {
+    PutBack();
+    const int keys = Number("currency_key");
+    Do({"open daily 2", "ready"});
+    PlaceAllButTheLast();
+    PlaceTheLastDyingAt(step);
+    Launch();
+    Do({"ready", "open daily 2", "ready"});
+    const bool isWon = Do("level")["finished"].Bool();
+    EXPECT_EQ(Number("currency_key"), isWon ? keys + 10 : keys) << "killed at step " << step;
+  }
+}
+
+TEST_F(LevelGrants, AWeeklyScoreIsLookedAtAfterAKillAndItsResultIsPaidOnce) {
+  const auto calls = [this](std::string_view id) {
+    return std::ranges::count_if(Journal("server", "rpc"), [id](const JsonReader& call) {
+      return call["data"]["id"].Text() == id;
+    });
+  };
+  Launch({"--weekly"});
+  Do({"ready", "place all", "step 10"});
+  ASSERT_EQ(calls("KT_WriteTournamentRecord"), 1);
+  Kill();
+
+  const auto launchDaysLater = [this](int days) {
+    Launch({"--weekly", "--now", std::to_string(1'780'272'000 + days * 86'400)});
+    Do({"ready", "step 10", "pause"});
+  };
+  launchDaysLater(8);
+  EXPECT_EQ(calls("KT_ClaimPreviousTournamentRewards"), 1);
+  launchDaysLater(9);
+  EXPECT_EQ(calls("KT_ClaimPreviousTournamentRewards"), 1) << "a paid result is claimed again";
+}
+
+}  // namespace
+}  // namespace peel
