@@ -108,5 +108,63 @@ TEST_F(LevelGrants, AWeeklyScoreIsLookedAtAfterAKillAndItsResultIsPaidOnce) {
   EXPECT_EQ(calls("KT_ClaimPreviousTournamentRewards"), 1) << "a paid result is claimed again";
 }
 
+TEST_F(LevelGrants, APowerUpIsSpentInItsOwnSaveBeforeItIsReported) {
+  struct Case {
+    std::string button, stock;
+    std::vector<std::string> use;
+  };
+  const std::vector<Case> cases{
+      {"buttonHint", "powerupsHint", {"tap buttonHint"}},
+      {"buttonCompass", "powerupsCompass", {"tap buttonCompass", "step 0.5"}},
+      {"buttonBookmark", "powerupsBookmark", {"tap buttonBookmark", "step 0.5"}},
+  };
+  const std::vector<std::string> options{
+      "--size", "540x960", "--config",
+      ConfigFile(R"({"liveOps": {"gameConfiguration": {"bookmarkEnabled": 1}}})")};
+  Launch(options);
+  // The first sticker ends the first book's lesson, which holds the power-ups.
+  Do({"ready", "place"});
+  for (const Case& power : cases) {
+    Do({"tap " + power.button, "step 6", "await RewardPopup/okButton", "step 1",
+        "tap RewardPopup/okButton", "step 3"});
+    ASSERT_EQ(Get(power.stock), "1") << power.button;
+    const size_t reportsBefore = Reports("power_up_used");
+    for (const std::string& command : power.use) Do(command);
+    // The bookmark is spent on the slot that it marks.
+    for (int x = 60; x < 500 && power.button == "buttonBookmark" && Get(power.stock) == "1";
+         x += 20) {
+      Do({"press " + std::to_string(x) + " 400", "release"});
+    }
+    EXPECT_EQ(Reports("power_up_used"), reportsBefore + 1) << power.button;
+    Launch(options);
+    Do({"ready", "open main 1", "ready"});
+    EXPECT_EQ(Get(power.stock), "0") << power.button << " came back after a kill";
+  }
+  EXPECT_NE(JsonReader::Parse(Get("world_info_1").value(), "record")["bookmarkedStickers"].Dump(),
+            "[]");
+}
+
+TEST_F(LevelGrants, WhatAVideoInALevelPaysIsSavedAtOnce) {
+  // The secret gift's power-up.
+  Launch({"--size", "540x960"});
+  Do({"ready", "open main 14", "ready", "place 3", "step 1", "tap secretGiftBox",
+      "await buttonClaim", "tap buttonClaim", "step 6"});
+  const int powerUps = Number("powerupsHint") + Number("powerupsCompass");
+  ASSERT_GT(powerUps, 0);
+  Launch({"--size", "540x960"});
+  Do("ready");
+  EXPECT_EQ(Number("powerupsHint") + Number("powerupsCompass"), powerUps);
+
+  // The linear result's bonus video: two more keys on a daily's ten.
+  Do({"open daily 2", "ready"});
+  const int keys = Number("currency_key");
+  Do({"place all", "await buttonResult", "step 1", "tap buttonResult", "step 2", "tap buttonBonus",
+      "step 6"});
+  ASSERT_EQ(Number("currency_key"), keys + 12);
+  Launch();
+  Do("ready");
+  EXPECT_EQ(Number("currency_key"), keys + 12);
+}
+
 }  // namespace
 }  // namespace peel
