@@ -164,6 +164,17 @@ TEST_F(LevelGrants, WhatAVideoInALevelPaysIsSavedAtOnce) {
   Launch();
   Do("ready");
   EXPECT_EQ(Number("currency_key"), keys + 12);
+
+  // The classic result's bonus video: a power-up.
+  const std::vector<std::string> classic{"--var", "linearFtue=0"};
+  Launch(classic);
+  Do({"ready", "open main 3", "ready", "place all", "await buttonResult", "step 2",
+      "tap buttonResult", "step 6"});
+  const int before = Number("powerupsHint") + Number("powerupsCompass");
+  Do({"tap buttonBonusReward", "step 5"});
+  Launch(classic);
+  Do("ready");
+  EXPECT_EQ(Number("powerupsHint") + Number("powerupsCompass"), before + 1);
 }
 
 }  // namespace
