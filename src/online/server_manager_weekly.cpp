@@ -4,6 +4,7 @@
 #include "core/framework/extensions.h"
 #include "core/levels/level_metadata.h"
 #include "core/levels/level_mode.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
 #include "engine/base/json_reader.h"
@@ -28,7 +29,13 @@ constexpr std::string_view HallOfFameId = "HOF_WEEKLY_TOURNAMENT";
 Routine SubmitScore(std::string title, int32_t score, Callback<bool> onComplete) {
   const bool isWritten =
       co_await TournamentsManager::RecordScore(ServerManager::GetTournamentId(title), score);
-  SecurePrefs::SetBool(ServerManager::GetTournamentLevelPref(title), true);
+  // The flag is what makes a later launch look for this book's crowns: it reaches the disk at
+  // once, or a kill before the next save would lose them.
+  Grant("weekly_score")
+      .Give([flag = ServerManager::GetTournamentLevelPref(title)] {
+        SecurePrefs::SetBool(flag, true);
+      })
+      .Commit();
   onComplete(isWritten);
 }
 
@@ -124,13 +131,19 @@ Routine ServerManager::FetchWLResultRoutine() {
 }
 
 void ServerManager::PayWLResult(std::string_view levelTitle, const TournamentResult& result) {
-  SecurePrefs::DeleteKey(GetTournamentLevelPref(levelTitle));
-  SecurePrefs::DeleteKey(ClaimedPref(levelTitle));
-  for (const TournamentReward& reward : result.rewards.value_or(std::vector<TournamentReward>{})) {
-    ClaimWLReward(reward);
-  }
-  CalculateAndClaimTierReward();
-  SubmitHallOfFameCrownScore();
+  // The tier reward and the end of the flags are saved together; the hall of fame hears after.
+  Grant("weekly_result")
+      .Give([this, title = std::string(levelTitle), result] {
+        SecurePrefs::DeleteKey(GetTournamentLevelPref(title));
+        SecurePrefs::DeleteKey(ClaimedPref(title));
+        for (const TournamentReward& reward :
+             result.rewards.value_or(std::vector<TournamentReward>{})) {
+          ClaimWLReward(reward);
+        }
+        CalculateAndClaimTierReward();
+      })
+      .Then([this] { SubmitHallOfFameCrownScore(); })
+      .Commit();
 }
 
 void ServerManager::ClaimWLReward(const TournamentReward& reward) {

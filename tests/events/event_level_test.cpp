@@ -145,6 +145,33 @@ TEST_F(EventLevelTest, TheSaveThatAnHourWithoutAdsMakesAlreadyHoldsItsMilestoneA
   EXPECT_THAT(claimedAtEachSave, testing::Each(true));
 }
 
+TEST_F(EventLevelTest, AMilestonesPrizeAndTheWinAreReportedOnlyOnceTheirSaveHoldsThem) {
+  SaveSummer(SummerStickers - 1);
+  MarkSummer("2026", 8, 7);
+  OpenEvent(Summer);
+  ASSERT_EQ(RewardPopup().MileStoneIndex(), 8);
+  std::vector<size_t> reportsAtEachSave;
+  TibController::Instance()->onBeforeSaveProgress.Connect(&EventLevel(), [&] {
+    reportsAtEachSave.push_back(Journaled("analytics", "mission_step").size() +
+                                Journaled("analytics", "mission_completed").size());
+  });
+  Collect();
+  ASSERT_EQ(reportsAtEachSave.size(), 1u);
+  EXPECT_EQ(reportsAtEachSave.back(), 0u) << "the prize was reported before its save";
+  RewardPopup().Hide();
+  RunSeconds(1);
+
+  std::vector<size_t> completionsAtEachSave;
+  TibController::Instance()->onBeforeSaveProgress.Connect(&EventLevel(), [&] {
+    completionsAtEachSave.push_back(Journaled("analytics", "mission_completed").size());
+  });
+  Place(TrayStickers().front());
+  ASSERT_TRUE(EventLevel().IsFinished());
+  ASSERT_FALSE(completionsAtEachSave.empty());
+  EXPECT_THAT(completionsAtEachSave, testing::Each(0u)) << "the win was reported before its save";
+  EXPECT_EQ(Journaled("analytics", "mission_completed").size(), 1u);
+}
+
 TEST_F(EventLevelTest, ARequestWhileThePopupIsOpenIsRefusedAndTheOpenOneKeepsItsMilestone) {
   SaveSummer(1);
   OpenEvent(Summer);

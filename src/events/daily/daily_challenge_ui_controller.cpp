@@ -4,6 +4,7 @@
 #include "core/kit/kit.h"
 #include "core/levels/level_metadata.h"
 #include "core/levels/level_mode.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/util/time_format.h"
 #include "economy/counters/key_currency_ui_controller.h"
@@ -317,11 +318,14 @@ void DailyChallengeUIController::SelectLevel(int day) {
   if (!IsShownMonthUnlocked() &&
       (day < Daily().UnixDays() || UserData::HasOpenDailyChallenge(day))) {
     const char* placement = day < Daily().UnixDays() ? PlacementYesterday : PlacementRetry;
-    AppController::Instance()->PayAfterRewardedAd(placement, {this, [this, day] {
-                                                                UserData::SetHasOpenDailyChallenge(
-                                                                    day, true);
-                                                                Play(day);
-                                                              }});
+    // The day that the video opened is saved before its level starts.
+    const auto open = [this, day] {
+      Grant("daily_video_open")
+          .Give([day] { UserData::SetHasOpenDailyChallenge(day, true); })
+          .Then([this, day] { Play(day); })
+          .Commit();
+    };
+    AppController::Instance()->PayAfterRewardedAd(placement, {this, open});
     return;
   }
   UserData::SetHasOpenDailyChallenge(day, true);

@@ -3,6 +3,7 @@
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "economy/popup/popup_prize_ui.h"
 #include "economy/reward_so_extensions.h"
@@ -16,7 +17,6 @@
 #include "puzzle/game_controller.h"
 #include "shell/app_controller.h"
 #include "shell/sound_controller.h"
-#include "shell/tib_controller.h"
 
 namespace peel {
 namespace {
@@ -232,19 +232,23 @@ void EventRewardPopupUIController::ShowPrize() {
 void EventRewardPopupUIController::GrantPrizes() {
   for (const Ref<PopupPrizeUI>& cell : cells) cell->GetNode().Destroy();
   cells.clear();
-  for (const RewardSO* prize : Prizes()) {
+  const std::vector<const RewardSO*> prizes = Prizes();
+  for (const RewardSO* prize : prizes) {
     Node& node = PopupPrize().Build(*view.rewardListParent);
     PopupPrizeUI& cell = node.Get<PopupPrizeUI>();
     cell.Show(*prize, {.withScaleInAnim = true});
     cells.emplace_back(cell);
-    // The milestone is marked claimed first, so that the save which an hours-without-ads prize
-    // makes as it is claimed can never hold the prize without the mark.
-    if (onClaim) onClaim();
-    prize->Claim();
   }
-  TibController::Instance()->SaveProgress();
-  EventControllerHelper::Instance()->GetController(eventType)->TrackEventCollectReward(
-      mileStoneIndex);
+  // The milestone's mark and its prizes reach the disk in one save, which the report follows.
+  Grant("event_milestone")
+      .Give([this, prizes] {
+        if (onClaim && !prizes.empty()) onClaim();
+        for (const RewardSO* prize : prizes) prize->Claim();
+      })
+      .Then([type = eventType, milestone = mileStoneIndex] {
+        EventControllerHelper::Instance()->GetController(type)->TrackEventCollectReward(milestone);
+      })
+      .Commit();
 }
 
 void EventRewardPopupUIController::Hide() {
@@ -294,9 +298,12 @@ void EventRewardPopupUIController::OnMultiplied() {
   for (size_t i = 0; i < prizes.size() && i < cells.size(); ++i) {
     cells[i]->UpdateQuantity(2 * prizes[i]->Amount());
     TweenShortcuts::ScaleIn(*cells[i], ui::PopInSeconds);
-    prizes[i]->Claim();
   }
-  TibController::Instance()->SaveProgress();
+  Grant("event_milestone_doubled")
+      .Give([prizes, count = std::min(prizes.size(), cells.size())] {
+        for (size_t i = 0; i < count; ++i) prizes[i]->Claim();
+      })
+      .Commit();
   DelayedCall(this, DoubledCloseSeconds, [this] { Hide(); }).Unscaled();
 }
 

@@ -1,6 +1,7 @@
 #include "events/seasonal/game_controller_event.h"
 
 #include "core/levels/level.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "events/event_controller_helper.h"
 #include "events/level/event_popup_info_ui.h"
@@ -151,18 +152,22 @@ void GameControllerEvent::SpawnMark(bool isCorrect, Vec2 worldPosition, const St
 }
 
 void GameControllerEvent::OnWin() {
-  state.isFinished = true;
-  Progress().isAllowedToSave = true;
-  const Ref<peel::EventController> event = EventController();
-  const std::string year = Year();
-  if (year == event->StartEventYear()) {
-    Level::Complete(CurrentLevelMode(), CurrentLevel(), /*score=*/1, /*time=*/0);
-  } else {
-    Level::Complete(CurrentLevelMode(), year, CurrentLevel(), /*score=*/1, /*time=*/0);
-  }
-  Missions().TrackMissionComplete();
-  AppController::SetIsNewLevelCompleted(true);
-  TibController::Instance()->SaveProgress();
+  // The score is on disk before the mission is reported complete.
+  Grant("event_level_win")
+      .Give([this] {
+        state.isFinished = true;
+        Progress().isAllowedToSave = true;
+        const Ref<peel::EventController> event = EventController();
+        const std::string year = Year();
+        if (year == event->StartEventYear()) {
+          Level::Complete(CurrentLevelMode(), CurrentLevel(), /*score=*/1, /*time=*/0);
+        } else {
+          Level::Complete(CurrentLevelMode(), year, CurrentLevel(), /*score=*/1, /*time=*/0);
+        }
+        AppController::SetIsNewLevelCompleted(true);
+      })
+      .Then([this] { Missions().TrackMissionComplete(); })
+      .Commit();
   StartRoutine(WinRoutine());
 }
 

@@ -14,6 +14,7 @@
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/parts/button_look.h"
 #include "core/kit/parts/chunk.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "economy/reward_so_extensions.h"
@@ -130,10 +131,14 @@ void ResultGachaUI::SetupPack(const RewardGachaPackSO& packReward) {
   window.SetResultCallbacks(onTrying, onTrying, {this, [this] { isPackUnopened = false; }}, {},
                             {this, &ResultGachaUI::GoToMenu});
   window.SetShouldShowOpenAgain({this, [this] { hasAdsPlayed = true; }});
+  // Given inside the win's grant, whose save holds the cards with the score; the report waits
+  // for that save.
   GachaCollectionsController::Instance()->GivePack(pack, {}, /*isSilent=*/true);
-  OrvoAnalytics::EconomyEvent({.purchaseName = std::string(pack.packName),
-                               .receivedProducts = UserData::GetAccumulatedProducts(true),
-                               .purchaseLocation = "level_reward"});
+  Grant::AfterCommit([name = std::string(pack.packName),
+                      products = UserData::GetAccumulatedProducts(true)] {
+    OrvoAnalytics::EconomyEvent(
+        {.purchaseName = name, .receivedProducts = products, .purchaseLocation = "level_reward"});
+  });
 
   view.rectRewardGacha->SetActive(false);
   SetY(*view.rectInfoReward, PackCaptionY);

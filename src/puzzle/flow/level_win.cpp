@@ -1,6 +1,7 @@
 #include "puzzle/flow/level_win.h"
 
 #include "core/levels/level.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "level_ui/gift/secret_gift_ui_controller.h"
 #include "level_ui/input/instruction_tap_sticker_ui.h"
@@ -47,33 +48,43 @@ Routine LevelWin::WaitForNestedBookRoutine() {
 }
 
 void LevelWin::OnWin() {
-  level.state.isFinished = true;
-  if (level.Metadata()) RecordCompletion();
-  level.Progress().isAllowedToSave = true;
-  TibController::Instance()->SaveProgress();
-
-  if (level.IsWeeklyLeaderboardEnabled()) {
-    level.Weekly().SubmitFinalScore();
-  } else {
-    LevelRewards::OnWinSetupRewards(level);
-    // The level is scored now, so a reward that a kill in the finale lost would never come again.
-    TibController::Instance()->SaveProgress();
-  }
+  // The score and the first completion's reward reach the disk in one save: a kill between two
+  // saves would leave a scored level whose reward never comes again. The reports follow it.
+  const bool isWeekly = level.IsWeeklyLeaderboardEnabled();
+  GameController* const won = &level;
+  Grant("level_win")
+      .Give([this, isWeekly] {
+        level.state.isFinished = true;
+        if (level.Metadata()) RecordCompletion();
+        level.Progress().isAllowedToSave = true;
+        if (!isWeekly) LevelRewards::OnWinSetupRewards(level);
+      })
+      .Then([won, isWeekly, isFirst = level.Metadata() && IsFirstCompletion()] {
+        if (won->Metadata()) ReportCompletion(*won, isFirst);
+        if (isWeekly) won->Weekly().SubmitFinalScore();
+      })
+      .Commit();
   level.StartRoutine(WinRoutine());
+}
+
+bool LevelWin::IsFirstCompletion() const {
+  return Level::GetScore(level.CurrentLevelMode(), level.RecordNumber()) <= 0;
 }
 
 void LevelWin::RecordCompletion() const {
   const LevelMode& mode = level.CurrentLevelMode();
   const int64_t number = level.RecordNumber();
-  const bool isFirstCompletion = Level::GetScore(mode, number) <= 0;
+  const bool isFirstCompletion = IsFirstCompletion();
   if (level.FirstTime().HasFTUE()) UserData::MarkLevelFTUECompleted(mode, number);
   Level::Complete(mode, number, /*score=*/1, /*time=*/0);
+  if (isFirstCompletion && !level.IsDaily()) AppController::SetIsNewLevelCompleted(true);
+}
+
+void LevelWin::ReportCompletion(const GameController& level, bool isFirstCompletion) {
   level.Missions().TrackMissionComplete();
   MissionReports::ReportCollectedMoney();
   if (!isFirstCompletion) return;
-
-  if (!level.IsDaily()) AppController::SetIsNewLevelCompleted(true);
-  if (mode == LevelMode::Normal) {
+  if (level.CurrentLevelMode() == LevelMode::Normal) {
     AppController::Instance()->TrackMilestoneLevelComplete();
   } else {
     AppController::Instance()->TrackAnalyticsMissionComplete();

@@ -22,7 +22,10 @@ class LevelWin {
 
  private:
   Routine WaitForNestedBookRoutine();
+  bool IsFirstCompletion() const;
+  /// The score and what marks its first completion; the reports wait for their save.
   void RecordCompletion() const;
+  static void ReportCompletion(const GameController& level, bool isFirstCompletion);
   void DisableAllStickerShineEffect() const;
   Routine WinRoutine();
   Routine FinaleRoutine();

@@ -1,5 +1,6 @@
 #include "puzzle/flow/mission_reports.h"
 
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "menus/linear/linear_ftue_books_controller.h"
 #include "platform/orvo_analytics.h"
@@ -69,10 +70,20 @@ Routine MissionReports::StartReportRoutine() {
   }
 }
 
-void MissionReports::TrackMissionStep() const {
-  if (!IsStepDue(level.PlacedStickersCount(), UserData::GetStickerCount())) return;
-  OrvoAnalytics::MissionStep(ReportWithItems(GetMissionName()));
-  TibController::Instance()->SaveProgress();
+void MissionReports::TrackMissionStep(std::function<void()> count) const {
+  const int placedInLife = SaturatingAdd(UserData::GetStickerCount(), count ? 1 : 0);
+  if (!IsStepDue(level.PlacedStickersCount(), placedInLife)) {
+    if (count) count();
+    return;
+  }
+  // The placed stickers, their money and stars and the player's count reach the disk before the
+  // step, or a milestone of the count, is reported.
+  Grant("mission_step")
+      .Give([count] {
+        if (count) count();
+      })
+      .Then([this] { OrvoAnalytics::MissionStep(ReportWithItems(GetMissionName())); })
+      .Commit();
 }
 
 void MissionReports::TrackMissionComplete() const {

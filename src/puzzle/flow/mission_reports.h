@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/routine/task.h"
@@ -26,8 +27,9 @@ class MissionReports {
 
   /// Waits for the services to start.
   void TrackMissionStart();
-  /// When a step is due, reports it and saves.
-  void TrackMissionStep() const;
+  /// Counts the sticker with `count`, a change of the store that may be empty. When that makes a
+  /// step, the change is saved and the step reported after the save.
+  void TrackMissionStep(std::function<void()> count = {}) const;
   void TrackMissionComplete() const;
   void TrackMissionFailed() const;
   void TrackMissionAbandoned() const;

@@ -260,8 +260,7 @@ void Placement::HandleSecretGift(int stickerIndex) const {
 void Placement::Count(int stickerIndex) {
   ++level.Progress().placedStickersCount;
   level.onPlacedStickersCountChanged.Raise(stickerIndex);
-  UserData::AddStickerCount(1);
-  level.Missions().TrackMissionStep();
+  level.Missions().TrackMissionStep([] { UserData::AddStickerCount(1); });
 }
 
 void Placement::DealOrWin() {

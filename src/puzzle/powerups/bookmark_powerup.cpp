@@ -1,5 +1,6 @@
 #include "puzzle/powerups/bookmark_powerup.h"
 
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "level_ui/input/instruction_tap_sticker_ui.h"
@@ -47,18 +48,31 @@ bool BookmarkPowerup::CanBeMarked(const StickerSlot& slot) const {
 void BookmarkPowerup::BookmarkSticker(int stickerIndex, bool decreaseStack) {
   StickerSlot& slot = level.Page().Slot(stickerIndex);
   if (slot.IsBookmarked()) return;
+  const auto mark = [this, &slot, stickerIndex] {
+    slot.SetBookmark();
+    level.Progress().current.bookmarkedStickers.push_back(stickerIndex);
+  };
+  // Analytics counts on this for the marks of a resumed level too.
+  const auto report = [level = &level] { level->Missions().TrackPowerUpUsed("bookmark"); };
   if (decreaseStack) {
-    UserData::AddPowerup(PowerupType::Bookmark, -1);
-    UserData::SetPowerupBookmarkUsed(SaturatingAdd(UserData::PowerupBookmarkUsed(), 1));
+    // Taken with the mark that it leaves in the level's record, in one save that the report
+    // follows.
+    Grant("bookmark")
+        .Give([mark] {
+          UserData::AddPowerup(PowerupType::Bookmark, -1);
+          UserData::SetPowerupBookmarkUsed(SaturatingAdd(UserData::PowerupBookmarkUsed(), 1));
+          mark();
+        })
+        .Then(report)
+        .Commit();
     ReleaseOtherButtons();
+  } else {
+    mark();
+    report();
   }
   level.EnableStickerUIInput();
-  slot.SetBookmark();
-  level.Progress().current.bookmarkedStickers.push_back(stickerIndex);
   isPowerupBookmarkActive = false;
   level.onStickerBookmark.Raise();
-  // Analytics counts on this for the marks of a resumed level too.
-  level.Missions().TrackPowerUpUsed("bookmark");
 }
 
 void BookmarkPowerup::CancelPowerupBookmark() {

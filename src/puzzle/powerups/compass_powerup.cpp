@@ -1,6 +1,7 @@
 #include "puzzle/powerups/compass_powerup.h"
 
 #include "ads/blimp/blimp_controller.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "engine/base/clock.h"
 #include "level_ui/powerups/compass_controller.h"
@@ -34,8 +35,23 @@ void CompassPowerup::PowerupCompass(bool decrementStack, bool byAudioAds) {
   if (IsActive()) return;
 
   level.Taps().IgnoreTapsFor(PageTaps::ButtonPressSeconds);
-  UserData::SetPowerupCompassUsed(SaturatingAdd(UserData::PowerupCompassUsed(), 1));
-  if (decrementStack) UserData::AddPowerup(PowerupType::Compass, -1);
+  const auto count = [] {
+    UserData::SetPowerupCompassUsed(SaturatingAdd(UserData::PowerupCompassUsed(), 1));
+  };
+  const auto report = [level = &level] { level->Missions().TrackPowerUpUsed("compass"); };
+  if (decrementStack) {
+    // One from the stock is taken in one save, which the report follows.
+    Grant("compass")
+        .Give([count] {
+          count();
+          UserData::AddPowerup(PowerupType::Compass, -1);
+        })
+        .Then(report)
+        .Commit();
+  } else {
+    count();
+    report();
+  }
   DropTarget();
   isPowerupCompassActive = true;
   isPowerupCompassUsingAudioAds = byAudioAds;
@@ -43,7 +59,6 @@ void CompassPowerup::PowerupCompass(bool decrementStack, bool byAudioAds) {
   powerupCompassTimer =
       SpecialItemPerks::CompassSeconds(PowerupCompassDuration)
           .value_or(byAudioAds ? AudioAds::Get().TimeRemaining() : PowerupCompassDuration);
-  level.Missions().TrackPowerUpUsed("compass");
 }
 
 void CompassPowerup::UpdateCompass() {

@@ -1,6 +1,7 @@
 #include "puzzle/powerups/hint_powerup.h"
 
 #include "core/animation/tween_sequences.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/theme/theme.h"
 #include "engine/physics/polygon_collider.h"
@@ -43,13 +44,28 @@ void HintPowerup::PowerupHint(bool decrementStack) {
   targetPowerupHint = GetNextTargetPowerupHint();
   if (!targetPowerupHint) return;
 
-  UserData::SetPowerupHintUsed(SaturatingAdd(UserData::PowerupHintUsed(), 1));
   level.Idle().OnHintUsed();
   level.Taps().IgnoreTapsFor(PageTaps::ButtonPressSeconds);
-  if (decrementStack) UserData::AddPowerup(PowerupType::Hint, -1);
-  level.Perks().HandleExtraHintPerk(/*incrementHintUsedCount=*/true);
+  const auto use = [this] {
+    UserData::SetPowerupHintUsed(SaturatingAdd(UserData::PowerupHintUsed(), 1));
+    level.Perks().HandleExtraHintPerk(/*incrementHintUsedCount=*/true);
+  };
+  const auto report = [level = &level] { level->Missions().TrackPowerUpUsed("hint"); };
+  if (decrementStack) {
+    // One from the stock is taken with the perk that it feeds, in one save that the report
+    // follows.
+    Grant("hint")
+        .Give([use] {
+          UserData::AddPowerup(PowerupType::Hint, -1);
+          use();
+        })
+        .Then(report)
+        .Commit();
+  } else {
+    use();
+    report();
+  }
   Present(*targetPowerupHint);
-  level.Missions().TrackPowerUpUsed("hint");
 }
 
 Ref<StickerSlot> HintPowerup::GetNextTargetPowerupHint() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
@@ -60,8 +61,10 @@ void MilestoneAnalytics::TrackAnalyticsMissionComplete() {
 }
 
 void MilestoneAnalytics::AttachMilestoneTracking() const {
+  // A count that a grant is changing is reported once its save holds it.
   UserData::onChangeStickerCount.Connect(AppController::Instance().Get(), [this] {
-    TrackMilestoneStickerPlaced(UserData::GetStickerCount());
+    Grant::AfterCommit(
+        [this, count = UserData::GetStickerCount()] { TrackMilestoneStickerPlaced(count); });
   });
 }
 

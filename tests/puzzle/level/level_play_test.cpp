@@ -228,6 +228,22 @@ TEST_F(LevelPlay, AStickerStoresItsMoneyAndStarAsItIsPlacedAndTheCountersWaitFor
             std::pair(Utils::FormatNumber(money + 10).Joined(), std::to_string(stars + 1)));
 }
 
+TEST_F(LevelPlay, AStepIsReportedOnlyOnceTheSaveHoldsItsSticker) {
+  Open(LevelMode::Normal, 1);
+  const int stickers = UserData::GetStickerCount();
+  const size_t reports = Journaled("analytics", "mission_step").size();
+  std::vector<std::pair<int, size_t>> atEachSave;
+  TibController::Instance()->onBeforeSaveProgress.Connect(&Game(), [&] {
+    atEachSave.emplace_back(UserData::GetStickerCount() - stickers,
+                            Journaled("analytics", "mission_step").size() - reports);
+  });
+  for (int placed = 0; placed < 3; ++placed) Place(TrayStickers().front());
+  // Each of the first stickers makes a step: saved with the sticker, then reported.
+  EXPECT_THAT(atEachSave,
+              testing::ElementsAre(std::pair(1, 0u), std::pair(2, 1u), std::pair(3, 2u)));
+  EXPECT_EQ(Journaled("analytics", "mission_step").size() - reports, 3u);
+}
+
 TEST_F(LevelPlay, AReplayPaysATenth) {
   Level::Complete(LevelMode::Normal, 1, 1, 0);
   Open(LevelMode::Normal, 1);
