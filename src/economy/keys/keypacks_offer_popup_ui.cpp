@@ -61,6 +61,7 @@ void KeypacksOfferPopupUI::AddTo(Node& parent) {
                        .Size(ButtonSize::Large)
                        .Add<ImageShineEffect>()
                        .Into(buttonBuy)
+                       .Into(card.buyButton)
                        .Into(card.priceText)
                        .Into(card.shine)}
                 .Gap(space::Medium));

@@ -45,7 +45,8 @@ Element PurchaseSection(AdventCalendarUI::View& view) {
         Node& buy = PartOf(node, "buttonPurchase");
         IAPPack::View parts{.priceText = *buy.FindInChildren<Text>(Search::IncludeInactive),
                             .titleText = PartOf(node, "titleText").Get<Text>(),
-                            .shine = buy.Get<ImageShineEffect>()};
+                            .shine = buy.Get<ImageShineEffect>(),
+                            .buyButton = buy.Get<Button>()};
         auto& card = node.Add<IAPPack>(
             std::move(parts), IAPPack::Extras{},
             IAPPack::Options{.pack = &pack, .purchaseLocation = PurchaseLocation});

@@ -166,7 +166,8 @@ void DailyChallengeUIController::SetupCalendar() {
   }
   if (completed) {
     unlockCard.StopShineEffect();
-    unlockCard.DisablePack();
+    // A month played through has nothing left to unlock; one never bought is not owned.
+    if (!unlocked) unlockCard.StopSelling();
   }
 }
 

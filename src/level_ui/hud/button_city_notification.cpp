@@ -20,9 +20,10 @@ LinearFtueBuildingController& City() { return *LinearFtueBuildingController::Ins
 }  // namespace
 
 bool ButtonCityNotification::HasBuyFirstFtueStickerBuilding(const BuildingInfo& city) {
-  const std::vector<int>& list = city.stickerLevelIndexList;
-  if (list.empty()) return false;
+  // A finished city starts the next one with an empty list: the first building was bought long
+  // before.
   if (city.completedLevel > 0) return true;
+  const std::vector<int>& list = city.stickerLevelIndexList;
   return city.completedLevel == 0 &&
          list.size() >
              static_cast<size_t>(LinearFtueBuildingController::FtueStickerBuildingIndex) &&

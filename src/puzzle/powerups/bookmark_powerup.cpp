@@ -26,8 +26,10 @@ void HideInstruction() {
 }  // namespace
 
 void BookmarkPowerup::PowerupBookmark() {
+  // The mode switches off the other ways out: a second tap on its button is the player's own.
+  if (IsActive()) return CancelPowerupBookmark();
   const auto canBeMarked = [this](const Ref<StickerSlot>& slot) { return CanBeMarked(*slot); };
-  if (IsActive() || std::ranges::none_of(level.Page().Slots(), canBeMarked)) return;
+  if (std::ranges::none_of(level.Page().Slots(), canBeMarked)) return;
   level.DisableStickerUIInput();
   isPowerupBookmarkActive = true;
   InGameUIController::Instance()->ForceDisablePowerUpCompass();

@@ -13,7 +13,8 @@ class BookmarkPowerup {
 
   /// While it waits for the tap on a slot.
   bool IsActive() const { return isPowerupBookmarkActive; }
-  /// Does nothing when no slot is left to mark, as the tray would never be given back.
+  /// Does nothing when no slot is left to mark, as the tray would never be given back. While the
+  /// choosing runs it ends it instead, spending nothing.
   void PowerupBookmark();
   /// Marks the slot, and adds it to the level's record.
   void BookmarkSticker(int stickerIndex, bool decreaseStack);

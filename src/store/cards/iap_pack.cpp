@@ -29,10 +29,16 @@ bool HoldsMembership() {
          memberships->LatestSubscriptionMembership() != SubscriptionMembership::NonMembership;
 }
 
+/// A card's own buy button is the one that waits for the price.
+IAPPackOffer::View WithBuyButton(IAPPackOffer::View view, const Ref<Button>& button) {
+  if (!view.buyButton) view.buyButton = button;
+  return view;
+}
+
 }  // namespace
 
 IAPPack::IAPPack(View view, Extras extras, Options options)
-    : IAPPackOffer(std::move(view)),
+    : IAPPackOffer(WithBuyButton(std::move(view), extras.buttonBuy)),
       extras(std::move(extras)),
       initialPack(options.pack),
       showRewardPopup(options.showRewardPopup) {
@@ -101,6 +107,7 @@ void IAPPack::OpenRewardPopup() const {
 }
 
 void IAPPack::EnablePack() {
+  isSelling = true;
   PlayShineEffect();
   ShowPurchasedState(false);
   isPackEnabled = true;
@@ -113,6 +120,12 @@ void IAPPack::DisablePack() {
   isPackEnabled = false;
 }
 
+void IAPPack::StopSelling() {
+  isSelling = false;
+  StopShineEffect();
+  RefreshBuyButton();
+}
+
 void IAPPack::SetAsPurchased() {
   onSetAsPurchased.Raise();
   ShowPurchasedState(true);
@@ -121,10 +134,10 @@ void IAPPack::SetAsPurchased() {
 void IAPPack::SetAsNotPurchased() { ShowPurchasedState(false); }
 
 void IAPPack::ShowPurchasedState(bool isPurchased) {
-  if (extras.buttonBuy) {
-    extras.buttonBuy->GetNode().SetActive(!isPurchased);
-    extras.buttonBuy->SetInteractable(!isPurchased);
-  }
+  // A card that shows no purchased state leaves it to its owner whether it sells.
+  isShowingPurchased = isPurchased && extras.buttonBuy;
+  if (extras.buttonBuy) extras.buttonBuy->GetNode().SetActive(!isPurchased);
+  RefreshBuyButton();
   if (extras.purchased) extras.purchased->SetActive(isPurchased);
   for (const Ref<Node>& each : extras.hideAfterPurchase) each->SetActive(!isPurchased);
 }

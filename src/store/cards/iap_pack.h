@@ -48,6 +48,9 @@ class IAPPack : public IAPPackOffer {
 
   void EnablePack();
   void DisablePack();
+  /// Keeps the price in view, greyed, for a pack that has nothing left to give though it was never
+  /// bought; EnablePack sells it again.
+  void StopSelling();
   void SetAsPurchased();
   void SetAsNotPurchased();
 
@@ -63,6 +66,7 @@ class IAPPack : public IAPPackOffer {
   void ShowTitle() override;
   void OnPriceFound(const std::string& price) override { onPriceInitialized.Raise(price); }
   void OnBound() override;
+  bool IsForSale() const override { return isSelling && !isShowingPurchased; }
 
  private:
   void ShowPurchasedState(bool isPurchased);
@@ -71,6 +75,8 @@ class IAPPack : public IAPPackOffer {
   Extras extras;
   const IAPPackSO* initialPack;
   bool showRewardPopup;
+  bool isShowingPurchased = false;
+  bool isSelling = true;
 };
 
 /// How a card looks in the shop.

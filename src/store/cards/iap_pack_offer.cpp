@@ -4,6 +4,7 @@
 #include "core/util/letter_case.h"
 #include "economy/reward_so_extensions.h"
 #include "engine/base/clock.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "store/cards/iap_pack_item.h"
 #include "store/packs/iap_pack_so.h"
@@ -49,7 +50,12 @@ void IAPPackOffer::UpdatePrice() {
   view.priceText->SetText(price.value_or("Loading..."));
   isPriceInitialized = price.has_value();
   updatePriceCountdown = updatePriceWaitDuration;
+  RefreshBuyButton();
   if (price) OnPriceFound(*price);
+}
+
+void IAPPackOffer::RefreshBuyButton() {
+  if (view.buyButton) view.buyButton->SetInteractable(isPriceInitialized && IsForSale());
 }
 
 void IAPPackOffer::Update() {

@@ -8,6 +8,7 @@
 
 namespace peel {
 
+class Button;
 class IAPPackItem;
 class RewardBundleSO;
 class ImageShineEffect;
@@ -25,6 +26,9 @@ class IAPPackOffer : public Component {
     Ref<Node> sparkle;
     Ref<ImageShineEffect> shine;
     std::vector<Ref<IAPPackItem>> packItems;
+    /// The button that buys the pack: it takes taps only once the store has told the price, as
+    /// the store cannot sell what it has not priced.
+    Ref<Button> buyButton;
   };
 
   explicit IAPPackOffer(View view);
@@ -53,6 +57,10 @@ class IAPPackOffer : public Component {
   virtual void OnPriceFound(const std::string& /*price*/) {}
   /// At the end of each SetPack.
   virtual void OnBound() {}
+  /// Whether the card sells now, its price aside.
+  virtual bool IsForSale() const { return true; }
+  /// Lets the buy button take taps while the card sells and has its price.
+  void RefreshBuyButton();
 
   const View& GetView() const { return view; }
 

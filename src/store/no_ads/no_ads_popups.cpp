@@ -152,10 +152,10 @@ void NoAdsOnlyPopupUIController::Show() {
   parts.popup->overlay->SetActive(true);
   TweenShortcuts::FadeIn(parts.popup->overlay, ui::DimmerOpacity, ui::PopInSeconds);
   parts.popup->buttonClose->SetActive(false);
-  parts.textPrice->SetText(IAPManager::Instance()
-                               ->GetProductCompletePrice(AppController::Instance()->RemoveAdsId())
-                               .value_or(NoAdsOffers::LoadingText));
-  parts.buttonClaim->SetInteractable(true);
+  // The price is asked for from the first frame on; until the store has it there is nothing to buy.
+  price = {};
+  parts.textPrice->SetText(NoAdsOffers::LoadingText);
+  parts.buttonClaim->SetInteractable(false);
   TweenShortcuts::ScaleIn(parts.popup->window, ui::PopInSeconds)
       .OnComplete([parts] {
         parts.popup->buttonClose->SetInteractable(true);
@@ -164,6 +164,15 @@ void NoAdsOnlyPopupUIController::Show() {
         if (parts.sparkle) parts.sparkle->SetActive(true);
       })
       .Owner(*this);
+}
+
+void NoAdsOnlyPopupUIController::Update() {
+  if (!isShowing) return;
+  price.Track(AppController::Instance()->RemoveAdsId());
+  const std::optional<std::string> known = price.Poll(Clock::Get().DeltaTime());
+  if (!known) return;
+  view.textPrice->SetText(*known);
+  view.buttonClaim->SetInteractable(true);
 }
 
 void NoAdsOnlyPopupUIController::Hide() {

@@ -87,9 +87,11 @@ class NoAdsOnlyPopupUIController : public SceneSingleton<NoAdsOnlyPopupUIControl
 
  private:
   void OnWake() override;
+  void Update() override;
   void Claim();
 
   View view;
+  PricePoll price;
   bool isShowing = false;
 };
 

@@ -66,8 +66,11 @@ void ProgressiveOfferItemUI::OnStart() {
 }
 
 void ProgressiveOfferItemUI::Update() {
-  // The store may learn the price later; until then the button asks again every frame.
-  if (progressiveOfferStoreItem && !isPriceInitialized && !WasPurchased()) HandlePrice();
+  // The store may learn the price later; until then the button asks again every frame, and takes
+  // taps from the frame in which it has one.
+  if (!progressiveOfferStoreItem || isPriceInitialized || WasPurchased()) return;
+  HandlePrice();
+  if (isPriceInitialized) HandleButtonStatus();
 }
 
 bool ProgressiveOfferItemUI::WasPurchased() const {
@@ -156,8 +159,8 @@ void ProgressiveOfferItemUI::InitItemStatus(bool forcePurchased) {
     Disable();
     return;
   }
-  HandleButtonStatus();
   HandlePrice();
+  HandleButtonStatus();
 }
 
 void ProgressiveOfferItemUI::HandlePrice() {
@@ -180,7 +183,9 @@ void ProgressiveOfferItemUI::HandlePrice() {
 void ProgressiveOfferItemUI::HandleButtonStatus() {
   const bool canPurchase = LiveOps::Get().CanPurchase(offerGroupInfo, *progressiveOfferStoreItem);
   view.lockIcon->SetActive(!canPurchase);
-  view.purchaseButton->SetInteractable(canPurchase);
+  // A step still waiting for its price has nothing to buy: a tap would reach a store without the
+  // product, which neither answers nor gives the button back.
+  view.purchaseButton->SetInteractable(canPurchase && isPriceInitialized);
   view.priceShine->Play();
   if (!canPurchase) return;
   for (const Ref<RewardItemUI>& cell : rewardItems) cell->ShowParticle();

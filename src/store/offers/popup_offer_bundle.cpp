@@ -39,6 +39,7 @@ void PopupOfferBundle::AddTo(Node& scene) {
                  .Size(ButtonSize::Large)
                  .Add<ImageShineEffect>()
                  .Into(buttonBuy)
+                 .Into(card.buyButton)
                  .Into(card.priceText)
                  .Into(card.shine)}
           .Gap(space::Medium));

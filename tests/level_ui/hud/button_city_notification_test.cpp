@@ -1,5 +1,6 @@
 #include "level_ui/hud/button_city_notification.h"
 
+#include "core/player/records.h"
 #include "core/player/user_data.h"
 #include "engine/ui/controls/button.h"
 #include "menus/main/menu_snapshots.h"
@@ -23,6 +24,27 @@ TEST_F(CityButtonOff, DoesNothingWhileTheCityIsOff) {
   RunSeconds(1);
   EXPECT_FALSE(MenuSnapshots::IsRedirectToBuildingPage());
   EXPECT_EQ(World::Get().ActiveScene().Name(), "Game");
+}
+
+// Once the city's first building is bought the button never locks again: a finished city starts
+// the next with an empty list.
+TEST(CityButtonLock, TheFirstBuildingCountsAsBoughtFromItsPurchaseOn) {
+  struct Case {
+    BuildingInfo city;
+    bool isBought;
+  };
+  const Case cases[] = {
+      {{}, false},
+      {{.stickerLevelIndexList = {0}}, false},
+      {{.stickerLevelIndexList = {0, -1, -1}}, false},
+      {{.stickerLevelIndexList = {-1, 0, -1}}, true},
+      {{.completedLevel = 1}, true},
+      {{.completedLevel = 1, .stickerLevelIndexList = {-1, -1}}, true},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(ButtonCityNotification::HasBuyFirstFtueStickerBuilding(each.city), each.isBought)
+        << each.city.completedLevel << " with " << each.city.stickerLevelIndexList.size();
+  }
 }
 
 }  // namespace

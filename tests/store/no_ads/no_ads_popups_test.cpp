@@ -5,6 +5,7 @@
 #include "core/save/secure_prefs.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/input/input.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
 #include "menus/main/menu_snapshots.h"
 #include "platform/live_ops.h"
@@ -53,6 +54,24 @@ TEST_F(NoAdsPopups, NoneOpensOnceNoAdsAreOwnedForGood) {
   EXPECT_FALSE(NoAds7DaysPopupUIController::Instance()->IsShowing());
   EXPECT_FALSE(NoAdsLifetimePopupUIController::Instance()->IsShowing());
   EXPECT_FALSE(NoAdsOnlyPopupUIController::Instance()->IsShowing());
+}
+
+// The store that was down when the popup opened may come back while it shows: until then there is
+// nothing to buy, and from then on the price and the button are there.
+TEST_F(NoAdsPopups, TheRemovalWaitsForItsPriceWhileItShows) {
+  Launch();
+  services->SetMode("store", "fail");
+  RunUntilUncovered();
+  NoAdsOnlyPopupUIController::Instance()->Show();
+  RunSeconds(1);
+  const Button& claim = Part("NoAdsOnlyPopup", "buttonClaim").Get<Button>();
+  EXPECT_EQ(TextOf("NoAdsOnlyPopup", "buttonClaim"), "Loading...");
+  EXPECT_FALSE(claim.IsInteractable());
+
+  services->SetMode("store", "ok");
+  RunSeconds(3);
+  EXPECT_EQ(TextOf("NoAdsOnlyPopup", "buttonClaim"), "$7.99");
+  EXPECT_TRUE(claim.IsInteractable());
 }
 
 TEST_F(NoAdsPopups, ClosingDeclinesAndBuyingShowsWhatWasBoughtWithoutDecliningIt) {

@@ -94,6 +94,7 @@ Element PurchaseGroup(const PlanLook& look, MembershipOfferPopupUI::PlanView& pl
                       IAPPackOffer::View& card) {
   return Column{PriceButton(std::string("buttonBuy") + look.name, "")
                     .Size(ButtonSize::Large)
+                    .Into(card.buyButton)
                     .Into(card.priceText),
                 Caption(std::string(look.renewal) + ". Stop any time in the store.")}
       .Gap(space::Tiny)

@@ -33,6 +33,7 @@ Element Buy(std::string name, IAPPackOffer::View& card, Ref<Button>& button) {
       .Size(BuySize)
       .Add<ImageShineEffect>()
       .Into(button)
+      .Into(card.buyButton)
       .Into(card.priceText)
       .Into(card.shine);
 }

@@ -84,6 +84,8 @@ void PrepaidNoAdsShopItemUI::Update() {
   if (view.textExtendPrice->GetText() != view.textPrice->GetText()) {
     view.textExtendPrice->SetText(view.textPrice->GetText());
   }
+  // The extension sells the card's pack, at the card's price: it waits for it as the card does.
+  view.buttonExtend->SetInteractable(view.card->IsPriceInitialized());
 }
 
 void PrepaidNoAdsShopItemUI::Buy() {

@@ -4,6 +4,7 @@
 
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/image_shine_effect.h"
+#include "engine/routine/waits.h"
 #include "engine/tween/tween_graphics.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
@@ -47,19 +48,22 @@ void InteractableOverlayUI::StopFades() {
   // The delayed moment that opens it to touches is one of its own tweens too.
   KillOwnTweens(this);
   KillOwnTweens(view.canvasGroup);
+  release.Stop();
 }
 
 Tween InteractableOverlayUI::Show() {
   StopFades();
   isShowing = true;
-  // Until it has come up a tap reaches nothing, so the tap that opened it cannot close it.
+  // Everything else is under it from now on. Only its own button waits until it has come up, so
+  // that the tap that opened it cannot close it.
+  CanvasGroup& group = *view.canvasGroup;
+  group.SetBlocksRaycasts(true);
+  group.SetActive(true);
   DelayedCall(this, FadeSeconds, [this] {
-    CanvasGroup& group = *view.canvasGroup;
-    group.SetBlocksRaycasts(true);
-    group.SetInteractable(true);
+    view.canvasGroup->SetInteractable(true);
     view.buttonOverlay->SetInteractable(interactable);
   });
-  return TweenFade(view.canvasGroup, 1, FadeSeconds).Unscaled().ShowOnStart(view.canvasGroup);
+  return TweenFade(view.canvasGroup, 1, FadeSeconds).Unscaled();
 }
 
 void InteractableOverlayUI::Hide() {
@@ -76,9 +80,26 @@ void InteractableOverlayUI::InstantHide() {
 }
 
 void InteractableOverlayUI::Hidden() {
-  view.canvasGroup->SetActive(false);
+  // Steps go on at `onHide` in their next frame, with another message, the hand or the menu set
+  // free: until then it still catches every touch, unseen, so none slips through between the two.
+  if (IsActiveInHierarchy()) {
+    release = StartRoutine(ReleaseRoutine());
+  } else {
+    view.canvasGroup->SetActive(false);
+  }
   onHide.Raise();
   isShowing = false;
+}
+
+// A routine ends with its node: the hidden overlay must not come back as an unseen wall.
+void InteractableOverlayUI::OnDisable() {
+  if (!isShowing && view.canvasGroup) view.canvasGroup->SetActive(false);
+}
+
+Routine InteractableOverlayUI::ReleaseRoutine() {
+  co_await NextFrame();
+  view.canvasGroup->SetInteractable(false);
+  view.canvasGroup->SetActive(false);
 }
 
 void StickerOverlayUI::OnWake() {

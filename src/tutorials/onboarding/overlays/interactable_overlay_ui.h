@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/signal.h"
+#include "engine/routine/routines.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 
@@ -44,12 +45,15 @@ class InteractableOverlayUI : public Component {
 
  protected:
   void OnWake() override;
+  void OnDisable() override;
 
  private:
   void StopFades();
   void Hidden();
+  Routine ReleaseRoutine();
 
   View view;
+  RoutineHandle release;
   bool interactable = true;
   bool isShowing = false;
 };

@@ -92,9 +92,8 @@ Routine OnBoardingAssembleCards::PlayRoutine() {
   iconHand->SetRotation(hand_rotation::AtScreen);
   iconHand->SetTarget(&gachaCity->GetNode());
   iconHand->AnimateTap();
-  // The message takes no touch while it comes up, so a tap then can still leave the cards (the
-  // banner's pack button leads to the shop): the step then ends here, undone, rather than dim a
-  // screen on which its tile is gone.
+  // Should the cards be left all the same, the step ends here, undone, rather than dim a screen on
+  // which its tile is gone.
   const auto tapped = std::make_shared<bool>(false);
   gachaCity->onClick.Connect(this, [tapped] { *tapped = true; });
   co_await WaitUntil(
