@@ -69,12 +69,13 @@ TEST_F(InTheMenu, TheClassicGridOpensTwoBooksThenFourThenSeven) {
 }
 
 TEST_F(InTheMenu, ALockedCityTabSaysWhatOpensIt) {
+  // Without the city, nothing opens it, and its tap says nothing.
   const struct {
     const char* preset;
     const char* hint;
   } roads[] = {
-      {nullptr, "The city is coming soon"},
-      {"classic", "The city is coming soon"},
+      {nullptr, nullptr},
+      {"classic", nullptr},
       {"city", "Complete LEVEL 2 to unlock"},
   };
   for (const auto& road : roads) {
@@ -85,7 +86,12 @@ TEST_F(InTheMenu, ALockedCityTabSaysWhatOpensIt) {
     }
     if (Do("ready")["scene"].Text() == "Game") LeaveFirstLevel();
     Do({"tap buildingModePageTabIndicator", "step 0.5"});
-    EXPECT_TRUE(ShowsText(road.hint)) << (road.preset ? road.preset : "default");
+    if (road.hint) {
+      EXPECT_TRUE(ShowsText(road.hint)) << road.preset;
+    } else {
+      EXPECT_FALSE(FindWidget("buildingModePageTabIndicator/menuTabBubbleUI"))
+          << (road.preset ? road.preset : "default");
+    }
   }
 }
 

@@ -127,11 +127,39 @@ TEST_F(ServerManagerTest, ACloudCopyIsAppliedOnlyOnOk) {
   BlobWithKeys(1);
   int restores = 0;
   Hub()->onLoadSucceed.ConnectUnowned([&] { ++restores; });
-  EXPECT_TRUE(AnswerOf<bool>([](auto done) { Hub()->LoadCloud(done); }));
+  std::vector<bool> answers;
+  Hub()->LoadCloud(Callback<bool>::Unowned([&](bool answer) { answers.push_back(answer); }));
+  RunSeconds(1);
   EXPECT_EQ(UserData::Keys(), 1);
+  EXPECT_TRUE(answers.empty()) << "answered before the copy was applied";
   EXPECT_EQ(CloseAlert(), "Load Successful: Game loaded successfully");
   EXPECT_EQ(UserData::Keys(), 77);
   EXPECT_EQ(restores, 1);
+  EXPECT_EQ(answers, std::vector<bool>{true});
+}
+
+TEST_F(ServerManagerTest, OnlyACloudThatHoldsNoCopySaysThatNoneExists) {
+  struct Case {
+    const char* mode;
+    bool hasCopy;
+    const char* alert;
+  };
+  files.Write(cloudFile, BlobWithKeys(5));
+  for (const Case& each : {Case{"fail", true, "Load Failed: An unexpected error has occurred"},
+                           {"unreadable", true, "Load Failed: An unexpected error has occurred"},
+                           {"signedout", true, "Load Failed: An unexpected error has occurred"},
+                           {"ok", false, "Load Failed: No saved data exists yet"},
+                           {"fail", false, "Load Failed: An unexpected error has occurred"}}) {
+    SCOPED_TRACE(std::string(each.mode) + (each.hasCopy ? " with a copy" : " without one"));
+    if (!each.hasCopy) files.Remove(cloudFile);
+    services->SetMode("cloud", each.mode);
+    std::vector<bool> answers;
+    Hub()->LoadCloud(Callback<bool>::Unowned([&](bool answer) { answers.push_back(answer); }));
+    RunSeconds(1);
+    EXPECT_EQ(CloseAlert(), each.alert);
+    RunSeconds(1);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+  }
 }
 
 TEST_F(ServerManagerTest, ADamagedCopyNeverCostsTheSave) {
@@ -163,7 +191,8 @@ TEST_F(ServerManagerTest, ADamagedCopyNeverCostsTheSave) {
   RunSeconds(1);
   EXPECT_EQ(CloseAlert(), "Load Successful: Game loaded successfully");
   EXPECT_EQ(CloseAlert(), "Load Failed: An unexpected error has occurred");
-  EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+  RunSeconds(1);
+  EXPECT_EQ(answers, std::vector<bool>{false}) << "one answer per load";
   EXPECT_EQ(SecurePrefs::Serialize(), good);
   EXPECT_EQ(UserData::Keys(), 5);
 }

@@ -4,6 +4,7 @@
 #include "drive/widgets.h"
 #include "engine/base/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/pointer_events.h"
@@ -39,6 +40,15 @@ EventData ListWidgets(Driver&, Arguments&) {
                        {"overflow", false}});
   }
   return {{"widgets", widgets}};
+}
+
+EventData ListParticles(Driver&, Arguments&) {
+  std::vector<EventData> effects;
+  for (const Node* effect : PlayingParticles()) {
+    effects.push_back(
+        {{"path", effect->Path()}, {"count", effect->Get<ParticleSystem>().ParticleCount()}});
+  }
+  return {{"particles", effects}};
 }
 
 // A control, or a label on one, is ready once a tap would be taken; a text or a picture to read
@@ -184,9 +194,11 @@ EventData Type(Driver& driver, Arguments& arguments) {
 }  // namespace
 
 CommandTable InterfaceCommands() {
-  return {{"ui", ListWidgets}, {"await", Await},  {"tap", Tap},
-          {"press", Press},    {"move", Move},    {"release", Release},
-          {"pinch", Pinch},    {"key", PressKey}, {"type", Type}};
+  return {{"ui", ListWidgets},  {"particles", ListParticles},
+          {"await", Await},     {"tap", Tap},
+          {"press", Press},     {"move", Move},
+          {"release", Release}, {"pinch", Pinch},
+          {"key", PressKey},    {"type", Type}};
 }
 
 }  // namespace peel

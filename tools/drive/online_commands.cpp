@@ -5,11 +5,18 @@
 namespace peel {
 namespace {
 
-EventData Cloud(Driver&, Arguments& arguments) {
+EventData Cloud(Driver& driver, Arguments& arguments) {
+  // Each answer that the operation gives its caller is a driver line in the journal.
+  const auto answer = [&driver](std::string_view operation) {
+    return Callback<bool>::Unowned([&driver, operation = std::string(operation)](bool isDone) {
+      driver.Services().GetJournal().Write("driver", "cloud",
+                                           {{"operation", operation}, {"answer", isDone}});
+    });
+  };
   if (arguments.TakeIf("save")) {
-    ServerManager::Instance()->SaveCloud();
+    ServerManager::Instance()->SaveCloud(answer("save"));
   } else if (arguments.TakeIf("load")) {
-    ServerManager::Instance()->LoadCloud();
+    ServerManager::Instance()->LoadCloud(answer("load"));
   } else {
     throw CommandError("Expected save or load");
   }

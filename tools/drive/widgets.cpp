@@ -3,6 +3,7 @@
 #include "engine/base/screen.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/scene/world.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/canvas.h"
@@ -102,6 +103,15 @@ std::vector<Node*> VisibleWidgets() {
     if (IsWidget(node) && IsVisibleOnScreen(node)) widgets.push_back(&node);
   });
   return widgets;
+}
+
+std::vector<Node*> PlayingParticles() {
+  std::vector<Node*> playing;
+  ForActiveNodes([&](Node& node) {
+    const ParticleSystem* particles = node.Find<ParticleSystem>();
+    if (particles && particles->IsEnabled() && particles->IsPlaying()) playing.push_back(&node);
+  });
+  return playing;
 }
 
 bool IsPageThing(const Node& node) {

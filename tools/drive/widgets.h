@@ -16,6 +16,8 @@ std::vector<Node*> VisibleWidgets();
 /// there (the secret gift, the blimp, a nested page's close button), the marks of wrong drops and
 /// of bookmarked slots, and a comic strip's progress.
 std::vector<Node*> VisiblePageThings();
+/// The particle effects that are emitting or still have particles alive, in tree order.
+std::vector<Node*> PlayingParticles();
 bool IsPageThing(const Node& node);
 /// Its screen rectangle through the main camera, y up, within the screen; none when unseen.
 std::optional<Rect> VisiblePageRectOf(const Node& node);

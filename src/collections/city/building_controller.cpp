@@ -6,6 +6,8 @@
 #include "collections/city/city_book_loader.h"
 #include "collections/city/city_early_controller.h"
 #include "collections/city/city_missions.h"
+#include "collections/city/ui/building_tutorial_popup_info_ui_controller.h"
+#include "collections/collection_event_popup_ui_helper.h"
 #include "collections/gacha_collections_controller.h"
 #include "collections/packs/gacha_pack_so.h"
 #include "core/levels/level.h"
@@ -25,10 +27,25 @@
 #include "puzzle/game_controller.h"
 #include "shell/loading/loading_controller.h"
 #include "shell/sound_controller.h"
+#include "store/collection_event/collection_event_popup.h"
 #include "store/live_ops/balancy_manager.h"
+#include "store/offer_group/offer_group_popup_ui_controller.h"
+#include "store/offer_group/progressive_offer_popup.h"
 #include "store/shop/shop_ui_controller.h"
 
 namespace peel {
+namespace {
+
+/// Looks among the live-ops popups, hidden ones included.
+template <class Popup>
+bool IsOfferPopupShowing() {
+  const Ref<OfferGroupPopupUIController> popups = OfferGroupPopupUIController::Instance();
+  if (!popups) return false;
+  const Popup* popup = popups->GetNode().FindInChildren<Popup>(Search::IncludeInactive);
+  return popup && popup->IsPopupShowing();
+}
+
+}  // namespace
 
 BuildingController::BuildingController(Node& bookParent, const CityRewards& rewards)
     : bookParent(&bookParent), rewards(rewards) {}
@@ -452,7 +469,15 @@ Routine BuildingController::HandleFirstTimeSeeBuilding() {
     const Ref<DailyRewardUIController> loginRewards = DailyRewardUIController::Instance();
     return loginRewards && loginRewards->IsShowing();
   });
-  // The live-ops offers, which this waits behind too, do not show yet.
+  co_await WaitWhile(&IsOfferPopupShowing<ProgressiveOfferPopup>);
+  co_await WaitWhile(&IsOfferPopupShowing<CollectionEventPopup>);
+  // Then its turn among the popups that the menu opens by itself. It lasts until the money has
+  // been handed over and the city's info popup that follows it has been closed.
+  co_await CollectionEventPopupUIHelper::WaitForTurn(*this, [] {
+    const Ref<BuildingTutorialPopupInfoUIController> info =
+        BuildingTutorialPopupInfoUIController::Instance();
+    return !HasGivenStartingMoney() || !HasSeenTutorialBuilding() || (info && info->IsShowing());
+  });
   OnStartingMoneyReady.Raise(amount);
 }
 

@@ -51,7 +51,7 @@ CollectionUnlockedView BuildCollectionUnlockedView(Node& parent, int sortingOrde
           .Add<ImageShineEffect>()
           .Into(view.buttonOk)
           .Into(view.imageShineEffectButtonOk),
-      Fireworks().Into(view.particleFireworks),
+      Fireworks().Name("particleFireworks").Into(view.particleFireworks),
   };
   ScreenCanvas("CollectionUnlockedPopup", sortingOrder,
                {Dimmer(), InSafeArea({content.Name("rectContent").Fill().Into(view.rectContent)})})

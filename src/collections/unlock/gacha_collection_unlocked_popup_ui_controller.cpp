@@ -34,6 +34,8 @@ constexpr float CaptionSeconds = 0.35f;
 constexpr float SecondsBeforeButton = 0.25f;
 constexpr float FirstFireworkDelay = 0.2f;
 constexpr float FireworkInterval = 0.3f;
+/// How long the fireworks last once they start.
+constexpr float FireworksSeconds = 1.1f;
 
 void InsertSlide(const Sequence& sequence, float time, auto look, float fromX) {
   sequence
@@ -131,6 +133,8 @@ void GachaCollectionUnlockedPopupUIController::LaunchFireworks() {
       firework->SetActive(true);
     });
   }
+  DelayedCall(this, FireworksSeconds,
+              [fireworks = Ref(view.particleFireworks)] { fireworks->SetActive(false); });
 }
 
 void GachaCollectionUnlockedPopupUIController::Hide() {

@@ -1,5 +1,6 @@
 #include "economy/free_prize/free_prize_popup_ui_controller.h"
 
+#include "collections/collection_event_popup_ui_helper.h"
 #include "collections/packs/gacha_reward_popup_ui_controller.h"
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/image_shine_effect.h"
@@ -47,11 +48,18 @@ void FreePrizePopupUIController::OnStart() {
 }
 
 Routine FreePrizePopupUIController::GiveLeftoverPacksRoutine() {
-  co_await WaitUntil([this] {
+  const auto isFree = [this] {
     return !LoadingController::Instance()->IsLoading() &&
            MenuSnapshots::CanShowPopupAtBeginning() && !isShowing &&
            !GachaRewardPopupUIController::Instance()->IsShowing();
+  };
+  co_await WaitUntil(isFree);
+  // The packs open in their turn among the popups that the menu opens by itself.
+  co_await CollectionEventPopupUIHelper::WaitForTurn(*this, [] {
+    const auto packs = GachaRewardPopupUIController::Instance();
+    return packs && packs->IsShowing();
   });
+  co_await WaitUntil(isFree);
   OwedPacks::GiveAll();
 }
 

@@ -75,7 +75,7 @@ Routine DailyBoosterController::ClaimWhenStoreIsUpRoutine() {
   if (days == 0) co_return;
   RewardList multiplied;
   for (const RewardPtr& reward : rewards) multiplied.push_back(RewardSO::Multiply(*reward, days));
-  Pay(std::move(multiplied));
+  Pay(std::move(multiplied), /*isAtMenuStart=*/true);
 }
 
 void DailyBoosterController::SetSubscribedClaimedTimestamp() {
@@ -91,14 +91,16 @@ void DailyBoosterController::OnSubscriptionPurchase(const Product& product,
   Pay(rewards);
 }
 
-void DailyBoosterController::Pay(RewardList set) const {
+void DailyBoosterController::Pay(RewardList set, bool isAtMenuStart) const {
   peel::Grant("the members' daily booster")
       .Give([&set] {
         for (const RewardPtr& reward : set) reward->Claim();
         SecurePrefs::SetLong(PrefsClaimedTimestamp, CurrentTimestamp());
       })
-      .Then([set] {
-        if (const auto popup = DailyBoosterPopupUI::Instance()) popup->Show(set);
+      .Then([set, isAtMenuStart] {
+        const auto popup = DailyBoosterPopupUI::Instance();
+        if (!popup) return;
+        isAtMenuStart ? popup->ShowInTurn(set) : popup->Show(set);
       })
       .Commit();
 }

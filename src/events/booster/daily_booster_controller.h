@@ -37,8 +37,9 @@ class DailyBoosterController : public SceneSingleton<DailyBoosterController> {
  private:
   void OnStart() override;
   Routine ClaimWhenStoreIsUpRoutine();
-  /// Pays the set and stores the stamp in one save; the popup only shows them afterwards.
-  void Pay(RewardList set) const;
+  /// Pays the set and stores the stamp in one save; the popup only shows them afterwards, at menu
+  /// start in its turn among the menu's other popups.
+  void Pay(RewardList set, bool isAtMenuStart = false) const;
 
   RewardList rewards;
 };

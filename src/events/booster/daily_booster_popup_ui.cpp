@@ -1,8 +1,10 @@
 #include "events/booster/daily_booster_popup_ui.h"
 
+#include "collections/collection_event_popup_ui_helper.h"
 #include "core/animation/tween_shortcuts.h"
 #include "core/kit/kit.h"
 #include "economy/popup/reward_popup_controller.h"
+#include "menus/main/main_menu_ui_controller.h"
 
 namespace peel {
 namespace {
@@ -28,6 +30,18 @@ void DailyBoosterPopupUI::AddTo(Node& root) {
   canvas.SetActive(false);
   root.AddChild("DailyBoosterPopupUIController").Add<DailyBoosterPopupUI>(canvas, title);
 }
+
+void DailyBoosterPopupUI::ShowInTurn(RewardList rewards) {
+  if (!MainMenuUIController::Instance()) return Show(std::move(rewards));
+  StartRoutine(ShowInTurnRoutine(std::move(rewards)));
+}
+
+Routine DailyBoosterPopupUI::ShowInTurnRoutine(RewardList rewards) {
+  co_await CollectionEventPopupUIHelper::WaitForTurn(*this, [this] { return IsShowing(); });
+  Show(std::move(rewards));
+}
+
+bool DailyBoosterPopupUI::IsShowing() const { return canvas->IsActive(); }
 
 void DailyBoosterPopupUI::Show(RewardList rewards) {
   const Ref<RewardPopupController> popup = RewardPopupController::Instance();

@@ -2,6 +2,7 @@
 
 #include "core/framework/scene_singleton.h"
 #include "economy/reward_so.h"
+#include "engine/routine/routines.h"
 
 namespace peel {
 
@@ -13,8 +14,13 @@ class DailyBoosterPopupUI : public SceneSingleton<DailyBoosterPopupUI> {
 
   static void AddTo(Node& root);
   void Show(RewardList rewards);
+  /// Over the menu, it waits for its turn among the popups that the menu opens by itself.
+  void ShowInTurn(RewardList rewards);
+  bool IsShowing() const;
 
  private:
+  Routine ShowInTurnRoutine(RewardList rewards);
+
   Ref<Node> canvas;
   Ref<Node> rectTitle;
 };

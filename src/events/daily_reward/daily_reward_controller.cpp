@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "collections/collection_event_popup_ui_helper.h"
 #include "core/player/grant.h"
 #include "core/save/save_key.h"
 #include "core/save/secure_prefs.h"
@@ -9,7 +10,6 @@
 #include "engine/base/json_reader.h"
 #include "events/daily_reward/daily_reward_ui_controller.h"
 #include "events/timed_event.h"
-#include "menus/main/main_menu_ui_controller.h"
 #include "shell/application/feature_flags.h"
 #include "shell/tib_controller.h"
 #include "store/no_ads/permanent_no_ads_controller.h"
@@ -138,8 +138,10 @@ Routine DailyRewardController::StartUpRoutine() {
     selectedRewards.push_back(RewardSO::Multiply(*day, 1));
   }
   co_await NextFrame();
-  co_await WaitUntil(
-      [] { return MainMenuUIController::Instance() && MenuSnapshots::CanShowPopupAtBeginning(); });
+  co_await CollectionEventPopupUIHelper::WaitForTurn(*this, [] {
+    const auto page = DailyRewardUIController::Instance();
+    return page && page->IsShowing();
+  });
   const auto page = DailyRewardUIController::Instance();
   if (!page) co_return;
   page->SetupRewardItems();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "collections/collection_event_popup_ui_helper.h"
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/popup.h"
@@ -118,7 +119,7 @@ Routine TLEAnnouncementPopupUIController::StartUpRoutine() {
 
 Routine TLEAnnouncementPopupUIController::ShowRoutine() {
   if (MainMenuUIController::Instance()) {
-    co_await WaitUntil([] { return MenuSnapshots::CanShowPopupAtBeginning(); });
+    co_await CollectionEventPopupUIHelper::WaitForTurn(*this, [this] { return IsShowing(); });
   }
   Show();
   SetHasRunOnStart(true);

@@ -1,6 +1,8 @@
 #include "menus/main/main_menu_ui_controller.h"
 
+#include "collections/collection_event_popup_ui_helper.h"
 #include "collections/offline/offline_earning_controller.h"
+#include "collections/offline/offline_earning_popup_ui_controller.h"
 #include "core/player/user_data.h"
 #include "economy/counters/key_currency_ui_controller.h"
 #include "engine/input/input.h"
@@ -159,10 +161,19 @@ void MainMenuUIController::SetUpFirstTimeMenu() {
   ApplyFirstTimeLayout(menuView, BookUILooksOnStart());
   LockFirstTimeTabs();
   ListenToCardPopups();
-  if (const auto offline = OfflineEarningController::Instance()) offline->TryClaim();
+  StartRoutine(ClaimOfflineEarningsInTurnRoutine());
   if (!IsRedirectToBuildingPage()) return;
   SelectBuildingPage();
   ClearRedirectToBuildingPage();
+}
+
+// Its popup is one of those that the menu opens by itself, which come one at a time.
+Routine MainMenuUIController::ClaimOfflineEarningsInTurnRoutine() {
+  co_await CollectionEventPopupUIHelper::WaitForTurn(*this, [] {
+    const auto popup = OfflineEarningPopupUIController::Instance();
+    return popup && popup->IsShowing();
+  });
+  if (const auto offline = OfflineEarningController::Instance()) offline->TryClaim();
 }
 
 void MainMenuUIController::ForceReinitializePremiumPage() const {

@@ -54,6 +54,7 @@ class MainMenuUIController : public SceneSingleton<MainMenuUIController>,
   void SetUpLinearChain();
   void SetUpFeatures();
   void SetUpFirstTimeMenu();
+  Routine ClaimOfflineEarningsInTurnRoutine();
   void NameHardPageRequirement() const;
   Routine PopupGateRoutine();
 

@@ -80,8 +80,8 @@ void MenuTabLocks::UpdateBuildingPageAB() const {
   MenuUI& cityTab = *view.buildingModePageTabIndicator;
   cityTab.ChangeToComingSoon();
   cityTab.SetIsLocked(true);
-  // No level opens it, so a tap says so rather than doing nothing.
-  cityTab.Bubble()->SetText("The city is coming soon");
+  // No level opens it, so it has nothing to promise: a tap does nothing.
+  cityTab.SetForceNotShowBubble(true);
   if (!MenuSnapshots::IsLinearFTUEEnabledOnStart()) MoneyCurrencyUIController::HideAllInstances();
 }
 

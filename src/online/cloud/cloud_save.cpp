@@ -49,20 +49,27 @@ Routine CloudSave::Load(Callback<bool> onComplete) {
   const UsableCopy copy = co_await ReadUsableCopy();
   const std::string& blob = copy.blob;
   if (blob.empty()) {
-    // "No saved data" would tell the player that the copy is gone, when it is only unreadable.
+    // "No saved data" only when the cloud has answered that it holds none: a failed read, a
+    // player who is not signed in or a damaged copy says nothing about whether a copy exists.
     Alerts::Get().Show("Load Failed",
-                       copy.isDamaged ? UnexpectedError : "No saved data exists yet");
-  } else {
-    const Callback<> apply(this, [this, blob, onComplete] {
-      if (Apply(blob)) return ReloadMenu();
-      // The copy decrypted but its player data could not be read: the save stands as it was,
-      // and the player must not be left believing that the copy was loaded.
-      Alerts::Get().Show("Load Failed", UnexpectedError);
-      onComplete(false);
-    });
-    Alerts::Get().Show("Load Successful", "Game loaded successfully", apply);
+                       copy.isMissing ? "No saved data exists yet" : UnexpectedError);
+    onComplete(false);
+    co_return;
   }
-  onComplete(!blob.empty());
+  // The answer waits for the player's Ok, which applies the copy: only then is it known whether
+  // the load worked, and a load answers once.
+  const Callback<> apply(this, [this, blob, onComplete] {
+    if (Apply(blob)) {
+      ReloadMenu();
+      onComplete(true);
+      return;
+    }
+    // The copy decrypted but its player data could not be read: the save stands as it was,
+    // and the player must not be left believing that the copy was loaded.
+    Alerts::Get().Show("Load Failed", UnexpectedError);
+    onComplete(false);
+  });
+  Alerts::Get().Show("Load Successful", "Game loaded successfully", apply);
 }
 
 Routine CloudSave::LoadSilently(Callback<bool, std::string> onComplete) {
@@ -85,12 +92,12 @@ Routine CloudSave::Open(Callback<bool> onOpened) { onOpened(co_await slot.Open()
 Task<CloudSave::UsableCopy> CloudSave::ReadUsableCopy() {
   CloudSlot::Content content = co_await slot.Read();
   UsableCopy copy{.blob = std::move(content.bytes)};
+  copy.isMissing = content.outcome == CloudSlot::Content::Outcome::Read && copy.blob.empty();
   try {
     if (!copy.blob.empty()) SecurePrefs::Decode(copy.blob);
   } catch (const std::runtime_error& error) {
     LogUnusable(error);
     copy.blob.clear();
-    copy.isDamaged = true;
   }
   co_return copy;
 }

@@ -15,8 +15,8 @@ class CloudSave : public Object {
   /// `onComplete` runs when the player has closed the alert.
   Routine Save(Callback<bool> onComplete);
 
-  /// The copy is applied when the player has closed the alert. Should that fail, `onComplete` is
-  /// called a second time, with false.
+  /// A copy that was read is applied when the player has closed the alert, and `onComplete` then
+  /// says whether that worked; otherwise it is called at once, with false. It is called once.
   Routine Load(Callback<bool> onComplete);
 
   /// Shows and applies nothing.
@@ -33,10 +33,10 @@ class CloudSave : public Object {
 
  private:
   /// What the cloud holds for loading: an empty blob when there is no copy, or none that can be
-  /// used. A copy that is there but cannot be read is damaged, which is not the same as none.
+  /// used. Only a read that worked and found nothing shows that there is no copy.
   struct UsableCopy {
     std::string blob;
-    bool isDamaged = false;
+    bool isMissing = false;
   };
   Task<UsableCopy> ReadUsableCopy();
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "collections/collection_event_popup_ui_helper.h"
 #include "core/animation/tween_shortcuts.h"
 #include "core/kit/kit.h"
 #include "core/player/user_data.h"
@@ -91,7 +92,7 @@ void Self::TryShow() {
 
 Routine Self::ShowWhenMenuAllows(bool expired) {
   if (MainMenuUIController::Instance()) {
-    co_await WaitUntil([] { return MenuSnapshots::CanShowPopupAtBeginning(); });
+    co_await CollectionEventPopupUIHelper::WaitForTurn(*this, [this] { return IsShowing(); });
   }
   Show(expired);
 }

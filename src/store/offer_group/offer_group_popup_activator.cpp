@@ -1,10 +1,12 @@
 #include "store/offer_group/offer_group_popup_activator.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "ads/ad_break/ad_break_controller.h"
+#include "collections/collection_event_popup_ui_helper.h"
 #include "engine/routine/waits.h"
-#include "menus/main/main_menu_ui_controller.h"
 #include "puzzle/game_controller.h"
 #include "store/live_ops/balancy_manager.h"
 #include "store/no_ads/start_no_ads_controller.h"
@@ -69,8 +71,16 @@ void OfferGroupPopupActivator::ShowPopupUI() {
   if (isFirstTime) {
     isFirstTime = false;
     HideAllPopups();
-    // The wait belongs to the node, which stays while the activator is inactive.
-    Routines::Get().Start(GetNode(), WaitForMenuRoutine());
+    // The helper waits while the activator is inactive, and puts the popup in line with the
+    // others that the menu opens by itself.
+    CollectionEventPopupUIHelper::Instance()->WaitUntilMenuToShowPopup(
+        {this,
+         [this] {
+           // Activating runs the check, which shows the popup; showing it again here is ignored.
+           GetNode().SetActive(true);
+           ShowActiveOfferGroupPopupUI();
+         }},
+        *this, [this] { return IsAnyPopupShowing(); });
     GetNode().SetActive(false);
     return;
   }
@@ -91,12 +101,12 @@ void OfferGroupPopupActivator::ShowPopupUI() {
   ShowActiveOfferGroupPopupUI();
 }
 
-Routine OfferGroupPopupActivator::WaitForMenuRoutine() {
-  co_await WaitUntil(
-      [] { return MainMenuUIController::Instance() && MenuSnapshots::CanShowPopupAtBeginning(); });
-  // Activating runs the check, which shows the popup; showing it again here is ignored.
-  GetNode().SetActive(true);
-  ShowActiveOfferGroupPopupUI();
+bool OfferGroupPopupActivator::IsAnyPopupShowing() const {
+  return std::ranges::any_of(std::array{&view.progressiveOfferPopup, &view.collectionEventPopup},
+                             [this](const Ref<Node>* node) {
+                               const OfferPopup* popup = PopupOn(*node);
+                               return popup && popup->IsPopupShowing();
+                             });
 }
 
 void OfferGroupPopupActivator::ShowActiveOfferGroupPopupUI() {

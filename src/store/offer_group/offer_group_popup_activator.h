@@ -38,7 +38,7 @@ class OfferGroupPopupActivator : public Component {
   /// The popup that will show for the current group, or null when none will.
   OfferPopup* ChosenPopup() const;
   OfferPopup* PopupOn(const Ref<Node>& node) const;
-  Routine WaitForMenuRoutine();
+  bool IsAnyPopupShowing() const;
   Routine HideLaterRoutine();
 
   View view;

@@ -1,5 +1,6 @@
 #include "store/offer_group/offer_group_popups.h"
 
+#include "collections/collection_event_popup_ui_helper.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls/button.h"
 #include "shell/loading/loading_controller.h"
@@ -13,6 +14,8 @@ namespace peel {
 
 void AddOfferGroupPopups(Node& root) {
   Node& popups = root.AddChild("balancyCollectionPopup");
+  // Ahead of the popups and their activator, which wait through it.
+  popups.Add<CollectionEventPopupUIHelper>();
   ProgressiveOfferPopup& progressive = ProgressiveOfferPopup::AddTo(popups);
   CollectionEventPopup& collection = CollectionEventPopup::AddTo(popups);
   // Active from the start: its first check is the one that waits for the menu.

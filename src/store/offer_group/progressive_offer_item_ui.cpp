@@ -2,11 +2,11 @@
 
 #include <exception>
 
+#include "collections/collection_event_popup_ui_helper.h"
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
 #include "economy/reward_so.h"
 #include "engine/base/log.h"
-#include "engine/routine/waits.h"
 #include "engine/tween/tweens.h"
 #include "platform/live_ops.h"
 #include "shell/tib_controller.h"
@@ -92,16 +92,9 @@ void ProgressiveOfferItemUI::Init(const StoreItem& item, const OfferGroupInfo& o
     return;
   }
   InitItemStatus(false);
-  StartRoutine(InitWhenProfileReadyRoutine());
-}
-
-Routine ProgressiveOfferItemUI::InitWhenProfileReadyRoutine() {
-  // The routine ends with the cell, so a cell that has gone is never set up.
-  co_await WaitUntil([] {
-    const auto manager = BalancyManager::Instance();
-    return manager && manager->IsProfileReady();
-  });
-  InitItemStatus(GetHasForcePurchased(offerGroupInfo));
+  // A cell that has gone by then is never set up.
+  CollectionEventPopupUIHelper::Instance()->WaitUntilProfileReady(
+      {this, [this] { InitItemStatus(GetHasForcePurchased(offerGroupInfo)); }});
 }
 
 void ProgressiveOfferItemUI::MakeRewardCells() {

@@ -54,7 +54,6 @@ class ProgressiveOfferItemUI : public Component {
   void Update() override;
   bool WasPurchased() const;
   void MakeRewardCells();
-  Routine InitWhenProfileReadyRoutine();
 
   View view;
   const StoreItem* progressiveOfferStoreItem = nullptr;

@@ -1,0 +1,219 @@
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "journeys/journey.h"
+
+namespace peel {
+namespace {
+
+// ---- What the cloud answers
+
+class CloudAnswers : public Journey {
+ protected:
+  void SaveToTheCloud() {
+    Do({"cloud save", "await \"Save Successful\"", "step 0.5", "tap \"Ok\"", "step 1.5"});
+  }
+  /// What each load told its caller, in order.
+  std::vector<bool> LoadAnswers() {
+    std::vector<bool> answers;
+    for (const JsonReader& line : Journal("driver", "cloud")) {
+      if (line["data"]["operation"].Text() == "load")
+        answers.push_back(line["data"]["answer"].Bool());
+    }
+    return answers;
+  }
+
+  const std::string cloudFile = folder.Path("remote/savedata");
+};
+
+TEST_F(CloudAnswers, OnlyACloudThatHoldsNoCopySaysThatThereIsNone) {
+  const struct {
+    const char* mode;
+    bool hasCopy;
+    const char* message;
+  } cases[] = {
+      {"fail", true, "An unexpected error has occurred"},
+      {"unreadable", true, "An unexpected error has occurred"},
+      {"signedout", true, "An unexpected error has occurred"},
+      {"ok", false, "No saved data exists yet"},
+  };
+  Launch();
+  Do("ready");
+  SaveToTheCloud();
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.mode);
+    if (!each.hasCopy) files.Remove(cloudFile);
+    Do({fmt::format("service cloud {}", each.mode), "cloud load", "await \"Load Failed\"",
+        "step 0.5"});
+    EXPECT_TRUE(ShowsText(each.message));
+    Do({"tap \"Ok\"", "step 1.5"});
+  }
+  EXPECT_EQ(LoadAnswers(), std::vector<bool>(std::size(cases), false));
+}
+
+TEST_F(CloudAnswers, ALoadAnswersOnceAndOnlyWhenItsCopyHasBeenApplied) {
+  Launch();
+  Do("ready");
+  const std::string profile = Get("profile_data").value();
+  // A copy that decrypts but whose player data cannot be read.
+  Do("set profile_data {broken");
+  SaveToTheCloud();
+  Do("set profile_data " + profile);
+
+  Do({"cloud load", "await \"Load Successful\"", "step 1.5"});
+  EXPECT_TRUE(LoadAnswers().empty()) << "answered before the copy was applied";
+  Do({"tap \"Ok\"", "await \"Load Failed\"", "step 0.5"});
+  EXPECT_TRUE(ShowsText("An unexpected error has occurred"));
+  Do({"tap \"Ok\"", "step 1.5"});
+  EXPECT_EQ(LoadAnswers(), std::vector<bool>{false});
+
+  SaveToTheCloud();
+  Do({"cloud load", "await \"Load Successful\"", "step 0.5", "tap \"Ok\"", "ready", "step 1.5"});
+  EXPECT_EQ(LoadAnswers(), (std::vector<bool>{false, true}));
+}
+
+// ---- The popups that the menu opens by itself
+
+class StartUpPopups : public Journey {
+ protected:
+  struct Popup {
+    /// A popup and what follows from it on screen count as one.
+    const char* name;
+    const char* window;
+    const char* away;
+  };
+  static constexpr Popup Popups[] = {
+      {"offer", "CollectionEventPopup/safeArea/window",
+       "CollectionEventPopup/safeArea/window/buttonClose"},
+      {"login reward", "DailyRewardPopup/safeArea/window", "buttonClaim_Green"},
+      {"login reward", "RewardPopUp/safeArea/column", "buttonDecline"},
+      {"announcement", "SummerAnnouncementPopup/safeArea/window",
+       "SummerAnnouncementPopup/safeArea/window/buttonClose"},
+      {"starting money", "StartingMoneyPopup/safeArea/window", "buttonOpenCityNow"},
+      {"starting money", "BuildingTutorialPopupInfo/safeArea/window", "buttonContinue"},
+  };
+
+  /// Puts each start-up popup away as it comes, and answers which came, in their order. Two up at
+  /// once fail the test.
+  std::vector<std::string> TakeTurns() {
+    std::vector<std::string> came;
+    for (int round = 0, quiet = 0; round < 20 && quiet < 2; ++round) {
+      Do("step 3");
+      std::vector<std::string> paths;
+      for (const JsonReader& widget : Do("ui")["widgets"].Items()) {
+        paths.push_back(widget["path"].Text());
+      }
+      std::set<std::string> up;
+      const Popup* latest = nullptr;
+      for (const Popup& popup : Popups) {
+        const std::string part = fmt::format("/{}", popup.window);
+        if (std::ranges::any_of(paths, [&](const std::string& path) {
+              return path.find(part) != std::string::npos;
+            })) {
+          up.insert(popup.name);
+          latest = &popup;
+        }
+      }
+      EXPECT_LE(up.size(), 1u) << fmt::format("up at once: {}", fmt::join(up, ", "));
+      if (!latest) {
+        ++quiet;
+        continue;
+      }
+      quiet = 0;
+      if (came.empty() || came.back() != latest->name) came.push_back(latest->name);
+      if (!Try(fmt::format("tap {}", latest->away))["ok"].Bool()) break;
+    }
+    return came;
+  }
+};
+
+TEST_F(StartUpPopups, ComeOneAtATimeAndTheStartingMoneyAfterTheOffersAndTheLoginReward) {
+  // A returning player who has not had the city's starting money, on the second day of the
+  // summer event, with the login reward due and the live-ops collection event running.
+  const std::string config = ConfigFile(R"({"liveOps": {"gameConfiguration": {
+      "linearFtue": 0, "metaIntroMode": 0, "premiumEnabled": 1, "permanentNoAdsEnabled": 1,
+      "tleSummerStart": 1779667200, "tleSummerEnd": 1781654400}}})");
+  const std::string nextDay = "1780444800";
+  Launch({"--config", config});
+  Do({"ready", "open main 7", "ready", "step 3", "set give_starting_money False", "pause"});
+  Launch({"--config", config, "--now", nextDay});
+  Do({"ready", "step 2", "pause"});
+  Launch({"--config", config, "--now", nextDay});
+  Do("ready");
+
+  const std::vector<std::string> came = TakeTurns();
+  const auto position = [&came](std::string_view name) {
+    return std::ranges::find(came, name) - came.begin();
+  };
+  EXPECT_EQ(std::set<std::string>(came.begin(), came.end()),
+            (std::set<std::string>{"offer", "login reward", "announcement", "starting money"}))
+      << fmt::format("{}", fmt::join(came, ", "));
+  EXPECT_EQ(came.size(), 4u) << "one came back: " << fmt::format("{}", fmt::join(came, ", "));
+  EXPECT_GT(position("starting money"), position("offer"));
+  EXPECT_GT(position("starting money"), position("login reward"));
+  EXPECT_EQ(Get("give_starting_money"), "True");
+}
+
+// ---- The menu's tabs
+
+class CityTab : public Journey {};
+
+TEST_F(CityTab, WithTheCityOffItIsLockedWithoutABubbleAndATapDoesNothing) {
+  for (const char* preset : {"", "classic"}) {
+    SCOPED_TRACE(*preset ? preset : "default");
+    if (*preset) {
+      Launch({"--config", Preset(preset)});
+    } else {
+      Launch();
+    }
+    if (Do("ready")["scene"].Text() == "Game") Do({"tap buttonHome", "step 1", "ready"});
+    Do("step 1");
+    const auto paths = [this] {
+      std::set<std::string> all;
+      for (const JsonReader& widget : Do("ui")["widgets"].Items()) {
+        all.insert(widget["path"].Text());
+      }
+      return all;
+    };
+    const std::set<std::string> before = paths();
+    Do({"tap buildingModePageTabIndicator", "step 0.5"});
+    std::vector<std::string> appeared;
+    std::ranges::set_difference(paths(), before, std::back_inserter(appeared));
+    EXPECT_EQ(appeared, std::vector<std::string>{}) << "the tap showed something";
+    EXPECT_FALSE(ShowsText("The city is coming soon"));
+  }
+}
+
+// ---- A new collection's reveal
+
+class CollectionReveal : public Journey {
+ protected:
+  bool FireworksArePlaying() {
+    for (const JsonReader& effect : Do("particles")["particles"].Items()) {
+      if (effect["path"].Text().find("/particleFireworks/") != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(CollectionReveal, TheFireworksGoOutOnePointOneSecondsAfterTheyStart) {
+  // Winning the third level opens the second collection, whose reveal ends in fireworks.
+  Launch({"--config", ConfigFile(R"({"liveOps": {"gameConfiguration": {"metaIntroMode": 1}}})")});
+  Do({"ready", "open main 3", "ready", "place all"});
+  int waited = 0;
+  while (!FireworksArePlaying() && waited++ < 300) Do("step 0.1");
+  ASSERT_TRUE(FireworksArePlaying()) << "no fireworks";
+  // The first of the three bursts comes 0.2 s after the start, the last at 0.8 s.
+  Do("step 0.5");
+  EXPECT_TRUE(FireworksArePlaying());
+  Do("step 0.45");
+  EXPECT_FALSE(FireworksArePlaying()) << "still up 1.15 s after the start";
+}
+
+}  // namespace
+}  // namespace peel
