@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "journeys/journey.h"
@@ -77,6 +78,96 @@ INSTANTIATE_TEST_SUITE_P(, BadRecords, testing::Values(Source::Device, Source::C
                            return source.param == Source::Device ? "FromTheDevice"
                                                                  : "FromARestoredCloudCopy";
                          });
+
+/// A board that lists stickers that its book does not have. Level 3 has 30 stickers to place; level
+/// 10 has 54, and after them a build sticker (index 54) that stands on the page from the start.
+struct ForeignStickers {
+  std::string name;
+  int level;
+  std::vector<int> placed;
+  int restored;  ///< The stickers of the book among them.
+  int total;
+};
+
+void PrintTo(const ForeignStickers& board, std::ostream* out) { *out << board.name; }
+
+std::vector<int> Stickers(int from, int to) {
+  std::vector<int> stickers;
+  for (int sticker = from; sticker < to; ++sticker) stickers.push_back(sticker);
+  return stickers;
+}
+
+std::vector<int> operator+(std::vector<int> stickers, const std::vector<int>& more) {
+  stickers.insert(stickers.end(), more.begin(), more.end());
+  return stickers;
+}
+
+class SavedBoards : public Journey {
+ protected:
+  /// A player of the classic menus who finished the first nine books but this one, and left this
+  /// board.
+  void SaveBoard(int level, const std::vector<int>& placed) {
+    std::string list;
+    for (const int sticker : placed) list += (list.empty() ? "" : ",") + std::to_string(sticker);
+    Launch({"--config", Preset("classic")});
+    Do("ready");
+    for (int done = 1; done < 10; ++done) {
+      if (done != level) Do(fmt::format("set level_main_{} 1", done));
+    }
+    Do(fmt::format("set world_info_{} {{\"placedStickers\":[{}]}}", level, list));
+    Do("pause");
+    Kill();
+  }
+
+  void LaunchIntoMenu() {
+    Launch({"--config", Preset("classic")});
+    if (Do("ready")["scene"].Text() == "Game") Do({"tap buttonHome", "step 1", "ready"});
+    Do("step 1");
+  }
+};
+
+class BoardsWithForeignStickers : public SavedBoards,
+                                  public testing::WithParamInterface<ForeignStickers> {};
+
+TEST_P(BoardsWithForeignStickers, CountOnlyTheStickersOfTheBook) {
+  const ForeignStickers& board = GetParam();
+  SaveBoard(board.level, board.placed);
+  LaunchIntoMenu();
+  const auto money = Get("currency_money");
+
+  // The progress page lists the book with its own stickers only, and plays it on a tap.
+  Do({"tap progressModePageTabIndicator", "step 1"});
+  const bool isListed = board.restored > 0;
+  if (isListed) EXPECT_TRUE(ShowsText(fmt::format("{}/{}", board.restored, board.total)));
+  EXPECT_EQ(Try(fmt::format("tap pageProgressMode/book_main_{}", board.level))["ok"].Bool(),
+            isListed);
+  if (!isListed) Do(fmt::format("open main {}", board.level));
+
+  const JsonReader level = Do({"ready", "step 3", "level"});
+  EXPECT_EQ(level["placed"].Int(), board.restored);
+  EXPECT_EQ(level["total"].Int(), board.total);
+  EXPECT_FALSE(level["finished"].Bool());
+  EXPECT_FALSE(Get(fmt::format("level_main_{}", board.level)));
+  EXPECT_EQ(Get("currency_money"), money);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BoardsWithForeignStickers,
+    testing::Values(ForeignStickers{"OnePastTheEnd", 3, Stickers(0, 29) + std::vector{99}, 29, 30},
+                    ForeignStickers{"OnlyPastTheEnd", 3, {30, 99}, 0, 30},
+                    ForeignStickers{"TheBuildStickerForARealOne", 10,
+                                    Stickers(0, 53) + std::vector{54}, 53, 54}),
+    [](const auto& board) { return board.param.name; });
+
+TEST_F(SavedBoards, ABoardWithAllItsStickersCountsCompleteBesideABuildSticker) {
+  SaveBoard(10, Stickers(0, 54));
+  LaunchIntoMenu();
+  const JsonReader level = Do({"open main 10", "ready", "step 3", "level"});
+  EXPECT_EQ(level["placed"].Int(), 54);
+  EXPECT_TRUE(level["finished"].Bool());
+  // Left between the last sticker and the win: the win comes when the book opens.
+  EXPECT_EQ(Get("level_main_10"), "1");
+}
 
 }  // namespace
 }  // namespace peel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,15 @@ struct LevelMetadata {
 
   /// The mode that `levelMode` names, or null.
   const peel::LevelMode* LevelMode() const;
+
+  /// Whether a board of this book can have placed `sticker`. The stickers to place are numbered
+  /// from 0; the build stickers, which stand on the page from the start, come after them.
+  bool IsPlacedSticker(int sticker) const { return sticker >= 0 && sticker < stickerCount; }
+  /// How many of a board's placed stickers this book has. A board lists each sticker once.
+  int CountPlacedStickers(const std::vector<int>& placed) const {
+    return static_cast<int>(
+        std::ranges::count_if(placed, [this](int sticker) { return IsPlacedSticker(sticker); }));
+  }
 
   void Describe(RecordFields& field) {
     field("levelNumber", levelNumber);

@@ -43,7 +43,8 @@ SaveKey FtueStepKey(const LevelMode& mode, int64_t level) {
 
 int64_t CountOnMainPage(const std::vector<int>& placed, const LevelMetadata& metadata) {
   return std::ranges::count_if(placed, [&](int sticker) {
-    return std::ranges::count(metadata.nestedStickers, sticker) == 0;
+    return metadata.IsPlacedSticker(sticker) &&
+           std::ranges::count(metadata.nestedStickers, sticker) == 0;
   });
 }
 
@@ -101,7 +102,13 @@ void LevelRecords::SaveLevelWinter(std::string_view year, std::vector<int> place
 }
 
 LevelTreeInfo LevelRecords::LoadLevelTree() {
-  return LoadLevel<LevelTreeInfo>(LevelMode::Custom, AdventTreeLevel);
+  LevelTreeInfo info = LoadLevel<LevelTreeInfo>(LevelMode::Custom, AdventTreeLevel);
+  // What the menus count: an ornament that the tree's book does not have never hangs on it.
+  if (const LevelMetadata* tree = LevelMode::Custom.LoadMetadata(AdventTreeLevel)) {
+    std::erase_if(info.placedStickers,
+                  [tree](int sticker) { return !tree->IsPlacedSticker(sticker); });
+  }
+  return info;
 }
 
 void LevelRecords::SaveLevelTree(std::vector<int> placedStickers, std::vector<int> placedPositions,
@@ -139,7 +146,7 @@ bool LevelRecords::IsLevelCompleted(const LevelMode& mode, int64_t level,
       isWeeklyLeaderboardEnabled.value_or(UserDataHooks::Get().isWeeklyLeaderboardEnabled())) {
     return CountOnMainPage(placed, *metadata) >= metadata->tournamentStickerCount;
   }
-  return std::ssize(placed) >= metadata->stickerCount;
+  return metadata->CountPlacedStickers(placed) >= metadata->stickerCount;
 }
 
 int64_t LevelRecords::HighestCompletedNormalLevel() {

@@ -39,7 +39,8 @@ bool IsSelectedLevelDailyOrFinished() {
   const int64_t level = Level::GetSelected(*mode);
   const LevelMetadata* metadata = mode->LoadMetadata(level);
   return metadata && UserData::HasLevelInfo(*mode, level) &&
-         std::ssize(UserData::LoadLevel(*mode, level).placedStickers) >= metadata->stickerCount;
+         metadata->CountPlacedStickers(UserData::LoadLevel(*mode, level).placedStickers) >=
+             metadata->stickerCount;
 }
 
 }  // namespace

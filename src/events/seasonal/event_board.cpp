@@ -7,8 +7,12 @@
 namespace peel {
 
 LevelInfo LoadEventLevelInfo(const EventController& event, std::string_view year) {
-  if (event.Type() == LevelEventType::Winter) return UserData::LoadLevelWinter(year);
-  return UserData::LoadLevelEvent(LevelMode::Custom, event.LevelNumber(), year);
+  LevelInfo board = event.Type() == LevelEventType::Winter
+                        ? UserData::LoadLevelWinter(year)
+                        : UserData::LoadLevelEvent(LevelMode::Custom, event.LevelNumber(), year);
+  const LevelMetadata& book = event.EventMetadata();
+  std::erase_if(board.placedStickers, [&](int sticker) { return !book.IsPlacedSticker(sticker); });
+  return board;
 }
 
 }  // namespace peel

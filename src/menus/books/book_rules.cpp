@@ -30,8 +30,9 @@ int PartialTargetOf(const std::map<int, int>& ftueCounts, int level) {
 }
 
 bool HasPlayedBook(const LevelMode& mode, int64_t level) {
-  return Level::GetScore(mode, level) > 0 ||
-         !UserData::LoadLevel(mode, level).placedStickers.empty();
+  if (Level::GetScore(mode, level) > 0) return true;
+  const LevelMetadata* book = mode.LoadMetadata(level);
+  return book && book->CountPlacedStickers(UserData::LoadLevel(mode, level).placedStickers) > 0;
 }
 
 bool IsLockedByLinearProgression(const LevelMode& mode, int64_t level) {

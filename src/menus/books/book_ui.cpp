@@ -39,7 +39,7 @@ int BookUI::MaxStickerCount() const {
 
 int BookUI::StickerCount() const {
   return CountsWeeklyStickers() ? stickerCountWeeklyLeaderboard
-                                : static_cast<int>(data.placedStickers.size());
+                                : metadata->CountPlacedStickers(data.placedStickers);
 }
 
 bool BookUI::IsComplete() const {
@@ -79,7 +79,8 @@ void BookUI::SetLevelInfo() {
   const std::vector<int>& nested = metadata->nestedStickers;
   stickerCountWeeklyLeaderboard = static_cast<int>(
       std::count_if(data.placedStickers.begin(), data.placedStickers.end(), [&](int sticker) {
-        return std::find(nested.begin(), nested.end(), sticker) == nested.end();
+        return metadata->IsPlacedSticker(sticker) &&
+               std::find(nested.begin(), nested.end(), sticker) == nested.end();
       }));
 }
 

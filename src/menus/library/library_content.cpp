@@ -39,10 +39,15 @@ bool IsUnlocked(const LevelMode& mode, const LevelMetadata& book) {
   return level <= AppController::Instance()->LevelsUnlocked();
 }
 
+/// The stickers of the book on its saved board.
+int PlacedOf(const LevelMode& mode, const LevelMetadata& book) {
+  return book.CountPlacedStickers(UserData::LoadLevel(mode, book.levelNumber).placedStickers);
+}
+
 void ListByProgress(LibraryContent& content, const LevelMode& mode, const LevelMetadata& book) {
   if (Level::GetScore(mode, book.levelNumber) > 0) {
     content.complete.push_back({&mode, &book});
-  } else if (!UserData::LoadLevel(mode, book.levelNumber).placedStickers.empty()) {
+  } else if (PlacedOf(mode, book) > 0) {
     content.progress.push_back({&mode, &book});
   }
 }
@@ -129,9 +134,12 @@ std::string FirstYearOf(const LevelMetadata& eventBook) {
 }
 
 LevelInfo LoadEventBoard(const LevelMetadata& eventBook, std::string_view year) {
-  return eventBook.levelEventType == LevelEventType::Winter
-             ? UserData::LoadLevelWinter(year)
-             : UserData::LoadLevelEvent(LevelMode::Custom, eventBook.levelNumber, year);
+  LevelInfo board = eventBook.levelEventType == LevelEventType::Winter
+                        ? UserData::LoadLevelWinter(year)
+                        : UserData::LoadLevelEvent(LevelMode::Custom, eventBook.levelNumber, year);
+  std::erase_if(board.placedStickers,
+                [&](int sticker) { return !eventBook.IsPlacedSticker(sticker); });
+  return board;
 }
 
 void ResetEventBoard(const LevelMetadata& eventBook, std::string_view year) {
@@ -144,7 +152,8 @@ void ResetEventBoard(const LevelMetadata& eventBook, std::string_view year) {
 
 bool IsBoardFull(const LevelMetadata& book, const LevelInfo& board) {
   // A board that was never saved is not full, even while its book has no stickers yet.
-  return !board.placedStickers.empty() && std::ssize(board.placedStickers) >= book.stickerCount;
+  const int placed = book.CountPlacedStickers(board.placedStickers);
+  return placed > 0 && placed >= book.stickerCount;
 }
 
 }  // namespace peel

@@ -32,6 +32,7 @@ LibraryContent CalculateLibraryPageContent();
 /// The year in which the book's event starts this time.
 std::string CurrentYearOf(const LevelMetadata& eventBook);
 std::string FirstYearOf(const LevelMetadata& eventBook);
+/// The board of that year, with only the placed stickers that the book has.
 LevelInfo LoadEventBoard(const LevelMetadata& eventBook, std::string_view year);
 void ResetEventBoard(const LevelMetadata& eventBook, std::string_view year);
 bool IsBoardFull(const LevelMetadata& book, const LevelInfo& board);

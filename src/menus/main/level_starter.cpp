@@ -75,7 +75,8 @@ int64_t LevelStarter::GetSelectedLinearFtueLevel() {
   const LevelMetadata* metadata = mode.LoadMetadata(level);
   const bool isFinished =
       metadata && UserData::HasLevelInfo(mode, level) && Level::GetScore(mode, level) > 0 &&
-      std::ssize(UserData::LoadLevel(mode, level).placedStickers) >= metadata->stickerCount;
+      metadata->CountPlacedStickers(UserData::LoadLevel(mode, level).placedStickers) >=
+          metadata->stickerCount;
   return isFinished ? UserData::HighestCompletedNormalLevel() + 1 : level;
 }
 

@@ -15,6 +15,12 @@ class LevelProgress {
   const std::optional<LevelInfo>& Loaded() const { return loaded; }
   /// Takes over its counts of rewarded videos. Its stickers are placed anew, one by one.
   void SetLoaded(std::optional<LevelInfo> record);
+  /// Forgets the loaded stickers that the page does not place, so that the record counts only the
+  /// stickers that go back on it.
+  template <class IsPlacedOnPage>
+  void KeepLoadedStickers(IsPlacedOnPage isPlacedOnPage) {
+    if (loaded) std::erase_if(loaded->placedStickers, [&](int s) { return !isPlacedOnPage(s); });
+  }
   bool WasPlaced(int stickerIndex) const;
   bool WasBookmarked(int stickerIndex) const;
   int LoadedPlacedCount() const;

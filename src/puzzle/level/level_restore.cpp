@@ -131,6 +131,10 @@ void SetupStickers(GameController& level) {
   LevelPage& page = level.Page();
   if (level.IsWeeklyLeaderboardEnabled()) level.Weekly().SetupSpawnOrder();
   level.Progress().maxPlacedStickersCount = page.StickerCount() - page.BuildStickersCount();
+  // A record counts only what goes back on the page: no index past its sets, no build sticker.
+  level.Progress().KeepLoadedStickers([&page](int index) {
+    return index >= 0 && index < page.StickerCount() && !page.Set(index).isBuildSticker;
+  });
   DiscardStaleRevealRecord(level);
   DropNestedBooks(level);
   BuildSlots(level);

@@ -56,6 +56,8 @@ void ReverseMechanic::SetupReverseStickers() const {
   if (auto record = UserData::FindLevel(level.CurrentLevelMode(), level.RecordNumber())) {
     progress.SetLoaded(std::move(record));
   }
+  progress.KeepLoadedStickers(
+      [&page](int index) { return index >= 0 && index < page.StickerCount(); });
 
   const bool isRecordComplete = progress.LoadedPlacedCount() >= page.StickerCount();
   for (int index = 0; index < page.StickerCount(); ++index) {

@@ -125,14 +125,16 @@ TEST_F(LevelsTest, BoardsAreSavedUnderTheirKeys) {
 
 TEST_F(LevelsTest, CompletionFollowsTheModeAndTheSwitches) {
   const LevelMode& normal = LevelMode::Normal;
-  WriteMetadata(normal, 1, "", 3);
-  WriteMetadata(normal, 1, "_b", 4);
+  // Stickers 0 and 3 are on the main page, 1 and 2 on a nested one.
+  WriteMetadata(normal, 1, "", 4);
+  WriteMetadata(normal, 1, "_b", 5);
   EXPECT_FALSE(UserData::IsLevelCompleted(normal, 1));
-  SavePlaced(normal, 1, {0, 1, 2});
+  SavePlaced(normal, 1, {0, 1, 2, 3});
   EXPECT_TRUE(UserData::IsLevelCompleted(normal, 1));
   EXPECT_FALSE(UserData::IsLevelCompleted(normal, 1, false, /*isCatLevelEnabled=*/true));
 
   UserData::Hooks().isWeeklyLeaderboardEnabled = [] { return true; };
+  SavePlaced(normal, 1, {0, 1, 2});
   EXPECT_FALSE(UserData::IsLevelCompleted(normal, 1));
   SavePlaced(normal, 1, {0, 3});
   EXPECT_TRUE(UserData::IsLevelCompleted(normal, 1));
@@ -142,6 +144,21 @@ TEST_F(LevelsTest, CompletionFollowsTheModeAndTheSwitches) {
   EXPECT_FALSE(UserData::IsLevelCompleted(LevelMode::Daily, 20000));
   Level::Complete(LevelMode::Daily, 20001, 1, 0);
   EXPECT_TRUE(UserData::IsLevelCompleted(LevelMode::Daily, 20001));
+}
+
+TEST_F(LevelsTest, OnlyTheStickersOfTheBookCountTowardsCompletion) {
+  // Four stickers to place, 1 and 2 on a nested page; a build sticker would come after them, as 4.
+  WriteMetadata(LevelMode::Normal, 1, "", 4);
+  struct Case {
+    std::vector<int> placed;
+    bool isWeekly;
+  };
+  for (const auto& [placed, isWeekly] : std::vector<Case>{
+           {{0, 1, 2, 99}, false}, {{4, 5, 6, 7}, false}, {{0, 4}, true}, {{3, 99}, true}}) {
+    SCOPED_TRACE(testing::PrintToString(placed));
+    SavePlaced(LevelMode::Normal, 1, placed);
+    EXPECT_FALSE(UserData::IsLevelCompleted(LevelMode::Normal, 1, isWeekly));
+  }
 }
 
 TEST_F(LevelsTest, NormalProgressStopsAtAGapAndAtTheFirstChaptersEnd) {

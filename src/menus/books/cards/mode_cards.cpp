@@ -152,7 +152,7 @@ void BookUIVip::Assemble() {
 }
 
 bool BookUIVip::DecideIsLocked() {
-  return data.placedStickers.empty() &&
+  return Metadata().CountPlacedStickers(data.placedStickers) == 0 &&
          UserData::GetVipWatchRvCount(LevelNumber()) < Metadata().minRvCount;
 }
 
