@@ -5,12 +5,6 @@
 namespace peel {
 namespace {
 
-// Saves hold these, so they never change.
-constexpr std::string_view NewYork[] = {
-    "new_york_lady_liberty", "new_york_yellow_cab", "new_york_pizza_slice",
-    "new_york_pretzel",      "new_york_bagel",      "new_york_home_run",
-    "new_york_jazz_night",   "new_york_big_apple",  "new_york_night_bridge"};
-
 class CardAlbum : public Journey {
  protected:
   JsonReader Cards() {
@@ -22,19 +16,6 @@ class CardAlbum : public Journey {
       total += std::stoi(Get(kind).value_or("0"));
     }
     return total;
-  }
-  /// A save with that many copies of each New York card, and its souvenir unless at level 0.
-  static std::string Record(int copies, int itemLevel = 0, int points = 0) {
-    std::vector<std::string> cards;
-    for (const std::string_view id : NewYork) {
-      cards.push_back(fmt::format(R"({{"id":"{}","quantity":{},"isNew":true}})", id, copies));
-    }
-    const std::string items =
-        itemLevel == 0 ? ""
-                       : fmt::format(R"({{"id":"hotdog","level":{},"upgradeQuantity":{}}})",
-                                     itemLevel, points);
-    return fmt::format(R"({{"collectedCards":[{}],"collectedSpecialItems":[{}]}})",
-                       fmt::join(cards, ","), items);
   }
   /// Starts a new phone that has won the first book, on that save, in the menu.
   void StartWith(const std::string& record, std::string_view money) {
@@ -92,7 +73,7 @@ TEST_F(CardAlbum, LevelOnesPackLeadsToNewCardsThatItsSetShowsOnce) {
 }
 
 TEST_F(CardAlbum, AFullSetMakesASouvenirThatStaysEquipped) {
-  StartWith(Record(1), "0");
+  StartWith(NewYorkAlbum(1), "0");
   EXPECT_TRUE(ShowsText("9/9"));
   Do({"tap gachaCityUI_1", "step 0.5", "tap buttonAssemble"});
   EXPECT_FALSE(Try("tap buttonAssemble")["ok"].Bool()) << "a second tap finds it switched off";
@@ -119,7 +100,7 @@ TEST_F(CardAlbum, AFullSetMakesASouvenirThatStaysEquipped) {
 }
 
 TEST_F(CardAlbum, AnUpgradeAtExactlyThePriceLeavesNoMoney) {
-  StartWith(Record(0, 1, 1), "1000");
+  StartWith(NewYorkAlbum(0, 1, 1), "1000");
   Do({"tap gachaCityUI_1", "step 1"});
   EXPECT_TRUE(ShowsText("1/1"));
   EXPECT_TRUE(ShowsText("1000"));
@@ -136,7 +117,7 @@ TEST_F(CardAlbum, AnUpgradeAtExactlyThePriceLeavesNoMoney) {
 }
 
 TEST_F(CardAlbum, ATopLevelSouvenirReadsMaxAndItsSetPaysAPowerUpOnce) {
-  StartWith(Record(1, 5), "0");
+  StartWith(NewYorkAlbum(1, 5), "0");
   EXPECT_TRUE(ShowsText("Max"));
   const int before = PowerUps();
   Do({"tap gachaCityUI_1", "step 0.5", "tap buttonAssemble"});

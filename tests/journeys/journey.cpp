@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include <fcntl.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -148,6 +148,24 @@ std::string Journey::ConfigFile(std::string_view json) {
 
 std::string Journey::Preset(std::string_view name) {
   return SourcePath(fmt::format("config/presets/{}.json", name));
+}
+
+std::string Journey::NewYorkAlbum(int copies, int itemLevel, int points) {
+  // Saves hold these, so they never change.
+  constexpr std::string_view NewYork[] = {
+      "new_york_lady_liberty", "new_york_yellow_cab", "new_york_pizza_slice",
+      "new_york_pretzel",      "new_york_bagel",      "new_york_home_run",
+      "new_york_jazz_night",   "new_york_big_apple",  "new_york_night_bridge"};
+  std::vector<std::string> cards;
+  for (const std::string_view id : NewYork) {
+    cards.push_back(fmt::format(R"({{"id":"{}","quantity":{},"isNew":true}})", id, copies));
+  }
+  const std::string items =
+      itemLevel == 0
+          ? ""
+          : fmt::format(R"({{"id":"hotdog","level":{},"upgradeQuantity":{}}})", itemLevel, points);
+  return fmt::format(R"({{"collectedCards":[{}],"collectedSpecialItems":[{}]}})",
+                     fmt::join(cards, ","), items);
 }
 
 std::string Journey::DevicePath(std::string_view name) const {

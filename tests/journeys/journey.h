@@ -72,6 +72,9 @@ class Journey : public testing::Test {
   /// Files to pass to --config: a new one with this JSON, or one of config/presets.
   std::string ConfigFile(std::string_view json);
   static std::string Preset(std::string_view name);
+  /// A record of the card album: that many copies of each New York card, and the set's souvenir,
+  /// the hot dog, at that level and with those upgrade points unless at level 0.
+  static std::string NewYorkAlbum(int copies, int itemLevel = 0, int points = 0);
 
   std::string DevicePath(std::string_view name = {}) const;
   std::string GameLog();
