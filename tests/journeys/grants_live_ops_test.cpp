@@ -170,5 +170,77 @@ TEST_F(LiveOpsGrants, AStepPaidAfterItsLadderEndedPaysWhatWasBoughtOnce) {
   EXPECT_EQ(Keys(), keys + 80);
 }
 
+using ProfileGrants = Journey;
+
+// A store purchase while the editor shows an avatar that is for sale leaves it for sale: Save does
+// not come back, and the avatar is never worn unpaid. Keys buy only what they cover, and the price
+// and the unlock are saved together.
+TEST_F(ProfileGrants, AStorePurchaseNeverLetsTheEditorSaveWhatIsForSale) {
+  // The editor's own button, not the settings' cloud Save behind it.
+  const auto editorButton = [this](std::string_view name) -> std::optional<JsonReader> {
+    for (const JsonReader& widget : Do("ui")["widgets"].Items()) {
+      const std::string path = widget["path"].Text();
+      if (path.starts_with("Menu/ProfilePopup/") && path.ends_with("/" + std::string(name))) {
+        return widget;
+      }
+    }
+    return std::nullopt;
+  };
+  const auto isLive = [&](std::string_view name) {
+    const std::optional<JsonReader> found = editorButton(name);
+    return found && (*found)["tappable"].Bool();
+  };
+  const auto openEditor = [this] {
+    Launch();
+    if (Do("ready")["scene"].Text() == "Game") Do({"tap buttonHome", "step 1", "ready"});
+    Do({"step 2", "tap buttonSettings", "step 1", "tap buttonProfile", "step 1"});
+  };
+  openEditor();
+  Do({"tap buttonNextPack", "step 0.5", "tap avatar_wild_fox", "step 0.3"});
+  ASSERT_EQ(Get("currency_key"), "25");
+  ASSERT_TRUE(editorButton("buttonPurchase")) << "40 keys";
+  EXPECT_FALSE(isLive("buttonPurchase"));
+  EXPECT_FALSE(Try("tap buttonPurchase")["ok"].Bool());
+
+  // The editor's own store pack, for another avatar pack, arrives while the fox shows.
+  Do({"buy avatar.pets", "tap buttonBuy", "step 2", "tap \"Ok\"", "step 0.5"});
+  EXPECT_EQ(Get("unlocked_avatar_avatar_pets"), "True");
+  EXPECT_TRUE(editorButton("buttonPurchase"));
+  EXPECT_FALSE(isLive("buttonPurchase"));
+  EXPECT_FALSE(isLive("buttonSave"));
+  Try("tap ProfilePopup/buttonSave");
+  Do("step 2");
+  EXPECT_EQ(Get("profile_data").value_or("").find("avatar_wild_fox"), std::string::npos);
+
+  // 5 keys cover the leaf frame. Cut off in the middle of its save, the relaunch holds the price
+  // and the frame together or neither; bought, it is saved and worn.
+  const auto showLeaf = [&] {
+    Do({"tap buttonFrameTab", "step 0.5", "tap frame_leaf", "step 0.3"});
+    EXPECT_EQ(editorButton("buttonPurchase").has_value(),
+              Get("unlocked_frame_frame_leaf") != "True");
+  };
+  showLeaf();
+  ASSERT_TRUE(isLive("buttonPurchase"));
+  Do("service disk kill:4");
+  EXPECT_FALSE(Try("tap buttonPurchase")["ok"].Bool()) << "the game dies in the purchase's save";
+  Reap();
+  openEditor();
+  const bool isBought = Get("unlocked_frame_frame_leaf") == "True";
+  EXPECT_EQ(Get("currency_key"), isBought ? "20" : "25");
+  showLeaf();
+  if (!isBought) Do({"tap buttonPurchase", "step 0.5"});
+  Do({"tap ProfilePopup/buttonSave", "step 2"});
+
+  Kill();
+  Launch();
+  Do("ready");
+  EXPECT_EQ(Get("currency_key"), "20");
+  EXPECT_EQ(Get("unlocked_frame_frame_leaf"), "True");
+  EXPECT_NE(Get("unlocked_avatar_avatar_wild"), "True");
+  const std::string profile = Get("profile_data").value_or("");
+  EXPECT_NE(profile.find("\"frameId\":\"frame_leaf\""), std::string::npos) << profile;
+  EXPECT_EQ(profile.find("avatar_wild_fox"), std::string::npos) << profile;
+}
+
 }  // namespace
 }  // namespace peel
