@@ -163,10 +163,10 @@ TEST_F(ServerManagerTest, OnlyACloudThatHoldsNoCopySaysThatNoneExists) {
 }
 
 TEST_F(ServerManagerTest, ADamagedCopyNeverCostsTheSave) {
-  const std::string profile = SecurePrefs::GetString("profile_data");
-  SecurePrefs::SetString("profile_data", "{broken");
-  const std::string badRecord = BlobWithKeys(77);
-  SecurePrefs::SetString("profile_data", profile);
+  // An unreadable record costs only itself, but an unreadable balance costs the whole copy.
+  SecurePrefs::SetString("currency_key", "lots");
+  UserData::ClearCache();
+  const std::string badRecord = *SecurePrefs::Serialize();
   const std::string good = BlobWithKeys(5);
   Hub()->onLoadSucceed.ConnectUnowned([] { ADD_FAILURE() << "Reported as restored"; });
 
