@@ -13,6 +13,8 @@
 #include "core/player/records.h"
 #include "core/save/secure_prefs.h"
 #include "core/util/number_format.h"
+#include "engine/base/files.h"
+#include "support/test_paths.h"
 
 namespace peel {
 namespace {
@@ -227,6 +229,8 @@ void TryDamagedRecords(std::string_view input) {
 }
 
 void Fuzz(std::string bytes) {
+  // Reading a board counts only the stickers of its book, which the baked metadata says.
+  static const Files files({.content = BuildPath("content"), .data = BuildPath("fuzz-data")});
   SecurePrefs::Init(EntryKey, FileKey);
   TryValue(bytes);
   TryBlob(bytes);

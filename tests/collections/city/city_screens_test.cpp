@@ -31,6 +31,7 @@ TEST(CityProgress, CountsAndPercentages) {
   EXPECT_EQ(DownloadPercent(1), 100);
 }
 
+// A finished city starts the next with an empty list: its first building was bought long ago.
 TEST(CityButton, TheFirstBuildingIsTheSecondSetsOrAnyFinishedCity) {
   const struct {
     BuildingInfo city;
@@ -41,7 +42,7 @@ TEST(CityButton, TheFirstBuildingIsTheSecondSetsOrAnyFinishedCity) {
       {{.stickerLevelIndexList = {0, -1}}, false},
       {{.stickerLevelIndexList = {-1, 0}}, true},
       {{.completedLevel = 1, .stickerLevelIndexList = {-1}}, true},
-      {{.completedLevel = 1}, false},
+      {{.completedLevel = 1}, true},
   };
   for (const auto& [city, bought] : cases) {
     EXPECT_EQ(ButtonCityNotification::HasBuyFirstFtueStickerBuilding(city), bought)
