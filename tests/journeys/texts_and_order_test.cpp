@@ -59,11 +59,12 @@ TEST_F(CloudAnswers, OnlyACloudThatHoldsNoCopySaysThatThereIsNone) {
 TEST_F(CloudAnswers, ALoadAnswersOnceAndOnlyWhenItsCopyHasBeenApplied) {
   Launch();
   Do("ready");
-  const std::string profile = Get("profile_data").value();
-  // A copy that decrypts but whose player data cannot be read.
-  Do("set profile_data {broken");
+  const std::string keys = Get("currency_key").value();
+  // A copy that decrypts but whose balance cannot be read (an unreadable record would cost only
+  // itself, and the rest of the copy would load).
+  Do("set currency_key lots");
   SaveToTheCloud();
-  Do("set profile_data " + profile);
+  Do("set currency_key " + keys);
 
   Do({"cloud load", "await \"Load Successful\"", "step 1.5"});
   EXPECT_TRUE(LoadAnswers().empty()) << "answered before the copy was applied";
