@@ -80,7 +80,7 @@ TEST_F(CardPackOffers, ALiftedItemTakesTheTapThroughAnOverlayUntilItIsPutBack) {
 
 TEST_F(CardPackOffers, TheConfirmationTakesTheKeysOnceAndOpensThePack) {
   CountPacks();
-  SetKeys(25);
+  SetKeys(50);  // Enough for two, so that only the confirmation can refuse the second.
   Node& medium = Item(GachaPack::Medium);
   medium.Get<GachaCardPack>().SetPack(GachaPack::Medium);  // Bound twice, as the shop may.
   TapOn(medium, "buttonPurchase");
@@ -89,11 +89,13 @@ TEST_F(CardPackOffers, TheConfirmationTakesTheKeysOnceAndOpensThePack) {
   EXPECT_EQ(TextOf(popup, "textRewardItemsAmount"), "5 - 8 items");
   EXPECT_EQ(TextOf(popup, "textPrice"), "25");
   TapOn(popup, "buttonPurchase");
+  // A second input in the same frame, which the closing popup's button does not stop.
+  Confirmation::Instance()->TryPurchase();
   RunFrames();
   TapOn(popup, "buttonPurchase");
   Confirmation::Instance()->TryPurchase();
   RunSeconds(1);
-  EXPECT_EQ(UserData::Keys(), 0);
+  EXPECT_EQ(UserData::Keys(), 25);
   EXPECT_EQ(PacksGiven(), 1);
 }
 

@@ -166,6 +166,8 @@ TEST_F(Lessons, AStuckNewPlayerIsOfferedHintsOnceAndADoubleTapPaysOnce) {
 
   const Vec2 take = TapPointOf(Widget("buttonGet")).value();
   Tap(take);
+  // A second click in the same frame, from an input that the closing popup's button does not stop.
+  Widget("buttonGet").Get<Button>().onClick.Raise();
   Tap(take);
   RunSeconds(2);
   EXPECT_EQ(UserData::Powerup(Hint), 2);
