@@ -28,7 +28,7 @@ Element Hero(NoAdsOfferSection& section, bool withDiscount, float size = HeroSiz
 Elements Details(NoAdsOfferSection& section) {
   return {
       Caption("Keeps ads for rewards and banners").Name("bannerOn").Into(section.bannerOn),
-      Caption("Keeps ads for rewards only").Name("bannerOff").Into(section.bannerOff),
+      Caption("Removes full screen ads only").Name("bannerOff").Into(section.bannerOff),
       Caption("Play without internet too").Name("offlineOn").Into(section.offlineOn),
       Caption("No auto renewal. Extend it when you want")
           .Name("offlineOff")
@@ -159,7 +159,7 @@ void AddExpiryReminder(Node& scene) {
           .Gap(space::Small)
           .Into(view.timed.root);
   const Element bundle =
-      Column{Hero(view.bundle, true), Body("30 more days without ads, with extras"),
+      Column{Hero(view.bundle, true), Body("30 more days without full screen ads, with extras"),
              Timer(view.bundle), BonusRow(view.bundle), BuyButton("buttonBuyBundle", view.bundle)}
           .Name("sectionBundle")
           .Gap(space::Small)

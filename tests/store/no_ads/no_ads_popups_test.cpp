@@ -1,7 +1,12 @@
 #include "store/no_ads/no_ads_popups.h"
 
+#include <set>
+
+#include <fmt/format.h>
+
 #include "core/kit/kit.h"
 #include "core/player/user_data.h"
+#include "core/save/remote_vars.h"
 #include "core/save/secure_prefs.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/input/input.h"
@@ -72,6 +77,32 @@ TEST_F(NoAdsPopups, TheRemovalWaitsForItsPriceWhileItShows) {
   RunSeconds(3);
   EXPECT_EQ(TextOf("NoAdsOnlyPopup", "buttonClaim"), "$7.99");
   EXPECT_TRUE(claim.IsInteractable());
+}
+
+// Time without ads takes away the full screen ads alone: rewarded videos and the banner stay. The
+// line about banners says so under either look that "noAdsBanner" picks.
+TEST_F(NoAdsPopups, TheBannerLineSaysTheBannerStays) {
+  const std::set<std::string> trueLines = {"Keeps ads for rewards and banners",
+                                           "Removes full screen ads only"};
+  Boot();
+  const auto check = [&](auto& popup, const char* name, const char* section) {
+    for (const int look : {0, 1}) {
+      SCOPED_TRACE(fmt::format("{} with noAdsBanner {}", name, look));
+      RemoteVars::ForceSet("noAdsBanner", look);
+      popup.Show();
+      RunSeconds(2);
+      ASSERT_TRUE(popup.IsShowing());
+      const std::string on = fmt::format("{}/bannerOn", section);
+      const std::string off = fmt::format("{}/bannerOff", section);
+      EXPECT_NE(Shows(name, on), Shows(name, off));
+      const std::string line = TextOf(name, Shows(name, on) ? on : off);
+      EXPECT_TRUE(trueLines.contains(line)) << line;
+      popup.Hide();
+      RunSeconds(1);
+    }
+  };
+  check(*PrepaidNoAdsPopupUIController::Instance(), "PrepaidNoAdsPopup", "section30D");
+  check(*NoAds7DaysPopupUIController::Instance(), "NoAds7DaysPopup", "sectionBundle");
 }
 
 TEST_F(NoAdsPopups, ClosingDeclinesAndBuyingShowsWhatWasBoughtWithoutDecliningIt) {

@@ -15,10 +15,41 @@ constexpr int64_t FirstMonday = 4 * 24 * 3600;
 constexpr size_t RivalsPerNeighbour = 3;
 constexpr size_t BasicAvatarCount = 6;
 
-constexpr std::array Moods = {"Sunny", "Dozy",  "Brave", "Minty",  "Jolly",
-                              "Tiny",  "Lucky", "Nifty", "Cosmic", "Peppy"};
-constexpr std::array Animals = {"Otter", "Panda", "Finch",  "Koala", "Gecko", "Moose",
-                                "Llama", "Robin", "Badger", "Tapir", "Lynx",  "Puffin"};
+/// Each rival takes one word of each list, and no word is taken twice: a board never shows two
+/// rivals who share a word, and so no family of names crowds its top.
+constexpr std::array Moods = {
+    "Sunny",  "Dozy",   "Brave",  "Minty",  "Jolly",  "Tiny",   "Lucky",  "Nifty",  "Cosmic",
+    "Peppy",  "Happy",  "Zippy",  "Snappy", "Bouncy", "Cheery", "Cozy",   "Dandy",  "Eager",
+    "Fancy",  "Fizzy",  "Frosty", "Giddy",  "Gentle", "Glad",   "Golden", "Grand",  "Handy",
+    "Hearty", "Humble", "Jazzy",  "Keen",   "Kind",   "Lively", "Lofty",  "Loyal",  "Mellow",
+    "Merry",  "Mighty", "Misty",  "Modest", "Noble",  "Perky",  "Plucky", "Polite", "Quick",
+    "Quiet",  "Rapid",  "Rosy",   "Rusty",  "Savvy",  "Shiny",  "Silly",  "Sleepy", "Smart",
+    "Snowy",  "Spicy",  "Sporty", "Steady", "Stormy", "Super",  "Swift",  "Tidy",   "Witty",
+    "Zesty",  "Bold",   "Breezy", "Bright", "Bubbly", "Calm",   "Chilly", "Clever", "Comfy",
+    "Cuddly", "Curly",  "Daring", "Dreamy", "Dusty",  "Fluffy", "Free",   "Fuzzy",  "Funky",
+    "Goofy",  "Groovy", "Hardy",  "Hasty",  "Hazy",   "Honest", "Icy",    "Jumpy",  "Kooky",
+    "Lanky",  "Leafy",  "Magic",  "Mossy",  "Nimble", "Nutty",  "Pearly", "Plush",  "Proud",
+    "Quirky", "Rowdy",  "Royal",  "Sandy",  "Sassy",  "Shy",    "Silky",  "Smiley", "Snug",
+    "Solar",  "Sparky", "Speedy", "Spry",   "Starry", "Sweet",  "Toasty", "Trusty", "Upbeat",
+    "Vivid",  "Wacky",  "Windy"};
+constexpr std::array Animals = {
+    "Otter",  "Panda",   "Finch",   "Koala",   "Gecko",  "Moose",   "Llama",   "Robin",  "Badger",
+    "Tapir",  "Lynx",    "Puffin",  "Alpaca",  "Bat",    "Bear",    "Beaver",  "Bison",  "Boar",
+    "Bobcat", "Camel",   "Cheetah", "Cobra",   "Cougar", "Coyote",  "Crab",    "Crane",  "Crow",
+    "Deer",   "Dingo",   "Dodo",    "Dolphin", "Donkey", "Dove",    "Duck",    "Eagle",  "Egret",
+    "Elk",    "Emu",     "Falcon",  "Ferret",  "Fox",    "Frog",    "Gerbil",  "Gibbon", "Goat",
+    "Goose",  "Gopher",  "Gorilla", "Grouse",  "Gull",   "Hamster", "Hare",    "Hawk",   "Heron",
+    "Hippo",  "Horse",   "Hyena",   "Ibis",    "Iguana", "Impala",  "Jackal",  "Jaguar", "Jay",
+    "Kiwi",   "Lark",    "Lemur",   "Leopard", "Lion",   "Lizard",  "Lobster", "Macaw",  "Magpie",
+    "Mole",   "Mink",    "Mouse",   "Newt",    "Ocelot", "Okapi",   "Orca",    "Osprey", "Ostrich",
+    "Owl",    "Parrot",  "Pelican", "Penguin", "Pigeon", "Pony",    "Possum",  "Quail",  "Quokka",
+    "Rabbit", "Raven",   "Rhino",   "Salmon",  "Seal",   "Shark",   "Sheep",   "Shrew",  "Skunk",
+    "Sloth",  "Snail",   "Sparrow", "Squid",   "Stork",  "Swan",    "Tiger",   "Toad",   "Toucan",
+    "Trout",  "Walrus",  "Weasel",  "Whale",   "Wombat", "Wolf",    "Yak",     "Zebra",  "Wren",
+    "Marmot", "Meerkat", "Narwhal"};
+static_assert(Moods.size() == Animals.size());
+/// Coprime with the lists' length, so that the animals pair with the moods in a scattered order.
+constexpr size_t AnimalStride = 37;
 
 /// FNV-1a: unlike std::hash it is the same everywhere, and so are the boards.
 uint64_t Scramble(std::string_view text) {
@@ -51,17 +82,16 @@ int32_t RivalScore(const BoardRules& board, int64_t windowStart, const ServerUse
 
 std::vector<ServerUser> MakeRivals() {
   std::vector<ServerUser> rivals;
-  for (const char* mood : Moods) {
-    for (const char* animal : Animals) {
-      const size_t number = rivals.size() + 1;
-      rivals.push_back({
-          .userId = fmt::format("rival-{:03}", number),
-          .username = fmt::format("rival{}", number),
-          .displayName = fmt::format("{}{}", mood, animal),
-          .avatarUrl = fmt::format("avatar=avatar_basic_{};frame=frame_default;",
-                                   1 + Scramble(mood + std::string(animal)) % BasicAvatarCount),
-      });
-    }
+  for (size_t i = 0; i < Moods.size(); ++i) {
+    const std::string name =
+        fmt::format("{}{}", Moods[i], Animals[i * AnimalStride % Animals.size()]);
+    rivals.push_back({
+        .userId = fmt::format("rival-{:03}", i + 1),
+        .username = fmt::format("rival{}", i + 1),
+        .displayName = name,
+        .avatarUrl = fmt::format("avatar=avatar_basic_{};frame=frame_default;",
+                                 1 + Scramble(name) % BasicAvatarCount),
+    });
   }
   return rivals;
 }
