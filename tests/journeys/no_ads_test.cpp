@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 
+#include "engine/base/date_time.h"
 #include "journeys/journey.h"
 
 namespace peel {
@@ -82,6 +84,35 @@ TEST_F(NoAdsJourney, LeavingPlansTheThreeRemindersAndComingBackCancelsThem) {
   ASSERT_EQ(late.size(), 4u);
   EXPECT_EQ(late.back(), planned.back());
 }
+
+/// The phone in a zone `GetParam()` hours ahead of UTC, while the paid time ends on the server's
+/// clock.
+class NoAdsRemindersInAZone : public NoAdsJourney, public testing::WithParamInterface<double> {};
+
+TEST_P(NoAdsRemindersInAZone, FallAtTheMomentsTheyCountToReadOnThePhonesClock) {
+  LaunchIntoMenu({"--now", std::to_string(Start), "--zone", fmt::format("{}", GetParam())});
+  Buy30Days();
+  Do("pause");
+  const int64_t expiry = Long("hourly_remove_ads");
+  const auto onTheFace = [zone = std::llround(GetParam() * 3600)](int64_t utc) {
+    return DateTime::FromUnixSeconds(utc + zone).ToString();
+  };
+  std::vector<std::string> times;
+  for (const JsonReader& line : Journal("notifications", "schedule")) {
+    if (line["data"]["text"].Text().find("ad-free") != std::string::npos) {
+      times.push_back(line["data"]["fire_time"].Text());
+    }
+  }
+  EXPECT_EQ(times, (std::vector<std::string>{onTheFace(expiry - 3 * 86'400),
+                                             onTheFace(expiry - 86'400), onTheFace(expiry)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, NoAdsRemindersInAZone, testing::Values(-8.0, 5.75, 14.0),
+                         [](const testing::TestParamInfo<double>& info) {
+                           const int minutes = static_cast<int>(std::abs(info.param) * 60);
+                           return fmt::format("Utc{}{}h{:02}", info.param < 0 ? "Minus" : "Plus",
+                                              minutes / 60, minutes % 60);
+                         });
 
 TEST_F(NoAdsJourney, TheReminderCountsDownToTheEndAndTurnsIntoTheExpiredOne) {
   LaunchIntoMenu();
