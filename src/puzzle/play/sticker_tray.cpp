@@ -100,10 +100,9 @@ void StickerTray::SpawnStickersUIImmediate(bool isFirstSpawn) {
 
 std::optional<int> StickerTray::TakeNextSticker() {
   const LevelPage& page = level.Page();
-  // A sticker whose slot is hidden (a locked comic strip) cannot be played yet: it waits, ahead of
-  // those after it, until its slot shows. The shuffled order needs it; in index order a strip's
-  // stickers come as it opens, and a card of a slot that a reveal step will show is dealt to wait
-  // for it.
+  // A sticker whose slot is hidden (a locked comic strip) cannot be played yet: in a given order it
+  // waits, ahead of those after it, until its slot shows. In index order a strip's stickers come as
+  // it opens, and a first-time level deals the cards of the slots that its reveal steps will show.
   std::erase_if(heldBack, [&page](int index) { return page.Slot(index).IsFilled(); });
   const auto shown = std::ranges::find_if(heldBack, [this, &page](int index) {
     return !page.Slot(index).IsHidden() && !OpenCardOf(index);
