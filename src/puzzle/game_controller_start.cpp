@@ -271,11 +271,13 @@ void GameController::StartSimulation() {
 
 void GameController::SetupPreview() {
   if (!Progress().IsComplete() && !LevelCatalogue::HasCompletedRecord(*this)) return;
-  // The player left between the last sticker and the win. Dailies, events and tournaments have
-  // records of their own kinds.
+  // The player left between the last sticker and the win, which a weekly game scores now. Dailies
+  // and events have records of their own kinds.
   const bool winsByRecord = metadata && !IsDaily() && CurrentLevelMode() != LevelMode::Custom &&
-                            !IsGameControllerEventType() && !IsWeeklyLeaderboardEnabled();
-  if (winsByRecord && !IsScored(*this)) return OnWin();
+                            !IsGameControllerEventType();
+  const bool isUnscored =
+      IsWeeklyLeaderboardEnabled() ? Weekly().IsWonUnscored() : !IsScored(*this);
+  if (winsByRecord && isUnscored) return OnWin();
   ShowLevelAsPreview(*this);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/animation/tween_shortcuts.h"
 #include "core/kit/kit.h"
+#include "core/player/grant.h"
 #include "puzzle/flow/level_exit.h"
 #include "puzzle/game_controller.h"
 #include "puzzle/modes/weekly_tournament.h"
@@ -65,9 +66,15 @@ void WeeklyRevivePopupUIController::Show() {
 
 void WeeklyRevivePopupUIController::Revive() {
   const auto pay = [this]() -> std::optional<AnalyticsReward> {
-    TweenShortcuts::ScaleOut(view.popup->window, Seconds).OnComplete([this] {
-      Game().Weekly().WeeklyRevive();
-      Hide();
+    // The time is saved with the video that paid for it; play goes on after that save.
+    Game().Weekly().AddReviveTime();
+    Grant::AfterCommit([popup = Ref<WeeklyRevivePopupUIController>(this)] {
+      if (!popup) return;
+      TweenShortcuts::ScaleOut(popup->view.popup->window, Seconds).OnComplete([popup] {
+        if (!popup) return;
+        Game().Weekly().WeeklyRevive();
+        popup->Hide();
+      });
     });
     return std::nullopt;
   };

@@ -57,7 +57,8 @@ void LevelWin::OnWin() {
         level.state.isFinished = true;
         if (level.Metadata()) RecordCompletion();
         level.Progress().isAllowedToSave = true;
-        if (!isWeekly) LevelRewards::OnWinSetupRewards(level);
+        // The score that is sent is the one saved with the completion.
+        isWeekly ? level.Weekly().AddBonusScore() : LevelRewards::OnWinSetupRewards(level);
       })
       .Then([won, isWeekly, isFirst = level.Metadata() && IsFirstCompletion()] {
         if (won->Metadata()) ReportCompletion(*won, isFirst);

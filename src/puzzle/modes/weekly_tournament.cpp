@@ -2,8 +2,10 @@
 
 #include <numeric>
 
+#include "core/framework/extensions.h"
 #include "core/interaction/vibration_controller.h"
 #include "core/levels/level_metadata.h"
+#include "core/save/secure_prefs.h"
 #include "core/util/randomizer.h"
 #include "engine/base/clock.h"
 #include "engine/routine/waits.h"
@@ -31,6 +33,8 @@ namespace {
 
 constexpr int RewardMoney = 500;
 constexpr float BonusCountSeconds = 1;
+// Set with the win of a weekly game, and cleared as a new game of that book begins.
+constexpr std::string_view ScoredPrefix = "wl_scored_";
 
 InGameUIController& Hud() { return *InGameUIController::Instance(); }
 
@@ -45,7 +49,9 @@ void WeeklyTournament::SetupSpawnOrder() {
   shuffledSpawnIndexList.resize(static_cast<size_t>(level.Page().StickerCount()));
   std::iota(shuffledSpawnIndexList.begin(), shuffledSpawnIndexList.end(), 0);
   const std::optional<LevelInfo>& saved = level.Progress().Loaded();
-  if (saved && std::ranges::is_permutation(saved->shuffledSpawnIndexList, shuffledSpawnIndexList)) {
+  isResumed =
+      saved && std::ranges::is_permutation(saved->shuffledSpawnIndexList, shuffledSpawnIndexList);
+  if (isResumed) {
     shuffledSpawnIndexList = saved->shuffledSpawnIndexList;
   } else {
     Shuffle(shuffledSpawnIndexList);
@@ -53,10 +59,13 @@ void WeeklyTournament::SetupSpawnOrder() {
 }
 
 void WeeklyTournament::SetupGame() {
-  level.onStickerUIPlaced.Connect(&level, [this] { OnStickerPlacedWeeklyTournament(); });
   const LevelInfo saved = level.Progress().Loaded().value_or(LevelInfo());
+  if (!isResumed) SecurePrefs::DeleteKey(ScoredKey());
+  // A game saved with no time left is still out of time: only a record of no weekly game (none,
+  // or one begun while the tournaments were off) starts with a full clock.
+  const bool hasClock = saved.gameTimer > 0 || isResumed;
   game = {.score = saved.score,
-          .gameTimer = saved.gameTimer > 0 ? saved.gameTimer : WeeklyGame::DefaultGameTimer,
+          .gameTimer = hasClock ? std::max(0.0f, saved.gameTimer) : WeeklyGame::DefaultGameTimer,
           .reviveCount = saved.reviveCount};
 
   std::vector<int> inPlay = shuffledSpawnIndexList;
@@ -64,6 +73,9 @@ void WeeklyTournament::SetupGame() {
     return level.Nested().IsNestedSticker(index) || level.Page().Set(index).isBuildSticker;
   });
   level.Progress().maxPlacedStickersCount = static_cast<int>(inPlay.size());
+  // A game is dealt in its shuffled order alone, whatever dealing the other levels have: groups go
+  // by index, and would hand out the stickers of the nested books that this game has not.
+  level.Tray().SetSpawnMode(SpawnMode::Immediate);
   level.Tray().SetDealingOrder(std::move(inPlay));
   ShowCombo();
 }
@@ -157,8 +169,9 @@ Routine WeeklyTournament::LoseRoutine() {
   level.GoToMenu();
 }
 
+void WeeklyTournament::AddReviveTime() { game.Revive(); }
+
 void WeeklyTournament::WeeklyRevive() {
-  game.Revive();
   level.UnpauseGame();
   level.ResumePlay();
   StartTimerDisplay();
@@ -168,12 +181,20 @@ void WeeklyTournament::WeeklyRevive() {
 
 // ---- The win
 
-void WeeklyTournament::SubmitFinalScore() { level.StartRoutine(SubmitRoutine()); }
+std::string WeeklyTournament::ScoredKey() const {
+  return std::string(ScoredPrefix) + Extensions::RemoveSpecialCharacters(level.Missions().Title());
+}
 
-Routine WeeklyTournament::SubmitRoutine() {
-  // The drop that wins the level is scored only after the win has begun.
-  co_await NextFrame();
+bool WeeklyTournament::IsWonUnscored() const {
+  return isResumed && !SecurePrefs::GetBool(ScoredKey());
+}
+
+void WeeklyTournament::AddBonusScore() {
   game.score = SaturatingAdd(game.score, game.CalculateBonusScore());
+  SecurePrefs::SetBool(ScoredKey(), true);
+}
+
+void WeeklyTournament::SubmitFinalScore() const {
   ServerManager::Instance()->SubmitWLScore(level.Missions().Title(), game.score);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/callback.h"
@@ -34,6 +35,8 @@ class WeeklyTournament {
   void SetupGame();
   void SaveTo(LevelInfo& record) const;
 
+  /// Scores a sticker as it is counted, so that a save which holds it holds its points.
+  void OnStickerPlacedWeeklyTournament();
   /// Runs every frame.
   void UpdateClocks();
   void OnMiss();
@@ -43,25 +46,34 @@ class WeeklyTournament {
   void FetchPlayerScore();
   void UpdateWeeklyTournamentUI() const;
   void StartTimerDisplay();
-  /// Carries on with more time after it has run out, which forfeits the time bonus.
+  /// The time and the count of a revive, which forfeits the time bonus: the video's pay, in its
+  /// save.
+  void AddReviveTime();
+  /// Then carries on with that time.
   void WeeklyRevive();
-  /// Adds the time bonus, and sends the score.
-  void SubmitFinalScore();
+  /// Whether the saved game is one whose win has not been scored: the game went down between its
+  /// last sticker and its win.
+  bool IsWonUnscored() const;
+  /// At the win: adds the time bonus to the score, and marks the game scored.
+  void AddBonusScore();
+  /// Sends the score.
+  void SubmitFinalScore() const;
   Routine CountUpBonusRoutine() const;
   void ShowWeeklyResultUI(Callback<> onShown) const;
 
  private:
-  void OnStickerPlacedWeeklyTournament();
   Routine FetchPlayerScoreRoutine();
   Routine TimerDisplayRoutine() const;
   Routine LoseRoutine();
-  Routine SubmitRoutine();
 
+  std::string ScoredKey() const;
   bool AreClocksRunning() const;
   void ShowCombo() const;
 
   GameController& level;
   bool isEnabled = false;
+  /// The saved record holds a game of this order, to go on with.
+  bool isResumed = false;
   WeeklyGame game;
   int prevHighScore = 0;
   RoutineHandle timerDisplay;

@@ -259,6 +259,8 @@ void Placement::HandleSecretGift(int stickerIndex) const {
 
 void Placement::Count(int stickerIndex) {
   ++level.Progress().placedStickersCount;
+  // Scored with the count: the step below may save, and the win follows.
+  if (level.IsWeeklyLeaderboardEnabled()) level.Weekly().OnStickerPlacedWeeklyTournament();
   level.onPlacedStickersCountChanged.Raise(stickerIndex);
   level.Missions().TrackMissionStep([] { UserData::AddStickerCount(1); });
 }

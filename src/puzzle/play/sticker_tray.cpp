@@ -39,6 +39,8 @@ void StickerTray::BindCards() {
 void StickerTray::SetDealingOrder(std::vector<int> stickerIndexes) {
   dealingOrder = std::move(stickerIndexes);
   nextInOrder = 0;
+  heldBack.clear();
+  isHoldingBackHidden = true;
 }
 
 StickerUI& StickerTray::Card(int stickerUIIndex) const {
@@ -97,9 +99,24 @@ void StickerTray::SpawnStickersUIImmediate(bool isFirstSpawn) {
 }
 
 std::optional<int> StickerTray::TakeNextSticker() {
+  const LevelPage& page = level.Page();
+  // A sticker whose slot is hidden (a locked comic strip) cannot be played yet: in a given order it
+  // waits, ahead of those after it, until its slot shows. In index order a strip's stickers come as
+  // it opens, and a first-time level deals the cards of the slots that its reveal steps will show.
+  std::erase_if(heldBack, [&page](int index) { return page.Slot(index).IsFilled(); });
+  const auto shown = std::ranges::find_if(heldBack, [this, &page](int index) {
+    return !page.Slot(index).IsHidden() && !OpenCardOf(index);
+  });
+  if (shown != heldBack.end()) {
+    const int index = *shown;
+    heldBack.erase(shown);
+    return index;
+  }
   while (nextInOrder < dealingOrder->size()) {
     const int index = (*dealingOrder)[nextInOrder++];
-    if (!level.Page().Slot(index).IsFilled() && !OpenCardOf(index)) return index;
+    if (page.Slot(index).IsFilled() || OpenCardOf(index)) continue;
+    if (!isHoldingBackHidden || !page.Slot(index).IsHidden()) return index;
+    heldBack.push_back(index);
   }
   return std::nullopt;
 }

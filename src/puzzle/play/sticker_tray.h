@@ -27,7 +27,8 @@ class StickerTray {
   /// Hands the cards' gestures to the level.
   void BindCards();
   /// The stickers that Immediate dealing goes through, from the first again; by default all, by
-  /// index. Those that are placed are passed over.
+  /// index. Those that are placed are passed over; in a given order, those whose slots are hidden
+  /// wait until they show.
   void SetDealingOrder(std::vector<int> stickerIndexes);
 
   /// In their order on screen.
@@ -67,6 +68,9 @@ class StickerTray {
   Cards dummyCards;
   std::optional<std::vector<int>> dealingOrder;
   size_t nextInOrder = 0;
+  /// Stickers of the order that were passed while their slots were hidden, in that order.
+  std::vector<int> heldBack;
+  bool isHoldingBackHidden = false;
   int groupEnd = 0;
   Sequence sequenceSpawnStickersUI;
 };
