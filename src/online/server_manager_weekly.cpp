@@ -43,8 +43,21 @@ std::string ClaimedPref(std::string_view levelTitle) {
   return std::string(ResultClaimedPrefix) + Extensions::RemoveSpecialCharacters(levelTitle);
 }
 
-TournamentResult ReadResult(std::string_view text) {
-  return TournamentResult::Read(JsonReader::Parse(text, "GetPreviousTournamentResults"));
+TournamentResult ReadResult(std::string_view text,
+                            std::string_view source = "GetPreviousTournamentResults") {
+  return TournamentResult::Read(JsonReader::Parse(text, std::string(source)));
+}
+
+/// The result kept before its claim left. One that cannot be read is dropped, as any saved record
+/// that cannot be read, and costs only itself.
+std::optional<TournamentResult> ReadKeptResult(const std::string& key) {
+  if (!SecurePrefs::HasKey(key)) return std::nullopt;
+  try {
+    return ReadResult(SecurePrefs::GetString(key), key);
+  } catch (const DataError& error) {
+    SecurePrefs::DropUnreadable(key, error);
+    return std::nullopt;
+  }
 }
 
 void SaveNow() {
@@ -105,16 +118,15 @@ Routine ServerManager::FetchWLResultRoutine() {
     TournamentResult result;
     try {
       result = ReadResult(*text);
-      // The game went down after the server let go of this window and before what it pays was
-      // saved: the server no longer holds it, and it is paid from the copy kept for that.
-      if (SecurePrefs::HasKey(claimed)) {
-        const TournamentResult sent = ReadResult(SecurePrefs::GetString(claimed));
-        if (!result.success || result.endTime != sent.endTime) PayWLResult(metadata->title, sent);
-      }
     } catch (const DataError& error) {
       // The levels after this one wait for the next fetch.
       LogError("Unreadable weekly result of {}: {}", id, error.what());
       co_return;
+    }
+    // The game went down after the server let go of this window and before what it pays was
+    // saved: the server no longer holds it, and it is paid from the copy kept for that.
+    if (const std::optional<TournamentResult> sent = ReadKeptResult(claimed)) {
+      if (!result.success || result.endTime != sent->endTime) PayWLResult(metadata->title, *sent);
     }
     if (!result.success || !result.rewards) continue;
 

@@ -1,16 +1,20 @@
 // Any bytes, taken as a save or as a saved value, must give a value or one of the store's own
 // errors, and what was read must survive being saved again. The bytes also steer the damage done to
-// the records of a well-formed save: a record that cannot be read costs only itself.
+// the records and plain values of a well-formed save: each that cannot be read costs only itself.
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
+#include <fmt/format.h>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <nlohmann/json.hpp>
 
+#include "core/levels/level.h"
 #include "core/player/advent_progress.h"
 #include "core/player/feature_records.h"
 #include "core/player/level_records.h"
 #include "core/player/records.h"
+#include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
 #include "core/util/number_format.h"
 #include "engine/base/files.h"
@@ -62,6 +66,40 @@ void TryRecords(std::string_view key, std::string_view text) {
   SecurePrefs::SetString(key, text);
 }
 
+/// A value that cannot be read is dropped; one that can reads the same again, and an Add adds to
+/// it.
+template <class T>
+void TryPlain(std::string_view key, std::string_view text) {
+  SecurePrefs::SetString(key, text);
+  const T value = SecurePrefs::Get<T>(key);
+  if (SecurePrefs::HasKey(key)) {
+    if constexpr (std::is_same_v<T, float>) {
+      Require(std::isnan(value) || SecurePrefs::Get<T>(key) == value);
+    } else {
+      Require(SecurePrefs::Get<T>(key) == value);
+    }
+  } else {
+    Require(value == T());
+  }
+  SecurePrefs::SetString(key, text);
+}
+
+void TryValues(std::string_view key, std::string_view text) {
+  TryPlain<int>(key, text);
+  TryPlain<int64_t>(key, text);
+  TryPlain<BigInteger>(key, text);
+  TryPlain<float>(key, text);
+  TryPlain<bool>(key, text);
+  Utils::FormatNumber(SecurePrefs::GetBigInteger(key));
+  SecurePrefs::SetString(key, text);
+  const int sum = SecurePrefs::AddInt(key, 1);
+  Require(SecurePrefs::GetInt(key) == sum);
+  SecurePrefs::SetString(key, text);
+  const int64_t longSum = SecurePrefs::AddLong(key, -2);
+  Require(SecurePrefs::GetLong(key) == longSum);
+  SecurePrefs::SetString(key, text);
+}
+
 void TryValue(std::string_view text) {
   constexpr std::string_view Key = "value";
   SecurePrefs::SetString(Key, text);
@@ -69,11 +107,7 @@ void TryValue(std::string_view text) {
   TryRecords<LevelInfo, LevelTreeInfo, BuildingInfo, AdventInfo, ProfileData, GachaInfo, PerksInfo,
              TLOProgressInfo, TLOProgressInfoWithMissionId, TLORewardReplacementInfo,
              TLEProgressInfoWithMissionId>(Key, text);
-  Allow<ParseError>([&] { SecurePrefs::GetBool(Key); });
-  Allow<ParseError>([&] { SecurePrefs::GetFloat(Key); });
-  Allow<ParseError>([&] { Utils::FormatNumber(SecurePrefs::GetBigInteger(Key)); });
-  Allow<ParseError>([&] { SecurePrefs::AddInt(Key, 1); });
-  Allow<ParseError>([&] { SecurePrefs::AddLong(Key, -2); });
+  TryValues(Key, text);
 }
 
 // ---- Well-formed saves with damaged records
@@ -207,9 +241,47 @@ void ReadEveryRecord() {
   FeatureRecords::LoadTLEProgressWithMissionId();
 }
 
+/// A plain value as a damaged save may hold it: a number of any width or form, a flag, a word.
+std::string DamagedText(FuzzedDataProvider& bytes) {
+  switch (bytes.ConsumeIntegralInRange(0, 6)) {
+    case 0:
+      return std::to_string(bytes.ConsumeIntegral<int64_t>());
+    case 1:
+      return std::to_string(bytes.ConsumeIntegral<uint64_t>()) + "0";
+    case 2:
+      return fmt::format("{}", bytes.ConsumeFloatingPoint<double>());
+    case 3:
+      return bytes.PickValueInArray({"True", "false", "", " ", "-", "1e5", "0x10", "NaN", "∞"});
+    case 4:
+      return std::to_string(bytes.ConsumeIntegralInRange(-2, 40));
+    default:
+      return bytes.ConsumeRandomLengthString(24);
+  }
+}
+
+/// Saved values of every kind, read as the game reads them.
+void ReadEveryValue() {
+  UserData::Keys();
+  Utils::FormatNumber(UserData::Money());
+  UserData::Badges();
+  UserData::Powerup(PowerupType::Hint);
+  UserData::TotalPowerup();
+  UserData::InterstitialCount();
+  Level::GetScore(LevelMode::Normal, 1);
+  SecurePrefs::GetBool("mute");
+  SecurePrefs::GetFloat("welcome_gift_wait_dur");
+  SecurePrefs::AddInt("SessionCount", 0);
+}
+
+constexpr std::string_view SavedValues[] = {
+    "currency_money",    "currency_badge", "powerupsHint", "powerupsCompass",
+    "interstitialCount", "level_main_1",   "mute",         "welcome_gift_wait_dur",
+    "SessionCount"};
+
 void TryDamagedRecords(std::string_view input) {
   FuzzedDataProvider bytes(reinterpret_cast<const uint8_t*>(input.data()), input.size());
   SecurePrefs::Clear();
+  UserData::ClearCache();
   SecurePrefs::SetInt("currency_key", 25);
   for (const SavedRecord& record : SavedRecords()) {
     if (bytes.ConsumeBool())
@@ -217,12 +289,18 @@ void TryDamagedRecords(std::string_view input) {
           record.key,
           Damage(record.sample, bytes).dump(-1, ' ', false, Json::error_handler_t::replace));
   }
+  for (const std::string_view key : SavedValues) {
+    if (bytes.ConsumeBool()) SecurePrefs::SetString(key, DamagedText(bytes));
+  }
   // Loaded as a save file or a cloud copy is: whole, checked entry by entry.
   SecurePrefs::Replace(SecurePrefs::Decode(*SecurePrefs::Serialize()));
   ReadEveryRecord();
+  ReadEveryValue();
   // What is left reads the same again, and after a save and a relaunch.
   const auto keys = SecurePrefs::Keys();
   ReadEveryRecord();
+  UserData::ClearCache();
+  ReadEveryValue();
   SecurePrefs::Deserialize(*SecurePrefs::Serialize());
   Require(SecurePrefs::Keys() == keys);
   Require(SecurePrefs::GetInt("currency_key") == 25);

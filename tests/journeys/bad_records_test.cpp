@@ -17,10 +17,11 @@ class BadRecords : public Journey, public testing::WithParamInterface<Source> {
   /// A first session that places three stickers of the first book, then saves with `value` under
   /// `key`, as a damaged save would hold it. The game is then gone; a cloud copy replaces the
   /// phone.
-  void SaveDamaged(std::string_view key, std::string_view value) {
+  void SaveDamaged(std::string_view key, std::string_view value) { SaveDamaged({{key, value}}); }
+  void SaveDamaged(std::initializer_list<std::pair<std::string_view, std::string_view>> entries) {
     Launch();
     Do({"ready", "place 3"});
-    Do(std::string("set ") + std::string(key) + " " + std::string(value));
+    for (const auto& [key, value] : entries) Do(fmt::format("set {} {}", key, value));
     Do("pause");
     Kill();
     if (GetParam() == Source::Cloud) {
@@ -50,6 +51,36 @@ TEST_P(BadRecords, AnUnreadableRecordIsDroppedAndEverythingElseLoads) {
   EXPECT_EQ(Do({"open main 2", "ready", "level"})["placed"].Int(), 0);
 
   // Reported once: the next save leaves the record out.
+  Do("pause");
+  const size_t reported = CriticalErrors().size();
+  Launch();
+  Do("ready");
+  EXPECT_EQ(CriticalErrors().size(), reported);
+}
+
+TEST_P(BadRecords, AnUnreadableValueIsDroppedAndEverythingElseLoads) {
+  // One of each kind: a 64-bit balance, an arbitrary-precision one, a 32-bit count too large for
+  // it, a flag, a level's score and a number kept for a remote variable.
+  const std::pair<std::string_view, std::string_view> damaged[] = {
+      {"currency_key", "lots"}, {"currency_money", "12ab"}, {"powerupsHint", "2147483648"},
+      {"mute", "perhaps"},      {"level_main_1", "x"},      {"RemoteVarsV2_interOpenTimer", "soon"},
+  };
+  SaveDamaged({damaged[0], damaged[1], damaged[2], damaged[3], damaged[4], damaged[5]});
+  Launch();
+  EXPECT_EQ(Do("ready")["scene"].Text(), "Menu");
+  EXPECT_EQ(Do({"open main 1", "ready", "level"})["placed"].Int(), 3);
+
+  // A restored copy's remote variables are read at the next launch, which drops that value.
+  Do("pause");
+  Launch();
+  EXPECT_EQ(Do("ready")["scene"].Text(), "Menu");
+  for (const auto& [key, value] : damaged) {
+    SCOPED_TRACE(key);
+    EXPECT_THAT(CriticalErrors(), testing::Contains(HasSubstr(fmt::format("{}:", key))));
+    EXPECT_NE(Get(key), std::string(value));
+  }
+
+  // Each is reported once: the game goes on from the default.
   Do("pause");
   const size_t reported = CriticalErrors().size();
   Launch();

@@ -33,8 +33,9 @@ TEST_F(CloudJourney, AReinstallRestoresTheCopyAndOpensTheMenu) {
 TEST_F(CloudJourney, LoadingReplacesTheSaveAndReloadsTheMenu) {
   SaveFirstLaunchToTheCloud();
   Launch();
+  // The copy is the save by the time the alert says that it loaded; the menu shows it on Ok.
   Do({"ready", "cloud load", "await \"Load Successful\"", "step 0.5"});
-  EXPECT_EQ(Get("SessionCount"), "2");
+  EXPECT_EQ(Get("SessionCount"), "1");
   Do("tap \"Ok\"");
   const JsonReader reloaded = Do("ready");
   EXPECT_EQ(reloaded["scene"].Text(), "Menu");

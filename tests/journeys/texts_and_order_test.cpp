@@ -56,26 +56,39 @@ TEST_F(CloudAnswers, OnlyACloudThatHoldsNoCopySaysThatThereIsNone) {
   EXPECT_EQ(LoadAnswers(), std::vector<bool>(std::size(cases), false));
 }
 
-TEST_F(CloudAnswers, ALoadAnswersOnceAndOnlyWhenItsCopyHasBeenApplied) {
+TEST_F(CloudAnswers, ALoadAnswersOnceAndTruly) {
   Launch();
   Do("ready");
-  const std::string keys = Get("currency_key").value();
-  // A copy that decrypts but whose balance cannot be read (an unreadable record would cost only
-  // itself, and the rest of the copy would load).
-  Do("set currency_key lots");
+  // A copy whose balance cannot be read: that value alone is lost, and the copy loads.
+  Do({"set currency_key lots", "set currency_money 1234"});
   SaveToTheCloud();
-  Do("set currency_key " + keys);
-
+  Do({"set currency_key 25", "set currency_money 10"});
   Do({"cloud load", "await \"Load Successful\"", "step 1.5"});
-  EXPECT_TRUE(LoadAnswers().empty()) << "answered before the copy was applied";
-  Do({"tap \"Ok\"", "await \"Load Failed\"", "step 0.5"});
+  EXPECT_TRUE(LoadAnswers().empty()) << "answered before the player read the alert";
+  Do({"tap \"Ok\"", "ready", "step 1.5"});
+  EXPECT_EQ(LoadAnswers(), std::vector<bool>{true});
+  EXPECT_FALSE(Get("currency_key"));
+  EXPECT_EQ(Get("currency_money"), "1234");
+
+  // A copy damaged in its middle decrypts whole, but an entry in it does not: it cannot be
+  // applied, the save stays as it was, and nothing says that it loaded.
+  SaveToTheCloud();
+  std::string damaged = files.Read(cloudFile);
+  damaged[damaged.size() / 2] ^= 1;
+  files.Write(cloudFile, damaged);
+  Do("set currency_money 10");
+  Do({"cloud load", "await \"Load Failed\"", "step 0.5"});
   EXPECT_TRUE(ShowsText("An unexpected error has occurred"));
   Do({"tap \"Ok\"", "step 1.5"});
-  EXPECT_EQ(LoadAnswers(), std::vector<bool>{false});
+  EXPECT_EQ(LoadAnswers(), (std::vector<bool>{true, false}));
+  EXPECT_EQ(Get("currency_money"), "10");
 
-  SaveToTheCloud();
-  Do({"cloud load", "await \"Load Successful\"", "step 0.5", "tap \"Ok\"", "ready", "step 1.5"});
-  EXPECT_EQ(LoadAnswers(), (std::vector<bool>{false, true}));
+  std::vector<std::string> alerts;
+  for (const JsonReader& alert : Journal("alerts", "show")) {
+    alerts.push_back(alert["data"]["title"].Text());
+  }
+  EXPECT_EQ(alerts, (std::vector<std::string>{"Save Successful", "Load Successful",
+                                              "Save Successful", "Load Failed"}));
 }
 
 // ---- The popups that the menu opens by itself

@@ -1,10 +1,13 @@
 #include "online/server_manager.h"
 
+#include <functional>
+
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/text.h"
 #include "online/leaderboards/leaderboards_manager.h"
 #include "online/profile/profile_texts.h"
 #include "online/profile/username_view.h"
+#include "support/empty_save.h"
 #include "support/online_test.h"
 
 namespace peel {
@@ -33,6 +36,14 @@ class ServerManagerTest : public OnlineTest {
     SecurePrefs::SetInt("currency_key", keys);
     UserData::ClearCache();
     return *SecurePrefs::Serialize();
+  }
+
+  /// The copy's text changed by `change` and encrypted again, so that the copy still decrypts.
+  static std::string Rewritten(std::string blob, const std::function<void(std::string&)>& change) {
+    Cipher(EmptySave::FileKey).Decrypt(blob);
+    change(blob);
+    Cipher(EmptySave::FileKey).Encrypt(blob);
+    return blob;
   }
 
   const std::string cloudFile = folder.Path("remote/savedata");
@@ -114,7 +125,7 @@ TEST_F(ServerManagerTest, BadgesReachBothTournamentsCatchUpAndGoWithTheAccount) 
   EXPECT_EQ(GameServer::Get().Account()->user.displayName, "");
 }
 
-TEST_F(ServerManagerTest, ACloudCopyIsAppliedOnlyOnOk) {
+TEST_F(ServerManagerTest, ACloudCopyIsAppliedBeforeItsOneAnswerWhichComesOnOk) {
   const std::string blob = BlobWithKeys(77);
   std::optional<bool> isSaved;
   Hub()->SaveCloud(Callback<bool>::Unowned([&](bool answer) { isSaved = answer; }));
@@ -130,9 +141,12 @@ TEST_F(ServerManagerTest, ACloudCopyIsAppliedOnlyOnOk) {
   std::vector<bool> answers;
   Hub()->LoadCloud(Callback<bool>::Unowned([&](bool answer) { answers.push_back(answer); }));
   RunSeconds(1);
-  EXPECT_EQ(UserData::Keys(), 1);
-  EXPECT_TRUE(answers.empty()) << "answered before the copy was applied";
+  EXPECT_EQ(UserData::Keys(), 77) << "\"Load Successful\" shows over a copy not yet applied";
+  EXPECT_EQ(restores, 1);
+  EXPECT_TRUE(answers.empty()) << "answered before the player read the alert";
   EXPECT_EQ(CloseAlert(), "Load Successful: Game loaded successfully");
+  RunSeconds(1);
+  EXPECT_EQ(CloseAlert(), "");
   EXPECT_EQ(UserData::Keys(), 77);
   EXPECT_EQ(restores, 1);
   EXPECT_EQ(answers, std::vector<bool>{true});
@@ -163,38 +177,40 @@ TEST_F(ServerManagerTest, OnlyACloudThatHoldsNoCopySaysThatNoneExists) {
 }
 
 TEST_F(ServerManagerTest, ADamagedCopyNeverCostsTheSave) {
-  // An unreadable record costs only itself, but an unreadable balance costs the whole copy.
-  SecurePrefs::SetString("currency_key", "lots");
-  UserData::ClearCache();
-  const std::string badRecord = *SecurePrefs::Serialize();
   const std::string good = BlobWithKeys(5);
+  // Copies that decrypt whole but hold an entry that does not: a value that is not Base64, and a
+  // key saved twice.
+  const std::string badEntry = Rewritten(good, [](std::string& lines) {
+    const size_t valueLine = lines.find('\n') + 1;
+    lines.replace(valueLine, lines.find('\n', valueLine) - valueLine, "lots");
+  });
+  const std::string twice = Rewritten(good, [](std::string& lines) {
+    lines += lines.substr(0, lines.find('\n', lines.find('\n') + 1) + 1);
+  });
   Hub()->onLoadSucceed.ConnectUnowned([] { ADD_FAILURE() << "Reported as restored"; });
 
-  for (const std::string& blob : {good.substr(0, good.size() / 2), badRecord, std::string()}) {
+  for (const std::string& blob : {good.substr(0, good.size() / 2), badEntry, std::string()}) {
     EXPECT_FALSE(Hub()->ApplyLoadCloud(blob));
     EXPECT_EQ(SecurePrefs::Serialize(), good);
     EXPECT_EQ(UserData::Keys(), 5);
   }
 
-  // A copy that is there but unreadable must not be reported as missing.
+  // A copy that is there but unreadable must not be reported as missing, and is never said to have
+  // loaded: one answer per load, false.
   EXPECT_FALSE(AnswerOf<bool>([](auto done) { Hub()->LoadCloud(done); }));
   EXPECT_EQ(CloseAlert(), "Load Failed: No saved data exists yet");
-  files.Write(cloudFile, good.substr(0, good.size() / 2));
-  EXPECT_FALSE(AnswerOf<bool>([](auto done) { Hub()->LoadCloud(done); }));
-  EXPECT_EQ(CloseAlert(), "Load Failed: An unexpected error has occurred");
-  EXPECT_EQ(UserData::Keys(), 5);
-
-  // One that decrypts but whose player data cannot be read fails when it is applied, and says so.
-  files.Write(cloudFile, badRecord);
-  std::vector<bool> answers;
-  Hub()->LoadCloud(Callback<bool>::Unowned([&](bool answer) { answers.push_back(answer); }));
-  RunSeconds(1);
-  EXPECT_EQ(CloseAlert(), "Load Successful: Game loaded successfully");
-  EXPECT_EQ(CloseAlert(), "Load Failed: An unexpected error has occurred");
-  RunSeconds(1);
-  EXPECT_EQ(answers, std::vector<bool>{false}) << "one answer per load";
-  EXPECT_EQ(SecurePrefs::Serialize(), good);
-  EXPECT_EQ(UserData::Keys(), 5);
+  for (const std::string& blob : {good.substr(0, good.size() / 2), badEntry, twice}) {
+    files.Write(cloudFile, blob);
+    std::vector<bool> answers;
+    Hub()->LoadCloud(Callback<bool>::Unowned([&](bool answer) { answers.push_back(answer); }));
+    RunSeconds(1);
+    EXPECT_EQ(CloseAlert(), "Load Failed: An unexpected error has occurred");
+    RunSeconds(1);
+    EXPECT_EQ(CloseAlert(), "");
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(SecurePrefs::Serialize(), good);
+    EXPECT_EQ(UserData::Keys(), 5);
+  }
 }
 
 TEST_F(ServerManagerTest, DeletingFailsOnlyWhenASignedInPlayersCopyMaySurvive) {

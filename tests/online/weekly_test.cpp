@@ -204,6 +204,25 @@ TEST_F(WeeklyTest, AWindowTheServerLetGoOfIsPaidOnceAfterTheGameDiesBeforeSaving
   EXPECT_EQ(UserData::Keys(), keys + tier.rewards.at(0)->Amount());
 }
 
+TEST_F(WeeklyTest, AKeptResultThatCannotBeReadCostsOnlyItself) {
+  Hub().SubmitWLScore(title, 999'999);
+  RunSeconds(1);
+  const int64_t keys = UserData::Keys();
+  services->GetServerClock().Shift(TimeSpan::FromDays(7));
+  // The copy of a result that is kept while its claim is out, left damaged by an earlier run.
+  constexpr std::string_view Flag = "wl_result_to_check_";
+  const std::string kept =
+      "wl_result_claimed_" + ServerManager::GetTournamentLevelPref(title).substr(Flag.size());
+  SecurePrefs::SetString(kept, R"({"success": tru)");
+
+  Fetch();
+  const auto& tier = *Hub().RewardTournamentTier4()->As<RewardBundleSO>();
+  EXPECT_EQ(UserData::Keys(), keys + tier.rewards.at(0)->Amount());
+  EXPECT_FALSE(IsFlagged());
+  EXPECT_FALSE(SecurePrefs::HasKey(kept));
+  EXPECT_TRUE(HasLogged("Error reading saved record: " + kept));
+}
+
 TEST_F(WeeklyTest, WithTheFeatureOffAConnectionAsksForNoWeeklyResult) {
   Hub().SubmitWLScore(title, 10);
   RunSeconds(1);

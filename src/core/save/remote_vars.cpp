@@ -34,6 +34,10 @@ void RemoteVars::Add(std::string_view id, std::string_view defaultValue, bool lo
 
 void RemoteVars::Add(std::string_view id, int64_t defaultValue, bool lockToDefault,
                      bool ignoreLoad) {
+  // A kept value of a number comes from the save, so one that is not a number is dropped there
+  // and the default stands.
+  const std::string key = GetSecurePrefsKey(id);
+  if (!lockToDefault && SecurePrefs::HasKey(key)) SecurePrefs::GetLong(key);
   Add(id, std::to_string(defaultValue), lockToDefault, ignoreLoad);
 }
 

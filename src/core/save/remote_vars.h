@@ -16,7 +16,9 @@ class RemoteVars {
   RemoteVars() = delete;
 
   /// Registers a variable; throws std::logic_error when it already is. `lockToDefault` ignores the
-  /// value kept from an earlier run, and `ignoreLoad` makes `Load` skip the variable.
+  /// value kept from an earlier run, and `ignoreLoad` makes `Load` skip the variable. A number's
+  /// kept value that is not a whole number is dropped from the save, as any saved value that cannot
+  /// be read.
   static void Add(std::string_view id, std::string_view defaultValue, bool lockToDefault = false,
                   bool ignoreLoad = false);
   static void Add(std::string_view id, int64_t defaultValue, bool lockToDefault = false,
@@ -26,7 +28,8 @@ class RemoteVars {
   static void ForceSet(std::string_view id, std::string_view value);
   static void ForceSet(std::string_view id, int64_t value);
 
-  /// The value as an int, int64_t or std::string; throws a ParseError when it is not one.
+  /// The value as an int, int64_t or std::string; throws a ParseError when it is not one (a value
+  /// forced by the server, or kept from it, that does not fit the type that reads it).
   /// An unregistered id logs an error and reads as 0 or "".
   template <class T>
   static T Get(std::string_view id) {

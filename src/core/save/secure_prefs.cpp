@@ -1,5 +1,9 @@
 #include "core/save/secure_prefs.h"
 
+#include <type_traits>
+
+#include <fmt/format.h>
+
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "platform/orvo_analytics.h"
@@ -49,10 +53,15 @@ std::optional<std::string_view> FindStored(std::string_view key) {
   return TheStore().entries.Find(TheStore().codec.Encode(key));
 }
 
+/// What a value that cannot be read was meant to be, for the report.
 template <class T>
-T GetValue(std::string_view key) {
-  const auto stored = FindStored(key);
-  return stored ? Parse<T>(TheStore().codec.Decode(*stored), key) : T();
+constexpr std::string_view KindName() {
+  if constexpr (std::is_same_v<T, int>) return "a 32-bit integer";
+  if constexpr (std::is_same_v<T, int64_t>) return "a 64-bit integer";
+  if constexpr (std::is_same_v<T, BigInteger>) return "an integer";
+  if constexpr (std::is_same_v<T, float>) return "a number";
+  if constexpr (std::is_same_v<T, bool>) return "True or False";
+  return "a text";
 }
 
 void ReadBlob(std::string_view blob, SaveEntries& entries) {
@@ -79,10 +88,26 @@ bool SecurePrefs::DeleteKey(std::string_view key) {
 
 void SecurePrefs::Clear() { Replace({}); }
 
-void SecurePrefs::DropUnreadable(std::string_view key, const DataError& error) {
-  // The message starts with the key. Dropping the record reports it once, and the next save
-  // leaves it out.
-  const std::string message = std::string("Error reading saved record: ") + error.what();
+template <class T>
+T SecurePrefs::Get(std::string_view key) {
+  const auto stored = FindStored(key);
+  if (!stored) return T();
+  if (std::optional<T> value = TryParse<T>(TheStore().codec.Decode(*stored))) {
+    return std::move(*value);
+  }
+  Drop(key, fmt::format("Error reading saved value: {}: it is not {}", key, KindName<T>()));
+  return T();
+}
+
+template int SecurePrefs::Get(std::string_view);
+template int64_t SecurePrefs::Get(std::string_view);
+template BigInteger SecurePrefs::Get(std::string_view);
+template float SecurePrefs::Get(std::string_view);
+template bool SecurePrefs::Get(std::string_view);
+template std::string SecurePrefs::Get(std::string_view);
+
+void SecurePrefs::Drop(std::string_view key, const std::string& message) {
+  // The message names the key. Dropping the entry reports it once.
   LogError("{}", message);
   OrvoAnalytics::ErrorEvent(ErrorEventType::Critical, message);
   DeleteKey(key);
@@ -94,7 +119,7 @@ std::vector<std::string> SecurePrefs::Keys() {
   return keys;
 }
 
-std::string SecurePrefs::GetString(std::string_view key) { return GetValue<std::string>(key); }
+std::string SecurePrefs::GetString(std::string_view key) { return Get<std::string>(key); }
 
 void SecurePrefs::SetString(std::string_view key, std::string_view value) {
   OpenStore& store = TheStore();
@@ -102,13 +127,13 @@ void SecurePrefs::SetString(std::string_view key, std::string_view value) {
   store.entries.Set(storedKey, store.codec.Encode(value));
 }
 
-bool SecurePrefs::GetBool(std::string_view key) { return GetValue<bool>(key); }
+bool SecurePrefs::GetBool(std::string_view key) { return Get<bool>(key); }
 
 void SecurePrefs::SetBool(std::string_view key, bool value) {
   SetString(key, value ? "True" : "False");
 }
 
-int SecurePrefs::GetInt(std::string_view key) { return GetValue<int>(key); }
+int SecurePrefs::GetInt(std::string_view key) { return Get<int>(key); }
 
 void SecurePrefs::SetInt(std::string_view key, int value) { SetLong(key, value); }
 
@@ -118,7 +143,7 @@ int SecurePrefs::AddInt(std::string_view key, int value) {
   return sum;
 }
 
-int64_t SecurePrefs::GetLong(std::string_view key) { return GetValue<int64_t>(key); }
+int64_t SecurePrefs::GetLong(std::string_view key) { return Get<int64_t>(key); }
 
 void SecurePrefs::SetLong(std::string_view key, int64_t value) {
   SetString(key, std::to_string(value));
@@ -130,7 +155,7 @@ int64_t SecurePrefs::AddLong(std::string_view key, int64_t value) {
   return sum;
 }
 
-BigInteger SecurePrefs::GetBigInteger(std::string_view key) { return GetValue<BigInteger>(key); }
+BigInteger SecurePrefs::GetBigInteger(std::string_view key) { return Get<BigInteger>(key); }
 
 void SecurePrefs::SetBigInteger(std::string_view key, const BigInteger& value) {
   SetString(key, value.ToString());
@@ -142,7 +167,7 @@ BigInteger SecurePrefs::AddBigInteger(std::string_view key, const BigInteger& va
   return sum;
 }
 
-float SecurePrefs::GetFloat(std::string_view key) { return GetValue<float>(key); }
+float SecurePrefs::GetFloat(std::string_view key) { return Get<float>(key); }
 
 void SecurePrefs::SetFloat(std::string_view key, float value) { SetString(key, FloatText(value)); }
 

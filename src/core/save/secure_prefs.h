@@ -19,8 +19,11 @@ namespace peel {
 /// The player's whole saved state, in memory: text keys and text values, each kept encrypted.
 /// It never touches the disk; the hub moves `Serialize`'s bytes to and from the save file.
 ///
-/// An absent key reads as 0, false or "". A value of another kind throws a ParseError and a damaged
-/// one a SaveError. Before `Init`, everything but `Serialize` throws std::logic_error.
+/// An absent key reads as 0, false or "". A value or record that cannot be read as what is asked
+/// for is dropped, as if it had never been saved, so that it costs the player nothing else: it
+/// reads as absent, and the critical error event names its key. A damaged entry throws a SaveError
+/// (a save or copy is checked for those as a whole when it is loaded). Before `Init`, everything
+/// but `Serialize` throws std::logic_error.
 class SecurePrefs {
  public:
   SecurePrefs() = delete;
@@ -32,6 +35,12 @@ class SecurePrefs {
   static void Reset();
 
   static bool HasKey(std::string_view key);
+
+  /// The value under `key` as an int, int64_t, BigInteger, float, bool or std::string: what every
+  /// typed `Get…` answers.
+  template <class T>
+  static T Get(std::string_view key);
+
   /// True when the key was there.
   static bool DeleteKey(std::string_view key);
   static void Clear();
@@ -61,9 +70,7 @@ class SecurePrefs {
   static void SetFloat(std::string_view key, float value);
   static float AddFloat(std::string_view key, float value);
 
-  /// A fresh record when the key is absent or empty. A record that cannot be read is dropped, as if
-  /// it had never been saved, so that it costs the player nothing else; the critical error event
-  /// names its key.
+  /// A fresh record when the key is absent, empty or cannot be read.
   template <Record T>
   static T GetJson(std::string_view key) {
     try {
@@ -78,6 +85,11 @@ class SecurePrefs {
     SetJson(key, ToJson(record));
   }
   static void SetJson(std::string_view key, std::string_view json) { SetString(key, json); }
+
+  /// Drops a record that its caller could not read, as `GetJson` does; `error` starts with the key.
+  static void DropUnreadable(std::string_view key, const DataError& error) {
+    Drop(key, std::string("Error reading saved record: ") + error.what());
+  }
 
   /// The bytes of a save file or cloud copy; nothing before `Init`.
   static std::optional<std::string> Serialize();
@@ -94,7 +106,8 @@ class SecurePrefs {
   static std::map<std::string, std::string> DeserializeToDictionary(std::string_view blob);
 
  private:
-  static void DropUnreadable(std::string_view key, const DataError& error);
+  /// Reports `message` and deletes the key; the next save leaves it out.
+  static void Drop(std::string_view key, const std::string& message);
 };
 
 }  // namespace peel

@@ -47,8 +47,9 @@ Routine CloudSave::Save(Callback<bool> onComplete) {
 
 Routine CloudSave::Load(Callback<bool> onComplete) {
   const UsableCopy copy = co_await ReadUsableCopy();
-  const std::string& blob = copy.blob;
-  if (blob.empty()) {
+  // The copy is applied before anything is said, so that a load has one answer and it is true. A
+  // copy that cannot be applied leaves the save as it was.
+  if (copy.blob.empty() || !Apply(copy.blob)) {
     // "No saved data" only when the cloud has answered that it holds none: a failed read, a
     // player who is not signed in or a damaged copy says nothing about whether a copy exists.
     Alerts::Get().Show("Load Failed",
@@ -56,20 +57,12 @@ Routine CloudSave::Load(Callback<bool> onComplete) {
     onComplete(false);
     co_return;
   }
-  // The answer waits for the player's Ok, which applies the copy: only then is it known whether
-  // the load worked, and a load answers once.
-  const Callback<> apply(this, [this, blob, onComplete] {
-    if (Apply(blob)) {
-      ReloadMenu();
-      onComplete(true);
-      return;
-    }
-    // The copy decrypted but its player data could not be read: the save stands as it was,
-    // and the player must not be left believing that the copy was loaded.
-    Alerts::Get().Show("Load Failed", UnexpectedError);
-    onComplete(false);
+  // The menu shows what was loaded once the player has read that it was.
+  const Callback<> reload(this, [onComplete] {
+    ReloadMenu();
+    onComplete(true);
   });
-  Alerts::Get().Show("Load Successful", "Game loaded successfully", apply);
+  Alerts::Get().Show("Load Successful", "Game loaded successfully", reload);
 }
 
 Routine CloudSave::LoadSilently(Callback<bool, std::string> onComplete) {
@@ -110,7 +103,8 @@ bool CloudSave::Apply(const std::string& blob) {
     previous = SecurePrefs::Decode(SecurePrefs::Serialize().value());
     Adopt(std::move(restored));
   } catch (const std::runtime_error& error) {
-    // A copy can decrypt well and still hold a value that the player data cannot read.
+    // A copy can decrypt whole and still hold an entry that does not, or a key twice; whatever
+    // fails on the way, the device's save is put back.
     LogUnusable(error);
     if (previous) Adopt(std::move(*previous));
     return false;

@@ -15,8 +15,9 @@ class CloudSave : public Object {
   /// `onComplete` runs when the player has closed the alert.
   Routine Save(Callback<bool> onComplete);
 
-  /// A copy that was read is applied when the player has closed the alert, and `onComplete` then
-  /// says whether that worked; otherwise it is called at once, with false. It is called once.
+  /// A copy that was read is applied before the alert, which says whether that worked. On success
+  /// `onComplete(true)` runs when the player has closed the alert and the menu reloads; otherwise
+  /// `onComplete(false)` runs at once. It is called once.
   Routine Load(Callback<bool> onComplete);
 
   /// Shows and applies nothing.

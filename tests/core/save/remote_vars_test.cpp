@@ -26,6 +26,17 @@ TEST_F(RemoteVarsTest, AForcedValueOutlivesTheRunUnlessTheVariableIsLocked) {
   EXPECT_EQ(RemoteVars::Get<int>("timer"), 7);
 }
 
+TEST_F(RemoteVarsTest, AKeptNumberThatIsNoNumberIsDroppedFromTheSaveAndTheDefaultStands) {
+  SecurePrefs::SetString("RemoteVarsV2_timer", "lots");
+  SecurePrefs::SetString("RemoteVarsV2_list", "lots");
+  RemoteVars::Add("timer", 5);
+  RemoteVars::Add("list", "1,1000");
+  EXPECT_EQ(RemoteVars::Get<int>("timer"), 5);
+  EXPECT_FALSE(SecurePrefs::HasKey("RemoteVarsV2_timer"));
+  EXPECT_TRUE(HasLogged("Error reading saved value: RemoteVarsV2_timer"));
+  EXPECT_EQ(RemoteVars::Get<std::string>("list"), "lots");
+}
+
 TEST_F(RemoteVarsTest, MisuseIsReportedAndChangesNothing) {
   RemoteVars::ForceSet("ghost", 1);
   EXPECT_TRUE(HasLogged("RemoteVars ghost does not exist."));

@@ -1,6 +1,9 @@
 #include "core/save/secure_prefs.h"
 
 #include <climits>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -117,13 +120,34 @@ TEST_F(SecurePrefsTest, FloatsKeepSevenDigitsAndAcceptADecimalComma) {
   EXPECT_EQ(SecurePrefs::GetFloat("f"), 1.5f);
 }
 
-TEST_F(SecurePrefsTest, AValueOfAnotherKindIsAnErrorNotADefault) {
-  for (const char* text : {"", "True", "2147483648", "1.5", "+-1", "1 2"}) {
-    SecurePrefs::SetString("k", text);
-    EXPECT_THROW(SecurePrefs::GetInt("k"), ParseError) << text;
+TEST_F(SecurePrefsTest, AValueThatCannotBeReadIsDroppedAndReadsAsNeverSaved) {
+  // What each read answers, and what the key holds after it: nothing, or what an Add stored.
+  const struct {
+    const char* text;
+    std::function<bool()> readsAsAbsent;
+    std::optional<std::string> after;
+  } cases[] = {
+      {"", [] { return SecurePrefs::GetInt("k") == 0; }},
+      {"True", [] { return SecurePrefs::GetInt("k") == 0; }},
+      {"2147483648", [] { return SecurePrefs::GetInt("k") == 0; }},
+      {"1.5", [] { return SecurePrefs::GetLong("k") == 0; }},
+      {"9223372036854775808", [] { return SecurePrefs::GetLong("k") == 0; }},
+      {"+-1", [] { return SecurePrefs::GetBigInteger("k") == BigInteger(); }},
+      {"1 2", [] { return SecurePrefs::GetFloat("k") == 0; }},
+      {"yes", [] { return !SecurePrefs::GetBool("k"); }},
+      {"lots", [] { return SecurePrefs::AddInt("k", 3) == 3; }, "3"},
+      {"x", [] { return SecurePrefs::AddBigInteger("k", BigInteger(7)) == BigInteger(7); }, "7"},
+  };
+  SecurePrefs::SetInt("other", 25);
+  for (const auto& damaged : cases) {
+    SCOPED_TRACE(damaged.text);
+    SecurePrefs::SetString("k", damaged.text);
+    EXPECT_TRUE(damaged.readsAsAbsent());
+    EXPECT_EQ(SecurePrefs::HasKey("k"), damaged.after.has_value());
+    if (damaged.after) EXPECT_EQ(SecurePrefs::GetString("k"), *damaged.after);
   }
-  EXPECT_THROW(SecurePrefs::GetBigInteger("k"), ParseError);
-  EXPECT_THROW(SecurePrefs::GetBool("k"), ParseError);
+  EXPECT_EQ(SecurePrefs::GetInt("other"), 25);
+
   SecurePrefs::SetString("k", " tRUE ");
   EXPECT_TRUE(SecurePrefs::GetBool("k"));
   SecurePrefs::SetString("k", " +2147483640 ");

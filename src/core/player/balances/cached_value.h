@@ -16,8 +16,7 @@ class CachedValue {
   std::string_view Key() const { return key; }
 
   const T& Get() {
-    if (!isLoaded)
-      Assume(SecurePrefs::HasKey(key) ? Parse<T>(SecurePrefs::GetString(key), key) : T());
+    if (!isLoaded) Assume(SecurePrefs::Get<T>(key));
     return value;
   }
 
