@@ -117,21 +117,74 @@ TEST_P(ClocksJourney, TheRotationNeverCutsShortTheSummerThatLiveOpsRuns) {
 
 // ---- An event ends in the running game
 
-TEST_P(ClocksJourney, ARotatedEventThatEndsInsideItsMonthLeavesTheMenuAtItsEnd) {
-  LaunchAt(On(6, 1, 12), {"--config", Preset("premium")});
-  IntoMenu();
-  Do("await eventBanner_summer");
-  ASSERT_EQ(Get("active_offline_event_type"), "6");
-  const int64_t end = Long("active_offline_event_start_date_timestamp") + 13 * Day;
-  // To a little before its end, then second by second across it, as a player would wait.
-  Do({"clock " + std::to_string(end - On(6, 1, 12) - 20), "step 1"});
-  EXPECT_TRUE(FindWidget("eventBanner_summer/stack/button").has_value());
-  Do("step 40");
-  EXPECT_FALSE(FindWidget("eventBanner_summer/stack/button").has_value())
-      << "Play would still open the event";
-  EXPECT_FALSE(ShowsText("Summer Holiday"));
-  Do({"clock " + std::to_string(Hour), "step 2"});
-  EXPECT_FALSE(FindWidget("eventBanner_summer/stack/button").has_value());
+/// Everything that shows a running event goes within a second of its end: a second before it all
+/// shows, a second after none of it does.
+TEST_P(ClocksJourney, AtTheEndOfAnEventEverythingThatShowsItGoesWithinASecond) {
+  struct Case {
+    std::string_view what;
+    std::vector<std::string> options;
+    /// When the game first runs; a rotated event starts then.
+    int64_t firstLaunch;
+    /// The event's last second. A rotated event's is 13 days after the rotation started it;
+    /// live-ops' is the last of its last day.
+    std::optional<int64_t> liveOpsEnd;
+    std::vector<std::string_view> shown;
+  };
+  // Live-ops' Summer in May, when the rotation runs nothing that could join it.
+  const std::string summer = ConfigFile(fmt::format(
+      R"({{"liveOps": {{"gameConfiguration": {{"tleSummerStart": {}, "tleSummerEnd": {}}}}}}})",
+      On(5, 1), On(5, 20)));
+  const std::string premium = Preset("premium");
+  const std::vector<Case> cases = {
+      {"the rotation's Summer in the menu",
+       {"--config", premium},
+       On(6, 1, 12),
+       std::nullopt,
+       {"eventBanner_summer/stack/button"}},
+      {"live-ops' Summer in the menu",
+       {"--config", premium, "--config", summer},
+       On(5, 10, 12),
+       On(5, 20, 23, 59, 59),
+       {"eventBanner_summer/stack/button", "goButtonGreen/buttonAction"}},
+      {"the rotation's Lunar in the menu",
+       {"--config", premium},
+       On(1, 2, 12),
+       std::nullopt,
+       {"eventBanner_lunar/stack/button"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    LaunchAt(each.firstLaunch, each.options);
+    Do({"ready", "set level_main_1 1", "set level_main_2 1", "set level_main_3 1", "pause"});
+    const int64_t ends =
+        each.liveOpsEnd.value_or(Long("active_offline_event_start_date_timestamp") + 13 * Day);
+    ASSERT_GT(ends, each.firstLaunch);
+    Kill();
+    LaunchAt(ends - 30, each.options);
+    IntoMenu();
+    // The start-up popups of a returning player.
+    for (const char* away : {"SummerAnnouncementPopup/safeArea/window/buttonClose",
+                             "LunarAnnouncementPopup/safeArea/window/buttonClose",
+                             "CollectionEventPopup/safeArea/window/buttonClose"}) {
+      if (FindWidget(away)) Do({fmt::format("tap {}", away), "step 1"});
+    }
+    if (each.liveOpsEnd) {
+      Do({"tap buttonNews", "step 1"});
+    }
+    const double now = Do("clock 0")["server"].Double();
+    ASSERT_LT(now, static_cast<double>(ends - 2)) << "too late to watch the end";
+    Do(fmt::format("step {}", static_cast<double>(ends - 1) - now));
+    for (const std::string_view widget : each.shown) {
+      EXPECT_TRUE(FindWidget(widget).has_value()) << widget << " a second before the end";
+    }
+    // A second after the end of the last second, and a frame or two for the steps' rounding.
+    Do("step 2.05");
+    for (const std::string_view widget : each.shown) {
+      EXPECT_FALSE(FindWidget(widget).has_value()) << widget << " a second after the end";
+    }
+    Kill();
+    files.Remove(DevicePath());
+  }
 }
 
 // ---- The phone's time zone

@@ -90,6 +90,46 @@ TEST_F(DeadControls, ThePriceButtonsOfTheShopAndTheCalendarWaitForTheirPrices) {
   }
 }
 
+// A locked book sold in the store waits for its price as the cards do: on the premium page, in the
+// home page's Premium list (an event's book and a Premium book, with memberships on).
+TEST_F(DeadControls, ALockedBookSoldInTheStoreTakesNoTapUntilItHasItsPrice) {
+  struct Case {
+    std::string_view preset, tab, book;
+  };
+  for (const Case& each : {Case{"premium", "premiumPageTabIndicator", "book_custom_6"},
+                           Case{"members", "homePremiumModePageTabIndicator", "book_custom_6"},
+                           Case{"members", "homePremiumModePageTabIndicator", "book_premium_1"}}) {
+    const std::string what = fmt::format("{} on {}", each.book, each.tab);
+    const std::string tile = fmt::format("{}/buttonSelect", each.book);
+    Returning({"--config", Preset(each.preset), "--service", "store=fail"});
+    if (FindWidget("buttonClaim_Green")) {
+      Do({"tap buttonClaim_Green", "step 1", "tap buttonDecline", "step 1"});
+    }
+    Do({fmt::format("tap {}", each.tab), "step 2"});
+    EXPECT_TRUE(RefusesATap(tile)) << what;
+    const auto isLoading = [&] {
+      return FindWidget(tile).value()["text"].Text().find("Loading...") != std::string::npos;
+    };
+    EXPECT_TRUE(isLoading()) << what;
+    // The tile asks the store again every half second; it takes taps from the frame it shows the
+    // price.
+    Do("service store ok");
+    std::string early;
+    for (int frame = 0; frame < 90 && isLoading(); ++frame) {
+      if (CanTap(tile)) early += fmt::format(" {}", frame);
+      Do(fmt::format("step {}", Frame));
+    }
+    EXPECT_EQ(early, "") << what << " took taps while loading, in these frames";
+    ASSERT_FALSE(isLoading()) << what;
+    EXPECT_TRUE(CanTap(tile)) << what;
+    EXPECT_TRUE(TakesATap(tile)) << what;
+    Do("step 1");
+    EXPECT_TRUE(ShowsText("Do you want to unlock this level?")) << what;
+    Kill();
+    files.Remove(DevicePath());
+  }
+}
+
 // With the city's first building bought the level's city button always takes a tap, and its dot
 // says only what is true.
 TEST_F(DeadControls, TheLevelsCityButtonAfterAFinishedCity) {

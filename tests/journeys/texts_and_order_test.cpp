@@ -110,6 +110,8 @@ class StartUpPopups : public Journey {
        "SummerAnnouncementPopup/safeArea/window/buttonClose"},
       {"starting money", "StartingMoneyPopup/safeArea/window", "buttonOpenCityNow"},
       {"starting money", "BuildingTutorialPopupInfo/safeArea/window", "buttonContinue"},
+      {"ladder", "ProgressiveOfferPopup/safeArea/window",
+       "ProgressiveOfferPopup/safeArea/window/buttonClose"},
   };
 
   /// Puts each start-up popup away as it comes, and answers which came, in their order. Two up at
@@ -146,31 +148,60 @@ class StartUpPopups : public Journey {
   }
 };
 
+// The city-classic road: a returning player who has not had the city's starting money, the day
+// after the last visit, with the login reward due and the live-ops collection event running; then
+// the same with live-ops' summer event announced and the login reward of the premium road.
 TEST_F(StartUpPopups, ComeOneAtATimeAndTheStartingMoneyAfterTheOffersAndTheLoginReward) {
-  // A returning player who has not had the city's starting money, on the second day of the
-  // summer event, with the login reward due and the live-ops collection event running.
-  const std::string config = ConfigFile(R"({"liveOps": {"gameConfiguration": {
-      "linearFtue": 0, "metaIntroMode": 0, "premiumEnabled": 1, "permanentNoAdsEnabled": 1,
-      "tleSummerStart": 1779667200, "tleSummerEnd": 1781654400}}})");
-  const std::string nextDay = "1780444800";
-  Launch({"--config", config});
-  Do({"ready", "open main 7", "ready", "step 3", "set give_starting_money False", "pause"});
-  Launch({"--config", config, "--now", nextDay});
-  Do({"ready", "step 2", "pause"});
-  Launch({"--config", config, "--now", nextDay});
-  Do("ready");
-
-  const std::vector<std::string> came = TakeTurns();
-  const auto position = [&came](std::string_view name) {
-    return std::ranges::find(came, name) - came.begin();
+  constexpr int64_t June1 = 1'780'272'000;
+  constexpr int64_t Day = 86'400;
+  struct Case {
+    std::string_view what;
+    std::vector<std::string> presets;
+    std::set<std::string> expected;
   };
-  EXPECT_EQ(std::set<std::string>(came.begin(), came.end()),
-            (std::set<std::string>{"offer", "login reward", "announcement", "starting money"}))
-      << fmt::format("{}", fmt::join(came, ", "));
-  EXPECT_EQ(came.size(), 4u) << "one came back: " << fmt::format("{}", fmt::join(came, ", "));
-  EXPECT_GT(position("starting money"), position("offer"));
-  EXPECT_GT(position("starting money"), position("login reward"));
-  EXPECT_EQ(Get("give_starting_money"), "True");
+  const std::vector<Case> cases = {
+      {"the road alone", {}, {"offer", "starting money"}},
+      {"with the summer event",
+       {"premium", "summer"},
+       {"offer", "login reward", "announcement", "starting money"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::vector<std::string> options = {"--config", Preset("city-classic")};
+    for (const std::string& preset : each.presets) {
+      options.insert(options.end(), {"--config", Preset(preset)});
+    }
+    const auto at = [&options](int64_t now) {
+      std::vector<std::string> launch = options;
+      launch.insert(launch.end(), {"--now", std::to_string(now)});
+      return launch;
+    };
+    Launch(at(June1));
+    Do({"ready", "open main 7", "ready", "step 3", "set give_starting_money False"});
+    const int64_t next = June1 + 2 * Day;
+    Do("pause");
+    Launch(at(next));
+    Do({"ready", "step 2", "pause"});
+    Launch(at(next));
+    Do("ready");
+
+    const std::vector<std::string> came = TakeTurns();
+    const auto position = [&came](std::string_view name) {
+      return std::ranges::find(came, name) - came.begin();
+    };
+    EXPECT_EQ(std::set<std::string>(came.begin(), came.end()), each.expected)
+        << fmt::format("{}", fmt::join(came, ", "));
+    EXPECT_EQ(came.size(), each.expected.size())
+        << "one came back: " << fmt::format("{}", fmt::join(came, ", "));
+    for (const char* before : {"offer", "login reward"}) {
+      if (each.expected.contains(before)) {
+        EXPECT_GT(position("starting money"), position(before)) << before;
+      }
+    }
+    EXPECT_EQ(Get("give_starting_money"), "True");
+    Kill();
+    files.Remove(DevicePath());
+  }
 }
 
 // ---- The menu's tabs

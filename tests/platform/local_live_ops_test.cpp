@@ -103,7 +103,7 @@ TEST_F(LocalLiveOpsTest, OffersTakeTurnsAndKeepTheirBooksAcrossLaunches) {
   EXPECT_FALSE(Service().WasItemPurchased(Offer(), Offer().group->storeItems[1]));
 }
 
-TEST_F(LocalLiveOpsTest, ANewsItemHoldsFromItsAnnouncementToItsEnd) {
+TEST_F(LocalLiveOpsTest, ANewsItemHoldsFromItsAnnouncementToTheEndOfItsLastDay) {
   Service().OverrideVariable("tleSpaceStart", std::to_string(StartUnixSeconds + 100 * 3600));
   Service().OverrideVariable("tleSpaceEnd", std::to_string(StartUnixSeconds + 200 * 3600));
   Start();
@@ -116,6 +116,9 @@ TEST_F(LocalLiveOpsTest, ANewsItemHoldsFromItsAnnouncementToItsEnd) {
   EXPECT_THAT(heard, IsEmpty());
   PassHours(2);
   PassHours(172);
+  // The window, as the game reads it, runs to the last second of its end day.
+  EXPECT_THAT(heard, ElementsAre(testing::Pair("play:space", true)));
+  PassHours(24);
   EXPECT_THAT(heard,
               ElementsAre(testing::Pair("play:space", true), testing::Pair("play:space", false)));
 }

@@ -5,6 +5,7 @@
 #include "drive/game_state.h"
 #include "drive/process_memory.h"
 #include "engine/assets/texture.h"
+#include "engine/base/clock.h"
 #include "engine/base/faults.h"
 #include "engine/base/screen.h"
 #include "engine/render/gl_context.h"
@@ -15,6 +16,7 @@
 #include "events/daily/daily_challenges_controller.h"
 #include "events/event_controller_helper.h"
 #include "events/seasonal/event_controller.h"
+#include "platform/local/local_services.h"
 #include "shell/loading/loading_controller.h"
 #include "shell/scene_names.h"
 #include "shell/tib_controller.h"
@@ -102,7 +104,12 @@ EventData MoveClock(Driver& driver, Arguments& arguments) {
   const bool isServerOnly = !isDeviceOnly && arguments.TakeIf("server");
   const TimeSpan shift = TimeSpan::FromSeconds(arguments.Number());
   driver.ShiftClocks(isServerOnly ? TimeSpan() : shift, isDeviceOnly ? TimeSpan() : shift);
-  return {};
+  // Where both clocks now stand, to the millisecond, so that a test can aim at a moment.
+  const auto unixSeconds = [](DateTime time) {
+    return static_cast<double>((time - DateTime::UnixEpoch()).Ticks()) / TimeSpan::TicksPerSecond;
+  };
+  return {{"device", unixSeconds(Clock::Get().UtcNow())},
+          {"server", unixSeconds(driver.Services().GetServerClock().UtcNow())}};
 }
 
 EventData SwitchService(Driver& driver, Arguments& arguments) {

@@ -7,7 +7,7 @@
 #include "core/levels/level.h"
 #include "core/levels/level_metadata.h"
 #include "core/util/time_format.h"
-#include "engine/routine/waits.h"
+#include "engine/routine/wait_seconds_or_until.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
@@ -149,9 +149,11 @@ void EventBannerUI::SetTime(int64_t seconds) {
 Routine EventBannerUI::CountdownRoutine() {
   // An event ends at the end of its window, or earlier when it is switched off (as the offline
   // rotation does at the time of day at which it began).
-  while (eventController->IsEventOngoing()) {
+  // The time left is written each second; the end is watched every frame.
+  const auto isOver = [event = eventController] { return !event->IsEventOngoing(); };
+  while (!isOver()) {
     SetTime(eventController->GetEndsInSeconds());
-    co_await WaitSeconds(CheckSeconds);
+    co_await WaitSecondsOrUntil(CheckSeconds, isOver);
   }
   HandleEventEnded();
 }

@@ -8,6 +8,7 @@
 #include "core/player/user_data.h"
 #include "core/util/time_format.h"
 #include "engine/assets/assets.h"
+#include "engine/routine/wait_seconds_or_until.h"
 #include "engine/scene/world.h"
 #include "events/event_controller_helper.h"
 #include "events/event_type.h"
@@ -136,7 +137,8 @@ Routine ButtonFloatingEventLevel::UpdateRoutine() {
       co_return;
     }
     if (!isCollectState) SetTime(event->GetEndsInSeconds());
-    co_await WaitSeconds(1);
+    // The time left is written each second; the end is watched every frame.
+    co_await WaitSecondsOrUntil(1, [event] { return !event->IsEventOngoing(); });
   }
 }
 

@@ -181,7 +181,8 @@ Routine OfflineEventController::UpdateRoutine() {
         const DateTime now = ServerDate();
         return now.Month() == began.Month() && now.Year() == began.Year();
       };
-      while (ServerDate() <= end && (hasEvent || isSameMonth())) co_await WaitSeconds(1);
+      // Watched every frame: what shows the event goes within a second of its end.
+      co_await WaitWhile([&] { return ServerDate() <= end && (hasEvent || isSameMonth()); });
       HandleActiveOfflineEvent();
     } else if (IsSavedMonth(ServerDate())) {
       const int month = ActiveOfflineEventMonth();

@@ -183,8 +183,12 @@ void BookUI::UpdateUI() {
   if (!isAnimatingMarkComplete) ShowCover(IsComplete());
   // A locked book has no board to show yet.
   if (buttonLeaderboard) buttonLeaderboard->GetNode().SetActive(!isLocked);
-  if (isLocked) SetInteractable(AnswersWhileLocked());
+  RefreshLockedInput();
   if (!IsAnimating()) ShowState();
+}
+
+void BookUI::RefreshLockedInput() {
+  if (isLocked) SetInteractable(AnswersWhileLocked());
 }
 
 void BookUI::ShowCover(bool isFinished) {

@@ -86,6 +86,8 @@ class BookUI : public Component {
   virtual ui::Tone FrameTone() const;
   /// Whether a tap on the locked card offers a way in.
   virtual bool AnswersWhileLocked() const { return false; }
+  /// Lets a locked card take taps exactly while it answers them.
+  void RefreshLockedInput();
 
   BookUILooks Look() const { return look; }
   /// For a kind that decides for itself when it is done initialising.

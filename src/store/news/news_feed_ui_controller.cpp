@@ -4,6 +4,7 @@
 
 #include "core/kit/kit.h"
 #include "core/kit/popup.h"
+#include "engine/routine/wait_seconds_or_until.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/layout/layout_element.h"
@@ -81,7 +82,9 @@ Routine NewsFeedUIController::CardRoutine(std::string id, Ref<NewsFeedUI> card) 
   // A closed panel's cards are asleep, so the panel keeps their clocks.
   while (card && !card->GetNode().IsBeingDestroyed()) {
     card->Refresh(LiveOps::Get().ServerTime());
-    co_await WaitSeconds(1);
+    // The card is drawn afresh each second, and goes in the frame that its event ends.
+    co_await WaitSecondsOrUntil(
+        1, [card] { return !card || card->IsNewsEventEnded(LiveOps::Get().ServerTime()); });
   }
   if (const auto found = newsFeedUIs.find(id); found != newsFeedUIs.end() && !found->second) {
     newsFeedUIs.erase(found);

@@ -98,8 +98,12 @@ TEST_F(NewsFeedTest, ACardCountsDownThenOffersItsEventAndGoesAtTheEnd) {
   EXPECT_EQ(TextOf(card, "buttonAction/label"), "Play");
   EXPECT_TRUE(WidgetAt(card, "buttonAction").Get<Button>().Interactable());
 
-  // Halloween never ends; the firework's card alone goes.
+  // The firework runs to the end of its last day, and its card with it.
   SetServerTime(FireworkEnd + 1);
+  RunSeconds(1.5);
+  EXPECT_EQ(CardTitles(), (std::vector<std::string>{"Firework Night", "Halloween Party"}));
+  // Halloween never ends; the firework's card alone goes.
+  SetServerTime(FireworkEnd + 24 * Hour);
   RunSeconds(1.5);
   EXPECT_EQ(CardTitles(), std::vector<std::string>{"Halloween Party"});
   EXPECT_TRUE(Panel().HasNewsFeedUI());

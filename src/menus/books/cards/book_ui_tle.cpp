@@ -154,6 +154,7 @@ Routine BookUITLE::UpdateIAPPrice() {
   priceText = std::move(price);
   textPrice->SetText(priceText);
   isPriceInitialized = true;
+  RefreshLockedInput();
 }
 
 void BookUITLE::ButtonSelect_OnClick() {
@@ -162,7 +163,7 @@ void BookUITLE::ButtonSelect_OnClick() {
   }
   if (isLocked) {
     // Until the store has priced it, there is nothing to ask.
-    if (!isPriceInitialized) return;
+    if (!AnswersWhileLocked()) return;
     PremiumConfirmationUIController::Instance()->Show(
         Metadata().title, UnlockQuestion,
         {priceText + " <size=93%>", {this, &BookUITLE::PurchaseUsingIAP}});

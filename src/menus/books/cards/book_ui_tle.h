@@ -56,7 +56,8 @@ class BookUITLE : public BookUI {
  protected:
   void ButtonSelect_OnClick() override;
   bool DecideIsLocked() override;
-  bool AnswersWhileLocked() const override { return IsInPremiumPlace(); }
+  /// A tile for sale answers once the store has told its price: until then it has nothing to ask.
+  bool AnswersWhileLocked() const override { return IsInPremiumPlace() && isPriceInitialized; }
   BookUILooks ChooseLook() const override { return BookUILooks::Original; }
 
  private:

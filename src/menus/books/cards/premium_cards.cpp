@@ -136,15 +136,19 @@ void BookUIPremium::UpdateUI() {
   BookUI::UpdateUI();
   if (IsComingSoon() || !isLocked) return;
   const bool isLinear = MenuSnapshots::IsLinearFTUEEnabledOnStart();
-  const bool isSoldInStore = AppController::IsSubscriptionEnabled();
+  const bool isSoldInStore = IsSoldInStore();
   imageButtonPurchase->SetActive(!isLinear);
   view.imageLock->SetSprite(ui::IconSprite(isSoldInStore && !isLinear ? "crown" : "locked"));
-  if (isSoldInStore) {
-    SetPriceText(LoadingPrice);
-    if (IsActiveInHierarchy()) RestartRoutine(priceRoutine, UpdateIAPPrice());
-  } else {
-    SetPriceText(fmt::format("{} <sprite=0/>", Price()));
-  }
+  if (!isSoldInStore) return SetPriceText(fmt::format("{} <sprite=0/>", Price()));
+  if (!storePrice.empty()) return SetPriceText(storePrice);
+  SetPriceText(LoadingPrice);
+  if (IsActiveInHierarchy()) RestartRoutine(priceRoutine, UpdateIAPPrice());
+}
+
+bool BookUIPremium::IsSoldInStore() const { return AppController::IsSubscriptionEnabled(); }
+
+bool BookUIPremium::AnswersWhileLocked() const {
+  return PaidBookUI::AnswersWhileLocked() && (!IsSoldInStore() || !storePrice.empty());
 }
 
 // Routines end while the page is hidden, and the price would stay "Loading..." for good.
@@ -159,7 +163,9 @@ Routine BookUIPremium::UpdateIAPPrice() {
     price = IAPManager::Instance()->GetProductCompletePrice(StoreId()).value_or("");
     co_await WaitSeconds(RetrySeconds);
   }
+  storePrice = price;
   SetPriceText(std::move(price));
+  RefreshLockedInput();
 }
 
 void BookUIPremium::SetPriceText(std::string text) {
@@ -170,7 +176,7 @@ void BookUIPremium::SetPriceText(std::string text) {
 void BookUIPremium::ButtonSelect_OnClick() {
   if (!isLocked) {
     BookUI::ButtonSelect_OnClick();
-  } else if (priceText != LoadingPrice) {
+  } else if (AnswersWhileLocked()) {
     AskToUnlock(priceText, {this, &BookUIPremium::TryUnlockLevel});
   }
 }

@@ -58,14 +58,19 @@ class BookUIPremium : public PaidBookUI {
   void OnEnable() override;
   void ButtonSelect_OnClick() override;
   bool DecideIsLocked() override;
+  /// Sold in the store, it answers once the store has told its price.
+  bool AnswersWhileLocked() const override;
   void Unlock() override;
 
+  bool IsSoldInStore() const;
   Routine UpdateIAPPrice();
   void SetPriceText(std::string text);
   void TryUnlockLevel();
   void UnlockLevelIAP(const std::string& productId);
 
   std::string priceText;
+  /// The store's price, once it has told it.
+  std::string storePrice;
   RoutineHandle priceRoutine;
 };
 

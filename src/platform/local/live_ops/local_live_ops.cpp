@@ -10,6 +10,8 @@
 namespace peel {
 namespace {
 
+constexpr int64_t SecondsPerDay = 86'400;
+
 const LiveOpsError Unreachable{"NoInternet", "The live-ops service cannot be reached"};
 
 int NumberIn(const GameConfigurations& configuration, const std::string& id) {
@@ -201,7 +203,10 @@ void LocalLiveOps::PublishNews() {
   for (const NewsDefinition& definition : content.news) {
     NewsFeedData& item = news.emplace_back(definition.item);
     item.eventStart = NumberIn(configuration, definition.window + "Start");
-    item.eventEnd = NumberIn(configuration, definition.window + "End");
+    // The game reads an event's window as whole days, to the last second of its end day; the card
+    // that announces it lasts as long.
+    const int64_t end = NumberIn(configuration, definition.window + "End");
+    item.eventEnd = end == 0 ? 0 : end - end % SecondsPerDay + SecondsPerDay - 1;
   }
   newsWatches.resize(news.size());
 }
