@@ -9,6 +9,7 @@
 #include "online/leaderboards/tournament_choice.h"
 #include "online/leaderboards/tournaments_manager.h"
 #include "online/profile/profile_texts.h"
+#include "puzzle/modes/weekly_tournament.h"
 #include "store/purchasing/iap_manager.h"
 
 namespace peel {
@@ -52,6 +53,8 @@ void ServerManager::OnWake() {
 }
 
 void ServerManager::OnStart() {
+  // A weekly game whose win a kill cut off is won now, whether or not its book is opened.
+  WeeklyTournament::ScoreCutOffWins();
   GameServer::Get().onStateChanged.Connect(this, &ServerManager::OnConnectionStateChanged);
   OnConnectionStateChanged();
   SavedGames::Get().Activate();

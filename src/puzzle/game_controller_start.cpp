@@ -271,8 +271,8 @@ void GameController::StartSimulation() {
 
 void GameController::SetupPreview() {
   if (!Progress().IsComplete() && !LevelCatalogue::HasCompletedRecord(*this)) return;
-  // The player left between the last sticker and the win, which a weekly game scores now. Dailies
-  // and events have records of their own kinds.
+  // The player left between the last sticker and the win, which is won now; a weekly game's was
+  // won as the game started, and is marked. Dailies and events have records of their own kinds.
   const bool winsByRecord = metadata && !IsDaily() && CurrentLevelMode() != LevelMode::Custom &&
                             !IsGameControllerEventType();
   const bool isUnscored =

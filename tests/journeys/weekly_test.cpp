@@ -43,11 +43,15 @@ class Weekly : public Journey {
     Do("step 2");
   }
 
-  size_t ScoresSent() {
-    return std::ranges::count_if(Journal("server", "rpc"), [](const JsonReader& call) {
-      return call["data"]["id"].Text() == "KT_WriteTournamentRecord";
-    });
+  std::vector<int> SentScores() {
+    std::vector<int> scores;
+    for (const JsonReader& call : Journal("server", "rpc")) {
+      if (call["data"]["id"].Text() != "KT_WriteTournamentRecord") continue;
+      scores.push_back(JsonReader::Parse(call["data"]["request"].Text(), "request")["score"].Int());
+    }
+    return scores;
   }
+  size_t ScoresSent() { return SentScores().size(); }
 };
 
 TEST_F(Weekly, AGameDealsOnlyStickersThatCanBePlacedAndIsPlayedToTheEnd) {
@@ -110,6 +114,7 @@ TEST_F(Weekly, AWinCutOffByAKillIsScoredAtTheNextLaunchOnce) {
   LaunchWeekly();
   Open(3);
   Do({"place 29", "step 3"});
+  const int points = std::stoi(Score());
   // The last sticker's save, the thirtieth's, dies on the way to the disk with the sticker in it.
   Do("service disk kill:5");
   Try("place");
@@ -117,11 +122,16 @@ TEST_F(Weekly, AWinCutOffByAKillIsScoredAtTheNextLaunchOnce) {
   Reap();
   ASSERT_EQ(ScoresSent(), 0u);
 
+  // The player need not open the book: the game scores it as it starts.
   LaunchWeekly();
-  Open(3);
-  Do("step 10");
+  Do({"ready", "step 10"});
   EXPECT_EQ(Get("level_main_3"), "1");
-  EXPECT_EQ(ScoresSent(), 1u);
+  ASSERT_EQ(ScoresSent(), 1u);
+  // The score sent holds the time bonus (the last sticker alone is worth 9 at most), and the saved
+  // game holds the score sent.
+  const int sent = SentScores().front();
+  EXPECT_GT(sent, points + 9);
+  EXPECT_EQ(JsonReader::Parse(Get("world_info_3").value(), "record")["score"].Int(), sent);
   Do("pause");
 
   LaunchWeekly();

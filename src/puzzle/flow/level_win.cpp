@@ -1,5 +1,8 @@
 #include "puzzle/flow/level_win.h"
 
+#include <memory>
+#include <optional>
+
 #include "core/levels/level.h"
 #include "core/player/grant.h"
 #include "core/player/user_data.h"
@@ -48,44 +51,69 @@ Routine LevelWin::WaitForNestedBookRoutine() {
 }
 
 void LevelWin::OnWin() {
-  // The score and the first completion's reward reach the disk in one save: a kill between two
-  // saves would leave a scored level whose reward never comes again. The reports follow it.
   const bool isWeekly = level.IsWeeklyLeaderboardEnabled();
-  GameController* const won = &level;
-  Grant("level_win")
-      .Give([this, isWeekly] {
+  const WonLevel won{.mode = level.CurrentLevelMode(),
+                     .number = level.RecordNumber(),
+                     .hasMetadata = level.Metadata() != nullptr,
+                     .hasFTUE = level.FirstTime().HasFTUE(),
+                     .isDaily = level.IsDaily(),
+                     .weekly = isWeekly ? &level.Weekly().Game() : nullptr,
+                     .title = level.Missions().Title()};
+  GameController* const played = &level;
+  CommitWin(
+      won,
+      [this, isWeekly] {
         level.state.isFinished = true;
-        if (level.Metadata()) RecordCompletion();
         level.Progress().isAllowedToSave = true;
-        // The score that is sent is the one saved with the completion.
-        isWeekly ? level.Weekly().AddBonusScore() : LevelRewards::OnWinSetupRewards(level);
-      })
-      .Then([won, isWeekly, isFirst = level.Metadata() && IsFirstCompletion()] {
-        if (won->Metadata()) ReportCompletion(*won, isFirst);
-        if (isWeekly) won->Weekly().SubmitFinalScore();
-      })
-      .Commit();
+        // A weekly game pays no level reward: its score is what it wins.
+        if (!isWeekly) LevelRewards::OnWinSetupRewards(level);
+      },
+      [played, hasMetadata = won.hasMetadata] {
+        if (!hasMetadata) return;
+        played->Missions().TrackMissionComplete();
+        MissionReports::ReportCollectedMoney();
+      });
   level.StartRoutine(WinRoutine());
 }
 
-bool LevelWin::IsFirstCompletion() const {
-  return Level::GetScore(level.CurrentLevelMode(), level.RecordNumber()) <= 0;
+void LevelWin::CommitWin(const WonLevel& won, std::function<void()> give,
+                         std::function<void()> then) {
+  // The score and the first completion's reward reach the disk in one save: a kill between two
+  // saves would leave a scored level whose reward never comes again. The reports follow it.
+  const bool isFirst = won.hasMetadata && IsFirstCompletion(won);
+  // The score that is sent is the one saved with the completion.
+  auto sent = std::make_shared<int>(0);
+  Grant("level_win")
+      .Give([&won, sent] {
+        if (won.hasMetadata) RecordCompletion(won);
+        if (!won.weekly) return;
+        WeeklyTournament::AddBonusScore(*won.weekly, won.title);
+        *sent = won.weekly->score;
+      })
+      .Give(give ? std::move(give) : [] {})
+      .Then(then ? std::move(then) : [] {})
+      .Then([mode = &won.mode, isFirst] {
+        if (isFirst) ReportFirstCompletion(*mode);
+      })
+      .Then([sent, title = won.weekly ? std::optional(won.title) : std::nullopt] {
+        if (title) WeeklyTournament::SubmitFinalScore(*title, *sent);
+      })
+      .Commit();
 }
 
-void LevelWin::RecordCompletion() const {
-  const LevelMode& mode = level.CurrentLevelMode();
-  const int64_t number = level.RecordNumber();
-  const bool isFirstCompletion = IsFirstCompletion();
-  if (level.FirstTime().HasFTUE()) UserData::MarkLevelFTUECompleted(mode, number);
-  Level::Complete(mode, number, /*score=*/1, /*time=*/0);
-  if (isFirstCompletion && !level.IsDaily()) AppController::SetIsNewLevelCompleted(true);
+bool LevelWin::IsFirstCompletion(const WonLevel& won) {
+  return Level::GetScore(won.mode, won.number) <= 0;
 }
 
-void LevelWin::ReportCompletion(const GameController& level, bool isFirstCompletion) {
-  level.Missions().TrackMissionComplete();
-  MissionReports::ReportCollectedMoney();
-  if (!isFirstCompletion) return;
-  if (level.CurrentLevelMode() == LevelMode::Normal) {
+void LevelWin::RecordCompletion(const WonLevel& won) {
+  const bool isFirstCompletion = IsFirstCompletion(won);
+  if (won.hasFTUE) UserData::MarkLevelFTUECompleted(won.mode, won.number);
+  Level::Complete(won.mode, won.number, /*score=*/1, /*time=*/0);
+  if (isFirstCompletion && !won.isDaily) AppController::SetIsNewLevelCompleted(true);
+}
+
+void LevelWin::ReportFirstCompletion(const LevelMode& mode) {
+  if (mode == LevelMode::Normal) {
     AppController::Instance()->TrackMilestoneLevelComplete();
   } else {
     AppController::Instance()->TrackAnalyticsMissionComplete();

@@ -5,6 +5,8 @@
 #include "core/framework/extensions.h"
 #include "core/interaction/vibration_controller.h"
 #include "core/levels/level_metadata.h"
+#include "core/levels/level_mode.h"
+#include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
 #include "core/util/randomizer.h"
 #include "engine/base/clock.h"
@@ -17,6 +19,7 @@
 #include "puzzle/flow/ad_break_wait.h"
 #include "puzzle/flow/level_exit.h"
 #include "puzzle/flow/level_loss.h"
+#include "puzzle/flow/level_win.h"
 #include "puzzle/flow/mission_reports.h"
 #include "puzzle/game_controller.h"
 #include "puzzle/level/level_page.h"
@@ -60,7 +63,7 @@ void WeeklyTournament::SetupSpawnOrder() {
 
 void WeeklyTournament::SetupGame() {
   const LevelInfo saved = level.Progress().Loaded().value_or(LevelInfo());
-  if (!isResumed) SecurePrefs::DeleteKey(ScoredKey());
+  if (!isResumed) SecurePrefs::DeleteKey(ScoredKey(level.Missions().Title()));
   // A game saved with no time left is still out of time: only a record of no weekly game (none,
   // or one begun while the tournaments were off) starts with a full clock.
   const bool hasClock = saved.gameTimer > 0 || isResumed;
@@ -181,21 +184,46 @@ void WeeklyTournament::WeeklyRevive() {
 
 // ---- The win
 
-std::string WeeklyTournament::ScoredKey() const {
-  return std::string(ScoredPrefix) + Extensions::RemoveSpecialCharacters(level.Missions().Title());
+std::string WeeklyTournament::ScoredKey(std::string_view title) {
+  return std::string(ScoredPrefix) + Extensions::RemoveSpecialCharacters(title);
 }
 
 bool WeeklyTournament::IsWonUnscored() const {
-  return isResumed && !SecurePrefs::GetBool(ScoredKey());
+  return isResumed && !SecurePrefs::GetBool(ScoredKey(level.Missions().Title()));
 }
 
-void WeeklyTournament::AddBonusScore() {
+void WeeklyTournament::AddBonusScore(WeeklyGame& game, std::string_view title) {
   game.score = SaturatingAdd(game.score, game.CalculateBonusScore());
-  SecurePrefs::SetBool(ScoredKey(), true);
+  SecurePrefs::SetBool(ScoredKey(title), true);
 }
 
-void WeeklyTournament::SubmitFinalScore() const {
-  ServerManager::Instance()->SubmitWLScore(level.Missions().Title(), game.score);
+void WeeklyTournament::SubmitFinalScore(const std::string& title, int score) {
+  ServerManager::Instance()->SubmitWLScore(title, score);
+}
+
+void WeeklyTournament::ScoreCutOffWins() {
+  if (!FeatureFlags::IsWeeklyLeaderboardEnabled()) return;
+  const LevelMode& normal = LevelMode::Normal;
+  for (int64_t number = 1; number <= normal.Chapter().LevelCount(); ++number) {
+    const LevelMetadata* metadata = normal.LoadMetadata(number);
+    std::optional<LevelInfo> saved = UserData::FindLevel(normal, number);
+    // A weekly game saves its order; a record without one is not a weekly game's.
+    if (!metadata || !saved || saved->shuffledSpawnIndexList.empty()) continue;
+    if (SecurePrefs::GetBool(ScoredKey(metadata->title))) continue;
+    if (!UserData::IsLevelCompleted(normal, number, /*isWeeklyLeaderboardEnabled=*/true)) continue;
+
+    WeeklyGame game{
+        .score = saved->score, .gameTimer = saved->gameTimer, .reviveCount = saved->reviveCount};
+    // A level with first-time steps is never played this way.
+    const WonLevel won{.mode = normal, .number = number, .weekly = &game, .title = metadata->title};
+    // The saved game keeps the score that was sent, as a game won in play does.
+    LevelWin::CommitWin(won,
+                        [&] {
+                          saved->score = game.score;
+                          UserData::SaveLevel(normal, number, *saved);
+                        },
+                        {});
+  }
 }
 
 Routine WeeklyTournament::CountUpBonusRoutine() const {

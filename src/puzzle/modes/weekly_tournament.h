@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/callback.h"
@@ -24,6 +25,7 @@ class WeeklyTournament {
   void SetEnabled(bool value) { isEnabled = value; }
   int ComboMultiplier() const { return game.comboMultiplier; }
   const WeeklyGame& Game() const { return game; }
+  WeeklyGame& Game() { return game; }
 
   // ---- The rest is called only while it is enabled
 
@@ -54,10 +56,13 @@ class WeeklyTournament {
   /// Whether the saved game is one whose win has not been scored: the game went down between its
   /// last sticker and its win.
   bool IsWonUnscored() const;
-  /// At the win: adds the time bonus to the score, and marks the game scored.
-  void AddBonusScore();
-  /// Sends the score.
-  void SubmitFinalScore() const;
+  /// At the win of a game of that book: adds the time bonus to its score, and marks it scored.
+  static void AddBonusScore(WeeklyGame& game, std::string_view title);
+  /// Sends the score to that book's tournament.
+  static void SubmitFinalScore(const std::string& title, int score);
+  /// Wins each saved game that is full and was never scored, as its own win would have: a kill
+  /// cut that off. Runs as the game starts, so that the player need not open the book for it.
+  static void ScoreCutOffWins();
   Routine CountUpBonusRoutine() const;
   void ShowWeeklyResultUI(Callback<> onShown) const;
 
@@ -66,7 +71,7 @@ class WeeklyTournament {
   Routine TimerDisplayRoutine() const;
   Routine LoseRoutine();
 
-  std::string ScoredKey() const;
+  static std::string ScoredKey(std::string_view title);
   bool AreClocksRunning() const;
   void ShowCombo() const;
 
