@@ -1,6 +1,7 @@
 #include "platform/local/local_services.h"
 
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -21,6 +22,7 @@
 #include "platform/http_client.h"
 #include "platform/live_ops.h"
 #include "platform/local/device/local_alerts.h"
+#include "platform/local/stand_in.h"
 #include "platform/notifications.h"
 #include "platform/orvo_analytics.h"
 #include "platform/remote_config.h"
@@ -77,6 +79,55 @@ TEST_F(LocalServicesTest, DamagedStateFilesGiveAFreshState) {
     EXPECT_EQ(LiveOps::Get().SessionCount(), 1);
   }
   for (const char* path : paths) EXPECT_TRUE(HasLogged(std::string(path) + " is damaged")) << path;
+}
+
+/// A disk that notes which threads write a file.
+class WatchedDisk final : public Files {
+ public:
+  WatchedDisk(Folders folders, std::string watchedName)
+      : Files(std::move(folders)), watchedName(std::move(watchedName)) {}
+
+  std::vector<std::thread::id> Writers() {
+    const std::lock_guard lock(mutex);
+    return writers;
+  }
+
+ private:
+  void BeforeStep(Step step, const std::string& path) override {
+    if (step != Step::Write || !path.ends_with(watchedName)) return;
+    const std::lock_guard lock(mutex);
+    writers.push_back(std::this_thread::get_id());
+  }
+
+  std::string watchedName;
+  std::mutex mutex;
+  std::vector<std::thread::id> writers;
+};
+
+TEST_F(LocalServicesTest, TheServerWorksAwayFromTheGamesThreadAndAnswersOnItAfterTheLatency) {
+  WatchedDisk disk({.content = BuildPath("content"), .data = folder.Path("device")}, "server.json");
+  Relaunch();
+  RunSeconds(1);
+  ASSERT_EQ(GameServer::Get().State(), ConnectionState::Connected);
+  const std::string userId = GameServer::Get().Session()->userId;
+
+  const double start = Clock::Get().RealTime();
+  EXPECT_TRUE(AnswerOf<bool>(
+      [](auto done) { GameServer::Get().SetTournamentRecord("GLOBAL", 42, 0, done); }));
+  // The answer comes when a network's would, whatever the worker's pace, so runs repeat.
+  EXPECT_NEAR(Clock::Get().RealTime() - start, StandIn::OkSeconds, FrameSeconds);
+  const std::vector<std::thread::id> writers = disk.Writers();
+  ASSERT_FALSE(writers.empty());
+  for (const std::thread::id writer : writers) EXPECT_NE(writer, std::this_thread::get_id());
+
+  // The worker finishes its jobs before the server goes, so the score is there after a relaunch.
+  Relaunch();
+  RunSeconds(1);
+  const auto list = AnswerOf<std::optional<RecordsAroundOwner>>(
+      [&](auto done) { GameServer::Get().ListRecordsAroundOwner("GLOBAL", userId, 1, done); });
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->ownerRecords.size(), 1U);
+  EXPECT_EQ(list->ownerRecords[0].score, "42");
 }
 
 TEST_F(LocalServicesTest, AReinstallKeepsTheDeviceIdAndLosesTheSettings) {

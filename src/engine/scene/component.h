@@ -7,6 +7,9 @@
 
 namespace peel {
 
+class Canvas;
+class CanvasModifier;
+class Graphic;
 class Node;
 
 /// A behaviour or a look attached to a node. The engine calls its steps:
@@ -23,6 +26,11 @@ class Node;
 class Component : public Object {
  public:
   Node& GetNode() const { return *node; }
+
+  /// What a canvas asks of each component of its subtree whenever that changes, without a cast.
+  virtual Graphic* AsGraphic() { return nullptr; }
+  virtual const CanvasModifier* AsCanvasModifier() const { return nullptr; }
+  virtual const Canvas* AsCanvas() const { return nullptr; }
 
   bool IsEnabled() const { return isEnabled; }
   void SetEnabled(bool enabled);

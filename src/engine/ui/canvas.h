@@ -26,6 +26,8 @@ class Canvas : public Renderer {
 
   explicit Canvas(CanvasMode mode = CanvasMode::Overlay) : mode(mode) {}
 
+  const Canvas* AsCanvas() const override { return this; }
+
   /// A new child of `parent` on the interface layer, with a canvas.
   static Canvas& Create(Node& parent, std::string name, CanvasMode mode = CanvasMode::Overlay,
                         int sortingOrder = 0);

@@ -101,16 +101,21 @@ void CanvasContents::Collect(const Node& node, bool isTop) {
   const size_t firstScope = parts.size();
   // The top node's canvas and modifiers are already in the state that the walk starts with.
   if (!isTop) {
-    if (const Canvas* nested = node.Find<Canvas>()) parts.push_back({.nested = nested});
     for (const auto& component : node.Components()) {
-      const auto* modifier = dynamic_cast<const CanvasModifier*>(component.get());
-      if (modifier) parts.push_back({.modifier = modifier});
+      if (const Canvas* nested = component->AsCanvas()) {
+        parts.push_back({.nested = nested});
+        break;
+      }
+    }
+    for (const auto& component : node.Components()) {
+      if (const CanvasModifier* modifier = component->AsCanvasModifier()) {
+        parts.push_back({.modifier = modifier});
+      }
     }
   }
   const size_t scopesEnd = parts.size();
   for (const auto& component : node.Components()) {
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
-      parts.push_back({.graphic = graphic});
+    if (Graphic* graphic = component->AsGraphic()) parts.push_back({.graphic = graphic});
   }
   for (const auto& child : node.Children()) {
     if (child->IsActive()) Collect(*child, /*isTop=*/false);

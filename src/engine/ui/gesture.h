@@ -14,6 +14,12 @@ class Gesture {
   /// Pixels that a finger must travel before its press becomes a drag.
   static constexpr float DragThreshold = 10;
 
+  /// Room for the nodes under a finger, so that a drag over the deepest screens allocates nothing.
+  Gesture() {
+    hovered.reserve(TypicalDepth);
+    hoveredBefore.reserve(TypicalDepth);
+  }
+
   bool IsRunning() const { return isRunning; }
   int64_t Finger() const { return event.finger; }
 
@@ -23,6 +29,8 @@ class Gesture {
   std::optional<Ref<Node>> Follow(const Touch& touch);
 
  private:
+  static constexpr size_t TypicalDepth = 64;
+
   void Press(Node* hit);
   void Move();
   void BeginDrag();

@@ -13,6 +13,8 @@ class DrawList;
 /// Something that a canvas draws in its node's rectangle, in tree order, and that can take touches.
 class Graphic : public Component {
  public:
+  Graphic* AsGraphic() override { return this; }
+
   /// Emits its geometry in its node's space; the clip and the groups' alpha are already set.
   /// It must not change the scene.
   virtual void Draw(DrawList& list) = 0;

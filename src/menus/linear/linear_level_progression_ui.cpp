@@ -1,5 +1,7 @@
 #include "menus/linear/linear_level_progression_ui.h"
 
+#include <utility>
+
 #include "core/animation/tween_shortcuts.h"
 #include "core/levels/level.h"
 #include "core/player/user_data.h"
@@ -198,15 +200,18 @@ void LinearLevelProgressionUI::OnScrolled() {
   if (std::exchange(fittedHeight, height) != height) view.FitToViewport();
   view.ScaleCards();
 
+  // The arrow changes only when the view passes the current position, so a drag that stays on one
+  // side lets the arrow's pop run and starts no tween in its frames.
   const int side = view.scrollSnap->GetNormalizedScrollYRelativeToItemOfIndex(currentIndex);
-  if (side == 0) return;
+  if (side == 0 || std::exchange(arrowSide, side) == side) return;
   Drop(side > 0 ? view.buttonScrollUp : view.buttonScrollDown);
   PopInButton(side > 0 ? view.buttonScrollDown : view.buttonScrollUp, QuickSeconds);
 }
 
-void LinearLevelProgressionUI::OnSnap() const {
+void LinearLevelProgressionUI::OnSnap() {
   if (const Ref<BookUI> card = SelectedCard()) ShowSelection(*card, QuickSeconds);
   if (view.scrollSnap->GetNormalizedScrollYRelativeToItemOfIndex(currentIndex) != 0) return;
+  arrowSide = 0;
   PopOutButton(view.buttonScrollUp);
   PopOutButton(view.buttonScrollDown);
 }

@@ -50,12 +50,14 @@ class LinearLevelProgressionUI : public SceneSingleton<LinearLevelProgressionUI>
   void HideSelection() const;
   void DropSelection() const;
   void OnScrolled();
-  void OnSnap() const;
+  void OnSnap();
   void OnAction() const;
   void OnPreview() const;
 
   LinearLevelView view;
   float fittedHeight = 0;
+  /// The side of the current position that the shown arrow points back from; 0 while none shows.
+  int arrowSide = 0;
   bool isScrollingToCurrentLevel = false;
   bool isScrollingEnded = false;
   /// The current position's index, which nothing changes while the menu is up.

@@ -6,12 +6,17 @@
 namespace peel {
 
 bool StateFile::Save(std::string_view text) const {
+  const std::string trouble = SaveQuietly(text);
+  if (!trouble.empty()) LogError("{}", trouble);
+  return trouble.empty();
+}
+
+std::string StateFile::SaveQuietly(std::string_view text) const {
   try {
     Files::Get().Write(path, text);
-    return true;
+    return {};
   } catch (const FileError& error) {
-    LogError("{}", error.what());
-    return false;
+    return error.what();
   }
 }
 

@@ -26,6 +26,8 @@ class StateFile {
 
   /// Replaces the file wholly or not at all, and answers which.
   bool Save(std::string_view text) const;
+  /// The same for a worker's thread, which logs nothing: answers the trouble, or nothing.
+  std::string SaveQuietly(std::string_view text) const;
 
  private:
   void TryRead(const std::function<void(const std::string&)>& use) const;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "engine/base/worker.h"
 #include "platform/game_server.h"
 #include "platform/local/server/server_state.h"
 #include "platform/local/stand_in.h"
@@ -12,6 +16,10 @@ namespace peel {
 /// A game server with one real player and 120 sample rivals. It connects by itself, and loses and
 /// regains the connection as its mode or the network's is switched. Its mode "noclaim" refuses
 /// every claim of a finished window's rewards, and serves all else.
+///
+/// Like a server across a network, it does its work away from the game's thread: the world and its
+/// file belong to a worker of its own, which serves the requests in the order they were made, and
+/// each answer comes on the game's thread after the latency, as before.
 class LocalGameServer : public GameServer, public StandIn {
  public:
   explicit LocalGameServer(LocalContext& context);
@@ -40,12 +48,27 @@ class LocalGameServer : public GameServer, public StandIn {
   void SetState(ConnectionState state);
   bool IsConnected() const { return connection == ConnectionState::Connected; }
 
-  /// Brings the tournaments up to date for a request; false when it cannot be served.
+  /// What a request did on the worker: the notices of the windows that its settling closed, the
+  /// trouble with the file if any, and its own result.
+  template <class T>
+  struct Served {
+    std::vector<ServerNotification> notices;
+    std::string trouble;
+    T result;
+  };
+
+  /// Runs `work` on the worker once the tournaments are up to date, and after the latency gives
+  /// its result to `answer` on the game's thread, behind the notices of what the settling closed.
+  template <class T>
+  void Serve(std::function<T(int64_t now)> work, std::function<void(T)> answer);
+  /// Brings the tournaments up to date, with no request; false when the server is not reached.
   bool Admit();
-  void NotifyTournamentEnded(const std::string& boardId);
-  void SaveIfChanged();
-  int64_t Now() const { return context.serverClock.UtcNow().UnixSeconds(); }
+  // The worker's own steps.
+  std::vector<ServerNotification> SettleEndedWindows(int64_t now);
+  std::string SaveIfChanged();
   ServerUser OwnUser() const;
+
+  int64_t Now() const { return context.serverClock.UtcNow().UnixSeconds(); }
 
   PlayerLocation homeLocation;
   StateFile file;
@@ -53,6 +76,8 @@ class LocalGameServer : public GameServer, public StandIn {
   std::string savedText;
   ConnectionState connection = ConnectionState::NotConnected;
   std::map<int32_t, NotificationHandler> handlers;
+  /// Last, so that it has finished every job before the world goes.
+  mutable Worker worker;
 };
 
 }  // namespace peel
