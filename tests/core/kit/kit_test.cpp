@@ -93,6 +93,26 @@ TEST_F(KitTest, AColumnFollowsItsTextAndThenRests) {
   EXPECT_EQ(Layouts::Get().RebuildCount(), rebuilds);
 }
 
+TEST_F(KitTest, AWrittenNameShrinksALittleBeforeItLosesItsEnd) {
+  const std::string name = "DreamyBeaver";
+  Ref<Text> text;
+  Node& line = ui::Line(name, ui::style::Body).Verbatim().Width(2000).Into(text).Build(root);
+  RunFrames();
+  const float natural = text->Typeset().bounds.Width();
+
+  // A tenth too wide: every letter stays, a little smaller.
+  line.SetSize({natural * 0.9f, line.Size().y});
+  RunFrames();
+  EXPECT_LT(text->Typeset().fontSize, ui::style::Body.size);
+  EXPECT_EQ(text->Typeset().quads.size(), name.size());
+
+  // Twice too wide: it ends in an ellipsis within its width.
+  line.SetSize({natural / 2, line.Size().y});
+  RunFrames();
+  EXPECT_LT(text->Typeset().quads.size(), name.size());
+  EXPECT_LE(text->Typeset().bounds.Width(), natural / 2 + 1);
+}
+
 TEST_F(KitTest, ACopiedButtonClicksOnceAndGreysByItself) {
   Ref<Image> originalFace;
   Node& original = ui::CloseButton().At(ui::anchor::Top).Into(originalFace).Build(root);
