@@ -96,6 +96,16 @@ TEST_F(ScreenLayout, TheFloatingButtonsOfTheGridsCutNoRowOfBooks) {
   }
 }
 
+TEST_F(ScreenLayout, TheMembershipOffersTitleKeepsClearOfItsCardsEdge) {
+  for (const char* size : Sizes) {
+    Launch({"--size", size, "--config", Preset("members")});
+    Do({"ready", "offer weekly", "step 1.5"});
+    const Box card = Find("MembershipOfferPopup/safeArea/window/column/card/face");
+    const Box title = Find("MembershipOfferPopup/safeArea/window/column/card/row/textTitle");
+    EXPECT_GE(card.Right() - title.Right(), card.width * 0.03f) << size;
+  }
+}
+
 /// On a new phone of each size, since the login reward comes once.
 class PremiumScreens : public ScreenLayout, public testing::WithParamInterface<const char*> {};
 
