@@ -49,6 +49,23 @@ class ScreenLayout : public Journey {
     return found;
   }
 
+  /// Each shown part of `popup` whose path ends in `part` keeps a margin from its window's sides;
+  /// gives how many there are.
+  int ExpectClearOfTheWindowsSides(std::string_view popup, std::string_view part,
+                                   std::string_view size) {
+    const Box window = Find(fmt::format("{}/safeArea/window/face", popup));
+    int count = 0;
+    for (const JsonReader& widget : WidgetsWith(fmt::format("{}/safeArea/window/column/", popup))) {
+      if (!widget["path"].Text().ends_with(part)) continue;
+      ++count;
+      const Box shown = BoxOf(widget);
+      const float margin = window.width * 0.03f;
+      EXPECT_GE(shown.left - window.left, margin) << size << ": " << widget["path"].Text();
+      EXPECT_GE(window.Right() - shown.Right(), margin) << size << ": " << widget["path"].Text();
+    }
+    return count;
+  }
+
   /// Drags a list from low on the screen to high, a few times, and lets it come to rest.
   void ScrollToTheEnd(std::string_view size) {
     const int width = std::stoi(std::string(size));
@@ -106,6 +123,15 @@ TEST_F(ScreenLayout, TheMembershipOffersTitleKeepsClearOfItsCardsEdge) {
   }
 }
 
+TEST_F(ScreenLayout, TheCitysCoinShopKeepsItsCardsClearOfItsWindowsSides) {
+  for (const char* size : Sizes) {
+    LaunchAt(size, "city-classic");
+    Do({"tap buildingModePageTabIndicator", "step 2", "tap \"Continue\"", "step 2",
+        "tap libertyButton/column/upgradeStickerUIBuilding", "step 2"});
+    EXPECT_EQ(ExpectClearOfTheWindowsSides("BuildingShopPopup", "/face", size), 3) << size;
+  }
+}
+
 /// On a new phone of each size, since the login reward comes once.
 class PremiumScreens : public ScreenLayout, public testing::WithParamInterface<const char*> {};
 
@@ -115,17 +141,7 @@ TEST_P(PremiumScreens, ShowWhatTheyHoldWhole) {
 
   // The login reward's day cards touched its window's sides.
   Do({"await buttonClaim_Green", "step 1"});
-  const Box window = Find("DailyRewardPopup/safeArea/window/face");
-  int days = 0;
-  for (const JsonReader& day : WidgetsWith("DailyRewardPopup/safeArea/window/column/grid/")) {
-    if (!day["path"].Text().ends_with("/imageBackground")) continue;
-    ++days;
-    const Box card = BoxOf(day);
-    const float margin = window.width * 0.03f;
-    EXPECT_GE(card.left - window.left, margin) << size << ": " << day["path"].Text();
-    EXPECT_GE(window.Right() - card.Right(), margin) << size << ": " << day["path"].Text();
-  }
-  EXPECT_EQ(days, 7) << size;
+  EXPECT_EQ(ExpectClearOfTheWindowsSides("DailyRewardPopup", "/imageBackground", size), 7);
   Do({"tap buttonClaim_Green", "step 1", "tap buttonDecline", "step 1"});
 
   // The filter strip cut its last chips at its end, with more of them out of sight.
