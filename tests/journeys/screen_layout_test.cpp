@@ -132,6 +132,59 @@ TEST_F(ScreenLayout, TheCitysCoinShopKeepsItsCardsClearOfItsWindowsSides) {
   }
 }
 
+TEST_F(ScreenLayout, EveryPopupOfTheMenuShowsWholeWithNoTextCut) {
+  // The leaderboard's ribbon stood above the top of a short screen.
+  for (const char* size : Sizes) {
+    Launch({"--size", size, "--config", Preset("city")});
+    const std::string_view sides = size;
+    const int height = std::stoi(std::string(sides.substr(sides.find('x') + 1)));
+    // The first level, won on the first launch, opens the city and its leaderboard.
+    if (Do("ready")["scene"].Text() == "Game") Do("place all");
+    for (int look = 0; look < 30 && !FindWidget("homePageTabIndicator"); ++look) {
+      for (const char* button :
+           {"buttonCollect", "buttonCollect2", "rectRewardHighlightPanel", "buttonNext", "okButton",
+            "buttonOk", "buttonCard", "buttonMenu", "buttonResult"}) {
+        if (Try(fmt::format("tap {}", button))["ok"].Bool()) break;
+      }
+      Do("step 1");
+    }
+    Do({"ready", "step 1"});
+    const struct {
+      const char* opener;
+      const char* popup;
+    } popups[] = {
+        {"buttonSettings", "SettingsPopup"},
+        {"buttonLibrary", "LibraryPopup"},
+        {"buttonFreePrize", "FreePrizePopup"},
+        {"noAdsTimerUI", "PrepaidNoAdsPopup"},
+        {"buildingModePageTabIndicator", "LeaderboardPopup"},
+    };
+    for (const auto& [opener, popup] : popups) {
+      Do({"tap homePageTabIndicator", "step 1", fmt::format("tap {}", opener), "step 1.5"});
+      if (std::string_view(popup) == "LeaderboardPopup") {
+        Do({"tap floatingLeaderboardButton", "step 1.5"});
+      }
+      const std::optional<JsonReader> window =
+          FindWidget(fmt::format("{}/safeArea/window/face", popup));
+      if (!window) {
+        ADD_FAILURE() << size << ": " << opener << " opened no " << popup;
+      } else {
+        const Box shown = BoxOf(*window);
+        EXPECT_GT(shown.top, 0) << size << ": " << popup;
+        EXPECT_LT(shown.Bottom(), height) << size << ": " << popup;
+      }
+      if (const std::optional<JsonReader> ribbon =
+              FindWidget(fmt::format("{}/safeArea/window/ribbon/face", popup))) {
+        EXPECT_GT(BoxOf(*ribbon).top, 0) << size << ": " << popup;
+      }
+      for (const JsonReader& widget : Do("ui")["widgets"].Items()) {
+        EXPECT_FALSE(widget["overflow"].Bool()) << size << widget.Dump();
+      }
+      Do({fmt::format("tap {}/safeArea/window/buttonClose", popup), "step 1"});
+    }
+  }
+}
+
 /// On a new phone of each size, since the login reward comes once.
 class PremiumScreens : public ScreenLayout, public testing::WithParamInterface<const char*> {};
 
