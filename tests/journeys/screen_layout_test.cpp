@@ -185,6 +185,18 @@ TEST_F(ScreenLayout, EveryPopupOfTheMenuShowsWholeWithNoTextCut) {
   }
 }
 
+TEST_F(ScreenLayout, TheAdventCalendarsPriceStandsWithinItsCard) {
+  // Live-ops never answers, so the calendar stays on, on the third of December.
+  for (const char* size : Sizes) {
+    Launch({"--size", size, "--service", "liveops=fail", "--now", "1701615600"});
+    Do({"ready", "step 2"});
+    const Box card = Find("goSectionPurchase/face");
+    const Box price = Find("goSectionPurchase/row/buttonPurchase");
+    EXPECT_GT(price.left, card.left) << size;
+    EXPECT_LT(price.Right(), card.Right()) << size;
+  }
+}
+
 /// On a new phone of each size, since the login reward comes once.
 class PremiumScreens : public ScreenLayout, public testing::WithParamInterface<const char*> {};
 
