@@ -185,10 +185,12 @@ Element Element::AlignRight() const {
 }
 
 Element Element::Verbatim() const {
+  // A name a little too long for its place shrinks before it loses its end to the ellipsis.
+  constexpr float LeastShare = 0.75f;
   return Edit<Text>([](Text& text) {
     text.SetRichText(false);
     text.SetWrap(false);
-    text.SetAutoSize(0);
+    text.SetAutoSize(text.FontSize() * LeastShare);
     text.SetEllipsis(true);
   });
 }

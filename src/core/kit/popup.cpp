@@ -1,5 +1,7 @@
 #include "core/kit/popup.h"
 
+#include <algorithm>
+
 #include "core/animation/tween_shortcuts.h"
 #include "core/kit/kit.h"
 #include "engine/scene/world.h"
@@ -12,6 +14,30 @@ constexpr float WindowRadius = 80;
 constexpr float RibbonInset = 400;
 constexpr float RibbonClearance = 150;
 constexpr Vec2 CloseOffset{-30, -30};
+
+/// Shrinks the safe area's popup window where the window, with the ribbon and the close button that
+/// stand out over its edges, would reach beyond the area: a tall list on a short screen shows
+/// whole, ribbon and all, rather than cut at the top.
+class FitWithinArea : public Component {
+ private:
+  void OnRectChanged() override { Fit(); }
+  void OnChildResized(Node& /*child*/) override { Fit(); }
+
+  void Fit() {
+    Node& holder = GetNode();
+    if (holder.ChildCount() == 0) return;
+    const Node& window = holder.Child(0);
+    Rect reach = window.LocalRect();
+    for (const auto& part : window.Children()) {
+      if (part->IsActive()) reach = reach.Union(part->LocalRect().Moved(part->LocalPosition()));
+    }
+    // The window stands in the middle, so what stands out on one side is kept on the other too.
+    const Vec2 needed = 2.0f * Max(-reach.min, reach.max) + Vec2(2 * space::Small);
+    const Vec2 room = holder.Size();
+    const float scale = std::min({1.0f, room.x / needed.x, room.y / needed.y});
+    if (holder.Scale().x != scale) holder.SetScale(scale);
+  }
+};
 
 Element Window(PopupFrame& frame, const PopupOptions& options, const Element& content) {
   const bool hasRibbon = !options.title.empty();
@@ -68,7 +94,7 @@ Ref<PopupFrame> Popup(Node& parent, std::string name, const PopupOptions& option
   PopupFrame& frame = root.Add<PopupFrame>();
   frame.canvas = root.Get<Canvas>();
   Dimmer().Hidden().Into(frame.overlay).Build(root);
-  InSafeArea({Window(frame, options, content).Hidden()}).Build(root);
+  InSafeArea({Window(frame, options, content).Hidden()}).Add<FitWithinArea>().Build(root);
   return frame;
 }
 

@@ -28,7 +28,8 @@ Element PurchaseSection(AdventCalendarUI::View& view) {
   const Element words =
       Column{
           Line(pack.name, style::Heading).Name("titleText"),
-          Caption("Open every day of the calendar now").Name("goInfo").Width(480).Into(view.goInfo)}
+          // It wraps in the room that the picture and the price leave it, within the card.
+          Caption("Open every day of the calendar now").Name("goInfo").Stretch().Into(view.goInfo)}
           .Gap(0)
           .Grow();
   const Element row = Row{Picture(pack.IconItem(), Vec2(IconSize::Large * 0.7f)), words,

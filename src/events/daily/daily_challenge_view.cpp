@@ -18,7 +18,6 @@ using namespace ui;
 constexpr const char* PurchaseLocation = "menu_shop";
 constexpr float PageWidth = 1180;
 constexpr float UnlockCardWidth = 380;
-constexpr float UnlockIconSide = 120;
 constexpr Vec2 CellSize{150, 148};
 constexpr float WeekdaysHeight = 56;
 
@@ -69,13 +68,14 @@ Element ActionButton(DailyChallengeView& view) {
       .Part("goButtonActionIconAds", view.goButtonActionIconAds);
 }
 
-// The shop's card of a pack, stood on end to fit beside the day's card.
+// The shop's card of a pack, stood on end to fit beside the day's card. It goes without the pack's
+// picture, which says what the title says, so that its price stands above the fold beside the
+// month on the smallest phone.
 Element UnlockCard(DailyChallengeView& view) {
   const IAPPackSO& pack = *StorePacks::Get().unlockDailyPack;
   const float inner = UnlockCardWidth - 2 * space::Medium;
   const Element content = Column{
-      Label("", style::Body).Name("textUnlockAllTitle").Width(inner),
-      Picture(pack.IconItem(), Vec2(UnlockIconSide)).Name("iconItem"),
+      Label("", style::Caption).Name("textUnlockAllTitle").Width(inner),
       Column{PackItem()}.Name("packItems").Gap(0),
       Stack{PriceButton("buttonBuy", "Loading...").Size(ButtonSize::Small).Add<ImageShineEffect>(),
             Row{Symbol("check", IconSize::Small, palette::Green), Line("Owned", style::Body)}
@@ -94,8 +94,7 @@ Element UnlockCard(DailyChallengeView& view) {
                                .shine = buy.Get<ImageShineEffect>()};
         cardView.packItems.push_back(
             PartOf(node, "packItems").Children().front()->Get<IAPPackItem>());
-        IAPPack::Extras extras{.iconItem = PartOf(node, "iconItem").Get<Image>(),
-                               .buttonBuy = buy.Get<Button>(),
+        IAPPack::Extras extras{.buttonBuy = buy.Get<Button>(),
                                .purchased = PartOf(node, "purchased")};
         // The shell grants the month and its keys; the calendar follows.
         auto& card = node.Add<IAPPack>(
@@ -119,7 +118,7 @@ void AddDailyChallengeToMenu(Node& root, Node& page) {
   const Elements parts{CalendarBoard(view), cards};
   const Element content =
       (Screen::Get().IsPortrait() ? Element(Column(parts)) : Element(Row(parts)))
-          .Gap(space::Medium)
+          .Gap(space::Small)
           .Align(anchor::Top)
           .Name("content")
           .Into(view.content);

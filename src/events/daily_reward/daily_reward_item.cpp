@@ -1,5 +1,7 @@
 #include "events/daily_reward/daily_reward_item.h"
 
+#include <algorithm>
+
 #include "core/animation/tween_shortcuts.h"
 #include "core/effects/image_shine_effect.h"
 #include "core/kit/kit.h"
@@ -14,7 +16,8 @@ using namespace ui;
 constexpr const char* MissedPlacement = "daily_reward_missed";
 constexpr float RewardScaleOffset = 0.3f;
 constexpr float PunchedScale = 1.25f;
-constexpr Vec2 CellArea{230, 196};
+/// The room for the day's rewards, inside the card's own margins.
+constexpr Vec2 CellArea{DailyRewardCardSize.x - 2 * space::Tiny, 196};
 
 }  // namespace
 
@@ -92,10 +95,12 @@ void DailyRewardItem::CreateReward(SpritePtr sprite, const std::string& amount) 
   shownRewards.emplace_back(std::move(sprite), amount);
   for (const Ref<Node>& cell : rewardUIs) cell->Destroy();
   rewardUIs.clear();
-  // Each of n cells gets a share of the room, and a little more when there are several.
+  // Each of n cells gets a share of the room, and a little more when there are several, as far as
+  // the row of them still fits the card's width.
   const float count = static_cast<float>(shownRewards.size());
   const float share = 1 / count + (shownRewards.size() == 1 ? 0 : RewardScaleOffset) / count;
-  const float scale = share * CellArea.y / RewardCellSize.y;
+  const float scale =
+      std::min(share * CellArea.y / RewardCellSize.y, CellArea.x / (count * RewardCellSize.x));
   for (const auto& [icon, text] : shownRewards) {
     rewardUIs.push_back(Element("rewardUI")
                             .Size(RewardCellSize * scale)

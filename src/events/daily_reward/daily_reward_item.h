@@ -58,6 +58,6 @@ class DailyRewardItem : public Component {
 
 /// A day card named `name`, with its DailyRewardItem.
 ui::Element DailyRewardCard(std::string name);
-inline constexpr Vec2 DailyRewardCardSize{240, 340};
+inline constexpr Vec2 DailyRewardCardSize{228, 340};
 
 }  // namespace peel

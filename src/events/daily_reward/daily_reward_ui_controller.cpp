@@ -19,6 +19,11 @@ using State = DailyRewardItem::State;
 
 constexpr const char* DoublePlacement = "daily_reward_multiplier";
 constexpr int SortingOrder = 950;
+constexpr int Columns = 4;
+/// The window is as wide as a row of cards and its own margins at the sides (a popup's are
+/// large), so that no card meets its edge.
+constexpr float WindowWidth =
+    Columns * DailyRewardCardSize.x + (Columns - 1) * space::Tiny + 2 * space::Large;
 
 DailyRewardController& Rewards() { return *DailyRewardController::Instance(); }
 
@@ -41,12 +46,12 @@ void DailyRewardUIController::AddTo(Node& root) {
           .Into(view.buttonDouble)
           .Into(view.imageShineEffect),
   };
-  view.popup =
-      Popup(node, "DailyRewardPopup", {.title = "Daily rewards", .sortingOrder = SortingOrder},
-            Column{Caption("Come back every day for a new gift"),
-                   Grid(4, DailyRewardCardSize, std::move(cards)).Gap(space::Small),
-                   buttons.Gap(space::Small)}
-                .Gap(space::Small));
+  view.popup = Popup(node, "DailyRewardPopup",
+                     {.title = "Daily rewards", .width = WindowWidth, .sortingOrder = SortingOrder},
+                     Column{Caption("Come back every day for a new gift"),
+                            Grid(Columns, DailyRewardCardSize, std::move(cards)).Gap(space::Tiny),
+                            buttons.Gap(space::Small)}
+                         .Gap(space::Small));
   view.rewardPopUp = RewardPopUp::AddTo(node, SortingOrder + 10);
   node.Add<DailyRewardUIController>(view);
 }

@@ -22,7 +22,9 @@ constexpr float ItemHeight = LinearCardSize.y;
 constexpr float LayoutSpacing = -138;
 constexpr float UnselectedScale = 0.5f;
 constexpr float LineWidth = 36;
-/// The list ends above the action button.
+/// The foot under the list holds the action button. The list runs on behind it to the page's
+/// bottom edge, so that a card below the selected one is cut by the tab bar rather than in the air
+/// above the button; the anchor keeps to the room above the foot.
 constexpr float FootHeight = ButtonSize::Large.y + 76;
 constexpr float ButtonCentreHeight = FootHeight / 2 + 20;
 /// How far above the anchor the card after the selected one reaches, at its smaller size, with a
@@ -50,7 +52,7 @@ Element List() {
       Column{line, cards}.Name("path").Along(anchor::Bottom),
   }
       .Name("scrollRectEx")
-      .Fill({0, 0, 0, FootHeight})
+      .Fill()
       .Blocking()
       .Add<Clip>()
       .Do([](Node& node) {
@@ -74,16 +76,17 @@ LinearLevelView::LinearLevelView(Node& page)
       buttonScrollDown(PartOf(page, "buttonScrollDown").Get<Button>()) {}
 
 void LinearLevelView::FitToViewport() const {
-  const Rect viewport = scrollRectEx->Viewport().LocalRect();
-  // The anchor sits in the middle, unless a banner above leaves too little room there for the
-  // next card: then it sinks until that card is whole, as far as the selected card still fits.
-  const float middle = viewport.Size().y / 2;
+  const float height = scrollRectEx->Viewport().LocalRect().Size().y;
+  // The anchor sits in the middle of the room above the foot, unless a banner above leaves too
+  // little room there for the next card: then it sinks until that card is whole, as far as the
+  // selected card still fits.
+  const float middle = (height - FootHeight) / 2;
   const float sink =
       std::clamp(NextCardReach - middle, 0.0f, std::max(0.0f, middle - ItemHeight / 2));
-  selectedLevelBackgroundPosition->SetAnchoredPosition({0, -sink});
+  selectedLevelBackgroundPosition->SetAnchoredPosition({0, FootHeight / 2 - sink});
   selectedLevelBackground->GetNode().SetAnchoredPosition({0, FootHeight / 2 - sink});
-  const float anchorHeight = middle - sink;
-  const float rowsAbove = std::nearbyint((viewport.Size().y - anchorHeight) / ItemHeight);
+  const float anchorHeight = FootHeight + middle - sink;
+  const float rowsAbove = std::nearbyint((height - anchorHeight) / ItemHeight);
   const float top = std::trunc(ItemHeight * rowsAbove) + std::trunc(ItemHeight);
   const float bottom = std::trunc(anchorHeight - ItemHeight / 2);
   content->Get<GridLayout>().SetPadding({.top = top, .bottom = bottom});

@@ -4,6 +4,7 @@
 #include "economy/counters/key_currency_ui_controller.h"
 #include "economy/counters/money_currency_ui_controller.h"
 #include "economy/free_prize/free_prize_button.h"
+#include "engine/ui/layout/grid_layout.h"
 #include "events/advent/advent_floating_ui.h"
 #include "events/banners/event_banner_view.h"
 #include "events/event_controller_helper.h"
@@ -135,9 +136,30 @@ Element GridPages(MenuView& view) {
       .Into(view.goNonlinearLevelPage);
 }
 
-/// Under the grids the floating buttons stand on a shelf of their own: over the books they would
-/// cover the corners of the cards. It is as tall as its tallest button, a timed offer's with its
-/// pill and bar among them. The linear look has room beside its chain, and moves them there.
+/// Keeps room at the foot of the home grids for the floating buttons standing over them, so that
+/// the last row scrolls clear of them: the room follows the buttons' height, a timed offer's with
+/// its pill and bar among them.
+class FloatingShelfRoom : public Component {
+ public:
+  explicit FloatingShelfRoom(std::vector<Ref<Node>> contents) : contents(std::move(contents)) {}
+
+ private:
+  void OnRectChanged() override {
+    const float room = GetNode().Size().y + space::Medium;
+    for (const Ref<Node>& content : contents) {
+      GridLayout& grid = content->Get<GridLayout>();
+      LayoutPadding padding = grid.Padding();
+      padding.bottom = room;
+      grid.SetPadding(padding);
+    }
+  }
+
+  std::vector<Ref<Node>> contents;
+};
+
+/// Over the grids the floating buttons stand in the bottom right corner, with no band of their own
+/// to cut the lower row of books; the grids keep room under their last row for them. The linear
+/// look has room beside its chain, and moves them there.
 Element FloatingShelf(MenuView& view) {
   const Element floatingButtons = Row{
       AdventFloating("adventFloatingUI").Into(view.adventFloatingUI).Hidden(),
@@ -147,10 +169,12 @@ Element FloatingShelf(MenuView& view) {
       .Name("floatingShelf")
       .Gap(0)
       .Align(anchor::Right)
-      .Padding({space::Medium, EdgeThickness + space::Tiny, space::Medium, space::Tiny})
-      .Stretch()
-      .Behind(Backdrop(palette::Tray).Fill({-Bleed, EdgeThickness, -Bleed, 0}))
-      .Behind(Backdrop(palette::Edge).Fill({-Bleed, 0, -Bleed, 0}))
+      .At(anchor::BottomRight, {-space::Medium, space::Medium})
+      .Do([&view](Node& node) {
+        node.Add<FloatingShelfRoom>(
+            std::vector<Ref<Node>>{view.contentNormal, view.contentPremium, view.contentHardMode,
+                                   view.contentProgress, view.contentComplete});
+      })
       .Into(view.floatingShelf);
 }
 
@@ -166,9 +190,9 @@ Element HomePage(MenuView& view) {
           .Name("topRightFloatingButtonsParent")
           .At(anchor::TopRight, {-space::Medium, -(StripHeight + space::Medium)})
           .Into(view.topRightFloatingButtonsParent),
+      FloatingShelf(view),
   };
-  return TabPage("pageHome",
-                 {Column{Banners(view), books.Grow().Stretch(), FloatingShelf(view)}.Gap(0).Fill()})
+  return TabPage("pageHome", {Column{Banners(view), books.Grow().Stretch()}.Gap(0).Fill()})
       .Into(view.pageHome);
 }
 

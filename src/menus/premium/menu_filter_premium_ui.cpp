@@ -19,7 +19,7 @@ Element MenuFilterPremiumUI::Chip(const Look& look, const Ref<Image>& sharedImag
   const Element content =
       Row{Icon(look.icon, IconSize::Small), Line(look.label, style::Body).Name("label")}
           .Gap(space::Tiny)
-          .Padding({space::Medium, 0});
+          .Padding({space::Small, 0});
   return Tappable(std::string("filter") + look.label, content)
       .Stretch()
       .Do([look, &sharedImageBg](Node& node) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/kit/kit.h"
+#include "engine/base/screen.h"
 #include "menus/books/book_cards.h"
 #include "menus/books/cards/book_ui_tle.h"
 #include "menus/layout/book_grid.h"
@@ -15,7 +16,6 @@ using namespace ui;
 
 namespace {
 
-constexpr float BarHeight = 168;
 constexpr float ChipHeight = 120;
 
 constexpr MenuFilterPremiumUI::Look Chips[] = {
@@ -27,21 +27,33 @@ constexpr MenuFilterPremiumUI::Look Chips[] = {
     {BookCategory::Events, "Events", "party-popper", tone::Gold},
 };
 
+/// The rows of chips: a wide screen has them all in one; a phone's is too narrow for them, and
+/// takes them in two, so that no chip is cut at the strip's end.
+int ChipRows() { return Screen::Get().IsPortrait() ? 2 : 1; }
+
+float BarHeight() { return static_cast<float>(ChipRows()) * ChipHeight + 2 * space::Tiny; }
+
 Element FilterBar(PremiumPageController::View& view, Ref<Image>& highlight) {
-  Elements parts{Shape(tone::Plum.face, radius::Pill)
-                     .Name("sharedImageBg")
-                     .Size(Vec2(ChipHeight))
-                     .CenteredAt(anchor::Left, {ChipHeight, 0})
-                     .Into(highlight)};
-  for (const auto& look : Chips) {
-    parts.push_back(MenuFilterPremiumUI::Chip(look, highlight).Into(view.menuFilterPremiums));
+  const int rowCount = ChipRows();
+  const size_t perRow = (std::size(Chips) + rowCount - 1) / static_cast<size_t>(rowCount);
+  Elements rows{Shape(tone::Plum.face, radius::Pill)
+                    .Name("sharedImageBg")
+                    .Size(Vec2(ChipHeight))
+                    .CenteredAt(anchor::TopLeft, {ChipHeight, -ChipHeight / 2})
+                    .Into(highlight)};
+  Elements row;
+  for (size_t i = 0; i < std::size(Chips); ++i) {
+    row.push_back(MenuFilterPremiumUI::Chip(Chips[i], highlight).Into(view.menuFilterPremiums));
+    if (row.size() < perRow && i + 1 < std::size(Chips)) continue;
+    rows.push_back(Row(std::move(row)).Gap(0).Height(ChipHeight));
+    row.clear();
   }
   const Element strip =
-      ScrollStrip("scrollRectCategoryFilter", Row(parts).Gap(0).Padding(space::Small));
-  return Shape(palette::White, radius::Pill)
-      .Height(BarHeight)
+      ScrollStrip("scrollRectCategoryFilter", Column(std::move(rows)).Gap(0).Padding(space::Tiny));
+  return Shape(palette::White, radius::Large)
+      .Height(BarHeight())
       .Along(anchor::Top, space::Small)
-      .With(strip.Fill({space::Medium, 0}).Into(view.scrollRectCategoryFilter));
+      .With(strip.Fill({space::Small, 0}).Into(view.scrollRectCategoryFilter));
 }
 
 }  // namespace
@@ -53,10 +65,11 @@ void PremiumPageController::AddTo(MenuPage& page) {
       BookGrid("scrollRectPremiumLevels").Into(view.scrollRectContent),
       PageNotice("books", "More books are on their way").Hidden().Into(view.noticeEmpty),
   };
-  Node& root = Stack{list.Fill({0, BarHeight + 2 * space::Small, 0, 0}), FilterBar(view, highlight)}
-                   .Name("premiumPage")
-                   .Fill()
-                   .Build(page.ContentPage());
+  Node& root =
+      Stack{list.Fill({0, BarHeight() + 2 * space::Small, 0, 0}), FilterBar(view, highlight)}
+          .Name("premiumPage")
+          .Fill()
+          .Build(page.ContentPage());
 
   // On a screen wide enough for all the chips, they stand in its middle.
   view.scrollRectCategoryFilter->Content().SetPivot(anchor::Center);

@@ -2,6 +2,7 @@
 
 #include "core/kit/gallery.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/inspection.h"
 #include "support/ui_test.h"
 
 namespace peel {
@@ -91,6 +92,43 @@ TEST_F(KitTest, AColumnFollowsItsTextAndThenRests) {
   text->SetText("Now it needs a second line");
   RunFrames(3);
   EXPECT_EQ(Layouts::Get().RebuildCount(), rebuilds);
+}
+
+TEST_F(KitTest, AWrittenNameShrinksALittleBeforeItLosesItsEnd) {
+  const std::string name = "DreamyBeaver";
+  Ref<Text> text;
+  Node& line = ui::Line(name, ui::style::Body).Verbatim().Width(2000).Into(text).Build(root);
+  RunFrames();
+  const float natural = text->Typeset().bounds.Width();
+
+  // A tenth too wide: every letter stays, a little smaller.
+  line.SetSize({natural * 0.9f, line.Size().y});
+  RunFrames();
+  EXPECT_LT(text->Typeset().fontSize, ui::style::Body.size);
+  EXPECT_EQ(text->Typeset().quads.size(), name.size());
+
+  // Twice too wide: it ends in an ellipsis within its width.
+  line.SetSize({natural / 2, line.Size().y});
+  RunFrames();
+  EXPECT_LT(text->Typeset().quads.size(), name.size());
+  EXPECT_LE(text->Typeset().bounds.Width(), natural / 2 + 1);
+}
+
+TEST_F(KitTest, APopupTooTallForTheScreenShrinksUntilItsRibbonAndCloseButtonShow) {
+  for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {1280, 800}}) {
+    Screen::Get().Resize(width, height);
+    const Ref<ui::PopupFrame> popup =
+        ui::Popup(scene, "tall", {.title = "Leaderboard", .closeButton = true},
+                  ui::Shape(ui::palette::Sky).Size(800, 2000));
+    popup->Show();
+    RunSeconds(0.6);
+    const Rect screen = Screen::Get().Area();
+    for (const char* part : {"window", "ribbon", "buttonClose"}) {
+      const Rect shown = ScreenRectOf(ui::PartOf(popup->GetNode(), part));
+      EXPECT_TRUE(screen.Contains(shown)) << width << "x" << height << ": " << part;
+    }
+    popup->GetNode().DestroyNow();
+  }
 }
 
 TEST_F(KitTest, ACopiedButtonClicksOnceAndGreysByItself) {

@@ -20,6 +20,10 @@ constexpr int SortingOrder = ui::PopupSortingOrder + 10;
 constexpr float OverlayOpacity = 0.95f;
 constexpr float OverlaySeconds = 0.15f;
 constexpr float PopSeconds = 0.25f;
+/// The window holds a row of three shop cards of their usual width, and its own margins at the
+/// sides (a popup's are large), so that no card meets its edge.
+constexpr float CardWidth = IAPPackCardLook{}.width;
+constexpr float WindowWidth = 3 * CardWidth + 2 * ui::space::Small + 2 * ui::space::Large;
 
 const CurrencyPackSO& ReadCurrencyPack(const JsonReader& title) {
   try {
@@ -52,6 +56,7 @@ void BuildingShopPopupUIController::AddTo(Node& parent, const JsonReader& data) 
                      {.title = "More Coins",
                       .tone = tone::Gold,
                       .closeButton = true,
+                      .width = WindowWidth,
                       .sortingOrder = SortingOrder},
                      Column{Body("Coins build your city faster!"),
                             Row(std::move(real))

@@ -79,6 +79,8 @@ Element PlanCard(MembershipOfferPopupUI::View& view) {
   return Card({Row{Icon("3rd-place-medal", MedalSize).Name("imageCard").Into(view.imageCard),
                    Title("").Name("textTitle").AlignLeft().Grow().Into(view.textTitle)}
                    .Gap(space::Medium)
+                   // The title shrinks to its room, which keeps clear of the card's right edge.
+                   .Padding({0, 0, space::Medium, 0})
                    .Stretch()},
               tone::White)
       .With(ribbons)
