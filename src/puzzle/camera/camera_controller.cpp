@@ -101,8 +101,10 @@ CameraLimits::Margins CameraController::UnsafeMargins() const {
 
 CameraLimits::Margins CameraController::WithSides(CameraLimits::Margins margins) const {
   const Rect page = boundary->Bounds();
-  margins.side =
-      CameraLimits::SidePadding(page, page.Height() + margins.top + margins.bottom, cam->Aspect());
+  const float upright = !host || host->InterfaceRoom().isWholePageShown
+                            ? page.Height() + margins.top + margins.bottom
+                            : 0;
+  margins.side = CameraLimits::SidePadding(page, upright, cam->Aspect());
   return margins;
 }
 
@@ -127,7 +129,9 @@ float CameraController::FarthestSize() const {
   const float page = boundary->Bounds().Height() + 2 * CameraLimits::Air;
   const float share = (padded.Height() - page) / (2 * OrthoSize());
   constexpr float MostOfTheScreen = 0.9f;
-  if (share >= MostOfTheScreen) return CameraLimits::FarthestSize(padded, cam->Aspect());
+  if (!host->InterfaceRoom().isWholePageShown || share >= MostOfTheScreen) {
+    return CameraLimits::FarthestSize(padded, cam->Aspect());
+  }
   return page / 2 / (1 - share);
 }
 

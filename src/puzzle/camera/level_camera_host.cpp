@@ -19,7 +19,8 @@ CameraHost::Room LevelCameraHost::InterfaceRoom() const {
       CameraUtils::ConvertPixelToWorldUnit(*Camera::Main(), level.RoomBelowTopBar());
   return {.top = hud.GetRectTopButtonsOffset() + below,
           .bottom = bar + tray,
-          .isHiding = hud.IsAllInGameUIHiding()};
+          .isHiding = hud.IsAllInGameUIHiding(),
+          .isWholePageShown = level.ShowsWholePageAtFarthest()};
 }
 
 std::optional<float> LevelCameraHost::ZoomOutLimit() const {
