@@ -120,7 +120,11 @@ TEST_P(FirstView, ShowsEveryOutlineAndNumberClearOfTheInterface) {
         controls.push_back(widget);
       }
     }
+    const int width = std::stoi(std::string(view.size.substr(0, view.size.find('x'))));
     for (const JsonReader& slot : slots) {
+      const std::vector<JsonReader> rect = slot["rect"].Items();
+      EXPECT_TRUE(rect[0].Int() > 0 && rect[0].Int() + rect[2].Int() < width)
+          << "slot " << slot["number"].Int() << " is cut by the screen's side";
       for (const JsonReader& control : controls) {
         EXPECT_FALSE(Meet(slot["rect"], control["rect"]))
             << "slot " << slot["number"].Int() << " meets " << control["path"].Text();

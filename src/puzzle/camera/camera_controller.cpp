@@ -132,7 +132,9 @@ float CameraController::FarthestSize() const {
   if (!host->InterfaceRoom().isWholePageShown || share >= MostOfTheScreen) {
     return CameraLimits::FarthestSize(padded, cam->Aspect());
   }
-  return page / 2 / (1 - share);
+  // A page wider than the screen's shape shows across it.
+  const float across = (boundary->Bounds().Width() + 2 * CameraLimits::Air) / cam->Aspect() / 2;
+  return std::max(page / 2 / (1 - share), across);
 }
 
 void CameraController::UpdateBoundary() {
