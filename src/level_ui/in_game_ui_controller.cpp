@@ -78,9 +78,17 @@ bool InGameUIController::IsWeeklyLeaderboardEnabled() const {
   return GameController::Instance()->IsWeeklyLeaderboardEnabled();
 }
 
-float InGameUIController::GetBoardOffset() const { return WorldRectOf(BoardUI()).Size().y; }
+Rect InGameUIController::BoardCover() const {
+  Rect cover = WorldRectOf(BoardUI());
+  for (const Ref<Node>& caption : Captions()) {
+    if (caption && caption->IsActiveInHierarchy()) cover = cover.Union(WorldRectOf(*caption));
+  }
+  return cover;
+}
 
-float InGameUIController::GetTopBoardYPosition() const { return WorldRectOf(BoardUI()).max.y; }
+float InGameUIController::GetBoardOffset() const { return BoardCover().Size().y; }
+
+float InGameUIController::GetTopBoardYPosition() const { return BoardCover().max.y; }
 
 float InGameUIController::GetRectTopButtonsOffset() const {
   return WorldRectOf(*bars.general.rectTopButtons).Size().y;
@@ -88,6 +96,13 @@ float InGameUIController::GetRectTopButtonsOffset() const {
 
 float InGameUIController::GetRectBottomButtonsOffset() const {
   return WorldRectOf(*bars.rectBottomButtons).Size().y;
+}
+
+float InGameUIController::RoomBelowTopBar() const {
+  const Ref<Node> hearts = ShownHearts();
+  if (!hearts) return 0;
+  return std::max(0.0f,
+                  ScreenRectOf(*bars.general.rectTopButtons).min.y - ScreenRectOf(*hearts).min.y);
 }
 
 Rect InGameUIController::OpenScreenRect() const {

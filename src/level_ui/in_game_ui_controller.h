@@ -35,10 +35,13 @@ class InGameUIController : public SceneSingleton<InGameUIController>,
 
   // ---- What covers the page, in world units
 
+  /// The tray reaches up to the top of the caption on its edge.
   float GetBoardOffset() const;
   float GetTopBoardYPosition() const;
   float GetRectTopButtonsOffset() const;
   float GetRectBottomButtonsOffset() const;
+  /// In screen points, how far below the top bar the hearts reach over the page.
+  float RoomBelowTopBar() const;
   /// In screen points, the part of the page that neither the top bar, the columns of buttons down
   /// each side nor the tray covers.
   Rect OpenScreenRect() const;
@@ -63,6 +66,7 @@ class InGameUIController : public SceneSingleton<InGameUIController>,
 
  private:
   Routine SetupForLevelRoutine();
+  Rect BoardCover() const;
   /// `alongside` runs as the bars start to move.
   void ShowBars(float duration, Callback<> onStart, Callback<> onComplete,
                 std::function<void()> alongside);

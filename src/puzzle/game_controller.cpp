@@ -1,6 +1,7 @@
 #include "puzzle/game_controller.h"
 
 #include "core/player/user_data.h"
+#include "level_ui/in_game_ui_controller.h"
 #include "puzzle/camera/camera_controller.h"
 #include "puzzle/flow/level_results.h"
 #include "puzzle/flow/play_controls.h"
@@ -139,6 +140,10 @@ void GameController::SpawnStickersUIImmediate(bool isFirstSpawn) {
 
 void GameController::HandleSpawnStickersUI() { Tray().HandleSpawnStickersUI(); }
 void GameController::SortStickerUI() { Tray().SortStickerUI(); }
+
+float GameController::RoomBelowTopBar() const {
+  return InGameUIController::Instance()->RoomBelowTopBar();
+}
 
 void GameController::SetStickerSlotToFilledDirectly(StickerPiece& piece, int stickerIndex) {
   Placing().SetStickerSlotToFilledDirectly(piece, stickerIndex);

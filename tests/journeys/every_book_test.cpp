@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <span>
 
 #include <fmt/core.h>
 
@@ -7,6 +8,17 @@
 
 namespace peel {
 namespace {
+
+/// Each shelf's mode and the folder of its pages.
+constexpr std::pair<std::string_view, std::string_view> Shelves[] = {
+    {"main", "Normal"}, {"hard", "Hard"},     {"premium", "Premium"},       {"vip", "Vip"},
+    {"daily", "Daily"}, {"member", "Member"}, {"collection", "Collection"}, {"custom", "Custom"},
+};
+
+bool HasPage(std::string_view folder, int number) {
+  return std::filesystem::exists(
+      BuildPath(fmt::format("content/Levels/{}/level_{}.txt", folder, number)));
+}
 
 struct Play {
   std::string modeId;
@@ -21,20 +33,13 @@ void PrintTo(const Play& play, std::ostream* out) {
 
 /// Read from the baked shelf, so that a new book is played without being listed here.
 std::vector<Play> EveryPlay() {
-  const std::pair<std::string, std::string> Shelves[] = {
-      {"main", "Normal"}, {"hard", "Hard"},     {"premium", "Premium"},       {"vip", "Vip"},
-      {"daily", "Daily"}, {"member", "Member"}, {"collection", "Collection"},
-  };
   std::vector<Play> plays;
-  for (const auto& [modeId, folder] : Shelves) {
-    const auto hasPage = [&folder = folder](int number) {
-      return std::filesystem::exists(
-          BuildPath(fmt::format("content/Levels/{}/level_{}.txt", folder, number)));
-    };
+  // An event's book is played in the scene of its event.
+  for (const auto& [modeId, folder] : std::span(Shelves).first(std::size(Shelves) - 1)) {
     // The first is always tried, so that a shelf which went missing fails.
-    for (int number = 1; number == 1 || hasPage(number); ++number) {
-      plays.push_back({modeId, number, /*dealsInGroups=*/false});
-      if (modeId != "daily") plays.push_back({modeId, number, /*dealsInGroups=*/true});
+    for (int number = 1; number == 1 || HasPage(folder, number); ++number) {
+      plays.push_back({std::string(modeId), number, /*dealsInGroups=*/false});
+      if (modeId != "daily") plays.push_back({std::string(modeId), number, /*dealsInGroups=*/true});
     }
   }
   return plays;
@@ -59,6 +64,76 @@ TEST_P(EveryBook, IsWonWithAFinger) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shelf, EveryBook, testing::ValuesIn(EveryPlay()),
+                         testing::PrintToStringParamName());
+
+// ---- The first view of every page
+
+struct View {
+  std::string_view modeId;
+  std::string_view folder;
+  std::string_view size;
+};
+
+void PrintTo(const View& view, std::ostream* out) { *out << view.modeId << "_" << view.size; }
+
+std::vector<View> EveryView() {
+  std::vector<View> views;
+  for (const std::string_view size : {"540x960", "540x1200", "1280x800"}) {
+    for (const auto& [modeId, folder] : Shelves) views.push_back({modeId, folder, size});
+  }
+  return views;
+}
+
+bool Meet(const JsonReader& one, const JsonReader& other) {
+  const auto apart = [](const JsonReader& first, const JsonReader& second, size_t axis) {
+    const std::vector<JsonReader> a = first.Items(), b = second.Items();
+    return a[axis].Int() + a[axis + 2].Int() <= b[axis].Int();
+  };
+  return !(apart(one, other, 0) || apart(other, one, 0) || apart(one, other, 1) ||
+           apart(other, one, 1));
+}
+
+class FirstView : public Journey, public testing::WithParamInterface<View> {};
+
+TEST_P(FirstView, ShowsEveryOutlineAndNumberClearOfTheInterface) {
+  const View& view = GetParam();
+  // The lessons that open a page within the page glide to their sticker and zoom in on it, as far
+  // as its size asks; they are taken as done.
+  Launch({"--size", std::string(view.size)});
+  Do({"ready", "set TutorialNestedBook True", "set TutorialBuildSticker True", "pause"});
+  Launch({"--size", std::string(view.size)});
+  Do("ready");
+  for (int number = 1; number == 1 || HasPage(view.folder, number); ++number) {
+    SCOPED_TRACE(fmt::format("{} {}", view.modeId, number));
+    Do(fmt::format("open {} {}", view.modeId, number));
+    // The advent tree has places for ornaments, and no slots.
+    if (Do("ready")["scene"].Text() == "GameTree") continue;
+    const JsonReader level = Do("level");
+    ASSERT_EQ(level["number"].Int(), number);
+    const std::vector<JsonReader> slots = level["slots"].Items();
+    EXPECT_FALSE(slots.empty()) << "the page shows no slot";
+    // The level's interface, and the banner under it.
+    std::vector<JsonReader> controls;
+    for (const JsonReader& widget : Do("ui")["widgets"].Items()) {
+      const std::string path = widget["path"].Text();
+      if (path.find("/InGameUI/") != path.npos || path.find("Banner/") != path.npos) {
+        controls.push_back(widget);
+      }
+    }
+    const int width = std::stoi(std::string(view.size.substr(0, view.size.find('x'))));
+    for (const JsonReader& slot : slots) {
+      const std::vector<JsonReader> rect = slot["rect"].Items();
+      EXPECT_TRUE(rect[0].Int() > 0 && rect[0].Int() + rect[2].Int() < width)
+          << "slot " << slot["number"].Int() << " is cut by the screen's side";
+      for (const JsonReader& control : controls) {
+        EXPECT_FALSE(Meet(slot["rect"], control["rect"]))
+            << "slot " << slot["number"].Int() << " meets " << control["path"].Text();
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shelf, FirstView, testing::ValuesIn(EveryView()),
                          testing::PrintToStringParamName());
 
 }  // namespace

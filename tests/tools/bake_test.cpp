@@ -5,6 +5,7 @@
 #include "engine/assets/atlas.h"
 #include "platform/bundle.h"
 #include "puzzle/board/book_template.h"
+#include "support/contrast.h"
 #include "tools/content_folder.h"
 
 namespace peel::content {
@@ -139,6 +140,41 @@ TEST(BakeTest, PublishesEveryExtraOfABookAndDerivesItsHardBook) {
   };
   EXPECT_TRUE(isMarked(content.Baked("Items/Odd_Farm.atlas")));
   EXPECT_FALSE(isMarked(bundle.At(address + ".atlas")));
+}
+
+// A caption in ink on paper, and a sign in white on red: in the pale drawing that the page starts
+// as, each still reads against what it is written on.
+TEST(BakeTest, WritingOnAPageReadsInItsPaleDrawing) {
+  const ContentFolder content;
+  content.WriteBook("normal/1_a", "title: Signs\ncow 300 300 200");
+  content.WriteDrawing("books/normal/1_a.svg", 900, 1200, R"(
+      <rect x="0" y="500" width="450" height="200" fill="#FFF8EC"/>
+      <letters at="225 600 70" fill="#3B3355">A CAPTION</letters>
+      <rect x="480" y="500" width="400" height="200" fill="#F2545B"/>
+      <letters at="680 600 70" fill="#fff">A SIGN</letters>)");
+  ASSERT_THAT(content.Bake().errors, IsEmpty());
+
+  const BookTemplate book = BookTemplate::Parse(content.Baked("Items/Signs.json"), "");
+  const Bitmap pale = Atlas::Parse(content.Baked("Items/Signs.atlas"))
+                          ->Get(book.pages.at(0).backgrounds.at(0).spriteNone)
+                          ->ReadPixels();
+  const auto at = [&](float x, float y) {
+    const Color32 pixel = pale.At(static_cast<int>(x * static_cast<float>(pale.Width() - 1)),
+                                  static_cast<int>(y * static_cast<float>(pale.Height() - 1)));
+    return Color(pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f);
+  };
+  // The strongest stroke of the words' middle band, against the ground beside them.
+  const auto contrast = [&](float from, float to, Vec2 ground) {
+    float best = 1;
+    for (float x = from; x < to; x += 0.002f) {
+      for (float y = 0.48f; y < 0.52f; y += 0.002f) {
+        best = std::max(best, ContrastRatio(at(x, y), at(ground.x, ground.y)));
+      }
+    }
+    return best;
+  };
+  EXPECT_GE(contrast(0.08f, 0.42f, {0.02f, 0.5f}), 4.5f) << "the caption";
+  EXPECT_GE(contrast(0.58f, 0.92f, {0.55f, 0.44f}), 4.5f) << "the sign";
 }
 
 // Its buildings keep the order of their sections, the nearer ones draw in front, each level's

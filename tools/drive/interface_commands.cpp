@@ -18,11 +18,6 @@ constexpr double AwaitLimitSeconds = 30;
 constexpr int SettleFrames = 30;
 constexpr float PinchSpan = 0.25f;  // Of the screen's width.
 
-std::vector<int> WindowRect(const Rect& rect) {
-  return {RoundToInt(rect.min.x), RoundToInt(Screen::Get().Size().y - rect.max.y),
-          RoundToInt(rect.Width()), RoundToInt(rect.Height())};
-}
-
 EventData ListWidgets(Driver&, Arguments&) {
   std::vector<EventData> widgets;
   for (const Node* widget : VisibleWidgets()) {

@@ -3,15 +3,35 @@
 #include "core/util/screen_utils.h"
 #include "drive/commands.h"
 #include "drive/level_player.h"
+#include "drive/widgets.h"
 #include "engine/base/screen.h"
 #include "level_ui/tray/sticker_ui.h"
+#include "puzzle/board/book.h"
+#include "puzzle/board/sticker_slot.h"
 #include "puzzle/camera/camera_controller.h"
 #include "puzzle/game_controller.h"
+#include "puzzle/level/level_page.h"
 #include "puzzle/play/sticker_tray.h"
 #include "puzzle/reveal/comic_strip_controller.h"
 
 namespace peel {
 namespace {
+
+/// The slots of the open page that show on screen, by what they show: the outline and the number,
+/// or the sticker on the slot.
+std::vector<EventData> ShownSlots(const GameController& level) {
+  const Ref<Book> book = level.CurrentNestedBook() ? level.CurrentNestedBook() : level.MainBook();
+  std::vector<EventData> slots;
+  for (int index = 0; book && index < level.Page().StickerCount(); ++index) {
+    const StickerSlot& slot = level.Page().Slot(index);
+    const Ref<Book> parent = slot.BookParent() ? slot.BookParent() : level.MainBook();
+    if (slot.IsHidden() || parent != book) continue;
+    if (const std::optional<Rect> rect = VisibleDrawnRectOf(slot.GetNode())) {
+      slots.push_back({{"number", index + 1}, {"rect", WindowRect(*rect)}});
+    }
+  }
+  return slots;
+}
 
 EventData Describe(Driver&, Arguments&) {
   const Ref<GameController> level = GameController::Instance();
@@ -44,6 +64,7 @@ EventData Describe(Driver&, Arguments&) {
           {"nested", static_cast<bool>(level->CurrentNestedBook())},
           {"strips", openStrips},
           {"view", std::vector{camera.Position().x, camera.Position().y, camera.OrthoSize()}},
+          {"slots", ShownSlots(*level)},
           {"blimp", blimp}};
 }
 

@@ -68,8 +68,7 @@ bool TakesPresses(const Node& node) {
   return HandlerOn<ColliderPressHandler>(node) && node.Find<PolygonCollider>();
 }
 
-std::optional<Rect> WorldRectOf(const Node& node) {
-  if (const PolygonCollider* collider = node.Find<PolygonCollider>()) return collider->Bounds();
+std::optional<Rect> DrawnWorldRectOf(const Node& node) {
   std::optional<Rect> drawn;
   for (const Ref<Renderer>& renderer : node.FindAllInChildren<Renderer>()) {
     if (!renderer->IsEnabled() || !renderer->LocalBounds()) continue;
@@ -77,6 +76,20 @@ std::optional<Rect> WorldRectOf(const Node& node) {
     drawn = drawn ? drawn->Union(bounds) : bounds;
   }
   return drawn;
+}
+
+std::optional<Rect> WorldRectOf(const Node& node) {
+  if (const PolygonCollider* collider = node.Find<PolygonCollider>()) return collider->Bounds();
+  return DrawnWorldRectOf(node);
+}
+
+std::optional<Rect> ScreenRectThroughCamera(const Node& node, const std::optional<Rect>& world) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !world || !node.IsActiveInHierarchy()) return std::nullopt;
+  const Vec2 a = camera->WorldToScreen(world->min);
+  const Vec2 b = camera->WorldToScreen(world->max);
+  const Rect rect = Rect{Min(a, b), Max(a, b)}.Intersection(Screen::Get().Area());
+  return rect.IsEmpty() ? std::nullopt : std::optional(rect);
 }
 
 std::string WorldTextOf(const Node& node) {
@@ -131,13 +144,16 @@ std::vector<Node*> VisiblePageThings() {
 }
 
 std::optional<Rect> VisiblePageRectOf(const Node& node) {
-  const Ref<Camera> camera = Camera::Main();
-  const std::optional<Rect> world = WorldRectOf(node);
-  if (!camera || !world || !node.IsActiveInHierarchy()) return std::nullopt;
-  const Vec2 a = camera->WorldToScreen(world->min);
-  const Vec2 b = camera->WorldToScreen(world->max);
-  const Rect rect = Rect{Min(a, b), Max(a, b)}.Intersection(Screen::Get().Area());
-  return rect.IsEmpty() ? std::nullopt : std::optional(rect);
+  return ScreenRectThroughCamera(node, WorldRectOf(node));
+}
+
+std::optional<Rect> VisibleDrawnRectOf(const Node& node) {
+  return ScreenRectThroughCamera(node, DrawnWorldRectOf(node));
+}
+
+std::vector<int> WindowRect(const Rect& rect) {
+  return {RoundToInt(rect.min.x), RoundToInt(Screen::Get().Size().y - rect.max.y),
+          RoundToInt(rect.Width()), RoundToInt(rect.Height())};
 }
 
 std::optional<Vec2> PageTapPointOf(const Node& node) {

@@ -21,6 +21,10 @@ std::vector<Node*> PlayingParticles();
 bool IsPageThing(const Node& node);
 /// Its screen rectangle through the main camera, y up, within the screen; none when unseen.
 std::optional<Rect> VisiblePageRectOf(const Node& node);
+/// The screen rectangle of what it draws, y up, within the screen; none when unseen.
+std::optional<Rect> VisibleDrawnRectOf(const Node& node);
+/// A rectangle in the driver's points: [x, y, width, height] from the top left.
+std::vector<int> WindowRect(const Rect& rect);
 /// Where a press would reach it and be taken; none when nothing there would answer.
 std::optional<Vec2> PageTapPointOf(const Node& node);
 /// The page thing that takes presses at or below the node, or null.

@@ -4,6 +4,7 @@
 #include "engine/base/screen.h"
 #include "engine/render/particles/particle_presets.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/ui_particles.h"
 #include "events/level/event_popup_info_ui.h"
 #include "events/level/event_progress_bar_ui.h"
@@ -53,6 +54,8 @@ EventPopupInfoUI& EventInGameUI::EventPopupInfo() const { return *view.eventPopu
 bool EventInGameUI::IsBarShowing() const {
   return view.rectEventProgressBarParent->IsActiveInHierarchy();
 }
+
+Rect EventInGameUI::BarScreenRect() const { return ScreenRectOf(*view.rectEventProgressBarParent); }
 
 void EventInGameUI::WinterProgressBar_OnClick() const { view.eventPopupInfo->Show(); }
 

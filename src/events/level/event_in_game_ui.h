@@ -37,6 +37,8 @@ class EventInGameUI : public SceneSingleton<EventInGameUI> {
   Ref<PanelCurrency> PanelEventCurrency() const { return view.panelEventCurrency; }
   EventPopupInfoUI& EventPopupInfo() const;
   bool IsBarShowing() const;
+  /// In screen points, y up.
+  Rect BarScreenRect() const;
 
   void WinterProgressBar_OnClick() const;
   void HideEventInGameUI() const;

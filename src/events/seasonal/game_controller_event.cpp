@@ -3,11 +3,14 @@
 #include "core/levels/level.h"
 #include "core/player/grant.h"
 #include "core/player/user_data.h"
+#include "engine/ui/inspection.h"
 #include "events/event_controller_helper.h"
+#include "events/level/event_in_game_ui.h"
 #include "events/level/event_popup_info_ui.h"
 #include "events/level/event_reward_popup_ui_controller.h"
 #include "events/seasonal/event_controller.h"
 #include "events/seasonal/milestone.h"
+#include "level_ui/in_game_ui_controller.h"
 #include "level_ui/marks/mark_controller.h"
 #include "puzzle/board/book.h"
 #include "puzzle/camera/camera_controller.h"
@@ -82,6 +85,14 @@ bool GameControllerEvent::IsShowingInGameUI() const {
   const Ref<EventPopupInfoUI> info = EventPopupInfoUI::Instance();
   return GameController::IsShowingInGameUI() || (reward && reward->IsShowing()) ||
          (info && info->IsShowing());
+}
+
+float GameControllerEvent::RoomBelowTopBar() const {
+  const float hud = GameController::RoomBelowTopBar();
+  const Ref<EventInGameUI> bar = EventInGameUI::Instance();
+  if (!bar || !bar->IsBarShowing()) return hud;
+  const Rect top = ScreenRectOf(*InGameUIController::Instance()->Bars().general.rectTopButtons);
+  return std::max(hud, top.min.y - bar->BarScreenRect().min.y);
 }
 
 // ---- Sounds

@@ -46,6 +46,8 @@ class GameControllerEvent : public GameController {
   void SetCanGetRewardMilestone(bool value) { canGetRewardMilestone = value; }
 
   bool IsShowingInGameUI() const override;
+  /// The milestone bar hangs below the top bar.
+  float RoomBelowTopBar() const override;
 
   void SaveLevel() override;
   void OnWin() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/enums.h"
 #include "engine/base/callback.h"
 #include "engine/base/color.h"
@@ -20,6 +22,8 @@ class HudBoard {
   const std::vector<Ref<StickerUI>>& DummyStickerUIList() const { return view.dummyStickerUIList; }
   Node& BoardUI() const;
   Node& Content() const;
+  /// The count, or the line that replaces it, which stands up from the strip's top edge.
+  std::array<Ref<Node>, 2> Captions() const { return {view.rectPlaced, view.rectTapTheSticker}; }
 
   void SetCurrentPlacedSticker(int amount);
   void SetTargetPlacedSticker(int amount);

@@ -11,6 +11,10 @@ class HudHearts {
   int GetHealthPoint() const { return healthPointUI->Get<HealthPointUI>().HealthPoint(); }
   void ShowHealthPointUI() { healthPointUI->SetActive(true); }
   void HideHealthPointUI() { healthPointUI->SetActive(false); }
+  /// Null while they are hidden.
+  Ref<Node> ShownHearts() const {
+    return healthPointUI->IsActiveInHierarchy() ? healthPointUI : Ref<Node>();
+  }
 
  protected:
   explicit HudHearts(Ref<Node> healthPointUI) : healthPointUI(healthPointUI) {}

@@ -24,7 +24,6 @@ using namespace ui;
 constexpr float TopBarHeight = 192;
 constexpr float BottomBarHeight = 212;
 constexpr float BoardHeight = 350;
-constexpr Vec2 SideBarSize{220, 800};
 constexpr float BarMargin = 30;
 /// How far a bar's ground reaches past the safe area, to lie behind any notch or banner.
 constexpr float Bleed = 600;
@@ -57,7 +56,7 @@ Element TopBar(Element content) {
 Element SideBar(std::string name, Vec2 corner, Elements children) {
   return Column(std::move(children))
       .Name(std::move(name))
-      .Size(SideBarSize)
+      // As large as what it holds, so that it covers no more of the page than that.
       .At(corner, {0, -TopBarHeight})
       .Align(anchor::Top)
       .Padding({0, BarMargin})
@@ -102,12 +101,8 @@ Element GeneralBars(HudView& view) {
       MoneyCounter().Hidden().Into(counters.moneyCurrencyUI),
       KeyCounter(),
   };
-  const Elements right{
-      PanelNoAdsUI::Build().Into(view.buttons.panelNoAdsUI),
-      WelcomeGiftButton().Into(view.buttons.buttonWelcomeGift),
-  };
   return UpperBars("generalLayoutGroup", view.bars.general, top.Gap(space::Tiny + 6),
-                   {Cheats(view.buttons)}, right);
+                   {Cheats(view.buttons)}, {});
 }
 
 Element WeeklyBars(HudView& view) {
@@ -158,9 +153,12 @@ Element BottomBar(HudView& view) {
           .Fill({-Bleed, 0, -Bleed, -Bleed})
           .Do(MarkAsTray)
           .Into(buttons.backgroundBottom),
+      // The welcome gift and the no-ads panel stand here, beside the power-ups, where the camera
+      // keeps the page clear of the bar, rather than over the page.
       Row{shop("buttonShop").Into(buttons.buttonShop),
           shop("buttonShopFtue").Hidden().Into(buttons.buttonShopFtue),
-          Element("rectSpecialItem").Size(ButtonSize::Icon).Hidden().Into(view.rectSpecialItem)}
+          Element("rectSpecialItem").Size(ButtonSize::Icon).Hidden().Into(view.rectSpecialItem),
+          WelcomeGiftButton().Into(buttons.buttonWelcomeGift)}
           .Gap(space::Tiny)
           .At(anchor::Left, {BarMargin, Drop}),
       Row{PowerupButton(PowerupType::Compass).Into(powerUps.powerUpCompass),
@@ -170,10 +168,10 @@ Element BottomBar(HudView& view) {
               .Into(view.canvases.buttonBookmark)}
           .Gap(space::Medium)
           .At(anchor::Center, {0, Drop}),
-      CityButton()
-          .At(anchor::Right, {-BarMargin, Drop})
-          .Hidden()
-          .Into(buttons.buttonCityNotification),
+      Row{PanelNoAdsUI::Build().Into(buttons.panelNoAdsUI),
+          CityButton().Hidden().Into(buttons.buttonCityNotification)}
+          .Gap(space::Tiny)
+          .At(anchor::Right, {-BarMargin, Drop}),
   }
       .Name("rectBottomButtons")
       .Height(BottomBarHeight)

@@ -72,9 +72,13 @@ void CameraController::SetInitialCameraPositionAndZoom(const CameraData& cameraD
   GetNode().SetWorldPosition(Vec2(cameraData.startingCamera));
   const float size = cameraData.startingOrthoSize;
   SetOrthoSize(size == 0 ? DefaultStartingSize : ClampSize(size));
+  // The stored view was made for one shape of phone: on another it cut the page, or let the bars
+  // cover its edges.
+  isFramingPending = true;
 }
 
 void CameraController::LoadCameraSettings(Vec2 camPosition, float orthoSize) {
+  isFramingPending = false;
   // The page's own farthest size is not known before the interface is laid out, and on a large page
   // it is beyond the default. The next update of the boundary applies it.
   const float pageSpan = boundary ? Length(boundary->Bounds().Size()) : 0;
@@ -90,9 +94,18 @@ CameraLimits::Margins CameraController::UnsafeMargins() const {
   const Screen& screen = Screen::Get();
   const Rect safe = screen.SafeArea();
   const float banner = SafeArea::GlobalSafeAreaPadding().y;
-  return {.side = CameraLimits::SidePadding(boundary->Bounds(), cam->Aspect()),
-          .top = CameraUtils::ConvertPixelToWorldUnit(*cam, screen.Size().y - safe.max.y),
-          .bottom = CameraUtils::ConvertPixelToWorldUnit(*cam, safe.min.y + banner)};
+  const float top = CameraUtils::ConvertPixelToWorldUnit(*cam, screen.Size().y - safe.max.y);
+  const float bottom = CameraUtils::ConvertPixelToWorldUnit(*cam, safe.min.y + banner);
+  return WithSides({.top = top + CameraLimits::Air, .bottom = bottom + CameraLimits::Air});
+}
+
+CameraLimits::Margins CameraController::WithSides(CameraLimits::Margins margins) const {
+  const Rect page = boundary->Bounds();
+  const float upright = !host || host->InterfaceRoom().isWholePageShown
+                            ? page.Height() + margins.top + margins.bottom
+                            : 0;
+  margins.side = CameraLimits::SidePadding(page, upright, cam->Aspect());
+  return margins;
 }
 
 Rect CameraController::PaddedPage() const {
@@ -101,16 +114,32 @@ Rect CameraController::PaddedPage() const {
   CameraLimits::Margins margins = UnsafeMargins();
   margins.top += room.top * kept;
   margins.bottom += room.bottom * kept;
-  return CameraLimits::Padded(boundary->Bounds(), margins);
+  return CameraLimits::Padded(boundary->Bounds(), WithSides(margins));
 }
 
 void CameraController::UpdateBounds() {
   range = CameraLimits::PositionRange(PaddedPage(), OrthoSize(), cam->Aspect());
 }
 
+float CameraController::FarthestSize() const {
+  // The bars and the screen's edges keep their size on the screen, so the room that they take of
+  // the page grows with the view. The farthest view shows the whole page between them at its own
+  // size, and the air around it.
+  const Rect padded = PaddedPage();
+  const float page = boundary->Bounds().Height() + 2 * CameraLimits::Air;
+  const float share = (padded.Height() - page) / (2 * OrthoSize());
+  constexpr float MostOfTheScreen = 0.9f;
+  if (!host->InterfaceRoom().isWholePageShown || share >= MostOfTheScreen) {
+    return CameraLimits::FarthestSize(padded, cam->Aspect());
+  }
+  // A page wider than the screen's shape shows across it.
+  const float across = (boundary->Bounds().Width() + 2 * CameraLimits::Air) / cam->Aspect() / 2;
+  return std::max(page / 2 / (1 - share), across);
+}
+
 void CameraController::UpdateBoundary() {
   if (!HasLimits()) return;
-  zoomOutMax = std::max(ZoomOutMin(), CameraLimits::FarthestSize(PaddedPage(), cam->Aspect()));
+  zoomOutMax = std::max(ZoomOutMin(), FarthestSize());
   if (const auto limit = host->ZoomOutLimit(); limit >= ZoomOutMin()) zoomOutMax = *limit;
   // A limit that holds the view nearer is no choice of the player's.
   cam->SetOrthographicSize(ClampSize(OrthoSize()));
@@ -127,7 +156,11 @@ void CameraController::UpdateBoundaryAfterDelay() {
   if (!boundary) return;
   StartRoutine([](Ref<CameraController> self) -> Routine {
     co_await NextFrame();
-    self->UpdateBoundaryAndClampPosition();
+    if (std::exchange(self->isFramingPending, false) && self->HasLimits()) {
+      self->FrameWholePage();
+    } else {
+      self->UpdateBoundaryAndClampPosition();
+    }
   }(this));
 }
 
@@ -268,6 +301,14 @@ void CameraController::ZoomToFarthest(float duration, Ease ease) {
     UpdateBoundaryAndClampPosition();
   };
   zoomOutTween = TweenValue(this, 0.0f, 1.0f, duration, follow).Ease(ease);
+}
+
+void CameraController::FrameWholePage() {
+  UpdateBoundary();
+  SetOrthoSize(zoomOutMax);
+  UpdateBounds();
+  // Between the bars, and between the margins beside the page.
+  GetNode().SetWorldPosition(GetClampedPosition(PaddedPage().Center()));
 }
 
 void CameraController::HideInterface(bool onlyHideBoard) {

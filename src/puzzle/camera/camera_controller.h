@@ -36,6 +36,8 @@ class CameraController : public SceneSingleton<CameraController> {
   float ZoomOutMax() const { return zoomOutMax; }
   float GetDifferentCameraSizeToScale() const { return OrthoSize() / RealOrthoSize; }
 
+  /// The level's start view. Once the interface has been laid out, the next update of the
+  /// boundary after a delay frames the whole page between the bars, unless a saved view came.
   void SetInitialCameraPositionAndZoom(const CameraData& cameraData);
   void LoadCameraSettings(Vec2 camPosition, float orthoSize);
 
@@ -51,6 +53,9 @@ class CameraController : public SceneSingleton<CameraController> {
   /// The same after the screen has changed its shape, and the view goes back to the size that was
   /// last chosen, as far as the new limits allow.
   void RefitAfterScreenChange();
+  /// The page with the room of the interface and the screen's edges, and the air beside it: all
+  /// that the camera may ever show.
+  Rect PaddedPage() const;
   Vec2 GetClampedPosition(Vec2 position) const { return CameraLimits::ClampInto(range, position); }
   void ClampPosition();
 
@@ -97,8 +102,10 @@ class CameraController : public SceneSingleton<CameraController> {
 
   bool HasLimits() const { return host && boundary; }
   CameraLimits::Margins UnsafeMargins() const;
-  Rect PaddedPage() const;
+  /// Sets the air beside the page for the margins above and below it.
+  CameraLimits::Margins WithSides(CameraLimits::Margins margins) const;
   void UpdateBounds();
+  float FarthestSize() const;
   float ClampSize(float size) const { return Clamp(size, ZoomOutMin(), zoomOutMax); }
   void SetOrthoSize(float size);
   void MoveCamera();
@@ -106,6 +113,7 @@ class CameraController : public SceneSingleton<CameraController> {
   Tween Glide(Vec2 target, float duration, Ease ease = Ease::OutExpo);
   Tween Zoom(float size, float duration, Ease ease);
   void ZoomToFarthest(float duration, Ease ease);
+  void FrameWholePage();
   void HideInterface(bool onlyHideBoard);
   void GiveUpInterfaceRoom(float duration);
 
@@ -120,6 +128,8 @@ class CameraController : public SceneSingleton<CameraController> {
   /// The size that the player or the game last chose. A wide window holds the view nearer, and
   /// turning it back must not leave the player there.
   float chosenSize = 0;
+  /// The start view waits for the interface, which leaves the page its room.
+  bool isFramingPending = false;
 
   Vec2 initialScreenPosition{0};
   Vec2 initialWorldPosition{0};

@@ -4,10 +4,10 @@
 
 namespace peel::CameraLimits {
 
-float SidePadding(const Rect& page, float aspect) {
-  constexpr float Air = 0.2f;
+float SidePadding(const Rect& page, float upright, float aspect) {
   constexpr float ReachableSize = 9;
-  return std::max(Air, ReachableSize * aspect - page.Width() / 2);
+  const float wholePage = (upright * aspect - page.Width()) / 2;
+  return std::max({Air, ReachableSize * aspect - page.Width() / 2, wholePage});
 }
 
 Rect Padded(const Rect& page, const Margins& margins) {

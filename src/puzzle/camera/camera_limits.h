@@ -5,6 +5,10 @@
 // The arithmetic of the level camera. A size is orthographic: half the view's height in the world.
 namespace peel::CameraLimits {
 
+/// Room around the page on every side, in world units, where a sticker's outline may reach past
+/// the page's edge.
+inline constexpr float Air = 0.3f;
+
 /// How far the view may reach past the page, in world units.
 struct Margins {
   float side = 0;
@@ -12,8 +16,9 @@ struct Margins {
   float bottom = 0;
 };
 
-/// A little air beside the page, and on a wide screen enough to back away from a narrow one.
-float SidePadding(const Rect& page, float aspect);
+/// A little air beside the page, and on a wide screen enough to back away from a narrow one: at
+/// the farthest, the whole page shows between the bars, `upright` being its height with their room.
+float SidePadding(const Rect& page, float upright, float aspect);
 
 /// The page with its margins: all that the camera may ever show.
 Rect Padded(const Rect& page, const Margins& margins);

@@ -1,6 +1,8 @@
 #include "puzzle/camera/level_camera_host.h"
 
 #include "core/levels/level_metadata.h"
+#include "core/util/screen_utils.h"
+#include "engine/render/camera.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "puzzle/game_controller.h"
 #include "shell/app_controller.h"
@@ -13,9 +15,12 @@ CameraHost::Room LevelCameraHost::InterfaceRoom() const {
   // A preview has no tray, but keeps the bar with its download button.
   const float bar = !level.IsFinished() || level.IsPreview() ? hud.GetRectBottomButtonsOffset() : 0;
   const float tray = level.IsFinished() ? 0 : hud.GetBoardOffset();
-  return {.top = hud.GetRectTopButtonsOffset(),
+  const float below =
+      CameraUtils::ConvertPixelToWorldUnit(*Camera::Main(), level.RoomBelowTopBar());
+  return {.top = hud.GetRectTopButtonsOffset() + below,
           .bottom = bar + tray,
-          .isHiding = hud.IsAllInGameUIHiding()};
+          .isHiding = hud.IsAllInGameUIHiding(),
+          .isWholePageShown = level.ShowsWholePageAtFarthest()};
 }
 
 std::optional<float> LevelCameraHost::ZoomOutLimit() const {

@@ -117,13 +117,14 @@ TEST_F(LevelPlay, PanAndZoomStayOnThePageOnEveryScreen) {
         const InGameUIController& hud = *InGameUIController::Instance();
         const Rect page = View().Boundary()->Bounds();
         const Rect view = Camera::Main()->ViewBounds();
-        // The page's edge meets the bar that the pan ran into.
+        // The page's edge stops a little short of the bar that the pan ran into.
         const float gap = corner.y == 0 ? view.max.y - hud.GetRectTopButtonsOffset() - page.max.y
                                         : page.min.y - hud.GetTopBoardYPosition();
-        EXPECT_NEAR(gap, 0, 0.01f * view.Height()) << width << "x" << height << " " << zoom;
-        const float side = CameraLimits::SidePadding(page, Screen::Get().Aspect()) + 0.01f;
-        EXPECT_GE(view.min.x, page.min.x - side);
-        EXPECT_LE(view.max.x, page.max.x + side);
+        EXPECT_NEAR(gap, CameraLimits::Air, 0.002f * view.Height())
+            << width << "x" << height << " " << zoom;
+        const Rect reach = View().PaddedPage().Expanded(Vec2(0.01f));
+        EXPECT_GE(view.min.x, reach.min.x);
+        EXPECT_LE(view.max.x, reach.max.x);
       }
     }
   }
@@ -133,9 +134,10 @@ TEST_F(LevelPlay, TheViewGoesBackToItsSizeWhenTheWindowTurnsBack) {
   for (const float zoom : {-100.0f, 2.0f}) {
     View().UpdateZoom(zoom);
     const float chosen = View().OrthoSize();
-    Screen::Get().Resize(1600, 600);
+    // The bars take less of a taller window, which shows the whole page nearer.
+    Screen::Get().Resize(540, 1800);
     RunFrames(3);
-    ASSERT_LT(View().OrthoSize(), chosen) << "a wide window holds the view nearer";
+    ASSERT_LT(View().OrthoSize(), chosen) << "a taller window holds the view nearer";
     Screen::Get().Resize(540, 1200);
     RunFrames(3);
     Screen::Get().Resize(540, 960);

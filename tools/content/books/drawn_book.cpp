@@ -121,9 +121,11 @@ void DrawnBook::DrawBackdrop(DrawnBackdrop& backdrop) const {
     // A background is opaque, so that the page has a hard edge whatever its author left bare.
     if (backdrop.layer == 0)
       std::ranges::fill(backdrop.color.Pixels(), Surface::Pixel{255, 255, 255, 255});
-    art.Draw(fmt::format(R"svg(<g transform="translate({} {})">{}</g>)svg", page.origin.x,
-                         page.origin.y, written.drawing.markup),
-             backdrop.color);
+    const auto onPage = [&page](std::string_view markup) {
+      return fmt::format(R"svg(<g transform="translate({} {})">{}</g>)svg", page.origin.x,
+                         page.origin.y, markup);
+    };
+    art.Draw(onPage(written.drawing.markup), backdrop.color);
     if (backdrop.layer > 0) {
       const Rect ink = backdrop.color.InkBounds();
       if (ink.IsEmpty()) throw ContentError("nothing is drawn on it");
@@ -131,6 +133,9 @@ void DrawnBook::DrawBackdrop(DrawnBackdrop& backdrop) const {
       backdrop.shape = CoverShapeOf(backdrop.color);
     }
     backdrop.lines = LineVersion(backdrop.color);
+    if (const std::string lettering = LetteringInInk(written.drawing.markup); !lettering.empty()) {
+      art.Draw(onPage(lettering), backdrop.lines);
+    }
   });
 }
 

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include <fmt/format.h>
 #include <glm/gtc/type_precision.hpp>
+
+#include "content/art/svg_text.h"
 
 namespace peel::content {
 namespace {
@@ -12,6 +15,7 @@ namespace {
 const Vec3 LightestWash(254, 253, 250);
 const Vec3 DarkestWash(205, 201, 196);
 const Vec3 Pencil(183, 178, 171);
+constexpr std::string_view Ink = "#3B3355";
 
 // Colour steps, out of 255, from which a line starts to show and at which it is fully drawn.
 constexpr float FaintestStep = 4;
@@ -66,6 +70,21 @@ Surface LineVersion(const Surface& colored) {
     }
   }
   return lines;
+}
+
+std::string LetteringInInk(std::string_view markup) {
+  std::string lettering;
+  ReplaceElements(markup, "letters", [&](const SvgElement& element) {
+    std::string attributes;
+    for (const auto& [name, value] : element.attributes) {
+      // Its rim was in the colours that the pencil drawing leaves out.
+      if (name != "fill" && name != "rim") attributes += fmt::format(R"( {}="{}")", name, value);
+    }
+    lettering +=
+        fmt::format(R"(<letters{} fill="{}">{}</letters>)", attributes, Ink, element.content);
+    return std::string();
+  });
+  return lettering;
 }
 
 }  // namespace peel::content
