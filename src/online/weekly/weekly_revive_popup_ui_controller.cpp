@@ -55,7 +55,7 @@ void WeeklyRevivePopupUIController::Show() {
   popup.overlay->SetActive(true);
   TweenShortcuts::FadeIn(popup.overlay, OverlayOpacity, OverlaySeconds).Ease(Ease::OutQuad);
   view.textTimer->SetText(fmt::format("+ {}s", ReviveSeconds));
-  Game().PauseGame();
+  Game().PauseGame(this);
   popup.buttonClose->SetActive(false);
   const Ref<Button> close = popup.buttonClose;
   TweenShortcuts::ScaleIn(popup.window, Seconds).OnComplete([close] {
@@ -66,6 +66,7 @@ void WeeklyRevivePopupUIController::Show() {
 void WeeklyRevivePopupUIController::Revive() {
   const auto pay = [this]() -> std::optional<AnalyticsReward> {
     TweenShortcuts::ScaleOut(view.popup->window, Seconds).OnComplete([this] {
+      Game().UnpauseGame(this);
       Game().Weekly().WeeklyRevive();
       Hide();
     });

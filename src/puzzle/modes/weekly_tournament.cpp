@@ -144,7 +144,7 @@ void WeeklyTournament::OnMiss() {
 // ---- Out of time
 
 Routine WeeklyTournament::LoseRoutine() {
-  level.PauseGame();
+  level.PauseGame(this);
   level.StopPlay();
   game.comboMultiplier = 0;
   game.comboTimer = 0;
@@ -159,7 +159,7 @@ Routine WeeklyTournament::LoseRoutine() {
 
 void WeeklyTournament::WeeklyRevive() {
   game.Revive();
-  level.UnpauseGame();
+  level.UnpauseGame(this);
   level.ResumePlay();
   StartTimerDisplay();
   UpdateWeeklyTournamentUI();

@@ -246,7 +246,7 @@ void InGameOnBoardingMeta::OnMoneyUpdated() {
     isWatching = false;
     return;
   }
-  level->PauseGame();
+  level->PauseGame(this);
   if (const auto hand = HandGestureController::Instance()) {
     hand->arePageGesturesEnabled = false;
     hand->HideIconHand();
