@@ -1,5 +1,7 @@
 #include "puzzle/game_controller.h"
 
+#include <algorithm>
+
 #include "core/player/user_data.h"
 #include "level_ui/in_game_ui_controller.h"
 #include "puzzle/camera/camera_controller.h"
@@ -98,8 +100,15 @@ void GameController::RestoreStickerUIInput() {
 
 void GameController::StopPlay() { PlayControls::Stop(*this); }
 void GameController::ResumePlay() { PlayControls::Resume(*this); }
-void GameController::PauseGame() { PlayControls::Pause(*this); }
-void GameController::UnpauseGame() { PlayControls::Unpause(*this); }
+void GameController::PauseGame(const void* holder) {
+  if (std::ranges::find(pauseHolders, holder) == pauseHolders.end()) pauseHolders.push_back(holder);
+  PlayControls::Pause(*this);
+}
+
+void GameController::UnpauseGame(const void* holder) {
+  if (std::erase(pauseHolders, holder) == 0 || !pauseHolders.empty()) return;
+  PlayControls::Unpause(*this);
+}
 
 // ---- Steps of play
 

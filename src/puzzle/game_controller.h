@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/enums.h"
 #include "core/framework/scene_singleton.h"
@@ -125,8 +126,8 @@ class GameController : public SceneSingleton<GameController>, public BoardHost {
   void StopPlay();
   void ResumePlay();
   /// For popups that open over the level.
-  void PauseGame() override;
-  void UnpauseGame() override;
+  void PauseGame(const void* holder) override;
+  void UnpauseGame(const void* holder) override;
 
   // ---- The parts
 
@@ -259,6 +260,8 @@ class GameController : public SceneSingleton<GameController>, public BoardHost {
   bool isCatLevel = false;
   bool isTouchStickerInputEnabled = true;
   bool isStickerUIInputEnabled = true;
+  /// Whoever holds the pause, each once.
+  std::vector<const void*> pauseHolders;
 };
 
 }  // namespace peel

@@ -86,6 +86,33 @@ TEST_F(MenuOnBoardingJourney, OnTheCityRoadTheFirstBooksMoneyLeadsToTheCityAndIt
   EXPECT_EQ(Do({"tap buttonAction", "step 1", "ready"})["scene"].Text(), "Game");
 }
 
+// Only the message, and what the hand points at, take a tap: the counters stand above the dimmer
+// to be read, and the level stays paused until the player leaves it.
+TEST_F(MenuOnBoardingJourney, OnTheCityRoadTheLiftedCountersTakeNoTap) {
+  Launch({"--config", Preset("city")});
+  Do({"ready", "step 1.5", "set currency_money 590", "place 1", "step 4"});
+  EXPECT_TRUE(IsTheOnlyTappable("UseMoneyOverlayUI/canvasGroup/buttonOverlay"));
+  EXPECT_TRUE(Do("level")["paused"].Bool());
+  Follow("UseMoneyOverlayUI/buttonOverlay");
+  EXPECT_TRUE(IsTheOnlyTappable("buttonCityNotification"));
+  EXPECT_TRUE(Do("level")["paused"].Bool());
+  Do({"tap buttonCityNotification", "step 1", "ready", "step 8"});
+
+  EXPECT_TRUE(IsTheOnlyTappable("empireButton/column/upgradeStickerUIBuilding"));
+  Follow("empireButton/column/upgradeStickerUIBuilding");
+  // The building's button stays above the first message.
+  int tappable = 0;
+  for (const JsonReader& widget : Do("ui")["widgets"].Items())
+    tappable += widget["tappable"].Bool();
+  EXPECT_EQ(tappable, 2);
+  EXPECT_TRUE(CanTap("FullyUpgradeBuildingOverlayUI/canvasGroup/buttonOverlay"));
+  EXPECT_TRUE(CanTap("empireButton/column/upgradeStickerUIBuilding"));
+  Follow("FullyUpgradeBuildingOverlayUI/buttonOverlay");
+  EXPECT_TRUE(IsTheOnlyTappable("LetsEarnMoneyOverlayUI/canvasGroup/buttonOverlay"));
+  Follow("LetsEarnMoneyOverlayUI/buttonOverlay");
+  EXPECT_TRUE(IsTheOnlyTappable("homePageTabIndicator"));
+}
+
 TEST_F(MenuOnBoardingJourney, MoneyThatSufficesOnlyWithTheWinCompletesTheLevelsStepSilently) {
   Launch({"--config", Preset("city")});
   Do({"ready", "place all", "step 3"});

@@ -134,8 +134,8 @@ class BoardTest : public ServicesTest, public BoardHost {
   void SetIsNestedBookRevealing(bool value) override { isRevealing = value; }
   int PlacedStickersCount() const override { return placedCount; }
   int MaxPlacedStickersCount() const override { return static_cast<int>(book->stickerSets.size()); }
-  void PauseGame() override { isPaused = true; }
-  void UnpauseGame() override { isPaused = false; }
+  void PauseGame(const void*) override { isPaused = true; }
+  void UnpauseGame(const void*) override { isPaused = false; }
 
   static constexpr Color32 Paper{200, 200, 200, 255};
   static constexpr Color32 Painted{0, 200, 0, 255};

@@ -61,6 +61,7 @@ EventData Describe(Driver&, Arguments&) {
           {"total", level->MaxPlacedStickersCount()},
           {"tray", tray},
           {"finished", level->IsFinished()},
+          {"paused", level->IsGamePaused()},
           {"nested", static_cast<bool>(level->CurrentNestedBook())},
           {"strips", openStrips},
           {"view", std::vector{camera.Position().x, camera.Position().y, camera.OrthoSize()}},

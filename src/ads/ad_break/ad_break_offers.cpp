@@ -45,12 +45,12 @@ void AdBreakController::PlainBreak() { ShowAdBreakUI(false, "", true); }
 
 void AdBreakController::PauseLevel() {
   isPaused = true;
-  GameController::Instance()->PauseGame();
+  GameController::Instance()->PauseGame(this);
 }
 
 void AdBreakController::UnpauseLevel() {
   isPaused = false;
-  GameController::Instance()->UnpauseGame();
+  GameController::Instance()->UnpauseGame(this);
 }
 
 void AdBreakController::OfferRemoveAds() {

@@ -426,9 +426,9 @@ void BlimpController::Pay() {
   const Vec2 from = VectorUtils::ToScreenPoint(view.rewardIcon->GetNode().WorldPosition());
   RewardPopupOptions options({reward});
   options.buttonParentPos = CollectButtonPosition;
-  options.OnBeforeShow = {GameController::Instance().Get(), &GameController::PauseGame};
-  options.OnHideComplete = {this, [reward, from](bool /*wasMultiplied*/) {
-                              GameController::Instance()->UnpauseGame();
+  options.OnBeforeShow = {this, [this] { GameController::Instance()->PauseGame(this); }};
+  options.OnHideComplete = {this, [this, reward, from](bool /*wasMultiplied*/) {
+                              GameController::Instance()->UnpauseGame(this);
                               InGameUIController& hud = *InGameUIController::Instance();
                               const auto& hint = *reward->As<RewardPowerUpSO>();
                               hud.PowerUp(hint.Type())->ShowCurrencyAmount();

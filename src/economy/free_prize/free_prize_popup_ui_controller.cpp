@@ -90,7 +90,7 @@ void FreePrizePopupUIController::OnShown() {
   const AudioAdPlacement playing = AppController::PlayingPlacement();
   SetStarMultiplierEnabled(playing != AudioAdPlacement::PowerupCompass &&
                            playing != AudioAdPlacement::FlyingRadio);
-  if (const auto level = GameController::Instance()) level->PauseGame();
+  if (const auto level = GameController::Instance()) level->PauseGame(this);
 }
 
 void FreePrizePopupUIController::HidePopup(bool withAnim) {
@@ -104,7 +104,7 @@ void FreePrizePopupUIController::HidePopup(bool withAnim) {
 
 void FreePrizePopupUIController::FinishHiding() {
   view.popup->window->SetActive(false);
-  if (const auto level = GameController::Instance()) level->UnpauseGame();
+  if (const auto level = GameController::Instance()) level->UnpauseGame(this);
 }
 
 // ---- What it shows

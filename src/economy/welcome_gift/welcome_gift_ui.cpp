@@ -62,14 +62,14 @@ void WelcomeGiftUI::Show() {
   if (IsShowing()) return;
   ShowStaged(*view.popup).OnStart([this] {
     view.shineEffectButtonClaim->Play();
-    GameController::Instance()->PauseGame();
+    GameController::Instance()->PauseGame(this);
   });
 }
 
 void WelcomeGiftUI::Hide() {
   view.popup->Hide({this, [this] {
                       view.shineEffectButtonClaim->Stop();
-                      GameController::Instance()->UnpauseGame();
+                      GameController::Instance()->UnpauseGame(this);
                     }});
 }
 

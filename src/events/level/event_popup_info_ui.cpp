@@ -40,7 +40,7 @@ void EventPopupInfoUI::OnWake() {
 void EventPopupInfoUI::Show() {
   if (isShowing) return;
   isShowing = true;
-  if (const Ref<GameController> level = GameController::Instance()) level->PauseGame();
+  if (const Ref<GameController> level = GameController::Instance()) level->PauseGame(this);
   view.popup->overlay->SetActive(true);
   TweenShortcuts::FadeIn(view.popup->overlay, ui::DimmerOpacity, ui::PopInSeconds);
   view.popup->group->SetInteractable(true);
@@ -59,8 +59,8 @@ void EventPopupInfoUI::Hide() {
   close.SetInteractable(false);
   TweenShortcuts::ScaleOutDeactivate(close, ui::PopOutSeconds);
   TweenShortcuts::ScaleOutDeactivate(view.popup->window, ui::PopOutSeconds);
-  TweenShortcuts::FadeOutDeactivate(view.popup->overlay, ui::PopOutSeconds).OnComplete([] {
-    if (const Ref<GameController> level = GameController::Instance()) level->UnpauseGame();
+  TweenShortcuts::FadeOutDeactivate(view.popup->overlay, ui::PopOutSeconds).OnComplete([this] {
+    if (const Ref<GameController> level = GameController::Instance()) level->UnpauseGame(this);
   });
 }
 

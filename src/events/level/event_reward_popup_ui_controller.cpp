@@ -99,7 +99,7 @@ void EventRewardPopupUIController::ShowPopup(int milestoneIndex, Callback<> onCo
 void EventRewardPopupUIController::Open(bool asGiftBox) {
   isShowing = true;
   // The gift box comes after the win, when there is no play left to pause.
-  if (!asGiftBox) GameController::Instance()->PauseGame();
+  if (!asGiftBox) GameController::Instance()->PauseGame(this);
   isGiftBox = asGiftBox;
   isMultiplied = false;
   if (const Ref<InGameUIController> hud = Hud()) {
@@ -276,7 +276,7 @@ void EventRewardPopupUIController::Hide() {
         }
       }
     }
-    if (!isGiftBox) GameController::Instance()->UnpauseGame();
+    if (!isGiftBox) GameController::Instance()->UnpauseGame(this);
     if (onPopupComplete) onPopupComplete();
   });
 }

@@ -132,9 +132,9 @@ void SecretGiftUIController::Pay(const RewardPtr& reward) {
 
   RewardPopupOptions options({reward});
   options.buttonParentPos = CollectButtonPosition;
-  options.OnBeforeShow = {GameController::Instance().Get(), &GameController::PauseGame};
+  options.OnBeforeShow = {this, [this] { GameController::Instance()->PauseGame(this); }};
   options.OnHideComplete = {this, [this, reward](bool /*wasMultiplied*/) {
-                              GameController::Instance()->UnpauseGame();
+                              GameController::Instance()->UnpauseGame(this);
                               SpawnCurrencyEffect(*reward->As<RewardPowerUpSO>());
                             }};
   RewardPopupController::Instance()->Show(options);

@@ -107,7 +107,7 @@ void HardLevelPopupUIController::UseReplayLayout() {
 void HardLevelPopupUIController::Show() {
   if (std::exchange(isShowing, true)) return;
   GameController& level = *GameController::Instance();
-  level.PauseGame();
+  level.PauseGame(this);
   // A pause during a tutorial leaves these on.
   level.DisableTouchStickerInput();
   level.DisableStickerUIInput();
@@ -145,7 +145,7 @@ void HardLevelPopupUIController::AnimatePart(CanvasGroup& part) const {
 void HardLevelPopupUIController::Finish() {
   GameController& level = *GameController::Instance();
   level.Tutorial().isTutorialRunning = false;
-  level.UnpauseGame();
+  level.UnpauseGame(this);
 }
 
 }  // namespace peel

@@ -31,7 +31,7 @@ std::string PlacementOf(PowerupType type) {
 /// The popup shows a power-up that was granted; the button shows it only once it has flown there.
 void Present(PowerupUI& button, const RewardPtr& reward) {
   const auto flyToButton = [&button, reward](bool) {
-    GameController::Instance()->UnpauseGame();
+    GameController::Instance()->UnpauseGame(&button);
     InGameUIController::Instance()->SpawnReward(reward.get(), Screen::Get().Size() / 2.0f,
                                                 reward->Amount(),
                                                 {&button, &PowerupUI::ResumeUpdateUI});
@@ -40,7 +40,7 @@ void Present(PowerupUI& button, const RewardPtr& reward) {
   RewardPopupOptions options({reward});
   options.isAutoClaim = false;
   options.buttonParentPos = CollectButtonPosition;
-  options.OnBeforeShow = {&button, [] { GameController::Instance()->PauseGame(); }};
+  options.OnBeforeShow = {&button, [&button] { GameController::Instance()->PauseGame(&button); }};
   options.OnHideComplete = {&button, flyToButton};
   RewardPopupController::Instance()->Show(options);
 }

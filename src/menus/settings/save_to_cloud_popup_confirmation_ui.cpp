@@ -39,7 +39,7 @@ void SaveToCloudPopupConfirmationUI::OnWake() {
 
 void SaveToCloudPopupConfirmationUI::Show() {
   if (std::exchange(isShowing, true)) return;
-  if (const auto level = GameController::Instance()) level->PauseGame();
+  if (const auto level = GameController::Instance()) level->PauseGame(this);
   const Ref<PopupFrame> popup = view.popup;
   popup->group->SetInteractable(false);
   popup->overlay->SetActive(true);
@@ -51,7 +51,7 @@ void SaveToCloudPopupConfirmationUI::Show() {
 
 void SaveToCloudPopupConfirmationUI::Hide() {
   if (!std::exchange(isShowing, false)) return;
-  if (const auto level = GameController::Instance()) level->UnpauseGame();
+  if (const auto level = GameController::Instance()) level->UnpauseGame(this);
   view.popup->group->SetInteractable(false);
   TweenShortcuts::FadeOutDeactivate(view.popup->overlay, OverlaySeconds);
   TweenShortcuts::ScaleOutDeactivate(view.popup->window, PopInSeconds);

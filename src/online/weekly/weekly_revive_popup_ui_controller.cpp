@@ -56,7 +56,7 @@ void WeeklyRevivePopupUIController::Show() {
   popup.overlay->SetActive(true);
   TweenShortcuts::FadeIn(popup.overlay, OverlayOpacity, OverlaySeconds).Ease(Ease::OutQuad);
   view.textTimer->SetText(fmt::format("+ {}s", ReviveSeconds));
-  Game().PauseGame();
+  Game().PauseGame(this);
   popup.buttonClose->SetActive(false);
   const Ref<Button> close = popup.buttonClose;
   TweenShortcuts::ScaleIn(popup.window, Seconds).OnComplete([close] {
@@ -72,6 +72,7 @@ void WeeklyRevivePopupUIController::Revive() {
       if (!popup) return;
       TweenShortcuts::ScaleOut(popup->view.popup->window, Seconds).OnComplete([popup] {
         if (!popup) return;
+        Game().UnpauseGame(popup.Get());
         Game().Weekly().WeeklyRevive();
         popup->Hide();
       });

@@ -44,8 +44,10 @@ class BoardHost {
   virtual int PlacedStickersCount() const = 0;
   virtual int MaxPlacedStickersCount() const = 0;
 
-  virtual void PauseGame() = 0;
-  virtual void UnpauseGame() = 0;
+  /// The level stays paused while anything that paused it still holds it: `holder` is whoever
+  /// pauses (a popup, a tutorial, a step), and letting go of a pause it does not hold does nothing.
+  virtual void PauseGame(const void* holder) = 0;
+  virtual void UnpauseGame(const void* holder) = 0;
 
  protected:
   BoardHost();

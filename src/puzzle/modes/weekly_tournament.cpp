@@ -159,7 +159,7 @@ void WeeklyTournament::OnMiss() {
 // ---- Out of time
 
 Routine WeeklyTournament::LoseRoutine() {
-  level.PauseGame();
+  level.PauseGame(this);
   level.StopPlay();
   game.comboMultiplier = 0;
   game.comboTimer = 0;
@@ -175,7 +175,7 @@ Routine WeeklyTournament::LoseRoutine() {
 void WeeklyTournament::AddReviveTime() { game.Revive(); }
 
 void WeeklyTournament::WeeklyRevive() {
-  level.UnpauseGame();
+  level.UnpauseGame(this);
   level.ResumePlay();
   StartTimerDisplay();
   UpdateWeeklyTournamentUI();

@@ -128,7 +128,7 @@ void ComicStripController::CompleteComicStrip() { RestartRoutine(completion, Com
 
 Routine ComicStripController::CompletionRoutine() {
   SetAllActive(stripCompleteBackgrounds, true);
-  BoardHost::Get().PauseGame();
+  BoardHost::Get().PauseGame(this);
   CameraController::Instance()->SetFinishedCameraBasedOnBackground(
       *stripCompleteBackgrounds.front());
   co_await WaitSeconds(CameraSeconds);
@@ -137,7 +137,7 @@ Routine ComicStripController::CompletionRoutine() {
   auto& reveal = GetNode().Get<RevealController>();
   reveal.SetupRevealControllerBasedOnBackgrounds(stripCompleteBackgrounds);
   co_await reveal.AnimateFill(MaskInteraction::None, SweepSeconds, SparkleWidth);
-  BoardHost::Get().UnpauseGame();
+  BoardHost::Get().UnpauseGame(this);
 }
 
 Routine ComicStripController::WashOffPaintRoutine() {

@@ -147,7 +147,7 @@ void NoAdsOnlyPopupUIController::OnWake() {
 
 void NoAdsOnlyPopupUIController::Show() {
   if (HubPurchases::HasPermanentRemoveAds() || std::exchange(isShowing, true)) return;
-  if (const auto level = GameController::Instance()) level->PauseGame();
+  if (const auto level = GameController::Instance()) level->PauseGame(this);
   const View& parts = view;
   parts.popup->overlay->SetActive(true);
   TweenShortcuts::FadeIn(parts.popup->overlay, ui::DimmerOpacity, ui::PopInSeconds);
@@ -177,7 +177,7 @@ void NoAdsOnlyPopupUIController::Update() {
 
 void NoAdsOnlyPopupUIController::Hide() {
   if (!std::exchange(isShowing, false)) return;
-  if (const auto level = GameController::Instance()) level->UnpauseGame();
+  if (const auto level = GameController::Instance()) level->UnpauseGame(this);
   const View& parts = view;
   parts.popup->buttonClose->SetInteractable(false);
   parts.popup->overlay->SetActive(false);

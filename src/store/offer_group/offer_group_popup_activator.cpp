@@ -91,10 +91,9 @@ void OfferGroupPopupActivator::ShowPopupUI() {
   }
   if (popup->IsPopupShowing()) return;
   if (!hasPausedPlay) {
-    // A level that something else paused, such as the shop over it, stays paused after the popup.
-    const auto level = GameController::Instance();
-    hasPausedLevel = level && !level->IsGamePaused();
-    if (hasPausedLevel) level->PauseGame();
+    // A level that something else paused, such as the shop over it, stays paused after the popup:
+    // each holds a pause of its own.
+    if (const auto level = GameController::Instance()) level->PauseGame(this);
     if (const auto adBreak = AdBreakController::Instance()) adBreak->Pause();
     hasPausedPlay = true;
   }
@@ -124,8 +123,7 @@ void OfferGroupPopupActivator::ShowActiveOfferGroupPopupUI() {
 
 void OfferGroupPopupActivator::HideAllPopups() {
   if (std::exchange(hasPausedPlay, false)) {
-    const auto level = GameController::Instance();
-    if (level && std::exchange(hasPausedLevel, false)) level->UnpauseGame();
+    if (const auto level = GameController::Instance()) level->UnpauseGame(this);
     if (const auto adBreak = AdBreakController::Instance()) adBreak->Unpause();
   }
   for (const Ref<Node>* node : {&view.progressiveOfferPopup, &view.collectionEventPopup}) {
@@ -144,7 +142,6 @@ void OfferGroupPopupActivator::HideActivator() { GetNode().SetActive(false); }
 void OfferGroupPopupActivator::OnSceneChanged() {
   if (!IsActiveInHierarchy()) return;
   hasPausedPlay = false;
-  hasPausedLevel = false;
   HideAllPopups();
 }
 

@@ -45,8 +45,6 @@ class OfferGroupPopupActivator : public Component {
   bool isFirstTime = true;
   /// Whether the level and the ad break are paused by this activator's popup.
   bool hasPausedPlay = false;
-  /// Whether that pause includes the level's, which was running when the popup showed.
-  bool hasPausedLevel = false;
   RoutineHandle hideLater;
 };
 

@@ -256,7 +256,7 @@ void ShopUIController::Show() {
       .OnComplete([this, close = Ref(close)] {
         close->SetInteractable(true);
         TweenShortcuts::ScaleIn(close->GetNode(), ShowSeconds);
-        if (const auto level = GameController::Instance()) level->PauseGame();
+        if (const auto level = GameController::Instance()) level->PauseGame(this);
         RunSubscriptionSeenTest(/*onlyOnce=*/false);
       });
 }
@@ -272,7 +272,7 @@ void ShopUIController::Hide(Callback<> onComplete) {
         StopShineEffect();
         view.rectBoard->SetActive(false);
         view.canvas->GetNode().SetActive(false);
-        if (const auto level = GameController::Instance()) level->UnpauseGame();
+        if (const auto level = GameController::Instance()) level->UnpauseGame(this);
         onComplete();
       });
 }

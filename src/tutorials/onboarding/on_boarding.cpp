@@ -1,7 +1,9 @@
 #include "tutorials/onboarding/on_boarding.h"
 
 #include "core/save/secure_prefs.h"
+#include "economy/counters/money_currency_ui_controller.h"
 #include "engine/base/log.h"
+#include "engine/ui/canvas.h"
 #include "tutorials/onboarding/linear_ftue_on_boarding_manager.h"
 
 namespace peel {
@@ -32,6 +34,16 @@ bool OnBoarding::IsOnBoardingCompleted() const {
 void OnBoarding::SaveAsCompleted() const {
   CheckId();
   SecurePrefs::SetBool(id, true);
+}
+
+void OnBoarding::LiftMoneyCounter(Node& counter, int sortingOrder) {
+  Canvas::Lift(counter, sortingOrder);
+  MoneyCurrencyUIController::SetInteractable(false);
+}
+
+void OnBoarding::LowerMoneyCounter(Node& counter) {
+  Canvas::Lower(counter);
+  MoneyCurrencyUIController::SetInteractable(true);
 }
 
 }  // namespace peel

@@ -27,6 +27,12 @@ class OnBoarding : public Component {
   bool IsOnBoardingCompleted() const;
   void SaveAsCompleted() const;
 
+  /// Raises a money counter above a message or the hand's dimmer, to be read: meanwhile no money
+  /// counter opens its shop, which would come up over the message.
+  static void LiftMoneyCounter(Node& counter, int sortingOrder);
+  /// Puts it back under the dimmer, and lets the counters open their shops again.
+  static void LowerMoneyCounter(Node& counter);
+
   /// Off, no step starts at all, as for a player who has been through them. The test driver's
   /// --no-onboarding turns it off to play around them.
   static inline bool onBoardingSwitch = true;

@@ -29,7 +29,7 @@ void TutorialBuildStickerUIController::OnStart() {
 
 void TutorialBuildStickerUIController::PlayTutorial() {
   // The running flag is set already, so the pause leaves the controls alone.
-  TheLevel().PauseGame();
+  TheLevel().PauseGame(this);
   ScreenOrientationController::LockCurrentOrientation();
   StartRoutine(PlayRoutine());
 }
@@ -57,7 +57,7 @@ void TutorialBuildStickerUIController::TrackAndCompleteTutorial() {
 
 void TutorialBuildStickerUIController::StopTutorial() {
   GameController& level = TheLevel();
-  level.UnpauseGame();
+  level.UnpauseGame(this);
   level.Tutorial().isTutorialRunning = false;
   level.Compass().ResumeAudioAd();
   HideIconHand();

@@ -30,7 +30,7 @@ void TutorialNestedBookUIController::PlayTutorial() {
   isPlaying = true;
   GameController& level = TheLevel();
   // Before the running flag, so that the pause also stops the camera, the tray and the page.
-  level.PauseGame();
+  level.PauseGame(this);
   level.Tutorial().isTutorialRunning = true;
   level.Tutorial().SetGameHasNestedTutorial();
   InGameUIController::Instance()->ForceDisableAllPowerUps();
@@ -73,7 +73,7 @@ void TutorialNestedBookUIController::StopTutorial() {
   // A book opened before the lesson ever pointed at one completes it, with nothing to give back.
   if (!std::exchange(isPlaying, false)) return;
   GameController& level = TheLevel();
-  level.UnpauseGame();
+  level.UnpauseGame(this);
   level.Tutorial().isTutorialRunning = false;
   level.Compass().ResumeAudioAd();
   HideIconHand();

@@ -116,7 +116,7 @@ void TutorialBookmarkController::RunTutorialTapSticker() {
       level.onStickerBookmark.Connect(this, [this] { RunTutorialInfoBookmarkStay(); });
 
   // The running flag stays, so the level leaves the controls to this.
-  level.UnpauseGame();
+  level.UnpauseGame(this);
   level.EnableTouchStickerInput();
   CameraController::Instance()->SetInputEnabled(true);
   view.textButtonTap->SetActive(false);
@@ -169,7 +169,7 @@ void TutorialBookmarkController::StopTutorial() {
   GameController& level = TheLevel();
   SelectedPowerupUI()->onPowerupClicked.Disconnect(std::exchange(stopConnection, {}));
   level.onStickerUIPlaced.Disconnect(std::exchange(placedConnection, {}));
-  level.UnpauseGame();
+  level.UnpauseGame(this);
   view.content->SetActive(false);
   level.Tutorial().isTutorialRunning = false;
   level.EnableTouchStickerInput();

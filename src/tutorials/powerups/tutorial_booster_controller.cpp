@@ -78,7 +78,7 @@ void TutorialBoosterController::FreezeLevel() {
   view.content->SetActive(true);
   GameController& level = TheLevel();
   // The pause comes first, so that it also stops what the running flag would leave alone.
-  level.PauseGame();
+  level.PauseGame(this);
   level.DisableTouchStickerInput();
   level.DisableStickerUIInput();
   CameraController::Instance()->SetInputEnabled(false);
@@ -122,7 +122,7 @@ void TutorialBoosterController::PlaceTapLabel() const {
 void TutorialBoosterController::StopTutorial() {
   GameController& level = TheLevel();
   // While the flag still stands, so that the level leaves the controls to this.
-  level.UnpauseGame();
+  level.UnpauseGame(this);
   view.content->SetActive(false);
   level.Tutorial().isTutorialRunning = false;
   level.EnableTouchStickerInput();

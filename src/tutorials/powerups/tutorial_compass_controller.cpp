@@ -61,7 +61,7 @@ void TutorialCompassController::StopTutorial() {
   if (!GameController::IsLinearFTUEEnabledOnStart())
     return TutorialBoosterController::StopTutorial();
   GameController& level = *GameController::Instance();
-  level.UnpauseGame();
+  level.UnpauseGame(this);
   level.Tutorial().isTutorialRunning = false;
   level.EnableTouchStickerInput();
   level.EnableStickerUIInput();

@@ -310,13 +310,13 @@ TEST_F(LevelPlay, APausedLevelGivesNoStickerAndDoesNotPan) {
     return Distance(View().Position(), before);
   };
   View().UpdateZoom(100);
-  Game().PauseGame();
+  Game().PauseGame(this);
   EXPECT_EQ(pan(), 0);
   Press(CardPoint(0));
   EXPECT_FALSE(Game().IsStickerStillDragged());
   Release();
 
-  Game().UnpauseGame();
+  Game().UnpauseGame(this);
   EXPECT_GT(pan(), 0);
   Place(0);
 }

@@ -97,6 +97,7 @@ TEST_F(Modes, AWeeklyGameResumesRunsOutOfTimeAndIsRevivedForAVideo) {
   EXPECT_FALSE(Game().HasSimulationCompleted());
   EXPECT_GT(Game().Weekly().Game().gameTimer, 80);
   EXPECT_EQ(Game().Weekly().Game().reviveCount, 1);
+  EXPECT_FALSE(Game().IsGamePaused()) << "the popup and the loss both let go";
   PlaceFirstCard();
   EXPECT_EQ(TextOf("scoreText"), "8");
 }

@@ -202,7 +202,7 @@ TEST_F(ProgressiveOfferPopupTest, ThePopupPausesARunningLevelAndLeavesAPausedOne
   for (const bool wasPaused : {false, true}) {
     SCOPED_TRACE(wasPaused);
     // The shop over a level pauses it too.
-    if (wasPaused) level.PauseGame();
+    if (wasPaused) level.PauseGame(this);
     opener.ShowOfferGroupPopup();
     RunSeconds(1);
     ASSERT_TRUE(Popup().IsPopupShowing());

@@ -1,5 +1,10 @@
 #include "store/shop/shop_ui_controller.h"
 
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "core/kit/labels.h"
@@ -10,6 +15,7 @@
 #include "shell/app_controller.h"
 #include "store/cards/iap_pack.h"
 #include "store/live_ops/balancy_manager.h"
+#include "store/no_ads/no_ads_popups.h"
 #include "store/no_ads/permanent_no_ads_controller.h"
 #include "store/packs/iap_pack_so.h"
 #include "store/purchasing/iap_manager.h"
@@ -63,6 +69,33 @@ TEST_F(ShopTest, TheOverlayPausesTheLevelOnceItHasScaledInAndResumesItOnceItHasS
   EXPECT_FALSE(Game().IsGamePaused());
   EXPECT_EQ(hidden, 1) << "a second hide while hiding does nothing";
   EXPECT_FALSE(Shop().View().rectBoard->IsActiveInHierarchy());
+}
+
+// The shop's close, or another popup's, gives back only the pause that it took: a level that an
+// onboarding message holds stays paused under it until the message lets go.
+TEST_F(ShopTest, APopupClosingOverALevelThatSomethingElsePausedLeavesItPaused) {
+  Boot();
+  RunSeconds(1);
+  const int message = 0;
+  Game().PauseGame(&message);
+  NoAdsOnlyPopupUIController& noAds = *NoAdsOnlyPopupUIController::Instance();
+  const std::vector<std::pair<std::string_view, std::function<void(bool)>>> popups{
+      {"shop", [](bool show) { show ? Shop().Show() : Shop().Hide(); }},
+      {"no ads", [&noAds](bool show) { show ? noAds.Show() : noAds.Hide(); }},
+      {"nobody's", [](bool show) {
+         if (!show) Game().UnpauseGame(&Shop());
+       }}};
+  for (const auto& [name, showOrHide] : popups) {
+    SCOPED_TRACE(name);
+    showOrHide(true);
+    RunSeconds(0.5);
+    EXPECT_TRUE(Game().IsGamePaused());
+    showOrHide(false);
+    RunSeconds(0.5);
+    EXPECT_TRUE(Game().IsGamePaused());
+  }
+  Game().UnpauseGame(&message);
+  EXPECT_FALSE(Game().IsGamePaused());
 }
 
 TEST_F(ShopTest, ThePlansShowWhichOneIsHeldAndOfferTheOthers) {

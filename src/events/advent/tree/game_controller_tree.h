@@ -64,8 +64,8 @@ class GameControllerTree : public GameController {
   void HandleSecretGift(int) override {}
   void SpawnMark(bool isCorrect, Vec2 worldPosition, const StickerPay& pay) override;
   void ResetIdle() override {}
-  void PauseGame() override {}
-  void UnpauseGame() override {}
+  void PauseGame(const void*) override {}
+  void UnpauseGame(const void*) override {}
 
  protected:
   void OnStart() override;

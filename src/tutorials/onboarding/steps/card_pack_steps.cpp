@@ -16,7 +16,6 @@
 #include "collections/packs/shop/gacha_card_pack.h"
 #include "collections/packs/shop/gacha_pack_popup_confirmation_purchase_ui_controller.h"
 #include "core/player/user_data.h"
-#include "economy/counters/money_currency_ui_controller.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -128,8 +127,8 @@ Routine OnBoardingGacha::UpgradeRoutine() {
   const Ref<StickerBuilding> building = city->FTUEStickerBuilding();
   const Ref<UpgradeStickerUIBuilding> button = OnBoardingMeta::UpgradeButtonOf(*building);
   const int hand = iconHand->SortingOrder();
-  BuildingUIController::Instance()->SetSortOrderBuildingPanelCurrencyCanvas(hand + 1);
-  MoneyCurrencyUIController::SetInteractable(false);
+  const Ref<Node> money = BuildingUIController::Instance()->MoneyCurrencyUI();
+  LiftMoneyCounter(*money, hand + 1);
   Point(&button->GetNode(), hand_rotation::AtBuilding);
   co_await WaitSeconds(LiftDelaySeconds);
   building->SetSortingOrder(hand + 1);
@@ -152,8 +151,7 @@ Routine OnBoardingGacha::UpgradeRoutine() {
   button->OnUpgrade.Disconnect(this);
   building->ResetSortingOrder();
   button->ResetSortingOrder();
-  BuildingUIController::Instance()->ResetSortOrderBuildingPanelCurrencyCanvas();
-  MoneyCurrencyUIController::SetInteractable(true);
+  LowerMoneyCounter(*money);
   HideHand();
   SaveAsCompleted();
   if (IsCityEarly()) {

@@ -124,8 +124,9 @@ Routine OnBoardingMeta::PlayRoutine() {
 
   // Stage 3: the first upgrade.
   const int hand = iconHand->SortingOrder();
-  cityPage->SetSortOrderBuildingPanelCurrencyCanvas(hand + 1);
-  MoneyCurrencyUIController::SetInteractable(false);
+  // Of the counters, only the money stands above the dimmer: the badge's would open the board.
+  const Ref<Node> money = cityPage->MoneyCurrencyUI();
+  LiftMoneyCounter(*money, hand + 1);
   Point(&button->GetNode(), hand_rotation::AtBuilding);
   co_await WaitRealSeconds(LiftDelaySeconds);
   button->SetSortingOrder(hand + 1);
@@ -139,8 +140,7 @@ Routine OnBoardingMeta::PlayRoutine() {
   });
   SaveAsCompleted();
   HideHand(/*keepsOverlay=*/true);
-  cityPage->ResetSortOrderBuildingPanelCurrencyCanvas();
-  MoneyCurrencyUIController::SetInteractable(true);
+  LowerMoneyCounter(*money);
 
   // Stage 4: the building has come up.
   fullyUpgradeBuildingOverlay->onButtonOverlayClicked.Connect(this, [] {
@@ -156,13 +156,11 @@ Routine OnBoardingMeta::PlayRoutine() {
   // Stage 5: where more money comes from.
   letsEarnMoneyOverlay->onButtonOverlayClicked.Connect(
       this, [] { TrackOnce(PrefsTrackCloseLetsEarnMoreMoney, "close", "lets_earned_more_money"); });
-  letsEarnMoneyOverlay->Show().OnComplete([overlay = letsEarnMoneyOverlay] {
-    if (const auto page = BuildingUIController::Instance()) {
-      page->SetSortOrderBuildingPanelCurrencyCanvas(overlay->SortingOrder() + 1);
-    }
+  letsEarnMoneyOverlay->Show().OnComplete([overlay = letsEarnMoneyOverlay, money] {
+    LiftMoneyCounter(*money, overlay->SortingOrder() + 1);
   });
   co_await WaitForSignal(this, &letsEarnMoneyOverlay->onHide);
-  cityPage->ResetSortOrderBuildingPanelCurrencyCanvas();
+  LowerMoneyCounter(*money);
 
   // Stage 6: back home.
   MenuUI& homeTab = *Menu().homePageTabIndicator;
@@ -246,7 +244,7 @@ void InGameOnBoardingMeta::OnMoneyUpdated() {
     isWatching = false;
     return;
   }
-  level->PauseGame();
+  level->PauseGame(this);
   if (const auto hand = HandGestureController::Instance()) {
     hand->arePageGesturesEnabled = false;
     hand->HideIconHand();
@@ -256,7 +254,7 @@ void InGameOnBoardingMeta::OnMoneyUpdated() {
   useMoneyOverlayUI->onHide.Connect(this, &InGameOnBoardingMeta::OnOverlayHidden);
   useMoneyOverlayUI->Show();
   if (const auto money = InGameUIController::Instance()->MoneyCurrencyUI()) {
-    Canvas::Lift(money->GetNode(), useMoneyOverlayUI->SortingOrder() + 1);
+    LiftMoneyCounter(money->GetNode(), useMoneyOverlayUI->SortingOrder() + 1);
   }
 }
 
@@ -266,7 +264,7 @@ void InGameOnBoardingMeta::OnOverlayHidden() {
   EventData missionData = LevelMissionData(*level);
   MenuOnBoarding::TrackOnce(PrefsTrackCloseUseMoney, "close", "earned_money", &missionData);
   if (const auto money = InGameUIController::Instance()->MoneyCurrencyUI()) {
-    Canvas::Lower(money->GetNode());
+    LowerMoneyCounter(money->GetNode());
   }
   auto* button = GetNode().Root().FindInChildren<ButtonCityNotification>();
   if (!button) {
