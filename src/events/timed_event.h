@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/save/save_key.h"
@@ -28,9 +29,10 @@ class TimedEvent {
   /// Never saved: each run decides anew.
   bool IsEnabled() const { return isEventEnabled; }
 
-  /// The first and the last second of the window.
+  /// The first and the last second of the window. A window of whole days ends with its last day,
+  /// unless it was given a last second of its own.
   DateTime StartDate() const { return firstDay; }
-  DateTime EndDate() const { return lastDay.AddDays(1).AddSeconds(-1); }
+  DateTime EndDate() const { return lastSecond.value_or(lastDay.AddDays(1).AddSeconds(-1)); }
   /// The year that its progress is filed under.
   std::string StartDateYear() const { return std::to_string(firstDay.Year()); }
 
@@ -67,6 +69,8 @@ class TimedEvent {
   bool isEventEnabled = false;
   DateTime firstDay;
   DateTime lastDay;
+  /// Set for a window that ends inside its last day, as the offline rotation's do.
+  std::optional<DateTime> lastSecond;
 
  private:
   std::string eventName;

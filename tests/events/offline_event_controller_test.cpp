@@ -81,7 +81,7 @@ TEST_F(OfflineEventTest, AMonthsEventRunsFourteenDaysFromWhenTheMonthIsFirstSeen
   const EventController& easter = Event(Easter);
   EXPECT_TRUE(easter.IsOfflineEvent());
   EXPECT_EQ(easter.StartDate(), On(3, 20));
-  EXPECT_EQ(easter.EndDate(), On(4, 3).AddSeconds(-1));
+  EXPECT_EQ(easter.EndDate(), On(4, 2, 10, 30)) << "it ends at the time of day at which it began";
   EXPECT_EQ(raised, 1);
 
   RunAt(On(4, 2, 10, 29));
@@ -141,7 +141,9 @@ TEST_F(OfflineEventTest, AnEventThatEndsInsideItsMonthIsSwitchedOffOnceItsLastSe
 TEST_F(OfflineEventTest, TheRotationNeverCutsShortAWindowThatLiveOpsGives) {
   struct Case {
     DateTime liveStart, liveEnd;
-    DateTime start, end;  ///< The days that the event runs over, rotation and live-ops together.
+    /// The window that the event runs over, rotation and live-ops together. The rotation's ends at
+    /// the time of day at which it began, live-ops' with its last day.
+    DateTime start, end;
     bool isOffline;
     bool isOnAfterRotation;  ///< At 12:00:01 on 14 June, once the rotation's days are over.
   };
@@ -150,9 +152,9 @@ TEST_F(OfflineEventTest, TheRotationNeverCutsShortAWindowThatLiveOpsGives) {
            Case{On(5, 25), On(6, 17), On(5, 25), On(6, 18).AddSeconds(-1), false, true},
            // They overlap: the event runs over both, then on in live-ops' window.
            Case{On(6, 5), On(6, 20), On(6, 1), On(6, 21).AddSeconds(-1), true, true},
-           Case{On(5, 20), On(6, 5), On(5, 20), On(6, 15).AddSeconds(-1), true, false},
+           Case{On(5, 20), On(6, 5), On(5, 20), On(6, 14, 12), true, false},
            // Live-ops' comes after the rotation's: it is kept for later.
-           Case{On(6, 25), On(6, 28), On(6, 1), On(6, 15).AddSeconds(-1), true, true},
+           Case{On(6, 25), On(6, 28), On(6, 1), On(6, 14, 12), true, true},
        }) {
     RemoteVars::ForceSet("tleSummerStart", c.liveStart.UnixSeconds());
     RemoteVars::ForceSet("tleSummerEnd", c.liveEnd.UnixSeconds());

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "engine/base/date_time.h"
 #include "journeys/journey.h"
@@ -129,6 +130,10 @@ TEST_P(ClocksJourney, AtTheEndOfAnEventEverythingThatShowsItGoesWithinASecond) {
     /// live-ops' is the last of its last day.
     std::optional<int64_t> liveOpsEnd;
     std::vector<std::string_view> shown;
+    /// Where it is watched, after the menu's start-up popups: the menu itself when empty.
+    std::vector<std::string> into = {};
+    /// A countdown that, a second before the end, must read a few seconds at most.
+    std::string_view countdown = {};
   };
   // Live-ops' Summer in May, when the rotation runs nothing that could join it.
   const std::string summer = ConfigFile(fmt::format(
@@ -151,6 +156,13 @@ TEST_P(ClocksJourney, AtTheEndOfAnEventEverythingThatShowsItGoesWithinASecond) {
        On(1, 2, 12),
        std::nullopt,
        {"eventBanner_lunar/stack/button"}},
+      {"the rotation's Lunar in a level",
+       {"--config", premium},
+       On(1, 2, 12),
+       std::nullopt,
+       {"buttonFloatingLunar/buttonSelect"},
+       {"open main 4", "ready", "step 1"},
+       "buttonFloatingLunar/buttonSelect/body/stack/stack/goCountdown/textTime"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
@@ -171,11 +183,16 @@ TEST_P(ClocksJourney, AtTheEndOfAnEventEverythingThatShowsItGoesWithinASecond) {
     if (each.liveOpsEnd) {
       Do({"tap buttonNews", "step 1"});
     }
+    for (const std::string& command : each.into) Do(command);
     const double now = Do("clock 0")["server"].Double();
     ASSERT_LT(now, static_cast<double>(ends - 2)) << "too late to watch the end";
     Do(fmt::format("step {}", static_cast<double>(ends - 1) - now));
     for (const std::string_view widget : each.shown) {
       EXPECT_TRUE(FindWidget(widget).has_value()) << widget << " a second before the end";
+    }
+    if (!each.countdown.empty()) {
+      EXPECT_THAT(TextOf(each.countdown), testing::StartsWith("00:00:0"))
+          << "it counts down to the end that it shows";
     }
     // A second after the end of the last second, and a frame or two for the steps' rounding.
     Do("step 2.05");

@@ -78,14 +78,35 @@ TEST_F(MembersJourney, ARenewalOnTheSecondOfTheStoredExpiryResetsNothing) {
   const int64_t firstPurchase = Date("first_purchase", "Gold");
   const int64_t expiry = Date("expire", "Gold");
 
-  // The menu's countdown runs out on the very second that the period ends.
+  // The menu's countdown runs out on the very second that the period ends; the book's popup
+  // waits for the day's booster to be collected.
   Visit(expiry - 20);
+  if (ShowsText("Members' daily booster")) Do({"tap RewardPopup/okButton", "step 1"});
   Do("step 20");
   CollectBook("Music Room");
   EXPECT_EQ(Date("first_purchase", "Gold"), firstPurchase);
   EXPECT_EQ(Date("purchase", "Gold"), expiry);
   Visit(expiry + Hour);
   EXPECT_EQ(OpenBooks(), std::vector<int>({1, 2})) << "no second welcome book";
+}
+
+TEST_F(MembersJourney, ARenewalCountedWhileTheMenuIsUpShowsItsBookInItsTurn) {
+  Visit(June1);
+  Subscribe("silver");
+  CollectBook("Artist's Studio");
+  const int64_t expiry = Date("expire", "Silver");
+
+  // The store answers only once the menu is up, and the day's booster is due with the renewal.
+  Visit(expiry + Hour, {"--service", "store=fail"});
+  EXPECT_EQ(OpenBooks(), std::vector<int>({1}));
+  Do({"service store ok", "step 3"});
+  EXPECT_EQ(OpenBooks(), std::vector<int>({1, 2}));
+  const bool booster = ShowsText("Members' daily booster");
+  const bool book = FindWidget("NewMemberOnlyLevelPopup/safeArea/book/buttonCollect").has_value();
+  EXPECT_TRUE(booster || book);
+  EXPECT_FALSE(booster && book) << "one popup at a time";
+  if (booster) Do({"tap RewardPopup/okButton", "step 2"});
+  CollectBook("Music Room");
 }
 
 TEST_F(MembersJourney, MovingFromSilverToGoldTurnsSilversMonthIntoABookOnce) {
@@ -96,7 +117,8 @@ TEST_F(MembersJourney, MovingFromSilverToGoldTurnsSilversMonthIntoABookOnce) {
 
   Visit(June1 + 10 * Day);
   Subscribe("gold");
-  EXPECT_FALSE(FindWidget("NewMemberOnlyLevelPopup/buttonCollect")) << "moving is no welcome";
+  EXPECT_FALSE(FindWidget("NewMemberOnlyLevelPopup/safeArea/book/buttonCollect"))
+      << "moving is no welcome";
   EXPECT_GT(Date("expire", "Gold"), silverExpiry);
   EXPECT_EQ(Date("expire", "Silver"), silverExpiry) << "Silver runs to the end of its month";
 

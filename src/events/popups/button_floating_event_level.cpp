@@ -1,6 +1,5 @@
 #include "events/popups/button_floating_event_level.h"
 
-#include "core/animation/tween_shortcuts.h"
 #include "core/kit/kit.h"
 #include "core/levels/level.h"
 #include "core/levels/level_metadata.h"
@@ -10,6 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/routine/wait_seconds_or_until.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 #include "events/event_controller_helper.h"
 #include "events/event_type.h"
 #include "events/seasonal/event_board.h"
@@ -126,7 +126,9 @@ void ButtonFloatingEventLevel::SetTime(int64_t totalSeconds) {
 }
 
 void ButtonFloatingEventLevel::HideButton() {
-  TweenShortcuts::ScaleOutDeactivate(GetNode(), PopInSeconds);
+  // At the event's end, at once: nothing may show it once it is over.
+  KillTweens(GetNode());
+  GetNode().SetActive(false);
 }
 
 Routine ButtonFloatingEventLevel::UpdateRoutine() {

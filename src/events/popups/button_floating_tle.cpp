@@ -5,6 +5,7 @@
 #include "core/levels/level_mode.h"
 #include "core/player/user_data.h"
 #include "engine/assets/assets.h"
+#include "engine/routine/wait_seconds_or_until.h"
 #include "engine/ui/layout/layout_element.h"
 #include "events/event_controller_helper.h"
 #include "events/popups/tle_popup_ui_controller.h"
@@ -78,7 +79,10 @@ void ButtonFloatingTLE::OnDisable() {
 Routine ButtonFloatingTLE::UpdateEventRoutine() {
   Initialize(true);
   for (;;) {
-    co_await WaitSeconds(1);
+    // Checked each second, and at once when the event it shows ends.
+    co_await WaitSecondsOrUntil(1, [this] {
+      return currentState == FloatingTLEState::ActiveTLEEvent && !activeEvent->IsEventOngoing();
+    });
     if (!IsLinearFtueEnabled()) {
       updateEventRoutine = {};
       co_return;

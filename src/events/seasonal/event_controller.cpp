@@ -1,6 +1,7 @@
 #include "events/seasonal/event_controller.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -33,6 +34,7 @@ EventController::EventController(const JsonReader& row, const JsonReader& milest
       hasSameEventName(row["hasSameEventName"].BoolOr(false)),
       isRepeatableNextYear(row["isRepeatableNextYear"].BoolOr(true)),
       forceEnable(row["forceEnable"].BoolOr(false)),
+      contentDays(firstDay, lastDay),
       reminders(*this, row["reminders"]) {
   row.AllowOnly({"type", "name", "firstYear", "scene", "level", "firstDay", "lastDay",
                  "remoteWindow", "storeIdSuffix", "hasActiveStoreID", "hasSameEventName",
@@ -61,6 +63,8 @@ std::string EventController::StoreID() const { return ProductIdOf(storeIdSuffix)
 void EventController::SetEnabled(bool value, bool isOffline) {
   isEventEnabled = value || forceEnable;
   isOfflineEvent = isOffline;
+  // Only the rotation gives a window a last second of its own; RunAsOfflineEvent sets it after.
+  lastSecond.reset();
   if (!isOffline) {
     liveOpsDays.reset();
     if (isEventEnabled) liveOpsDays.emplace(firstDay, lastDay);
@@ -83,6 +87,8 @@ void EventController::ChangeEndDate(int64_t endTimeStamp) {
 void EventController::RunAsOfflineEvent(int64_t startTimeStamp, int64_t endTimeStamp) {
   DateTime first = DateTime::FromUnixSeconds(startTimeStamp).Date();
   DateTime last = DateTime::FromUnixSeconds(endTimeStamp).Date();
+  // The rotation's days end at the time of day at which it began, not at the end of the day.
+  std::optional<DateTime> endSecond = DateTime::FromUnixSeconds(endTimeStamp);
   if (liveOpsDays) {
     const auto [liveFirst, liveLast] = *liveOpsDays;
     if (liveFirst <= first && last <= liveLast) {
@@ -94,12 +100,15 @@ void EventController::RunAsOfflineEvent(int64_t startTimeStamp, int64_t endTimeS
     // Days that meet or touch join into one window.
     if (liveFirst <= last.AddDays(1) && first <= liveLast.AddDays(1)) {
       first = std::min(first, liveFirst);
+      // Live-ops' window lasts to the end of its last day.
+      if (last <= liveLast) endSecond.reset();
       last = std::max(last, liveLast);
     }
   }
   firstDay = first;
   lastDay = last;
   SetEnabled(true, true);
+  lastSecond = endSecond;
 }
 
 void EventController::EndOfflineEvent() {
@@ -113,7 +122,11 @@ void EventController::EndOfflineEvent() {
 }
 
 void EventController::SetupEnabled() {
-  if (remoteVarsStart.empty()) return SetEnabled(true, false);
+  if (remoteVarsStart.empty()) {
+    // Its own days, not those that the rotation may be running it over now.
+    std::tie(firstDay, lastDay) = contentDays;
+    return SetEnabled(true, false);
+  }
   const auto start = RemoteVars::Get<int64_t>(remoteVarsStart);
   const auto end = RemoteVars::Get<int64_t>(remoteVarsEnd);
   const bool hasWindow = start != 0 && end != 0;

@@ -87,6 +87,8 @@ class EventController : public Component,
   bool isOfflineEvent = false;
   /// The days of the window that live-ops switched it on for, if it did.
   std::optional<std::pair<DateTime, DateTime>> liveOpsDays;
+  /// The days that the content gives it.
+  std::pair<DateTime, DateTime> contentDays;
   EventReminders reminders;
 };
 

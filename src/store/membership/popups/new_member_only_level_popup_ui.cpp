@@ -1,8 +1,10 @@
 #include "store/membership/popups/new_member_only_level_popup_ui.h"
 
+#include "collections/collection_event_popup_ui_helper.h"
 #include "core/animation/tween_shortcuts.h"
 #include "core/kit/kit.h"
 #include "core/player/user_data.h"
+#include "menus/main/main_menu_ui_controller.h"
 
 namespace peel {
 namespace {
@@ -50,6 +52,17 @@ void NewMemberOnlyLevelPopupUI::OnWake() {
 }
 
 void NewMemberOnlyLevelPopupUI::Show() {
+  // Once up it shows each further unlock at once; a wait for the turn already counts them all.
+  if (IsShowing() || !MainMenuUIController::Instance()) return ShowNow();
+  if (!turn.IsRunning()) turn = StartRoutine(ShowInTurnRoutine());
+}
+
+Routine NewMemberOnlyLevelPopupUI::ShowInTurnRoutine() {
+  co_await CollectionEventPopupUIHelper::WaitForTurn(*this, [this] { return IsShowing(); });
+  ShowNow();
+}
+
+void NewMemberOnlyLevelPopupUI::ShowNow() {
   view.canvas->SetActive(true);
   view.overlay->SetActive(true);
   TweenShortcuts::FadeIn(view.overlay, DimmerOpacity, PopOutSeconds);

@@ -4,6 +4,7 @@
 
 #include "core/framework/scene_singleton.h"
 #include "engine/assets/sprite.h"
+#include "engine/routine/routines.h"
 
 namespace peel {
 
@@ -12,7 +13,8 @@ class Image;
 class Text;
 
 /// Celebrates a member-only book that a membership has just opened. It shows at each unlock; the
-/// membership controller then names the book.
+/// membership controller then names the book. In the menu it waits for its turn among the popups
+/// that open by themselves, so that it never comes up with another of them.
 class NewMemberOnlyLevelPopupUI : public SceneSingleton<NewMemberOnlyLevelPopupUI> {
  public:
   struct View {
@@ -36,8 +38,11 @@ class NewMemberOnlyLevelPopupUI : public SceneSingleton<NewMemberOnlyLevelPopupU
 
  private:
   void OnWake() override;
+  void ShowNow();
+  Routine ShowInTurnRoutine();
 
   View view;
+  RoutineHandle turn;
 };
 
 }  // namespace peel
