@@ -63,7 +63,11 @@ std::array<Vertex, 4> QuadOf(const Rect& rect, const UvRect& uv, Color32 color) 
 
 // Room for the quads of a long text from the start, so that no text that comes later
 // allocates as it is first drawn.
-DrawList::DrawList(Frame& frame) : frame(frame) { QuadIndices(4 * 256); }
+DrawList::DrawList(Frame& frame) : frame(frame) {
+  QuadIndices(4 * 256);
+  // Room for a clipped text of 256 letters, so that scrolling lines past a clip allocates nothing.
+  clippedIndices.reserve(ClippedIndicesAtMost(6 * 256));
+}
 
 void DrawList::SetClip(const std::optional<Rect>& worldRect) {
   clip.reset();

@@ -13,7 +13,7 @@ void SequenceTimeline::Insert(double at, std::shared_ptr<Timeline> child) {
 }
 
 void SequenceTimeline::InsertCallback(double at, std::function<void()> callback) {
-  auto instant = std::make_shared<SequenceTimeline>(Target());
+  auto instant = MakeRecycled<SequenceTimeline>(Target());
   instant->settings.onComplete = ShareCallback(std::move(callback));
   Add({at, std::move(instant), true});
 }

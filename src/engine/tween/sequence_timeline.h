@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/tween/recycled.h"
 #include "engine/tween/timeline.h"
 
 namespace peel {
@@ -35,7 +36,7 @@ class SequenceTimeline final : public Timeline {
   void RewindLoop() override;
 
   /// By time; entries of one moment in the order they were added.
-  std::vector<Entry> entries;
+  std::vector<Entry, RecycledAllocator<Entry>> entries;
   double lastStart = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/tween/tween.h"
 
+#include "engine/tween/recycled.h"
 #include "engine/tween/sequence_timeline.h"
 #include "engine/tween/value_timeline.h"
 
@@ -7,7 +8,7 @@ namespace peel {
 
 TweenSettings::SharedCallback ShareCallback(std::function<void()> callback) {
   if (!callback) return nullptr;
-  return std::make_shared<const std::function<void()>>(std::move(callback));
+  return MakeRecycled<const std::function<void()>>(std::move(callback));
 }
 
 std::shared_ptr<Timeline> TweenHandle::Lock() const {

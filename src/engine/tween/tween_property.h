@@ -11,6 +11,8 @@ struct TweenProperty {
   Ref<Object> target;
   std::function<TweenedValue()> get;
   std::function<void(TweenedValue)> set;
+  /// When set, only this lane moves (as a number), and the others are left as they are.
+  int lane = -1;
 };
 
 /// The property behind a getter and setter: `PropertyOf(image, &Image::Fill, &Image::SetFill)`.

@@ -40,6 +40,16 @@ std::vector<std::shared_ptr<Timeline>> TweenSystem::Of(Ref<Object> target) const
   return found;
 }
 
+void TweenSystem::ForEachOf(
+    Ref<Object> target, const std::function<void(const std::shared_ptr<Timeline>&)>& action) const {
+  // By index and by copy: the action may start tweens, which can move the list.
+  const std::size_t count = timelines.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::shared_ptr<Timeline> timeline = timelines[i];
+    if (timeline->Target() == target && RunsByItself(timeline)) action(timeline);
+  }
+}
+
 int TweenSystem::Count() const {
   return static_cast<int>(std::count_if(timelines.begin(), timelines.end(), RunsByItself));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,9 @@ class TweenSystem : public Ambient<TweenSystem> {
 
   /// The living tweens and sequences of `target`, leaving out those inside a sequence.
   std::vector<std::shared_ptr<Timeline>> Of(Ref<Object> target) const;
+  /// Calls `action` with each of those, without gathering them; tweens it starts are left out.
+  void ForEachOf(Ref<Object> target,
+                 const std::function<void(const std::shared_ptr<Timeline>&)>& action) const;
   /// How many tweens and sequences are alive, leaving out those inside a sequence.
   int Count() const;
 

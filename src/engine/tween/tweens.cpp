@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/tween/recycled.h"
 #include "engine/tween/sequence_timeline.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/value_timeline.h"
@@ -13,20 +14,32 @@ namespace {
 constexpr int AxisX = 0;
 constexpr int AxisY = 1;
 
+// Lambdas rather than member pointers keep each property's functions small enough to be stored
+// without an allocation.
 TweenProperty ScaleOf(Node& node) {
-  return PropertyOf(node, &Node::Scale, [](Node& target, Vec2 scale) { target.SetScale(scale); });
+  return PropertyOf(
+      node, [](const Node& target) { return target.Scale(); },
+      [](Node& target, Vec2 scale) { target.SetScale(scale); });
 }
 TweenProperty PositionOf(Node& node) {
-  return PropertyOf(node, &Node::WorldPosition, &Node::SetWorldPosition);
+  return PropertyOf(
+      node, [](const Node& target) { return target.WorldPosition(); },
+      [](Node& target, Vec2 position) { target.SetWorldPosition(position); });
 }
 TweenProperty LocalPositionOf(Node& node) {
-  return PropertyOf(node, &Node::LocalPosition, &Node::SetLocalPosition);
+  return PropertyOf(
+      node, [](const Node& target) { return target.LocalPosition(); },
+      [](Node& target, Vec2 position) { target.SetLocalPosition(position); });
 }
 TweenProperty AnchoredPositionOf(Node& node) {
-  return PropertyOf(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition);
+  return PropertyOf(
+      node, [](const Node& target) { return target.AnchoredPosition(); },
+      [](Node& target, Vec2 position) { target.SetAnchoredPosition(position); });
 }
 TweenProperty RotationOf(Node& node) {
-  return PropertyOf(node, &Node::Rotation, &Node::SetRotation);
+  return PropertyOf(
+      node, [](const Node& target) { return target.Rotation(); },
+      [](Node& target, float degrees) { target.SetRotation(degrees); });
 }
 
 template <class Value>
@@ -42,23 +55,20 @@ Tween StartValueTween(Ref<Object> owner, Value from, Value to, float seconds,
 
 template <class Action>
 void ForEachTween(Ref<Object> target, Action action) {
-  for (const auto& timeline : TweenSystem::Get().Of(target)) action(Tween(timeline));
+  TweenSystem::Get().ForEachOf(
+      target, [&action](const std::shared_ptr<Timeline>& timeline) { action(Tween(timeline)); });
 }
 
 }  // namespace
 
 TweenProperty AxisOf(TweenProperty property, int axis) {
-  return {property.target, [get = property.get, axis] { return get().lanes[axis]; },
-          [get = property.get, set = property.set, axis](TweenedValue value) {
-            TweenedValue whole = get();
-            whole.lanes[axis] = value.As<float>();
-            set(whole);
-          }};
+  property.lane = axis;
+  return property;
 }
 
 Tween StartTween(TweenProperty property, TweenedValue end, float seconds, TweenShape shape) {
   const auto timeline =
-      std::make_shared<ValueTimeline>(std::move(property), end.lanes, seconds, std::move(shape));
+      MakeRecycled<ValueTimeline>(std::move(property), end.lanes, seconds, std::move(shape));
   TweenSystem::Get().Add(timeline);
   return Tween(timeline);
 }
@@ -189,7 +199,7 @@ Tween DelayedCall(Ref<Object> owner, float seconds, std::function<void()> callba
 }
 
 Sequence MakeSequence(Ref<Object> owner) {
-  const auto timeline = std::make_shared<SequenceTimeline>(owner);
+  const auto timeline = MakeRecycled<SequenceTimeline>(owner);
   TweenSystem::Get().Add(timeline);
   return Sequence(timeline);
 }
@@ -203,8 +213,11 @@ void PauseTweens(AnyNode node) { ForEachTween(*node, std::mem_fn(&Tween::Pause))
 void ResumeTweens(AnyNode node) { ForEachTween(*node, std::mem_fn(&Tween::Resume)); }
 
 bool IsTweening(AnyNode node) {
-  const auto timelines = TweenSystem::Get().Of(*node);
-  return std::any_of(timelines.begin(), timelines.end(), std::mem_fn(&Timeline::IsPlaying));
+  bool playing = false;
+  TweenSystem::Get().ForEachOf(*node, [&playing](const std::shared_ptr<Timeline>& timeline) {
+    playing = playing || timeline->IsPlaying();
+  });
+  return playing;
 }
 
 void KillOwnTweens(Ref<Object> component) { ForEachTween(component, std::mem_fn(&Tween::Kill)); }

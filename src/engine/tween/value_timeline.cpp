@@ -10,18 +10,18 @@ ValueTimeline::ValueTimeline(TweenProperty property, Vec4 end, float duration, T
 
 void ValueTimeline::SetFrom(Vec4 value) {
   start = value;
-  property.set(value);
+  Write(value);
 }
 
 void ValueTimeline::Retarget(Vec4 value) {
-  start = property.get().lanes;
+  start = Read();
   end = value;
   relative = false;
   ResetElapsed();
 }
 
 void ValueTimeline::Begin() {
-  if (!start) start = property.get().lanes;
+  if (!start) start = Read();
 }
 
 void ValueTimeline::ShowLoop(double time) {
@@ -32,8 +32,20 @@ void ValueTimeline::Show(float progress) {
   // A start callback may rewind or complete the tween before it has begun.
   Begin();
   const Vec4 to = relative ? *start + end : end;
-  property.set(shape ? shape(*start, to, progress, settings.easing)
-                     : Blend(*start, to, settings.easing(progress)));
+  Write(shape ? shape(*start, to, progress, settings.easing)
+              : Blend(*start, to, settings.easing(progress)));
+}
+
+Vec4 ValueTimeline::Read() const {
+  const Vec4 whole = property.get().lanes;
+  return property.lane < 0 ? whole : Vec4(whole[property.lane]);
+}
+
+void ValueTimeline::Write(Vec4 value) {
+  if (property.lane < 0) return property.set(value);
+  TweenedValue whole = property.get();
+  whole.lanes[property.lane] = value.x;
+  property.set(whole);
 }
 
 }  // namespace peel

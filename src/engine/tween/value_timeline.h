@@ -22,6 +22,9 @@ class ValueTimeline final : public Timeline {
   void ShowLoop(double time) override;
   void RewindLoop() override { Show(0); }
   void Show(float progress);
+  /// The property's value, or its one lane as a number.
+  Vec4 Read() const;
+  void Write(Vec4 value);
 
   TweenProperty property;
   TweenShape shape;

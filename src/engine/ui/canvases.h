@@ -15,6 +15,10 @@ class Renderer;
 /// Points are screen pixels from the bottom left.
 class Canvases : public Ambient<Canvases> {
  public:
+  /// A finger over a full list finds tens of graphics; room for them spares each new drag frame an
+  /// allocation.
+  Canvases() { hits.reserve(128); }
+
   /// Every graphic that takes a touch at the point, the topmost first; valid until the next test.
   std::span<const Ref<Graphic>> Raycast(Vec2 screenPoint);
   /// The first of those, or null.

@@ -50,7 +50,9 @@ template <class AnyButton>
 void PopInButton(Ref<AnyButton> button, float seconds) {
   const Tween tween = PopIn(button, seconds);
   button->SetInteractable(!tween);
-  if (tween) tween.OnComplete([button] { button->SetInteractable(true); });
+  // The tween ends with its target, the button, so the pointer is good whenever it calls back; a
+  // pointer, unlike a handle, is stored in the callback without an allocation.
+  if (tween) tween.OnComplete([shown = &*button] { shown->SetInteractable(true); });
 }
 
 template <class AnyButton>

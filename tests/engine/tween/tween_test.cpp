@@ -4,6 +4,7 @@
 #include "engine/tween/tween_material.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tweens.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace peel {
@@ -83,6 +84,29 @@ TEST_F(Tweens, ANodesTweensArePausedCompletedAndKilledTogetherButNotThoseOfASequ
   EXPECT_EQ(X(), 10);
   EXPECT_EQ(node.Scale(), Vec2(3));
   EXPECT_EQ(trace, "completed@2 ");
+}
+
+TEST_F(Tweens, AWidgetThatPopsAgainAndAgainAllocatesOnlyForItsFirstPop) {
+  int popped = 0;
+  const auto pop = [&] {
+    KillTweens(node);
+    TweenScale(node, 1, 0.1f).From(0).OnComplete([&popped] { ++popped; });
+    TweenLocalMoveY(node, 5, 0.1f).From(0);
+    MakeSequence(node).AppendInterval(0.05f).AppendCallback([&popped] { ++popped; });
+    RunFrames(2);
+    EXPECT_TRUE(IsTweening(node));
+  };
+  pop();
+  RunSeconds(0.2);
+  const AllocationCounter allocations;
+  for (int i = 0; i < 5; ++i) {
+    pop();
+    RunSeconds(0.2);
+  }
+  EXPECT_EQ(allocations.Count(), 0);
+  EXPECT_EQ(popped, 12);
+  EXPECT_EQ(node.Scale(), Vec2(1));
+  EXPECT_EQ(node.LocalPosition().y, 5);
 }
 
 TEST_F(Tweens, RetargetingTakesTheWholeDurationFromWhereItIs) {

@@ -24,6 +24,7 @@ GpuVertex Mix(const GpuVertex& a, const GpuVertex& b, float t) {
 void ClipTriangles(const Rect& clip, std::vector<GpuVertex>& vertices, std::size_t firstVertex,
                    std::span<const std::uint32_t> indices, std::vector<std::uint32_t>& kept) {
   kept.clear();
+  kept.reserve(ClippedIndicesAtMost(indices.size()));
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     const auto corner = [&](int which) { return vertices[firstVertex + indices[i + which]]; };
     ConvexPolygon<GpuVertex> polygon{corner(0), corner(1), corner(2)};
