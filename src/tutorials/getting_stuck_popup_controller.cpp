@@ -1,6 +1,7 @@
 #include "tutorials/getting_stuck_popup_controller.h"
 
 #include "core/levels/level.h"
+#include "core/player/grant.h"
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
 #include "engine/base/clock.h"
@@ -31,10 +32,6 @@ void GettingStuckPopupController::AddTo(Node& root) {
 
 bool GettingStuckPopupController::HasReceivedHint() {
   return SecurePrefs::GetBool(PrefsHasShownGettingStuckPopup);
-}
-
-void GettingStuckPopupController::SetHasReceivedHint(bool value) {
-  SecurePrefs::SetBool(PrefsHasShownGettingStuckPopup, value);
 }
 
 void GettingStuckPopupController::OnWake() {
@@ -85,10 +82,18 @@ void GettingStuckPopupController::Update() {
 }
 
 void GettingStuckPopupController::GetRewardHint() {
-  // A second tap before the popup has gone must not pay again.
-  if (HasReceivedHint()) return;
-  SetHasReceivedHint(true);
-  rewardHint->Claim();
+  // The hints and the mark that they were given reach the disk in one save; a second tap, or the
+  // popup at a later launch, finds the mark and pays nothing.
+  Grant("getting_stuck_hints")
+      .Once(PrefsHasShownGettingStuckPopup)
+      .Give([reward = rewardHint] { reward->Claim(); })
+      .Then([self = Ref<GettingStuckPopupController>(this)] {
+        if (self) self->ShowHintsGiven();
+      })
+      .Commit();
+}
+
+void GettingStuckPopupController::ShowHintsGiven() {
   gettingStuckPopupUIController->Hide([this] {
     InGameUIController::Instance()->SpawnReward(
         rewardHint.get(), Vec2(0), 1,

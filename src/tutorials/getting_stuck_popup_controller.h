@@ -21,7 +21,6 @@ class GettingStuckPopupController : public SceneSingleton<GettingStuckPopupContr
   static void AddTo(Node& root);
 
   static bool HasReceivedHint();
-  static void SetHasReceivedHint(bool value);
 
   bool ShouldShowPopupInThisLevel() const { return shouldShowPopupInThisLevel; }
   void SetShouldShowPopupInThisLevel(bool value) { shouldShowPopupInThisLevel = value; }
@@ -34,6 +33,7 @@ class GettingStuckPopupController : public SceneSingleton<GettingStuckPopupContr
   void OnWake() override;
   void OnStart() override;
   void Update() override;
+  void ShowHintsGiven();
   Routine ArmWhenPlayBegins();
   bool IsBlocked() const;
 

@@ -404,6 +404,18 @@ const std::vector<Path>& MetaPath::Paths() {
          },
          -1, -1},
         {"cards", cards, 1, 5}}},
+      // A new player idle on the first page with no power-ups is offered two hints, once.
+      {"TheStuckPlayersHints",
+       {},
+       [](MetaPath& game) {
+         game.Launch();
+         game.Do({"ready", "place 10", "set powerupsHint 0", "set powerupsCompass 0", "step 11",
+                  "await buttonGet"});
+       },
+       "buttonGet",
+       2,
+       {{"hints", count("powerupsHint"), 2, 2},
+        {"mark", count("PrefsHasShownGettingStuckPopup"), 1, 1}}},
       {"TheSmallCardPackForAVideo",
        {},
        [](MetaPath& game) {
