@@ -230,8 +230,11 @@ Tween CameraController::Zoom(float size, float duration, Ease ease) {
 
 void CameraController::MoveCameraToTarget(Vec2 target, float duration, Ease ease,
                                           Callback<> onComplete, bool isTargetClamped) {
-  Glide(isTargetClamped ? GetClampedPosition(target) : target, duration, ease)
-      .OnStart([this] { SetInputEnabled(false); })
+  const Tween glide = Glide(isTargetClamped ? GetClampedPosition(target) : target, duration, ease);
+  // The limits may move while it glides (the first view is framed once the interface is laid
+  // out), so a clamped glide keeps to them all the way.
+  if (isTargetClamped) glide.OnUpdate([this] { ClampPosition(); });
+  glide.OnStart([this] { SetInputEnabled(false); })
       .OnComplete([this, onComplete = std::move(onComplete)] {
         SetInputEnabled(true);
         onComplete();
