@@ -15,6 +15,7 @@
 #include "drive/game_state.h"
 #include "drive/widgets.h"
 #include "engine/ui/controls/button.h"
+#include "events/daily_reward/daily_reward_controller.h"
 #include "menus/main/main_menu_ui_controller.h"
 #include "shell/loading/loading_controller.h"
 #include "shell/scene_names.h"
@@ -97,6 +98,30 @@ void BuyCardPack(benchmark::State& state) {
       });
 }
 BENCHMARK(BuyCardPack)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+/// The login calendar's day, claimed again and again from the menu.
+void ClaimLoginReward(benchmark::State& state) {
+  const Phone phone;
+  Driver driver({.dataFolder = phone.folder,
+                 .engine = {.virtualStart = DateTime::UnixEpoch().AddDays(20'000)}});
+  driver.RunUntil(&IsGameReady, PatienceSeconds, "the first level");
+  LoadingController::Instance()->SceneTransition(scenes::Game, scenes::Menu);
+  driver.RunSeconds(5);
+  if (!DailyRewardController::Instance()) {
+    state.SkipWithError("the menu holds no login calendar");
+    return;
+  }
+  MeasureTapFrames(
+      state, driver,
+      [](int tap) {
+        const RewardList& days = DailyRewardController::Instance()->Rewards();
+        DailyRewardController::Instance()->Claim(*days[tap % days.size()]);
+      },
+      [&] {
+        Do(driver, {"step 1", "tap RewardPopup/content/buttons/okButton", "step 1"});
+      });
+}
+BENCHMARK(ClaimLoginReward)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace peel
