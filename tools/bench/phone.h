@@ -12,8 +12,11 @@
 
 #include "core/player/user_data.h"
 #include "drive/driver.h"
+#include "drive/game_state.h"
 #include "engine/base/dispatcher.h"
 #include "engine/render/graphics.h"
+#include "shell/loading/loading_controller.h"
+#include "shell/scene_names.h"
 
 namespace peel {
 
@@ -40,6 +43,13 @@ inline int DragThrough(benchmark::State& state, Driver& driver,
     drawCalls = std::max(drawCalls, Graphics::Get().DrawCalls());
   }
   return drawCalls;
+}
+
+/// Runs the new player's first level until it is ready, and then goes to the menu.
+inline void GoToTheMenu(Driver& driver) {
+  driver.RunUntil(&IsGameReady, 60, "the first level");
+  LoadingController::Instance()->SceneTransition(scenes::Game, scenes::Menu);
+  driver.RunSeconds(5);
 }
 
 inline double ThreadCpuMs() {

@@ -12,20 +12,15 @@
 #include "core/save/secure_prefs.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
-#include "drive/game_state.h"
 #include "drive/widgets.h"
 #include "engine/ui/controls/button.h"
 #include "events/daily_reward/daily_reward_controller.h"
 #include "menus/main/main_menu_ui_controller.h"
-#include "shell/loading/loading_controller.h"
-#include "shell/scene_names.h"
 #include "tutorials/onboarding/steps/card_pack_steps.h"
 #include "tutorials/onboarding/steps/special_item_steps.h"
 
 namespace peel {
 namespace {
-
-constexpr double PatienceSeconds = 60;
 
 /// Carries out driver commands, as a player's taps, between the measured frames.
 void Do(Driver& driver, const std::vector<std::string>& lines) {
@@ -45,7 +40,6 @@ void BuyInTheShop(benchmark::State& state, const std::vector<std::string>& open,
   const Phone phone;
   Driver driver({.dataFolder = phone.folder,
                  .engine = {.virtualStart = DateTime::UnixEpoch().AddDays(20'000)}});
-  driver.RunUntil(&IsGameReady, PatienceSeconds, "the first level");
   Wallet::AddKeys(1'000'000);
   // The lessons of the packs and the album, which would take the taps, were seen before.
   for (const std::string_view lesson :
@@ -54,8 +48,7 @@ void BuyInTheShop(benchmark::State& state, const std::vector<std::string>& open,
         OnBoardingUpgradeSouvenir::PrefsID}) {
     SecurePrefs::SetBool(lesson, true);
   }
-  LoadingController::Instance()->SceneTransition(scenes::Game, scenes::Menu);
-  driver.RunSeconds(5);
+  GoToTheMenu(driver);
   MainMenuUIController::Instance()->SelectShop();
   driver.RunSeconds(2);
   Do(driver, open);
@@ -104,9 +97,7 @@ void ClaimLoginReward(benchmark::State& state) {
   const Phone phone;
   Driver driver({.dataFolder = phone.folder,
                  .engine = {.virtualStart = DateTime::UnixEpoch().AddDays(20'000)}});
-  driver.RunUntil(&IsGameReady, PatienceSeconds, "the first level");
-  LoadingController::Instance()->SceneTransition(scenes::Game, scenes::Menu);
-  driver.RunSeconds(5);
+  GoToTheMenu(driver);
   if (!DailyRewardController::Instance()) {
     state.SkipWithError("the menu holds no login calendar");
     return;
