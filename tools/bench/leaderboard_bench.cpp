@@ -7,25 +7,19 @@
 #include "bench/phone.h"
 #include "core/widgets/layout/recycling_list_view.h"
 #include "drive/driver.h"
-#include "drive/game_state.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/inspection.h"
 #include "online/leaderboards/popup/leaderboard_orvo_ui_controller.h"
 #include "online/leaderboards/view/leaderboard_view.h"
-#include "shell/loading/loading_controller.h"
-#include "shell/scene_names.h"
 
 namespace peel {
 namespace {
 
 void ScrollLeaderboard(benchmark::State& state) {
-  constexpr double PatienceSeconds = 60;
   const Phone phone;
   Driver driver({.dataFolder = phone.folder,
                  .engine = {.virtualStart = DateTime::UnixEpoch().AddDays(20'000)}});
-  driver.RunUntil(&IsGameReady, PatienceSeconds, "the first level");
-  LoadingController::Instance()->SceneTransition(scenes::Game, scenes::Menu);
-  driver.RunSeconds(5);
+  GoToTheMenu(driver);
   LeaderboardOrvoUIController& popup = *LeaderboardOrvoUIController::Instance();
   popup.Show();
   driver.RunSeconds(2);
