@@ -117,11 +117,17 @@ TEST_F(LevelPlay, PanAndZoomStayOnThePageOnEveryScreen) {
         const InGameUIController& hud = *InGameUIController::Instance();
         const Rect page = View().Boundary()->Bounds();
         const Rect view = Camera::Main()->ViewBounds();
-        // The page's edge stops a little short of the bar that the pan ran into.
-        const float gap = corner.y == 0 ? view.max.y - hud.GetRectTopButtonsOffset() - page.max.y
-                                        : page.min.y - hud.GetTopBoardYPosition();
-        EXPECT_NEAR(gap, CameraLimits::Air, 0.002f * view.Height())
-            << width << "x" << height << " " << zoom;
+        // The page's edge stops a little short of the bar that the pan ran into; a page that
+        // fits between the bars, as a page framed across a narrow screen may, stays clear of both.
+        const float top = view.max.y - hud.GetRectTopButtonsOffset();
+        const float bottom = hud.GetTopBoardYPosition();
+        const float gap = corner.y == 0 ? top - page.max.y : page.min.y - bottom;
+        const float tolerance = 0.002f * view.Height();
+        if (page.Height() + 2 * CameraLimits::Air < top - bottom) {
+          EXPECT_GE(gap, CameraLimits::Air - tolerance) << width << "x" << height << " " << zoom;
+        } else {
+          EXPECT_NEAR(gap, CameraLimits::Air, tolerance) << width << "x" << height << " " << zoom;
+        }
         const Rect reach = View().PaddedPage().Expanded(Vec2(0.01f));
         EXPECT_GE(view.min.x, reach.min.x);
         EXPECT_LE(view.max.x, reach.max.x);
@@ -131,11 +137,14 @@ TEST_F(LevelPlay, PanAndZoomStayOnThePageOnEveryScreen) {
 }
 
 TEST_F(LevelPlay, TheViewGoesBackToItsSizeWhenTheWindowTurnsBack) {
-  for (const float zoom : {-100.0f, 2.0f}) {
+  // A large page, whose whole view lies beyond the nearest that the farthest view may be.
+  Open(LevelMode::Premium, 3);
+  for (const float zoom : {-100.0f, 0.5f}) {
     View().UpdateZoom(zoom);
     const float chosen = View().OrthoSize();
-    // The bars take less of a taller window, which shows the whole page nearer.
-    Screen::Get().Resize(540, 1800);
+    // The bars take less of a taller window, which shows the whole page nearer, until it is the
+    // page's width that holds the view.
+    Screen::Get().Resize(540, 1100);
     RunFrames(3);
     ASSERT_LT(View().OrthoSize(), chosen) << "a taller window holds the view nearer";
     Screen::Get().Resize(540, 1200);
