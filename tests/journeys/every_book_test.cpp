@@ -72,14 +72,20 @@ struct View {
   std::string_view modeId;
   std::string_view folder;
   std::string_view size;
+  /// The event's books with live-ops' Summer on, whose own book hangs its milestone bar below the
+  /// top bar.
+  bool hasMilestones = false;
 };
 
-void PrintTo(const View& view, std::ostream* out) { *out << view.modeId << "_" << view.size; }
+void PrintTo(const View& view, std::ostream* out) {
+  *out << view.modeId << (view.hasMilestones ? "_milestones_" : "_") << view.size;
+}
 
 std::vector<View> EveryView() {
   std::vector<View> views;
   for (const std::string_view size : {"540x960", "540x1200", "1280x800"}) {
     for (const auto& [modeId, folder] : Shelves) views.push_back({modeId, folder, size});
+    views.push_back({"custom", "Custom", size, /*hasMilestones=*/true});
   }
   return views;
 }
@@ -99,26 +105,35 @@ TEST_P(FirstView, ShowsEveryOutlineAndNumberClearOfTheInterface) {
   const View& view = GetParam();
   // The lessons that open a page within the page glide to their sticker and zoom in on it, as far
   // as its size asks; they are taken as done.
-  Launch({"--size", std::string(view.size)});
+  std::vector<std::string> options{"--size", std::string(view.size)};
+  if (view.hasMilestones) options.insert(options.end(), {"--config", Preset("summer")});
+  Launch(options);
   Do({"ready", "set TutorialNestedBook True", "set TutorialBuildSticker True", "pause"});
-  Launch({"--size", std::string(view.size)});
+  Launch(options);
   Do("ready");
   for (int number = 1; number == 1 || HasPage(view.folder, number); ++number) {
     SCOPED_TRACE(fmt::format("{} {}", view.modeId, number));
     Do(fmt::format("open {} {}", view.modeId, number));
     // The advent tree has places for ornaments, and no slots.
-    if (Do("ready")["scene"].Text() == "GameTree") continue;
+    const std::string scene = Do("ready")["scene"].Text();
+    if (scene == "GameTree") continue;
     const JsonReader level = Do("level");
     ASSERT_EQ(level["number"].Int(), number);
     const std::vector<JsonReader> slots = level["slots"].Items();
     EXPECT_FALSE(slots.empty()) << "the page shows no slot";
-    // The level's interface, and the banner under it.
+    // The level's interface, the event's bar and the banner under it.
     std::vector<JsonReader> controls;
     for (const JsonReader& widget : Do("ui")["widgets"].Items()) {
       const std::string path = widget["path"].Text();
-      if (path.find("/InGameUI/") != path.npos || path.find("Banner/") != path.npos) {
+      if (path.find("/InGameUI/") != path.npos || path.find("Banner/") != path.npos ||
+          path.find("/EventInGameUI/") != path.npos) {
         controls.push_back(widget);
       }
+    }
+    if (view.hasMilestones && scene == "GameSummer") {
+      EXPECT_TRUE(std::ranges::any_of(controls, [](const JsonReader& widget) {
+        return widget["path"].Text().find("rectEventProgressBarParent/") != std::string::npos;
+      })) << "the milestone bar does not show";
     }
     const int width = std::stoi(std::string(view.size.substr(0, view.size.find('x'))));
     for (const JsonReader& slot : slots) {

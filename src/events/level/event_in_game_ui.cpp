@@ -55,7 +55,8 @@ bool EventInGameUI::IsBarShowing() const {
   return view.rectEventProgressBarParent->IsActiveInHierarchy();
 }
 
-Rect EventInGameUI::BarScreenRect() const { return ScreenRectOf(*view.rectEventProgressBarParent); }
+// The holder takes no room of its own; the bar hangs from it.
+Rect EventInGameUI::BarScreenRect() const { return ScreenRectOf(view.eventProgressBar->GetNode()); }
 
 void EventInGameUI::WinterProgressBar_OnClick() const { view.eventPopupInfo->Show(); }
 

@@ -1,5 +1,7 @@
 #include "puzzle/camera/camera_controller.h"
 
+#include <cmath>
+
 #include "core/levels/level_metadata.h"
 #include "core/util/screen_utils.h"
 #include "engine/base/screen.h"
@@ -52,6 +54,7 @@ void CameraController::LateUpdate() {
   if (wheel != 0 && isInputEnabled && !InputUtils::IsPointerOverLayer(Layer::UI())) {
     UpdateZoom(wheel * OrthoSize() * ZoomSharePerNotch);
   }
+  KeepFramed();
 }
 
 // ---- The view
@@ -72,6 +75,7 @@ void CameraController::SetInitialCameraPositionAndZoom(const CameraData& cameraD
   GetNode().SetWorldPosition(Vec2(cameraData.startingCamera));
   const float size = cameraData.startingOrthoSize;
   SetOrthoSize(size == 0 ? DefaultStartingSize : ClampSize(size));
+  framed.reset();
   // The stored view was made for one shape of phone: on another it cut the page, or let the bars
   // cover its edges.
   isFramingPending = true;
@@ -79,6 +83,7 @@ void CameraController::SetInitialCameraPositionAndZoom(const CameraData& cameraD
 
 void CameraController::LoadCameraSettings(Vec2 camPosition, float orthoSize) {
   isFramingPending = false;
+  framed.reset();
   // The page's own farthest size is not known before the interface is laid out, and on a large page
   // it is beyond the default. The next update of the boundary applies it.
   const float pageSpan = boundary ? Length(boundary->Bounds().Size()) : 0;
@@ -165,6 +170,8 @@ void CameraController::UpdateBoundaryAfterDelay() {
 }
 
 void CameraController::RefitAfterScreenChange() {
+  // The view goes back to the size last chosen, which the framing was.
+  framed.reset();
   if (!boundary) return;
   StartRoutine([](Ref<CameraController> self) -> Routine {
     co_await NextFrame();
@@ -198,11 +205,14 @@ void CameraController::OnCameraDragged(Vec2 position) {
   } else if (!isDragging &&
              Distance(initialScreenPosition, position) / PixelsPerInch > SwipeThresholdInches) {
     isDragging = true;
+    framed.reset();
     initialWorldPosition = cam->ScreenToWorld(position);
   }
 }
 
 void CameraController::UpdateZoom(float increment) {
+  // Even at the farthest already, the player has chosen this view.
+  framed.reset();
   SetOrthoSize(ClampSize(OrthoSize() - increment));
   UpdateBoundaryAndClampPosition();
 }
@@ -312,6 +322,32 @@ void CameraController::FrameWholePage() {
   UpdateBounds();
   // Between the bars, and between the margins beside the page.
   GetNode().SetWorldPosition(GetClampedPosition(PaddedPage().Center()));
+  framed = {Position(), OrthoSize(), RoomShare()};
+}
+
+Vec2 CameraController::RoomShare() const {
+  const CameraHost::Room room = host->InterfaceRoom();
+  // The bars keep their size on the screen, so their room in the world grows with the view.
+  return Vec2(room.top, room.bottom) / OrthoSize();
+}
+
+void CameraController::KeepFramed() {
+  if (!framed || !HasLimits()) return;
+  // Some panels are laid out, or come, a frame or more after the first framing: the milestone bar
+  // of an event, the hearts.
+  constexpr float Unmoved = 1e-4f;
+  constexpr float SameRoom = 1e-3f;
+  if (Distance(Position(), framed->position) > Unmoved ||
+      std::abs(OrthoSize() - framed->size) > Unmoved || host->InterfaceRoom().isHiding) {
+    // The player's, or the game's, from now on.
+    framed.reset();
+    return;
+  }
+  const Vec2 room = RoomShare();
+  if (std::abs(room.x - framed->room.x) > SameRoom ||
+      std::abs(room.y - framed->room.y) > SameRoom) {
+    FrameWholePage();
+  }
 }
 
 void CameraController::HideInterface(bool onlyHideBoard) {

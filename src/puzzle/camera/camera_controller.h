@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/framework/scene_singleton.h"
 #include "engine/base/callback.h"
 #include "engine/tween/tween.h"
@@ -38,6 +40,7 @@ class CameraController : public SceneSingleton<CameraController> {
 
   /// The level's start view. Once the interface has been laid out, the next update of the
   /// boundary after a delay frames the whole page between the bars, unless a saved view came.
+  /// Until the view moves, a panel whose room arrives later frames it again.
   void SetInitialCameraPositionAndZoom(const CameraData& cameraData);
   void LoadCameraSettings(Vec2 camPosition, float orthoSize);
 
@@ -114,6 +117,11 @@ class CameraController : public SceneSingleton<CameraController> {
   Tween Zoom(float size, float duration, Ease ease);
   void ZoomToFarthest(float duration, Ease ease);
   void FrameWholePage();
+  /// Of the interface's room above and below the page, per unit of size.
+  Vec2 RoomShare() const;
+  /// Frames the page again when the room of the interface has changed under a view that nothing
+  /// has moved since it was framed.
+  void KeepFramed();
   void HideInterface(bool onlyHideBoard);
   void GiveUpInterfaceRoom(float duration);
 
@@ -130,6 +138,14 @@ class CameraController : public SceneSingleton<CameraController> {
   float chosenSize = 0;
   /// The start view waits for the interface, which leaves the page its room.
   bool isFramingPending = false;
+  /// The start view as it was framed, and the share of the screen that the interface then took
+  /// above and below the page; empty once the view has moved.
+  struct FramedView {
+    Vec2 position;
+    float size = 0;
+    Vec2 room;
+  };
+  std::optional<FramedView> framed;
 
   Vec2 initialScreenPosition{0};
   Vec2 initialWorldPosition{0};
