@@ -88,6 +88,23 @@ TEST_P(BadRecords, AnUnreadableValueIsDroppedAndEverythingElseLoads) {
   EXPECT_EQ(CriticalErrors().size(), reported);
 }
 
+// A switch that live-ops can change, kept as a word rather than a number, while live-ops cannot
+// answer to overwrite it: the menu and the level read it as its default.
+TEST_P(BadRecords, ASwitchKeptAsAWordIsReadAsItsDefault) {
+  SaveDamaged({{"RemoteVarsV2_premiumEnabled", "lots"}, {"RemoteVarsV2_bookmarkEnabled", "lots"}});
+  // A restored copy's remote variables are read at the launch after it.
+  for (int launch = 0; launch < 2; ++launch) {
+    Launch({"--service", "liveops=fail", "--service", "remoteconfig=fail"});
+    EXPECT_EQ(Do("ready")["scene"].Text(), "Menu");
+    EXPECT_EQ(Do({"open main 1", "ready", "level"})["placed"].Int(), 3);
+    Do("pause");
+  }
+  for (const char* id : {"premiumEnabled", "bookmarkEnabled"}) {
+    EXPECT_THAT(CriticalErrors(), testing::Contains(HasSubstr(fmt::format("{}:", id)))) << id;
+    EXPECT_NE(Get(fmt::format("RemoteVarsV2_{}", id)), "lots") << id;
+  }
+}
+
 TEST_P(BadRecords, ABoardThatListsOneStickerManyTimesCountsItOnce) {
   std::string placed = "0";
   for (int more = 1; more < 31; ++more) placed += ",0";

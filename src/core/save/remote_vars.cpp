@@ -3,8 +3,11 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "core/save/secure_prefs.h"
 #include "engine/base/log.h"
+#include "platform/orvo_analytics.h"
 
 namespace peel {
 namespace {
@@ -13,6 +16,7 @@ constexpr std::string_view PrefsRemoteVarsPrefix = "RemoteVarsV2_";
 
 struct Registry {
   std::map<std::string, std::string, std::less<>> varsDict;
+  std::map<std::string, std::string, std::less<>> defaults;
   std::set<std::string> lockSet;
   std::set<std::string> ignoreLoadSet;
 };
@@ -28,6 +32,7 @@ void RemoteVars::Add(std::string_view id, std::string_view defaultValue, bool lo
   const std::string key = GetSecurePrefsKey(id);
   const bool isKept = !lockToDefault && SecurePrefs::HasKey(key);
   registry.varsDict.emplace(id, isKept ? SecurePrefs::GetString(key) : std::string(defaultValue));
+  registry.defaults.emplace(id, defaultValue);
   if (lockToDefault) registry.lockSet.emplace(id);
   if (ignoreLoad) registry.ignoreLoadSet.emplace(id);
 }
@@ -72,7 +77,10 @@ void RemoteVars::Load(
   }
 }
 
-void RemoteVars::Clear() { registry.varsDict.clear(); }
+void RemoteVars::Clear() {
+  registry.varsDict.clear();
+  registry.defaults.clear();
+}
 
 void RemoteVars::Reset() { registry = {}; }
 
@@ -81,6 +89,18 @@ std::string* RemoteVars::FindOrLog(std::string_view id) {
   if (found != registry.varsDict.end()) return &found->second;
   LogError("RemoteVars {} does not exist.", id);
   return nullptr;
+}
+
+const std::string& RemoteVars::DropUnreadable(std::string_view id) {
+  const std::string message =
+      fmt::format("Error reading remote variable: {}: \"{}\" is not of its kind", id,
+                  registry.varsDict.find(id)->second);
+  LogError("{}", message);
+  OrvoAnalytics::ErrorEvent(ErrorEventType::Critical, message);
+  SecurePrefs::DeleteKey(GetSecurePrefsKey(id));
+  std::string& value = registry.varsDict.find(id)->second;
+  value = registry.defaults.find(id)->second;
+  return value;
 }
 
 }  // namespace peel

@@ -28,13 +28,15 @@ class RemoteVars {
   static void ForceSet(std::string_view id, std::string_view value);
   static void ForceSet(std::string_view id, int64_t value);
 
-  /// The value as an int, int64_t or std::string; throws a ParseError when it is not one (a value
-  /// forced by the server, or kept from it, that does not fit the type that reads it).
-  /// An unregistered id logs an error and reads as 0 or "".
+  /// The value as an int, int64_t or std::string. A value that does not read as that type (one
+  /// forced by the server, or kept from it, that holds another kind) is reported, dropped from the
+  /// save and replaced by the default. An unregistered id logs an error and reads as 0 or "".
   template <class T>
   static T Get(std::string_view id) {
     const std::string* text = FindOrLog(id);
-    return text ? Parse<T>(*text, id) : T();
+    if (!text) return T();
+    if (std::optional<T> value = TryParse<T>(*text)) return std::move(*value);
+    return TryParse<T>(DropUnreadable(id)).value_or(T());
   }
 
   /// Whether a switch is on, which only the value 1 means.
@@ -57,6 +59,8 @@ class RemoteVars {
 
  private:
   static std::string* FindOrLog(std::string_view id);
+  /// Reports a value that could not be read, and puts the default in its place; returns it.
+  static const std::string& DropUnreadable(std::string_view id);
 };
 
 }  // namespace peel

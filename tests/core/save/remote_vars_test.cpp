@@ -16,7 +16,6 @@ TEST_F(RemoteVarsTest, AForcedValueOutlivesTheRunUnlessTheVariableIsLocked) {
   Relaunch();
   RemoteVars::Add("timer", 5);
   EXPECT_EQ(RemoteVars::Get<int64_t>("timer"), 5'000'000'000);
-  EXPECT_THROW(RemoteVars::Get<int>("timer"), ParseError);
 
   Relaunch();
   RemoteVars::Add("timer", 5, /*lockToDefault=*/true);
@@ -24,6 +23,27 @@ TEST_F(RemoteVarsTest, AForcedValueOutlivesTheRunUnlessTheVariableIsLocked) {
   EXPECT_EQ(SecurePrefs::GetString("RemoteVarsV2_timer"), "5000000000");
   RemoteVars::ForceSet("timer", 7);
   EXPECT_EQ(RemoteVars::Get<int>("timer"), 7);
+}
+
+// A value of another kind, forced by the server or kept from it, costs only itself: it is reported,
+// dropped from the save, and the default stands, whatever kind the default was given as.
+TEST_F(RemoteVarsTest, AValueThatDoesNotReadAsItsKindIsReportedAndTheDefaultStands) {
+  SecurePrefs::SetString("RemoteVarsV2_premiumEnabled", "lots");
+  RemoteVars::Add("premiumEnabled", "1");
+  RemoteVars::Add("timer", 5);
+  RemoteVars::ForceSet("timer", 5'000'000'000);
+  EXPECT_EQ(RemoteVars::Get<int64_t>("timer"), 5'000'000'000);
+
+  EXPECT_TRUE(RemoteVars::IsOn("premiumEnabled"));
+  EXPECT_EQ(RemoteVars::Get<int>("timer"), 5);
+  EXPECT_TRUE(HasLogged("Error reading remote variable: premiumEnabled"));
+  EXPECT_TRUE(HasLogged("Error reading remote variable: timer"));
+  for (const char* key : {"RemoteVarsV2_premiumEnabled", "RemoteVarsV2_timer"}) {
+    EXPECT_FALSE(SecurePrefs::HasKey(key)) << key;
+  }
+  Relaunch();
+  RemoteVars::Add("premiumEnabled", "1");
+  EXPECT_TRUE(RemoteVars::IsOn("premiumEnabled"));
 }
 
 TEST_F(RemoteVarsTest, AKeptNumberThatIsNoNumberIsDroppedFromTheSaveAndTheDefaultStands) {
