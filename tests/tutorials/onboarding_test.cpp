@@ -4,6 +4,8 @@
 #include "collections/city/building_controller.h"
 #include "collections/packs/gacha_pack.h"
 #include "core/kit/element.h"
+#include "core/save/remote_vars.h"
+#include "economy/counters/money_currency_ui_controller.h"
 #include "engine/routine/routines.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "menus/books/book_cards_fixture.h"
@@ -13,6 +15,7 @@
 #include "store/shop/shop_ui_controller.h"
 #include "store/shop/shop_window_ui.h"
 #include "support/player_test.h"
+#include "support/screen_test.h"
 #include "tutorials/onboarding/linear_ftue_on_boarding_manager.h"
 #include "tutorials/onboarding/on_boarding.h"
 #include "tutorials/onboarding/overlays/interactable_overlay_ui.h"
@@ -340,6 +343,50 @@ TEST_F(MenuSteps, InTheGridLookTheCityStepEndsAtHomeRatherThanPointAtNoPlayButto
   RunSeconds(2);
   // The popups of the menu's start were held until now.
   EXPECT_TRUE(MenuSnapshots::CanShowPopupAtBeginning());
+}
+
+}  // namespace
+}  // namespace peel
+
+namespace peel {
+namespace {
+
+// ---- The level's step towards the city
+
+class LevelMoneyStep : public ScreenTest {
+ protected:
+  LevelMoneyStep() { playsOnBoarding = true; }
+
+  static Node& Part(std::string_view name) { return ui::PartOf(World::Get().ActiveScene(), name); }
+};
+
+// Live-ops may turn the city on after the first level has laid out its buttons: the step still
+// shows its message when the money comes, but has no city button to point at, and play goes on.
+TEST_F(LevelMoneyStep, WithNoCityButtonToPointAtTheLevelPlaysOnOnceTheMessageIsTappedAway) {
+  Launch(R"({"liveOps": {"gameConfiguration": {"metaIntroMode": 1}}})");
+  // Until the level has laid out its buttons.
+  for (int frame = 0; frame < 600 && (!GameController::Instance() || Game().CurrentLevel() == 0);
+       ++frame) {
+    RunFrames();
+  }
+  RunFrames(2);
+  RemoteVars::ForceSet("metaIntroMode", 0);
+  RunUntilUncovered();
+  RunSeconds(1.5);
+  ASSERT_FALSE(IsShown(Part("buttonCityNotification")));
+  UserData::AddMoney(LinearFtueBuildingController::Instance()->FTUEStickerUpgradeCost());
+  MoneyCurrencyUIController::UpdateAllUIInstances();
+  RunSeconds(1);
+  Node& message = ui::PartOf(Part("UseMoneyOverlayUI"), "buttonOverlay");
+  ASSERT_TRUE(IsTappable(message));
+  EXPECT_TRUE(Game().IsGamePaused());
+
+  Tap(ScreenRectOf(message).Center());
+  RunSeconds(1);
+  EXPECT_TRUE(InGameOnBoardingMeta::IsCompleted());
+  EXPECT_FALSE(IsShown(message));
+  EXPECT_FALSE(Game().IsGamePaused());
+  Place(TrayStickers().front());
 }
 
 }  // namespace

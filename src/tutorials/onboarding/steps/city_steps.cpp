@@ -268,7 +268,11 @@ void InGameOnBoardingMeta::OnOverlayHidden() {
   }
   auto* button = GetNode().Root().FindInChildren<ButtonCityNotification>();
   if (!button) {
+    // With no city button to lead to (the city came on after the level laid out its buttons),
+    // the player stays in the level: it plays on, and its hand may point again.
     isWatching = false;
+    if (const auto hand = HandGestureController::Instance()) hand->arePageGesturesEnabled = true;
+    level->UnpauseGame(this);
     return;
   }
   iconHandUI->SetRenderMode(CanvasMode::Camera);
