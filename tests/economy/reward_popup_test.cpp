@@ -2,6 +2,7 @@
 #include "economy/popup/reward_popup_multiply_claim.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "platform/live_ops_records.h"
+#include "puzzle/game_controller.h"
 #include "shell/tib_controller.h"
 #include "support/popup_test.h"
 
@@ -83,6 +84,34 @@ TEST_F(RewardPopup, OpeningItAgainAsItClosesLosesNoCallback) {
   EXPECT_EQ(hides.size(), 1u);
   TapWidget("okButton", 0.5);
   EXPECT_EQ(hides.size(), 2u);
+}
+
+// A request that comes while another shows takes the popup over; the one it replaced still hears
+// of the close, after which the popup is gone for both: a level that it paused plays again.
+TEST_F(RewardPopup, ARequestTakenOverWhileItShowsStillHearsOfTheClose) {
+  GameController& level = *GameController::Instance();
+  const int holder = 0;
+  RewardPopupOptions first({Keys(1)});
+  first.OnBeforeShow = Callback<>::Unowned([&] { level.PauseGame(&holder); });
+  first.OnHideComplete = Callback<bool>::Unowned([&](bool multiplied) {
+    level.UnpauseGame(&holder);
+    hides.push_back(multiplied);
+  });
+  Show(first);
+  ASSERT_TRUE(level.IsGamePaused());
+  RewardPopupOptions second({Keys(2)});
+  second.OnHideComplete = NoteHides();
+  Show(second);
+  EXPECT_EQ(TextsIn("rewardListParent"), Texts{"x2"});
+  EXPECT_TRUE(hides.empty());
+  EXPECT_TRUE(level.IsGamePaused());
+
+  TapWidget("okButton", 0.5);
+  EXPECT_EQ(hides, (std::vector{false, false}));
+  EXPECT_FALSE(level.IsGamePaused());
+  Show(second);
+  TapWidget("okButton", 0.5);
+  EXPECT_EQ(hides.size(), 3u) << "each close is heard once";
 }
 
 TEST_F(RewardPopup, TheMultipleIsPaidAndReportedOnlyForAWatchedVideo) {

@@ -204,6 +204,31 @@ TEST_F(DeadControls, ASecondTapOnTheBookmarkLeavesItsModeSpendingNothing) {
   EXPECT_EQ(Do("level")["placed"].Int(), placed + 1) << "the tray is given back";
 }
 
+// A hint bought with a video pauses the level while its popup shows it. A live-ops step whose
+// payment clears meanwhile shows its goods in the same popup; closing that closes both, the hint
+// reaches its button and play goes on.
+TEST_F(DeadControls, APurchasePaidWhileAVideosHintShowsLeavesTheLevelPlayingAfterCollect) {
+  Launch();
+  Do({"ready", "set powerupsHint 0", "pause"});
+  Launch();
+  // A profile at level 5 gets the offers; the ladder follows the first collection event.
+  Do({"ready", "open main 5", "ready", "clock server 400000", "step 3", "service store defer",
+      "buy peelpage.offer.trail.1", "step 1", "tap buttonBuy", "step 2"});
+  Do({"tap buttonHint", "step 6", "await RewardPopup/okButton"});
+  ASSERT_TRUE(Do("level")["paused"].Bool());
+  Do({"service store ok", "step 2", "tap \"Ok\"", "step 1"});
+  ASSERT_TRUE(ShowsText("x80")) << "the step's goods took the popup over";
+  Do({"tap RewardPopup/okButton", "step 2"});
+  EXPECT_FALSE(FindWidget("RewardPopup/okButton"));
+  EXPECT_FALSE(Do("level")["paused"].Bool());
+  const std::optional<JsonReader> hints = FindWidget("buttonHint/badgeAmount/textAmount");
+  ASSERT_TRUE(hints);
+  EXPECT_EQ((*hints)["text"].Text(), "1");
+  const int placed = Do("level")["placed"].Int();
+  Do({"place", "step 1"});
+  EXPECT_EQ(Do("level")["placed"].Int(), placed + 1);
+}
+
 class OnboardingMessages : public MenuOnBoardingJourney {
  protected:
   /// Taps `message` away and watches the next half second, in which only `next` may take a tap:

@@ -48,6 +48,11 @@ void RewardPopupController::OnWake() {
 void RewardPopupController::Show(const RewardPopupOptions& options,
                                  IRewardPopupMultiplyClaim* multiplyClaim) {
   FinishPendingHide();
+  // A request that takes the popup over leaves the one it replaces to hear of the close: that
+  // caller may hold the level's pause, or wait for the close to go on.
+  if (state == State::Shown && OnHideComplete) {
+    replacedOnHideComplete.push_back(std::exchange(OnHideComplete, {}));
+  }
   state = State::Shown;
   Arrange(options);
   rewardMultiplier = options.multiplier;
@@ -237,8 +242,12 @@ void RewardPopupController::FinishHiding() {
   ClearCells();
   placement.clear();
   rewardMultiplier = 0;
-  // Last, since the callback may open the popup again.
-  OnHideComplete.CallOnce(std::exchange(isClaimWithMultiplier, false));
+  // Last, and each taken first, since a callback may open the popup again.
+  const std::vector<Callback<bool>> replaced = std::exchange(replacedOnHideComplete, {});
+  const Callback<bool> latest = std::exchange(OnHideComplete, {});
+  const bool wasMultiplied = std::exchange(isClaimWithMultiplier, false);
+  for (const Callback<bool>& each : replaced) each(false);
+  latest(wasMultiplied);
 }
 
 void RewardPopupController::SetCanvasSortOrder(int order) { view.canvas->SetSortingOrder(order); }

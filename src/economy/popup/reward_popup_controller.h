@@ -70,6 +70,8 @@ class RewardPopupController : public SceneSingleton<RewardPopupController> {
   std::string placement;
   int rewardMultiplier = 0;
   bool isClaimWithMultiplier = false;
+  /// The closes owed to the requests that later ones took the popup over from, oldest first.
+  std::vector<Callback<bool>> replacedOnHideComplete;
   Vec2 buttonsParentInitPos{0};
   /// The wait for the no-thanks button, or after the video the wait before closing.
   Tween delay;
