@@ -362,6 +362,23 @@ TEST_F(EventLevelTest, TheListTicksTheReachedRowsAndPausesTheLevelOnceWhileItSho
   EXPECT_FALSE(EventLevel().IsGamePaused());
 }
 
+// The fade of a close that is cut short by opening the list again gives back nothing: the level
+// stays paused until the list closes for good.
+TEST_F(EventLevelTest, TheListOpenedAgainAsItClosesKeepsTheLevelPausedUntilItsLastClose) {
+  OpenEvent(Summer);
+  Info().Show();
+  RunSeconds(1);
+  Info().Hide();
+  RunSeconds(0.05);
+  Info().Show();
+  RunSeconds(1);
+  EXPECT_TRUE(EventLevel().IsGamePaused());
+  EXPECT_TRUE(IsShown(ui::PartOf(Info().GetNode(), "buttonClose")));
+  Info().Hide();
+  RunSeconds(0.5);
+  EXPECT_FALSE(EventLevel().IsGamePaused());
+}
+
 TEST_F(EventLevelTest, HomeSavesTheBoardUnderItsYearAndForgetsTheYearForTheNextLevel) {
   OpenEvent(Summer, "2025");
   Place(TrayStickers().front());

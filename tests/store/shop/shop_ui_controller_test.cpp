@@ -69,6 +69,25 @@ TEST_F(ShopTest, TheOverlayPausesTheLevelOnceItHasScaledInAndResumesItOnceItHasS
   EXPECT_FALSE(Game().IsGamePaused());
   EXPECT_EQ(hidden, 1) << "a second hide while hiding does nothing";
   EXPECT_FALSE(Shop().View().rectBoard->IsActiveInHierarchy());
+
+  // Closed as it slides in, it never takes the pause; opened again as it slides out, it keeps the
+  // level until its last close.
+  Shop().Show();
+  RunSeconds(0.1);
+  Shop().Hide();
+  RunSeconds(0.5);
+  EXPECT_FALSE(Game().IsGamePaused());
+  Shop().Show();
+  RunSeconds(0.5);
+  Shop().Hide();
+  RunSeconds(0.05);
+  Shop().Show();
+  RunSeconds(0.5);
+  EXPECT_TRUE(Game().IsGamePaused());
+  EXPECT_TRUE(Shop().View().rectBoard->IsActiveInHierarchy());
+  Shop().Hide();
+  RunSeconds(0.5);
+  EXPECT_FALSE(Game().IsGamePaused());
 }
 
 // The shop's close, or another popup's, gives back only the pause that it took: a level that an
