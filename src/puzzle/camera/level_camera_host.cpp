@@ -19,8 +19,7 @@ CameraHost::Room LevelCameraHost::InterfaceRoom() const {
       CameraUtils::ConvertPixelToWorldUnit(*Camera::Main(), level.RoomBelowTopBar());
   return {.top = hud.GetRectTopButtonsOffset() + below,
           .bottom = bar + tray,
-          .isHiding = hud.IsAllInGameUIHiding(),
-          .isWholePageShown = level.ShowsWholePageAtFarthest()};
+          .isHiding = hud.IsAllInGameUIHiding()};
 }
 
 std::optional<float> LevelCameraHost::ZoomOutLimit() const {
