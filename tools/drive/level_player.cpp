@@ -335,8 +335,9 @@ void LevelPlayer::DragCard(StickerUI& card, const std::function<Vec2()>& destina
     driver.Move(finger);
   }
   if (const Ref<StickerPiece> piece = level->Drag().Piece()) {
-    // From the finger where it is now: measured from the card, the piece landed as far below its
-    // mark as the finger had moved up, on the next place of the advent tree in a far view.
+    // From the finger where it is now, not from the card, which would drop the piece as far below
+    // its mark as the finger moved to take it out: in a far view of the advent tree, on the next
+    // place down.
     const Vec2 lift = ScreenPointOf(*piece) - finger;
     driver.Glide(destination() - lift, GlideFrames);
     driver.RunUntil([this] { return CanAct(); }, PatienceSeconds, "play to go on");
