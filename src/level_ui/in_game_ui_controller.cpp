@@ -116,6 +116,7 @@ void InGameUIController::HideInGameUIAnimation(float duration, bool onlyHideBoar
   hideInGameUISequence = MakeSequence(*this).Unscaled().InsertCallback(0, [=, this] {
     const HudUpperBars& upper = IsWeeklyLeaderboardEnabled() ? bars.weekly : bars.general;
     isAllInGameUIHiding = true;
+    isOnlyBoardHiding = onlyHideBoard;
     SetWelcomeGiftInteractable(false);
     slider.HideSides(upper, duration);
     if (!onlyHideBoard) slider.HideTopAndBottom(upper, duration);

@@ -49,6 +49,8 @@ class InGameUIController : public SceneSingleton<InGameUIController>,
   // ---- The whole display leaving and returning
 
   bool IsAllInGameUIHiding() const { return isAllInGameUIHiding; }
+  /// Whether the interface hides the tray alone, with the top and the bottom bar staying.
+  bool IsOnlyBoardHiding() const { return isAllInGameUIHiding && isOnlyBoardHiding; }
   /// With `onlyHideBoard`, the top and the bottom bar stay.
   void HideInGameUIAnimation(float duration, bool onlyHideBoard);
   /// Brings the bars back without the tray, the shop or the city.
@@ -76,6 +78,7 @@ class InGameUIController : public SceneSingleton<InGameUIController>,
   Sequence showInGameUISequence;
   Sequence hideInGameUISequence;
   bool isAllInGameUIHiding = false;
+  bool isOnlyBoardHiding = false;
 };
 
 }  // namespace peel

@@ -101,7 +101,6 @@ class GameController : public SceneSingleton<GameController>, public BoardHost {
   virtual bool IsShowingInGameUI() const;
   /// In screen points, how far down from the top bar the interface reaches over the page.
   virtual float RoomBelowTopBar() const;
-  virtual bool ShowsWholePageAtFarthest() const { return true; }
 
   LevelTraits Traits() const override;
   Ref<Book> MainBook() const override;

@@ -90,15 +90,6 @@ std::vector<View> EveryView() {
   return views;
 }
 
-bool Meet(const JsonReader& one, const JsonReader& other) {
-  const auto apart = [](const JsonReader& first, const JsonReader& second, size_t axis) {
-    const std::vector<JsonReader> a = first.Items(), b = second.Items();
-    return a[axis].Int() + a[axis + 2].Int() <= b[axis].Int();
-  };
-  return !(apart(one, other, 0) || apart(other, one, 0) || apart(one, other, 1) ||
-           apart(other, one, 1));
-}
-
 class FirstView : public Journey, public testing::WithParamInterface<View> {};
 
 TEST_P(FirstView, ShowsEveryOutlineAndNumberClearOfTheInterface) {
@@ -114,22 +105,13 @@ TEST_P(FirstView, ShowsEveryOutlineAndNumberClearOfTheInterface) {
   for (int number = 1; number == 1 || HasPage(view.folder, number); ++number) {
     SCOPED_TRACE(fmt::format("{} {}", view.modeId, number));
     Do(fmt::format("open {} {}", view.modeId, number));
-    // The advent tree has places for ornaments, and no slots.
+    // Custom 1 is the advent tree, whose slots are the places for its ornaments.
     const std::string scene = Do("ready")["scene"].Text();
-    if (scene == "GameTree") continue;
     const JsonReader level = Do("level");
     ASSERT_EQ(level["number"].Int(), number);
     const std::vector<JsonReader> slots = level["slots"].Items();
     EXPECT_FALSE(slots.empty()) << "the page shows no slot";
-    // The level's interface, the event's bar and the banner under it.
-    std::vector<JsonReader> controls;
-    for (const JsonReader& widget : Do("ui")["widgets"].Items()) {
-      const std::string path = widget["path"].Text();
-      if (path.find("/InGameUI/") != path.npos || path.find("Banner/") != path.npos ||
-          path.find("/EventInGameUI/") != path.npos) {
-        controls.push_back(widget);
-      }
-    }
+    const std::vector<JsonReader> controls = LevelControls();
     if (view.hasMilestones && scene == "GameSummer") {
       EXPECT_TRUE(std::ranges::any_of(controls, [](const JsonReader& widget) {
         return widget["path"].Text().find("rectEventProgressBarParent/") != std::string::npos;

@@ -117,14 +117,31 @@ std::optional<JsonReader> Journey::FindWidget(std::string_view pathEnd) {
 bool Journey::Overlap(std::string_view one, std::string_view other) {
   const std::optional<JsonReader> a = FindWidget(one), b = FindWidget(other);
   EXPECT_TRUE(a && b) << one << " and " << other << " must show";
-  if (!a || !b) return true;
-  const auto edge = [](const JsonReader& widget, int index) {
-    return widget["rect"].Items()[index].Float();
+  return !a || !b || Meet((*a)["rect"], (*b)["rect"]);
+}
+
+bool Journey::Meet(const JsonReader& one, const JsonReader& other) {
+  const std::vector<JsonReader> a = one.Items(), b = other.Items();
+  const auto apart = [](const std::vector<JsonReader>& first, const std::vector<JsonReader>& second,
+                        size_t axis) {
+    return first[axis].Float() + first[axis + 2].Float() <= second[axis].Float();
   };
-  const auto apart = [&](const JsonReader& first, const JsonReader& second, int axis) {
-    return edge(first, axis) + edge(first, axis + 2) <= edge(second, axis);
-  };
-  return !(apart(*a, *b, 0) || apart(*b, *a, 0) || apart(*a, *b, 1) || apart(*b, *a, 1));
+  return !(apart(a, b, 0) || apart(b, a, 0) || apart(a, b, 1) || apart(b, a, 1));
+}
+
+std::vector<JsonReader> Journey::LevelControls() {
+  std::vector<JsonReader> controls;
+  for (const JsonReader& widget : Do("ui")["widgets"].Items()) {
+    const std::string path = widget["path"].Text();
+    for (const std::string_view part :
+         {"/InGameUI/", "Banner/", "/EventInGameUI/", "/AdventFloatingCanvas/"}) {
+      if (path.find(part) != path.npos) {
+        controls.push_back(widget);
+        break;
+      }
+    }
+  }
+  return controls;
 }
 
 std::vector<JsonReader> Journey::Journal(std::string_view service, std::string_view event) {

@@ -66,6 +66,11 @@ class Journey : public testing::Test {
   std::optional<JsonReader> FindWidget(std::string_view pathEnd);
   /// Whether the two widgets' rectangles meet; both must show.
   bool Overlap(std::string_view one, std::string_view other);
+  /// Whether two rectangles of the driver's, [x, y, width, height], meet.
+  static bool Meet(const JsonReader& one, const JsonReader& other);
+  /// The visible widgets over a level's page: its interface, an event's bar, the advent button and
+  /// the banner.
+  std::vector<JsonReader> LevelControls();
   /// The journal's lines for a service, or for one of its events.
   std::vector<JsonReader> Journal(std::string_view service, std::string_view event = {});
 

@@ -5,6 +5,7 @@
 #include "drive/level_player.h"
 #include "drive/widgets.h"
 #include "engine/base/screen.h"
+#include "events/advent/tree/game_controller_tree.h"
 #include "level_ui/tray/sticker_ui.h"
 #include "puzzle/board/book.h"
 #include "puzzle/board/sticker_slot.h"
@@ -18,15 +19,21 @@ namespace peel {
 namespace {
 
 /// The slots of the open page that show on screen, by what they show: the outline and the number,
-/// or the sticker on the slot.
+/// or the sticker on the slot. On the advent tree, its places: a free one by the ring that lights
+/// on it while an ornament is held.
 std::vector<EventData> ShownSlots(const GameController& level) {
   const Ref<Book> book = level.CurrentNestedBook() ? level.CurrentNestedBook() : level.MainBook();
+  const bool isTree = dynamic_cast<const GameControllerTree*>(&level) != nullptr;
   std::vector<EventData> slots;
   for (int index = 0; book && index < level.Page().StickerCount(); ++index) {
     const StickerSlot& slot = level.Page().Slot(index);
     const Ref<Book> parent = slot.BookParent() ? slot.BookParent() : level.MainBook();
     if (slot.IsHidden() || parent != book) continue;
-    if (const std::optional<Rect> rect = VisibleDrawnRectOf(slot.GetNode())) {
+    const std::optional<Rect> rect =
+        isTree && !slot.IsFilled()
+            ? ScreenRectThroughCamera(slot.GetNode(), slot.GetSpriteRenderer().Bounds())
+            : VisibleDrawnRectOf(slot.GetNode());
+    if (rect) {
       slots.push_back({{"number", index + 1}, {"rect", WindowRect(*rect)}});
     }
   }

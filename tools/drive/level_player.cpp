@@ -329,15 +329,20 @@ void LevelPlayer::DragCard(StickerUI& card, const std::function<Vec2()>& destina
   if (!grip) throw CommandError("Something covers the card");
   driver.Press(*grip);
   // A card of a scrolling tray gives up its sticker only once the finger moves upward.
+  Vec2 finger = *grip;
   for (int step = 1; step <= 2 && !level->Drag().Piece(); ++step) {
-    driver.Move(*grip + Vec2(0, TakeOutPixels * static_cast<float>(step)));
+    finger = *grip + Vec2(0, TakeOutPixels * static_cast<float>(step));
+    driver.Move(finger);
   }
   if (const Ref<StickerPiece> piece = level->Drag().Piece()) {
-    const Vec2 lift = ScreenPointOf(*piece) - *grip;
+    // From the finger where it is now, not from the card, which would drop the piece as far below
+    // its mark as the finger moved to take it out: in a far view of the advent tree, on the next
+    // place down.
+    const Vec2 lift = ScreenPointOf(*piece) - finger;
     driver.Glide(destination() - lift, GlideFrames);
     driver.RunUntil([this] { return CanAct(); }, PatienceSeconds, "play to go on");
-    const Vec2 finger = destination() - lift;
-    driver.Move(PageArea().Contains(destination()) ? finger : *grip - lift);
+    const Vec2 over = destination() - lift;
+    driver.Move(PageArea().Contains(destination()) ? over : *grip - lift);
   }
   driver.Release();
 }

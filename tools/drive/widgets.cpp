@@ -83,6 +83,8 @@ std::optional<Rect> WorldRectOf(const Node& node) {
   return DrawnWorldRectOf(node);
 }
 
+}  // namespace
+
 std::optional<Rect> ScreenRectThroughCamera(const Node& node, const std::optional<Rect>& world) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera || !world || !node.IsActiveInHierarchy()) return std::nullopt;
@@ -91,6 +93,8 @@ std::optional<Rect> ScreenRectThroughCamera(const Node& node, const std::optiona
   const Rect rect = Rect{Min(a, b), Max(a, b)}.Intersection(Screen::Get().Area());
   return rect.IsEmpty() ? std::nullopt : std::optional(rect);
 }
+
+namespace {
 
 std::string WorldTextOf(const Node& node) {
   std::string words;

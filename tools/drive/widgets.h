@@ -21,6 +21,9 @@ std::vector<Node*> PlayingParticles();
 bool IsPageThing(const Node& node);
 /// Its screen rectangle through the main camera, y up, within the screen; none when unseen.
 std::optional<Rect> VisiblePageRectOf(const Node& node);
+/// A rectangle of the world through the main camera, y up, within the screen; none when the node
+/// is inactive or the rectangle unseen.
+std::optional<Rect> ScreenRectThroughCamera(const Node& node, const std::optional<Rect>& world);
 /// The screen rectangle of what it draws, y up, within the screen; none when unseen.
 std::optional<Rect> VisibleDrawnRectOf(const Node& node);
 /// A rectangle in the driver's points: [x, y, width, height] from the top left.

@@ -106,10 +106,8 @@ CameraLimits::Margins CameraController::UnsafeMargins() const {
 
 CameraLimits::Margins CameraController::WithSides(CameraLimits::Margins margins) const {
   const Rect page = boundary->Bounds();
-  const float upright = !host || host->InterfaceRoom().isWholePageShown
-                            ? page.Height() + margins.top + margins.bottom
-                            : 0;
-  margins.side = CameraLimits::SidePadding(page, upright, cam->Aspect());
+  margins.side =
+      CameraLimits::SidePadding(page, page.Height() + margins.top + margins.bottom, cam->Aspect());
   return margins;
 }
 
@@ -134,9 +132,7 @@ float CameraController::FarthestSize() const {
   const float page = boundary->Bounds().Height() + 2 * CameraLimits::Air;
   const float share = (padded.Height() - page) / (2 * OrthoSize());
   constexpr float MostOfTheScreen = 0.9f;
-  if (!host->InterfaceRoom().isWholePageShown || share >= MostOfTheScreen) {
-    return CameraLimits::FarthestSize(padded, cam->Aspect());
-  }
+  if (share >= MostOfTheScreen) return CameraLimits::FarthestSize(padded, cam->Aspect());
   // A page wider than the screen's shape shows across it.
   const float across = (boundary->Bounds().Width() + 2 * CameraLimits::Air) / cam->Aspect() / 2;
   return std::max(page / 2 / (1 - share), across);

@@ -14,8 +14,6 @@ class CameraHost : public Component {
     float top = 0;
     float bottom = 0;
     bool isHiding = false;  ///< The interface has slid away, or is about to.
-    /// The farthest view shows the whole page; else it may span the page's width alone.
-    bool isWholePageShown = true;
   };
 
   virtual Room InterfaceRoom() const = 0;

@@ -12,15 +12,18 @@ namespace peel {
 CameraHost::Room LevelCameraHost::InterfaceRoom() const {
   const InGameUIController& hud = *InGameUIController::Instance();
   const GameController& level = *GameController::Instance();
-  // A preview has no tray, but keeps the bar with its download button.
-  const float bar = !level.IsFinished() || level.IsPreview() ? hud.GetRectBottomButtonsOffset() : 0;
+  // A preview has no tray, but keeps the bar with its download button; so does a finale that hides
+  // the tray alone, whose bars keep their room.
+  const bool isBoardAlone = hud.IsOnlyBoardHiding();
+  const float bar = !level.IsFinished() || level.IsPreview() || isBoardAlone
+                        ? hud.GetRectBottomButtonsOffset()
+                        : 0;
   const float tray = level.IsFinished() ? 0 : hud.GetBoardOffset();
   const float below =
       CameraUtils::ConvertPixelToWorldUnit(*Camera::Main(), level.RoomBelowTopBar());
   return {.top = hud.GetRectTopButtonsOffset() + below,
           .bottom = bar + tray,
-          .isHiding = hud.IsAllInGameUIHiding(),
-          .isWholePageShown = level.ShowsWholePageAtFarthest()};
+          .isHiding = hud.IsAllInGameUIHiding() && !isBoardAlone};
 }
 
 std::optional<float> LevelCameraHost::ZoomOutLimit() const {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/screen.h"
+#include "engine/physics/polygon_collider.h"
 #include "events/advent/tree/game_controller_tree.h"
+#include "level_ui/in_game_ui_controller.h"
 #include "puzzle/board/background.h"
 #include "puzzle/board/book.h"
 #include "shell/tib_controller.h"
@@ -50,6 +53,18 @@ class AdventTree : public LevelTest {
     const Vec2 held = VectorUtils::ToScreenPoint(Game().Drag().Piece()->GetNode().WorldPosition());
     Move(SlotPoint(place) + grip + Vec2(0, 80) - held);
     Release();
+  }
+
+  /// Saves a tree with every place but the top taken, and the star claimed.
+  static void HangAllButTheStar() {
+    std::vector<int> placed, positions(50, -1);
+    for (int ornament = 0; ornament < 23; ++ornament) {
+      placed.push_back(ornament);
+      positions[static_cast<size_t>(ornament)] = 22 - ornament;
+    }
+    UserData::SaveLevelTree(placed, positions, {}, Vec3(0), 10);
+    for (const int ornament : placed) UserData::AddClaimedAdventOrnament(ornament, ornament);
+    Claim({Star});
   }
 
   static std::vector<int> HungOn() {
@@ -120,14 +135,7 @@ TEST_F(AdventTree, AnOrnamentThatCannotGoBackWhereItWasSavedReturnsToTheTray) {
 }
 
 TEST_F(AdventTree, TheTwentyFourthOrnamentFinishesTheTreeWhichStaysFinished) {
-  std::vector<int> placed, positions(50, -1);
-  for (int ornament = 0; ornament < 23; ++ornament) {
-    placed.push_back(ornament);
-    positions[static_cast<size_t>(ornament)] = 22 - ornament;
-  }
-  UserData::SaveLevelTree(placed, positions, {}, Vec3(0), 10);
-  for (const int ornament : placed) UserData::AddClaimedAdventOrnament(ornament, ornament);
-  Claim({Star});
+  HangAllButTheStar();
   OpenTree();
   EXPECT_FALSE(Game().IsFinished());
 
@@ -141,6 +149,29 @@ TEST_F(AdventTree, TheTwentyFourthOrnamentFinishesTheTreeWhichStaysFinished) {
   OpenTree();
   EXPECT_TRUE(Game().IsFinished());
   EXPECT_TRUE(Game().IsPreview());
+}
+
+TEST_F(AdventTree, TheFinishedTreeShowsWholeBetweenTheBarsThatStayOnEveryScreen) {
+  const Vec2 screen = Screen::Get().Size();
+  for (const auto& [width, height] : {std::pair(540, 960), {540, 1200}, {1280, 800}}) {
+    Screen::Get().Resize(width, height);
+    HangAllButTheStar();
+    OpenTree();
+    Hang(Star, Top);
+    RunSeconds(5);
+    ASSERT_TRUE(Game().IsFinished());
+    // The finale hides the tray alone: the home button and the download button stay.
+    const HudBarsView& bars = InGameUIController::Instance()->Bars();
+    const Rect top = ScreenRectOf(*bars.general.rectTopButtons);
+    const Rect bottom = ScreenRectOf(*bars.rectBottomButtons);
+    const Rect page = View().Boundary()->Bounds();
+    const float tolerance = 1;
+    EXPECT_LE(VectorUtils::ToScreenPoint(page.max).y, top.min.y + tolerance)
+        << width << "x" << height;
+    EXPECT_GE(VectorUtils::ToScreenPoint(page.min).y, bottom.max.y - tolerance)
+        << width << "x" << height;
+  }
+  Screen::Get().Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
 }
 
 }  // namespace

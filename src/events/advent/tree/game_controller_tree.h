@@ -33,9 +33,6 @@ class GameControllerTree : public GameController {
 
   /// Whether an ornament may hang on that place at all.
   static bool FitsPlace(int stickerIndex, int slotIndex);
-  /// Its ornaments are hung from as far as the tree's width; beyond a size of 15 the star no longer
-  /// takes the top.
-  bool ShowsWholePageAtFarthest() const override { return false; }
 
   /// The slot on which each ornament hangs, -1 for one that is not hung.
   const std::vector<int>& PlacedPositions() const { return placedPositionsIndex; }
