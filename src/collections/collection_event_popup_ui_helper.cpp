@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "core/theme/theme.h"
 #include "engine/base/clock.h"
 #include "engine/routine/waits.h"
 #include "menus/main/main_menu_ui_controller.h"
@@ -14,9 +16,14 @@
 namespace peel {
 namespace {
 
+/// A popup that says it has gone may still be closing: its dimmer fades out for this long.
+constexpr double ClosingSeconds = ui::PopInSeconds;
+
 struct ShownPopup {
   ObjectId owner;
   std::function<bool()> isShowing;
+  /// When it said it had gone; its turn ends once it has closed.
+  std::optional<double> goneAt;
 };
 
 struct Line {
@@ -90,16 +97,38 @@ Task<void> CollectionEventPopupUIHelper::TurnOf(ObjectId owner, std::function<bo
              !IsStartUpPopupShowing() && TheLine().lastTurnFrame != Clock::Get().FrameCount();
     });
   }
-  if (!owner.IsAlive()) co_return;
+  if (owner.IsAlive()) TakeTurn(owner, std::move(isShowing));
+}
+
+bool CollectionEventPopupUIHelper::TakeTurnIfFree(const Object& owner,
+                                                  std::function<bool()> isShowing) {
+  const Line& line = TheLine();
+  if (!MainMenuUIController::Instance() || !MenuSnapshots::CanShowPopupAtBeginning() ||
+      !line.waiting.empty() || IsStartUpPopupShowing() ||
+      line.lastTurnFrame == Clock::Get().FrameCount()) {
+    return false;
+  }
+  TakeTurn(owner.Id(), std::move(isShowing));
+  return true;
+}
+
+void CollectionEventPopupUIHelper::TakeTurn(ObjectId owner, std::function<bool()> isShowing) {
   TheLine().lastTurnFrame = Clock::Get().FrameCount();
   if (isShowing) TheLine().shown.push_back({owner, std::move(isShowing)});
 }
 
 bool CollectionEventPopupUIHelper::IsStartUpPopupShowing() {
-  std::vector<ShownPopup>& shown = TheLine().shown;
-  std::erase_if(
-      shown, [](const ShownPopup& popup) { return !popup.owner.IsAlive() || !popup.isShowing(); });
-  return !shown.empty();
+  const double now = Clock::Get().Time();
+  std::erase_if(TheLine().shown, [now](ShownPopup& popup) {
+    if (!popup.owner.IsAlive()) return true;
+    if (popup.isShowing()) {
+      popup.goneAt.reset();
+      return false;
+    }
+    if (!popup.goneAt) popup.goneAt = now;
+    return now - *popup.goneAt >= ClosingSeconds;
+  });
+  return !TheLine().shown.empty();
 }
 
 }  // namespace peel

@@ -26,11 +26,15 @@ class CollectionEventPopupUIHelper : public SceneSingleton<CollectionEventPopupU
   /// The same turn, for a routine of the popup's own. A routine that ends while it waits gives up
   /// its place in the line.
   static Task<void> WaitForTurn(const Object& owner, std::function<bool()> isShowing);
+  /// The same turn for a popup that looks again later instead of waiting in line: it is taken
+  /// now when the menu allows popups, none waits and none that had its turn is still up.
+  static bool TakeTurnIfFree(const Object& owner, std::function<bool()> isShowing);
   /// Whether a popup that had its turn is still up.
   static bool IsStartUpPopupShowing();
 
  private:
   static Task<void> TurnOf(ObjectId owner, std::function<bool()> isShowing);
+  static void TakeTurn(ObjectId owner, std::function<bool()> isShowing);
   Routine WaitRoutine(Callback<> onComplete, ObjectId owner, std::function<bool()> isShowing);
   Routine WaitUntilProfileReadyRoutine(Callback<> onComplete);
 };

@@ -64,10 +64,12 @@ TEST_F(StartUpTurns, PopupsWaitForTheMenuThenComeOneAtATimeInTheOrderAsked) {
   EXPECT_EQ(shown, std::vector<std::string>{"first"});
   EXPECT_TRUE(CollectionEventPopupUIHelper::IsStartUpPopupShowing());
 
-  // One that goes while it waits gives up its place.
+  // One that goes while it waits gives up its place. The next waits for the one up to close.
   second.GetNode().DestroyNow();
   first.isShowing = false;
   RunFrames(5);
+  EXPECT_EQ(shown, std::vector<std::string>{"first"}) << "came while the first was closing";
+  RunSeconds(0.5f);
   EXPECT_EQ(shown, (std::vector<std::string>{"first", "third"}));
 
   // So does one that has gone while it shows.
@@ -95,9 +97,43 @@ TEST_F(StartUpTurns, TheMenuGatesPopupsThroughTheHelperAndAnOwnerThatWentIsNotCa
   RunFrames(5);
   EXPECT_EQ(calls, 0);
   MenuSnapshots::SetCanShowPopupAtBeginning(true);
-  RunFrames(5);
+  RunSeconds(1);
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(up.isShowing);
+}
+
+TEST_F(StartUpTurns, AFreeTurnIsTakenOnlyWhenNoneIsUpOrWaitingAndHoldsBackThoseAfterIt) {
+  OpenMenu();
+  TurnTaker& idle = Popup("idle");
+  const auto takeFreeTurn = [&idle] {
+    return CollectionEventPopupUIHelper::TakeTurnIfFree(idle, [&idle] { return idle.isShowing; });
+  };
+  MenuSnapshots::SetCanShowPopupAtBeginning(false);
+  EXPECT_FALSE(takeFreeTurn()) << "taken before the menu allowed popups";
+  MenuSnapshots::SetCanShowPopupAtBeginning(true);
+  TurnTaker& first = Popup("first");
+  TurnTaker& second = Popup("second");
+  first.AskForTurn();
+  second.AskForTurn();
+  RunSeconds(1);
+  ASSERT_EQ(shown, std::vector<std::string>{"first"});
+  EXPECT_FALSE(takeFreeTurn()) << "taken over one that is up";
+  first.isShowing = false;
+  RunSeconds(0.5f);
+  ASSERT_EQ(shown, (std::vector<std::string>{"first", "second"}));
+  second.isShowing = false;
+  RunFrames();
+  EXPECT_FALSE(takeFreeTurn()) << "taken while the second was closing";
+  RunSeconds(0.5f);
+
+  ASSERT_TRUE(takeFreeTurn());
+  idle.isShowing = true;
+  Popup("later").AskForTurn();
+  RunFrames(5);
+  EXPECT_EQ(shown, (std::vector<std::string>{"first", "second"})) << "came over the free turn";
+  idle.isShowing = false;
+  RunSeconds(0.5f);
+  EXPECT_EQ(shown.back(), "later");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "drive/commands.h"
@@ -18,9 +20,19 @@ constexpr double AwaitLimitSeconds = 30;
 constexpr int SettleFrames = 30;
 constexpr float PinchSpan = 0.25f;  // Of the screen's width.
 
-EventData ListWidgets(Driver&, Arguments&) {
+// Given parts of paths, only the widgets whose paths hold one of them, which is quicker to list.
+EventData ListWidgets(Driver&, Arguments& arguments) {
+  std::vector<std::string> parts;
+  while (!arguments.IsEmpty()) parts.push_back(arguments.Word());
+  const auto isListed = [&parts](const Node& node) {
+    if (parts.empty()) return true;
+    const std::string path = node.Path();
+    return std::ranges::any_of(
+        parts, [&path](const std::string& part) { return path.find(part) != std::string::npos; });
+  };
   std::vector<EventData> widgets;
   for (const Node* widget : VisibleWidgets()) {
+    if (!isListed(*widget)) continue;
     widgets.push_back({{"path", widget->Path()},
                        {"text", TextOf(*widget)},
                        {"rect", WindowRect(*VisibleRectOf(*widget))},
@@ -28,6 +40,7 @@ EventData ListWidgets(Driver&, Arguments&) {
                        {"overflow", Overflows(*widget)}});
   }
   for (const Node* thing : VisiblePageThings()) {
+    if (!isListed(*thing)) continue;
     widgets.push_back({{"path", thing->Path()},
                        {"text", TextOf(*thing)},
                        {"rect", WindowRect(*VisiblePageRectOf(*thing))},

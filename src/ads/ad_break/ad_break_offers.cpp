@@ -9,7 +9,6 @@
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
 #include "store/membership/popups/membership_offer_popup_ui.h"
-#include "store/no_ads/no_ads_popups.h"
 #include "store/no_ads/permanent_no_ads_controller.h"
 #include "store/no_ads/prepaid_no_ads_popup_notify_expired_ui_controller.h"
 
@@ -24,10 +23,7 @@ bool IsShowing() {
   return popup && popup->IsShowing();
 }
 
-bool IsNoOfferPopup() {
-  return !IsShowing<PrepaidNoAdsPopupUIController>() && !IsShowing<NoAds7DaysPopupUIController>() &&
-         !IsShowing<NoAdsLifetimePopupUIController>();
-}
+bool IsNoOfferPopup() { return !PermanentNoAdsController::IsOfferShowing(); }
 
 bool IsReminderShowing() { return IsShowing<PrepaidNoAdsPopupNotifyExpiredUIController>(); }
 

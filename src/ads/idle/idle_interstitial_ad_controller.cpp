@@ -4,6 +4,7 @@
 
 #include "ads/ad_break/ad_break_controller.h"
 #include "ads/ad_break/ad_break_ui.h"
+#include "collections/collection_event_popup_ui_helper.h"
 #include "core/interaction/timer.h"
 #include "core/kit/kit.h"
 #include "core/levels/level.h"
@@ -41,6 +42,11 @@ Ref<AdBreakUI> MenuOverlay() {
 
 void HideMenuOverlay() {
   if (const Ref<AdBreakUI> overlay = MenuOverlay()) overlay->Hide();
+}
+
+bool IsMenuOverlayShown() {
+  const Ref<AdBreakUI> overlay = MenuOverlay();
+  return overlay && overlay->IsShown();
 }
 
 }  // namespace
@@ -129,7 +135,10 @@ void IdleInterstitialAdController::RetrySoon() {
 }
 
 void IdleInterstitialAdController::ShowInMenu() {
-  if (!CanShowAd() || LoadingController::Instance()->IsLoading()) {
+  // The overlay is one of the popups that the menu opens by itself: it takes a turn that is free
+  // at once, or looks again in a second, since a player who has put a popup away is not idle.
+  if (!CanShowAd() || LoadingController::Instance()->IsLoading() ||
+      !CollectionEventPopupUIHelper::TakeTurnIfFree(*this, &IsMenuOverlayShown)) {
     RetrySoon();
     return;
   }

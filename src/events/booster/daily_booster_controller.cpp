@@ -75,7 +75,7 @@ Routine DailyBoosterController::ClaimWhenStoreIsUpRoutine() {
   if (days == 0) co_return;
   RewardList multiplied;
   for (const RewardPtr& reward : rewards) multiplied.push_back(RewardSO::Multiply(*reward, days));
-  Pay(std::move(multiplied), /*isAtMenuStart=*/true);
+  Pay(std::move(multiplied));
 }
 
 void DailyBoosterController::SetSubscribedClaimedTimestamp() {
@@ -91,16 +91,16 @@ void DailyBoosterController::OnSubscriptionPurchase(const Product& product,
   Pay(rewards);
 }
 
-void DailyBoosterController::Pay(RewardList set, bool isAtMenuStart) const {
+// The first set comes with the store's answer, as does a new member's book: one waits for the
+// other.
+void DailyBoosterController::Pay(RewardList set) const {
   peel::Grant("the members' daily booster")
       .Give([&set] {
         for (const RewardPtr& reward : set) reward->Claim();
         SecurePrefs::SetLong(PrefsClaimedTimestamp, CurrentTimestamp());
       })
-      .Then([set, isAtMenuStart] {
-        const auto popup = DailyBoosterPopupUI::Instance();
-        if (!popup) return;
-        isAtMenuStart ? popup->ShowInTurn(set) : popup->Show(set);
+      .Then([set] {
+        if (const auto popup = DailyBoosterPopupUI::Instance()) popup->ShowInTurn(set);
       })
       .Commit();
 }

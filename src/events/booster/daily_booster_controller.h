@@ -37,9 +37,9 @@ class DailyBoosterController : public SceneSingleton<DailyBoosterController> {
  private:
   void OnStart() override;
   Routine ClaimWhenStoreIsUpRoutine();
-  /// Pays the set and stores the stamp in one save; the popup only shows them afterwards, at menu
-  /// start in its turn among the menu's other popups.
-  void Pay(RewardList set, bool isAtMenuStart = false) const;
+  /// Pays the set and stores the stamp in one save; the popup only shows them afterwards, in the
+  /// menu in its turn among the popups that it opens by itself.
+  void Pay(RewardList set) const;
 
   RewardList rewards;
 };

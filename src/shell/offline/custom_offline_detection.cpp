@@ -1,5 +1,6 @@
 #include "shell/offline/custom_offline_detection.h"
 
+#include "collections/collection_event_popup_ui_helper.h"
 #include "core/player/user_data.h"
 #include "core/save/remote_vars.h"
 #include "engine/routine/waits.h"
@@ -125,11 +126,22 @@ Routine CustomOfflineDetection::ShowRoutine() {
   onOfflinePopupOpened.Raise();
 }
 
+// In the menu the offer is one of the popups that open by themselves, and waits its turn; one
+// that the menu did not live to show is not made.
+Routine CustomOfflineDetection::OfferOfflinePlayRoutine() {
+  if (const Ref<MainMenuUIController> menu = MainMenuUIController::Instance()) {
+    co_await CollectionEventPopupUIHelper::WaitForTurn(*menu,
+                                                       &PermanentNoAdsController::IsOfferShowing);
+    if (!menu) co_return;
+  }
+  OfferOfflinePlay();
+}
+
 void CustomOfflineDetection::HidePopup() {
   if (!isStartMonitoring) return;
   OrvoAnalytics::DebugEvent("connection_restored");
   if (!popupShown) return;
-  view.Hide({this, OfferOfflinePlay});
+  view.Hide({this, [this] { RestartRoutine(offering, OfferOfflinePlayRoutine()); }});
   OrvoAnalytics::DebugEvent("offline_wall_hidden");
   popupShown = false;
   onOfflinePopupClosed.Raise();

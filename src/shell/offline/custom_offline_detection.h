@@ -32,6 +32,7 @@ class CustomOfflineDetection : public SceneSingleton<CustomOfflineDetection> {
   Routine StartMonitoringRoutine();
   Routine SetupRoutine();
   Routine ShowRoutine();
+  Routine OfferOfflinePlayRoutine();
   void ListenToRights();
   static void OnRemoveAdsRightChanged();
   void ShowPopup();
@@ -39,6 +40,7 @@ class CustomOfflineDetection : public SceneSingleton<CustomOfflineDetection> {
 
   OfflineWallView view;
   RoutineHandle showing;
+  RoutineHandle offering;
   bool isConnectionMonitorInitialized = false;
   bool isStartMonitoring = false;
   bool hasInitializedListeners = false;

@@ -50,6 +50,12 @@ void ShowIfPresent() {
   if (const Ref<Popup> popup = Popup::Instance()) popup->Show();
 }
 
+template <class Popup>
+bool IsShowing() {
+  const Ref<Popup> popup = Popup::Instance();
+  return popup && popup->IsShowing();
+}
+
 }  // namespace
 
 OfferState PermanentNoAdsController::CurrentState() {
@@ -90,6 +96,11 @@ void PermanentNoAdsController::ShowOfferPopup() {
     case NonPayer:
       return;
   }
+}
+
+bool PermanentNoAdsController::IsOfferShowing() {
+  return IsShowing<PrepaidNoAdsPopupUIController>() || IsShowing<NoAds7DaysPopupUIController>() ||
+         IsShowing<NoAdsLifetimePopupUIController>();
 }
 
 void PermanentNoAdsController::SetupPermanentNoAdsEnabled() {

@@ -41,6 +41,8 @@ class PermanentNoAdsController : public SceneSingleton<PermanentNoAdsController>
 
   static void TryShowNoAdsOffer() { ShowOfferPopup(); }
   static void ShowOfferPopup();
+  /// Whether one of the popups that ShowOfferPopup opens is up.
+  static bool IsOfferShowing();
 
   /// Runs each time live-ops reports itself initialised.
   void SetupPermanentNoAdsEnabled();

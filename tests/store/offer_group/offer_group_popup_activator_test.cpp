@@ -65,8 +65,9 @@ TEST_F(OfferGroupPopupActivatorTest, TheFirstShowWaitsForTheMenuAndShowsOnce) {
   EXPECT_FALSE(activator->IsActive());
   EXPECT_EQ(popup->shows, 0);
 
+  // After the turns of the menu's own popups, which close before the next comes.
   MenuSnapshots::SetCanShowPopupAtBeginning(true);
-  RunFrames();
+  RunSeconds(1);
   EXPECT_TRUE(activator->IsActive());
   EXPECT_EQ(popup->shows, 1);
 
