@@ -149,6 +149,7 @@ class StartUpPopups : public Journey {
     return popups;
   }
 
+ public:
   static constexpr int64_t June1 = 1'780'272'000;
   static constexpr int64_t Day = 86'400;
 
@@ -168,6 +169,7 @@ class StartUpPopups : public Journey {
     std::string command;
   };
 
+ protected:
   /// Watches every frame, putting each popup away once it has been up for `dwellSeconds`, until
   /// none has come for a while; answers which came, in their order. Two up at once fail the test.
   std::vector<std::string> TakeTurns(const std::vector<Happening>& happenings = {},
@@ -273,82 +275,100 @@ class StartUpPopups : public Journey {
 // the same with live-ops' summer event announced and the login reward of the premium road, with
 // the prepaid no-ads time about to end, with the idle interstitial's overlay due over the popups,
 // and with the connection lost and found again, which offers play without ads after the wall.
-TEST_F(StartUpPopups, ComeOneAtATimeAndTheStartingMoneyAfterTheOffersAndTheLoginReward) {
-  struct Case {
-    std::string_view what;
-    std::vector<std::string> presets;
-    std::vector<std::string> vars;
-    /// Saved on the first day.
-    std::vector<std::string> saved;
-    std::vector<Happening> happenings;
-    double dwellSeconds;
-    std::set<std::string> expected;
-  };
+/// One start-up of the city-classic road, and the popups that it brings.
+struct StartUpCase {
+  std::string name;
+  std::vector<std::string> presets;
+  /// The hub's part of the configuration, if any.
+  std::string hubConfig;
+  std::vector<std::string> vars;
+  /// Saved on the first day.
+  std::vector<std::string> saved;
+  std::vector<StartUpPopups::Happening> happenings;
+  double dwellSeconds;
+  std::set<std::string> expected;
+};
+
+std::vector<StartUpCase> StartUpCases() {
   const std::set<std::string> summer = {"offer", "login reward", "announcement", "starting money"};
   const auto with = [&summer](std::string_view more) {
     std::set<std::string> popups = summer;
     popups.emplace(more);
     return popups;
   };
-  const int64_t next = June1 + 2 * Day;
-  const std::vector<Case> cases = {
-      {"the road alone", {}, {}, {}, {}, 0.3, {"offer", "starting money"}},
-      {"with the summer event", {"premium", "summer"}, {}, {}, {}, 0.3, summer},
-      {"with the no-ads time ending",
+  const int64_t next = StartUpPopups::June1 + 2 * StartUpPopups::Day;
+  return {
+      {"TheRoadAlone", {}, "", {}, {}, {}, 0.3, {"offer", "starting money"}},
+      {"WithTheSummerEvent", {"premium", "summer"}, "", {}, {}, {}, 0.3, summer},
+      {"WithTheNoAdsTimeEnding",
        {"premium", "summer"},
+       "",
        {},
        {"set user_already_bought_prepaid_no_ads True",
-        fmt::format("set hourly_remove_ads {}", next + 2 * Day)},
+        fmt::format("set hourly_remove_ads {}", next + 2 * StartUpPopups::Day)},
        {},
        0.3,
        with("no-ads reminder")},
-      {"with the player idle over each popup",
+      {"WithThePlayerIdleOverEachPopup",
        {"premium", "summer"},
-       {"--config", ConfigFile(R"({"hub": {"interstitialStartTimer": 0, "interstitialTimer": 0}})"),
-        "--var", "idleInterstitialTimer=3"},
+       R"({"hub": {"interstitialStartTimer": 0, "interstitialTimer": 0}})",
+       {"--var", "idleInterstitialTimer=3"},
        {},
        {},
        4,
        with("idle ad")},
-      {"with the connection lost and found",
+      {"WithTheConnectionLostAndFound",
        {"premium", "summer"},
+       "",
        {"--var", "internetPopupEnabled=1", "--var", "noAdsOfflinePlay=1"},
        {},
        {{0.5, "service network fail"}, {9, "service network ok"}},
        0.3,
        with("no-ads offer")},
   };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.what);
-    std::vector<std::string> presets = {"city-classic"};
-    presets.insert(presets.end(), each.presets.begin(), each.presets.end());
-    Launch(At(June1, presets, each.vars));
-    Do({"ready", "open main 7", "ready", "step 3", "set give_starting_money False"});
-    for (const std::string& command : each.saved) Do(command);
-    Do("pause");
-    Launch(At(next, presets, each.vars));
-    Do({"ready", "step 2", "pause"});
-    Launch(At(next, presets, each.vars));
-    Do("ready");
-
-    const std::vector<std::string> came = TakeTurns(each.happenings, each.dwellSeconds);
-    const auto position = [&came](std::string_view name) {
-      return std::ranges::find(came, name) - came.begin();
-    };
-    EXPECT_EQ(std::set<std::string>(came.begin(), came.end()), each.expected)
-        << fmt::format("{}", fmt::join(came, ", "));
-    EXPECT_EQ(came.size(), each.expected.size())
-        << "one came back: " << fmt::format("{}", fmt::join(came, ", "));
-    for (const char* before : {"offer", "login reward"}) {
-      if (each.expected.contains(before)) {
-        EXPECT_GT(position("starting money"), position(before)) << before;
-      }
-    }
-    EXPECT_EQ(Get("give_starting_money"), "True");
-    Kill();
-    files.Remove(DevicePath());
-  }
 }
+
+class StartUpPopupsOnTheCityClassicRoad : public StartUpPopups,
+                                          public testing::WithParamInterface<StartUpCase> {};
+
+TEST_P(StartUpPopupsOnTheCityClassicRoad,
+       ComeOneAtATimeAndTheStartingMoneyAfterTheOffersAndTheLoginReward) {
+  const StartUpCase& each = GetParam();
+  std::vector<std::string> presets = {"city-classic"};
+  presets.insert(presets.end(), each.presets.begin(), each.presets.end());
+  std::vector<std::string> vars = each.vars;
+  if (!each.hubConfig.empty()) vars.insert(vars.begin(), {"--config", ConfigFile(each.hubConfig)});
+  const int64_t next = June1 + 2 * Day;
+  Launch(At(June1, presets, vars));
+  Do({"ready", "open main 7", "ready", "step 3", "set give_starting_money False"});
+  for (const std::string& command : each.saved) Do(command);
+  Do("pause");
+  Launch(At(next, presets, vars));
+  Do({"ready", "step 2", "pause"});
+  Launch(At(next, presets, vars));
+  Do("ready");
+
+  const std::vector<std::string> came = TakeTurns(each.happenings, each.dwellSeconds);
+  const auto position = [&came](std::string_view name) {
+    return std::ranges::find(came, name) - came.begin();
+  };
+  EXPECT_EQ(std::set<std::string>(came.begin(), came.end()), each.expected)
+      << fmt::format("{}", fmt::join(came, ", "));
+  EXPECT_EQ(came.size(), each.expected.size())
+      << "one came back: " << fmt::format("{}", fmt::join(came, ", "));
+  for (const char* before : {"offer", "login reward"}) {
+    if (each.expected.contains(before)) {
+      EXPECT_GT(position("starting money"), position(before)) << before;
+    }
+  }
+  EXPECT_EQ(Get("give_starting_money"), "True");
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, StartUpPopupsOnTheCityClassicRoad,
+                         testing::ValuesIn(StartUpCases()),
+                         [](const testing::TestParamInfo<StartUpCase>& info) {
+                           return info.param.name;
+                         });
 
 // A member's first plan, bought in the menu, brings the day's booster and the first book; a
 // renewal while away, counted once the store answers in the menu, brings the next book with the
