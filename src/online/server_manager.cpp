@@ -26,7 +26,10 @@ std::string CurrentUsername() { return GameServer::Get().Account().value().user.
 
 void ConnectToUserData(Ref<ServerManager> hub) {
   UserDataHooks& hooks = UserData::Hooks();
-  hooks.serverUserId = [hub] { return hub ? hub->UserID() : std::nullopt; };
+  hooks.serverUserId = [hub]() -> std::optional<std::string> {
+    const std::optional<std::string_view> id = hub ? hub->UserID() : std::nullopt;
+    return id ? std::optional<std::string>(*id) : std::nullopt;
+  };
   hooks.submitLeaderboardScore = [hub](int64_t score) {
     if (hub) hub->SubmitLeaderboardScore(score);
   };
@@ -75,12 +78,12 @@ void ServerManager::OnConnectionStateChanged() {
 
 bool ServerManager::IsConnected() const {
   if (GameServer::Get().State() != ConnectionState::Connected) return false;
-  const std::optional<ServerSession> current = GameServer::Get().Session();
+  const std::optional<ServerSession>& current = GameServer::Get().Session();
   return current && current->expiry > Clock::Get().UtcNow();
 }
 
-std::optional<std::string> ServerManager::UserID() const {
-  return session ? std::optional(session->userId) : std::nullopt;
+std::optional<std::string_view> ServerManager::UserID() const {
+  return session ? std::optional<std::string_view>(session->userId) : std::nullopt;
 }
 
 void ServerManager::FetchImportantData(bool forceFetch) {

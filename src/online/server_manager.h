@@ -26,7 +26,8 @@ class ServerManager : public SceneSingleton<ServerManager> {
   Signal<> onLoadSucceed;
 
   bool IsConnected() const;
-  std::optional<std::string> UserID() const;
+  /// The signed-in player's id, as long as the hub keeps the session.
+  std::optional<std::string_view> UserID() const;
 
   /// Runs on every connection; whatever has been fetched once is not fetched again.
   void FetchImportantData(bool forceFetch);

@@ -84,8 +84,8 @@ class GameServer : public Ambient<GameServer> {
 
   virtual ConnectionState State() const = 0;
 
-  /// Present while connected.
-  virtual std::optional<ServerSession> Session() const = 0;
+  /// Present while connected. It lasts until the next call.
+  virtual const std::optional<ServerSession>& Session() const = 0;
   virtual std::optional<ServerAccount> Account() const = 0;
 
   virtual void UpdateAccount(const AccountUpdate& update, Callback<bool> onUpdated) = 0;

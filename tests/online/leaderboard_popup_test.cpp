@@ -36,7 +36,7 @@ class LeaderboardPopupTest : public GameTest {
 
   static LeaderboardOrvoUIController& Popup() { return *LeaderboardOrvoUIController::Instance(); }
   static LeaderboardView& Board() { return Popup().LeaderboardUI(); }
-  static std::string Self() { return ServerManager::Instance()->UserID().value(); }
+  static std::string Self() { return std::string(ServerManager::Instance()->UserID().value()); }
 
   void PressEight() {
     Input::Get().QueueKey(Key::Digit8);

@@ -130,6 +130,26 @@ TEST_F(LocalServicesTest, TheServerWorksAwayFromTheGamesThreadAndAnswersOnItAfte
   EXPECT_EQ(list->ownerRecords[0].score, "42");
 }
 
+// The live-ops service keeps its state on its own machine, so writing it costs the game's thread
+// nothing; the state is whole at the next launch.
+TEST_F(LocalServicesTest, TheLiveOpsServiceWritesItsStateAwayFromTheGamesThread) {
+  WatchedDisk disk({.content = BuildPath("content"), .data = folder.Path("device")},
+                   "live_ops.json");
+  Relaunch();
+  LiveOps::Get().Initialize({.launchLimitSeconds = 15}, nullptr);
+  RunSeconds(1);
+  LiveOps::Get().SetProfileLevel(7);
+  RunSeconds(1);
+  const std::vector<std::thread::id> writers = disk.Writers();
+  ASSERT_FALSE(writers.empty());
+  for (const std::thread::id writer : writers) EXPECT_NE(writer, std::this_thread::get_id());
+
+  Relaunch();
+  LiveOps::Get().Initialize({.launchLimitSeconds = 15}, nullptr);
+  RunSeconds(1);
+  EXPECT_EQ(LiveOps::Get().SessionCount(), 2);
+}
+
 TEST_F(LocalServicesTest, AReinstallKeepsTheDeviceIdAndLosesTheSettings) {
   const std::string id = DeviceInfo::Get().UniqueIdentifier();
   StoredSettings::Get().SetString("path", "a \"b\"");

@@ -39,11 +39,15 @@ void ScrollLeaderboard(benchmark::State& state) {
   driver.RunSeconds(1);
 
   const Rect viewport = ScreenRectOf(*board.Parts().viewport);
-  driver.Press(viewport.Center());
-  driver.Meter().Take();
-  const int drawCalls = DragThrough(state, driver, [&](float angle) {
+  const auto at = [&](float angle) {
     return viewport.PointAt({0.5f, 0.5f + 0.45f * std::sin(angle)});
-  });
+  };
+  driver.Press(viewport.Center());
+  // One drag up and down first, as the frame's buffers take their largest frame's size once.
+  for (float angle = 0; angle < 2 * Pi; angle += 0.02f) driver.Move(at(angle));
+  driver.Move(viewport.Center());
+  driver.Meter().Take();
+  const int drawCalls = DragThrough(state, driver, at);
   const FrameMeter::Figures figures = driver.Meter().Take();
   driver.Release();
   state.counters["cpuMsP99"] = figures.cpuMsP99;

@@ -1,5 +1,6 @@
-// The frames in which the shop sells: a pack of boosters for keys, and a card pack of the album,
-// each confirmed in its popup once a second.
+// The frames in which the game sells: a pack of boosters for keys and a card pack of the album in
+// the shop, each confirmed in its popup once a second; the login calendar's claim; and the live-ops
+// ladder's steps, its paid ones bought through the store's sheet and its free ones taken.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,10 +28,19 @@ void Do(Driver& driver, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) Execute(driver, line);
 }
 
-/// Raises the click of the first shown control that the target means.
-void Click(std::string_view target) {
+/// The control of the first shown widget that the target means, or null; found before the frame
+/// of its tap, as the touch's own search is not the game's cost.
+Ref<Button> ButtonOf(std::string_view target) {
   const std::vector<Ref<Node>> found = FindTargets(target);
-  if (!found.empty()) found.front()->Get<Button>().onClick.Raise();
+  return found.empty() ? nullptr : found.front()->FindInParents<Button>();
+}
+
+/// Collects what a reward popup shows, if one does.
+void Collect(Driver& driver) {
+  Do(driver, {"step 1"});
+  if (!FindTargets("RewardPopup/content/buttons/okButton").empty()) {
+    Do(driver, {"tap RewardPopup/content/buttons/okButton", "step 1"});
+  }
 }
 
 /// In the shop, with keys for every purchase: `open` opens the popup of the card, whose
@@ -54,11 +64,16 @@ void BuyInTheShop(benchmark::State& state, const std::vector<std::string>& open,
   Do(driver, open);
 
   const int64_t keys = Wallet::Keys();
+  Ref<Button> button = ButtonOf(confirmation);
   MeasureTapFrames(
-      state, driver, [confirmation](int) { Click(confirmation); },
+      state, driver,
+      [&button](int) {
+        if (button) button->onClick.Raise();
+      },
       [&] {
         collect(driver);
         Do(driver, open);
+        button = ButtonOf(confirmation);
       });
   // That each tap bought what it meant to.
   state.counters["keysSpent"] = static_cast<double>(keys - Wallet::Keys());
@@ -113,6 +128,80 @@ void ClaimLoginReward(benchmark::State& state) {
       });
 }
 BENCHMARK(ClaimLoginReward)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+/// A level-5 player in the menu while the live-ops ladder runs, with its popup open; the ladder's
+/// steps in turn, each answered a second later. With `measurePaid` the frames measured are those
+/// of a tap on the store's Buy for each paid step, whose sheet opens from the ladder; without,
+/// those of taking each free step. The steps of the other kind are taken between.
+void ClimbTheLadder(benchmark::State& state, bool measurePaid) {
+  constexpr int64_t Start = 1'780'272'000;  // 1 June 2026
+  // The collection event runs first, then, after it and a rest, the ladder.
+  constexpr int LadderRunsAfterSeconds = 400'000;
+  const Phone phone;
+  Driver driver(
+      {.dataFolder = phone.folder, .engine = {.virtualStart = DateTime::FromUnixSeconds(Start)}});
+  Do(driver, {"ready", "open main 5", "ready", "step 3",
+              "clock server " + std::to_string(LadderRunsAfterSeconds), "step 3", "tap buttonHome",
+              "step 1", "ready", "step 2"});
+  if (FindTargets("ProgressiveOfferPopup/safeArea/window").empty()) {
+    Do(driver, {"tap floatingButtonV2/button", "step 2"});
+  }
+  const auto freeStep = [] { return ButtonOf("\"FREE\""); };
+  const auto paidStep = [] {
+    for (const std::string_view price : {"\"$0.99\"", "\"$2.99\""}) {
+      if (Ref<Button> button = ButtonOf(price); button && button->IsInteractable()) return button;
+    }
+    return Ref<Button>();
+  };
+  const auto openSheet = [&](Button& step) {
+    step.onClick.Raise();
+    Do(driver, {"step 1"});
+    return ButtonOf("buttonBuy");
+  };
+  // Readies the next step of the measured kind, taking those of the other kind on the way.
+  const auto next = [&]() -> Ref<Button> {
+    for (int step = 0; step < 5; ++step) {
+      const Ref<Button> free = freeStep();
+      const Ref<Button> paid = paidStep();
+      if (measurePaid && paid) return openSheet(*paid);
+      if (!measurePaid && free && free->IsInteractable()) return free;
+      if (free && free->IsInteractable()) {
+        free->onClick.Raise();
+      } else if (paid) {
+        if (const Ref<Button> buy = openSheet(*paid)) buy->onClick.Raise();
+        Do(driver, {"step 1"});
+      } else {
+        break;
+      }
+      Collect(driver);
+    }
+    return nullptr;
+  };
+
+  Ref<Button> button = next();
+  int taken = 0;
+  MeasureTapFrames(
+      state, driver,
+      [&](int) {
+        // The store's sheet goes at the tap, and its button with it.
+        if (!button) return;
+        ++taken;
+        button->onClick.Raise();
+      },
+      [&] {
+        Collect(driver);
+        button = next();
+      });
+  state.counters["stepsTaken"] = taken;
+}
+
+void BuyOffer(benchmark::State& state) { ClimbTheLadder(state, true); }
+// The ladder's two paid steps.
+BENCHMARK(BuyOffer)->Iterations(120)->Unit(benchmark::kMillisecond);
+
+void ClaimLadderStep(benchmark::State& state) { ClimbTheLadder(state, false); }
+// Its three free ones.
+BENCHMARK(ClaimLadderStep)->Iterations(180)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace peel

@@ -5,13 +5,19 @@
 #include "engine/assets/assets.h"
 
 namespace peel::ui {
+namespace {
 
-SpritePtr ArtSprite(std::string_view name) {
-  return Assets::Get().LoadSprite("ui/" + std::string(name));
+/// Rows ask for their pictures as they scroll in, so the path is written in room that is kept.
+SpritePtr LoadFrom(std::string_view folder, std::string_view name) {
+  thread_local std::string path;
+  path.assign(folder).append(name);
+  return Assets::Get().LoadSprite(path);
 }
 
-SpritePtr IconSprite(std::string_view name) {
-  return Assets::Get().LoadSprite("icons/" + std::string(name));
-}
+}  // namespace
+
+SpritePtr ArtSprite(std::string_view name) { return LoadFrom("ui/", name); }
+
+SpritePtr IconSprite(std::string_view name) { return LoadFrom("icons/", name); }
 
 }  // namespace peel::ui

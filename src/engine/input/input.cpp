@@ -60,8 +60,12 @@ void Input::BeginFrame() {
   wheel = 0;
   key.reset();
   typed.clear();
-  while (!queue.empty() && Apply(queue.front())) queue.pop_front();
-  if (!queue.empty() && queue.front().type == Event::Type::NextFrame) queue.pop_front();
+  while (HasQueuedEvents() && Apply(queue[queueHead])) ++queueHead;
+  if (HasQueuedEvents() && queue[queueHead].type == Event::Type::NextFrame) ++queueHead;
+  if (queueHead * 2 >= queue.size()) {
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(queueHead));
+    queueHead = 0;
+  }
   if (touchCount > 0) pointer = touches[0].position;
 }
 

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/ambient.h"
 #include "engine/base/math.h"
@@ -67,7 +67,7 @@ class Input : public Ambient<Input> {
   void QueueKey(Key which);
   void QueueText(std::string_view text);
   /// Whether queued events are still waiting for a frame.
-  bool HasQueuedEvents() const { return !queue.empty(); }
+  bool HasQueuedEvents() const { return queueHead < queue.size(); }
 
   /// Moves on to the next frame's input.
   void BeginFrame();
@@ -93,7 +93,10 @@ class Input : public Ambient<Input> {
   Touch* Find(std::int64_t finger);
   const Touch* Primary() const;
 
-  std::deque<Event> queue;
+  /// The events from `queueHead` on wait; those before it were taken. The room is kept, so a
+  /// frame's few events need no memory of their own.
+  std::vector<Event> queue;
+  size_t queueHead = 0;
   std::array<Touch, MaxTouches> touches{};
   size_t touchLimit = MaxTouches;
   std::size_t touchCount = 0;

@@ -25,7 +25,7 @@ std::unique_ptr<T> TakeOwned(std::vector<std::unique_ptr<T>>& list, const T& ite
 
 }  // namespace
 
-Node::Node(std::string name) : name(std::move(name)) {}
+Node::Node(std::string name) : name(std::move(name)), subtreeStamp(++structureCount) {}
 
 Node::Node(const Node& original)
     : Object(original),
@@ -40,7 +40,8 @@ Node::Node(const Node& original)
       depth(original.depth),
       layer(original.layer),
       isActive(original.isActive),
-      isActiveInHierarchy(false) {
+      isActiveInHierarchy(false),
+      subtreeStamp(++structureCount) {
   for (const auto& component : original.components) {
     Component& copy = *components.emplace_back(component->copier(*component));
     copy.node = this;
@@ -215,8 +216,8 @@ void Node::Attach(std::unique_ptr<Component> component, Component::Copier copier
   if (!Id().IsAlive()) ThrowEmptyRef(typeid(Node));
   component->node = this;
   component->copier = copier;
+  MarkSubtreeChanged();
   World& owner = World::Get();
-  ++owner.structureVersion;
   World::Batch batch;
   owner.unsynchronized.emplace_back(*components.emplace_back(std::move(component)));
 }
@@ -224,14 +225,14 @@ void Node::Attach(std::unique_ptr<Component> component, Component::Copier copier
 void Node::Remove(Component& component) {
   component.Finish();
   component.Retire();
+  MarkSubtreeChanged();
   World& owner = World::Get();
-  ++owner.structureVersion;
   owner.graveyard.push_back(TakeOwned(components, component));
 }
 
 void Node::Adopt(std::unique_ptr<Node> child) {
   // At once, since the steps that follow a move may read what is cached about the tree.
-  ++World::Get().structureVersion;
+  MarkSubtreeChanged();
   Node& adopted = *children.emplace_back(std::move(child));
   adopted.parent = this;
   adopted.MarkWorldStale();
@@ -239,7 +240,9 @@ void Node::Adopt(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
-  return TakeOwned(std::exchange(parent, nullptr)->children, *this);
+  Node& formerParent = *std::exchange(parent, nullptr);
+  formerParent.MarkSubtreeChanged();
+  return TakeOwned(formerParent.children, *this);
 }
 
 void Node::Notify(void (Component::*hook)()) {
@@ -250,8 +253,13 @@ void Node::Notify(void (Component::*hook)()) {
 }
 
 void Node::NotifyChildrenChanged() {
-  ++World::Get().structureVersion;
+  MarkSubtreeChanged();
   Notify(&Component::OnChildrenChanged);
+}
+
+void Node::MarkSubtreeChanged() {
+  const uint64_t stamp = ++structureCount;
+  for (Node* node = this; node; node = node->parent) node->subtreeStamp = stamp;
 }
 
 }  // namespace peel

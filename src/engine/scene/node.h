@@ -83,6 +83,11 @@ class Node final : public Object {
   /// The descendant at a path of names such as "window/title", active or not.
   Ref<Node> FindChild(std::string_view path) const;
 
+  /// The world's structure count (`World::StructureVersion`) when this node was made or something
+  /// in its subtree last changed: a node or component added, removed or moved, or a node switched
+  /// on or off. A walk of the subtree cached at a later count still holds.
+  uint64_t SubtreeStamp() const { return subtreeStamp; }
+
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -246,6 +251,8 @@ class Node final : public Object {
   void InheritActivity();
   void Notify(void (Component::*hook)());
   void NotifyChildrenChanged();
+  /// Stamps this node and its ancestors with a new structure count.
+  void MarkSubtreeChanged();
 
   Rect ParentRect() const { return parent ? parent->LocalRect() : Rect{}; }
   void RefreshRect(bool hasPivotMoved = false);
@@ -271,10 +278,14 @@ class Node final : public Object {
   mutable uint32_t worldVersion = 0;
   mutable bool isWorldStale = true;  // If so, it is stale in all descendants too.
 
+  /// Counts every change of structure in the program; nodes belong to the main thread.
+  static inline uint64_t structureCount = 0;
+
   Layer layer;
   bool isActive = true;
   bool isActiveInHierarchy = true;
   bool isBeingDestroyed = false;
+  uint64_t subtreeStamp;
 };
 
 /// A parameter that takes a node, any component (standing for its node), or a handle to either.

@@ -30,7 +30,7 @@ Node& World::LoadScene(const std::string& name) {
   const auto builder = builders.find(name);
   if (builder == builders.end()) throw std::invalid_argument("There is no scene " + name);
   Node& root = *scenes.emplace_back(new Node(name));
-  ++structureVersion;
+  ++Node::structureCount;
   {
     Batch batch;
     try {
@@ -59,7 +59,7 @@ void World::UnloadNow(Node& scene) {
       std::find_if(scenes.begin(), scenes.end(), [&](auto& each) { return each.get() == &scene; });
   graveyard.push_back(std::move(*place));
   scenes.erase(place);
-  ++structureVersion;
+  ++Node::structureCount;
   Guarded("a scene's unloading", [&] { onSceneUnloaded.Raise(scene.Name()); });
 }
 

@@ -83,7 +83,7 @@ class World : public Ambient<World> {
 
   /// Changes whenever a node or component is added, removed, moved in the tree, activated or
   /// deactivated, for those who cache a walk of the tree.
-  uint64_t StructureVersion() const { return structureVersion; }
+  uint64_t StructureVersion() const { return Node::structureCount; }
 
   // ---- The frame; Engine calls these
 
@@ -115,7 +115,6 @@ class World : public Ambient<World> {
   std::vector<Ref<Component>> doomedComponents;
   std::vector<Ref<Node>> doomedNodes;
   std::vector<std::unique_ptr<Object>> graveyard;  // Destroyed, but perhaps still on the stack.
-  uint64_t structureVersion = 0;
 };
 
 }  // namespace peel

@@ -89,15 +89,24 @@ void CanvasContents::Raycast(const Canvas& canvas, Vec2 worldPoint,
 }
 
 CanvasState CanvasContents::Prepare(const Canvas& canvas) {
-  const uint64_t version = World::Get().StructureVersion();
-  if (std::exchange(structureVersion, version) != version) {
+  const Node& top = canvas.GetNode();
+  // A node's stamp is newer than any list made before it existed, so a former span whose node
+  // is not newer than the list is that same node, with the same subtree.
+  if (top.SubtreeStamp() > listedAt) {
+    std::swap(parts, formerParts);
+    std::swap(spans, formerSpans);
     parts.clear();
-    Collect(canvas.GetNode(), /*isTop=*/true);
+    spans.clear();
+    Collect(top, /*isTop=*/true, formerSpans.empty() ? None : 0);
+    listedAt = World::Get().StructureVersion();
   }
-  return CanvasState::At(canvas.GetNode());
+  return CanvasState::At(top);
 }
 
-void CanvasContents::Collect(const Node& node, bool isTop) {
+void CanvasContents::Collect(const Node& node, bool isTop, size_t old) {
+  if (old != None && node.SubtreeStamp() <= listedAt) return CarryOver(old);
+  const size_t span = spans.size();
+  spans.push_back({.node = &node, .partsBegin = parts.size()});
   const size_t firstScope = parts.size();
   // The top node's canvas and modifiers are already in the state that the walk starts with.
   if (!isTop) {
@@ -117,10 +126,44 @@ void CanvasContents::Collect(const Node& node, bool isTop) {
   for (const auto& component : node.Components()) {
     if (Graphic* graphic = component->AsGraphic()) parts.push_back({.graphic = graphic});
   }
+  size_t next = old == None ? None : old + 1;
   for (const auto& child : node.Children()) {
-    if (child->IsActive()) Collect(*child, /*isTop=*/false);
+    if (!child->IsActive()) continue;
+    const size_t former = old == None ? None : FormerSpanOf(*child, old, next);
+    if (former != None) next = formerSpans[former].spansEnd;
+    Collect(*child, /*isTop=*/false, former);
   }
   for (size_t i = firstScope; i < scopesEnd; ++i) parts[i].end = parts.size();
+  spans[span].partsEnd = parts.size();
+  spans[span].spansEnd = spans.size();
+}
+
+size_t CanvasContents::FormerSpanOf(const Node& child, size_t parent, size_t next) const {
+  const size_t end = formerSpans[parent].spansEnd;
+  // Children mostly keep their order, so the next former one is tried first.
+  if (next < end && formerSpans[next].node == &child) return next;
+  for (size_t i = parent + 1; i < end; i = formerSpans[i].spansEnd) {
+    if (formerSpans[i].node == &child) return i;
+  }
+  return None;
+}
+
+void CanvasContents::CarryOver(size_t old) {
+  const Span& first = formerSpans[old];
+  // The offsets by which the carried parts and spans move in the new list; they wrap around
+  // when they move down, and wrap back when added.
+  const size_t partShift = parts.size() - first.partsBegin;
+  const size_t spanShift = spans.size() - old;
+  for (size_t i = first.partsBegin; i < first.partsEnd; ++i) {
+    Part& part = parts.emplace_back(formerParts[i]);
+    if (!part.graphic) part.end += partShift;
+  }
+  for (size_t i = old; i < first.spansEnd; ++i) {
+    Span& span = spans.emplace_back(formerSpans[i]);
+    span.partsBegin += partShift;
+    span.partsEnd += partShift;
+    span.spansEnd += spanShift;
+  }
 }
 
 }  // namespace peel

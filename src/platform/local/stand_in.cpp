@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/dispatcher.h"
+#include "engine/base/log.h"
 
 namespace peel {
 
@@ -26,6 +27,14 @@ void StandIn::SetMode(std::string_view newMode) {
 
 void StandIn::After(double realSeconds, std::function<void()> work) {
   Dispatcher::Get().PostAfter(realSeconds, Callback<>(this, std::move(work)));
+}
+
+void StandIn::SaveAway(const StateFile& file, std::string text) {
+  std::shared_future<std::string> trouble =
+      disk.Run([file, text = std::move(text)] { return file.SaveQuietly(text); });
+  Later([trouble] {
+    if (!trouble.get().empty()) LogError("{}", trouble.get());
+  });
 }
 
 void StandIn::EachFrame(std::function<void()> work) {

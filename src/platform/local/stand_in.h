@@ -9,8 +9,10 @@
 #include "engine/base/callback.h"
 #include "engine/base/object.h"
 #include "engine/base/signal.h"
+#include "engine/base/worker.h"
 #include "platform/event_data.h"
 #include "platform/local/local_context.h"
+#include "platform/local/state_file.h"
 
 namespace peel {
 
@@ -57,6 +59,11 @@ class StandIn : public Object {
     Later([callback = std::move(callback), values...] { callback(values...); });
   }
 
+  /// Writes the service's state to its file on a thread of the stand-in's own, as the service's
+  /// own machine would, in the order given; trouble is logged on the game's thread after the
+  /// latency. The stand-in's end waits for every write.
+  void SaveAway(const StateFile& file, std::string text);
+
   /// Writes a line to the journal under this stand-in's name.
   void Record(std::string_view event, const EventData& data = {}) const {
     context.journal.Write(name, event, data);
@@ -71,6 +78,7 @@ class StandIn : public Object {
   Reach reach;
   std::vector<std::string> modes;
   std::string mode = "ok";
+  Worker disk;
 };
 
 }  // namespace peel

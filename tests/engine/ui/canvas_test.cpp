@@ -1,3 +1,6 @@
+#include <vector>
+
+#include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas_group.h"
@@ -149,6 +152,112 @@ TEST_F(CanvasTest, AnImageKeepsItsShapeOrTakesItsNativeSize) {
   image.SetNativeSize();
   EXPECT_TRUE(IsNear(node.Size(), {80, 20}));
   EXPECT_TRUE(IsNear(node.LocalPosition(), {0, 0}));
+}
+
+/// Draws nothing, but writes its number down each time it is drawn under `top`.
+struct Marker : Graphic {
+  Marker(std::vector<int>& drawn, const Node& top, int number)
+      : drawn(&drawn), top(&top), number(number) {}
+  void Draw(DrawList&) override {
+    if (GetNode().IsWithin(*top)) drawn->push_back(number);
+  }
+  std::optional<Rect> LocalBounds() const override { return std::nullopt; }
+
+  std::vector<int>* drawn;
+  const Node* top;
+  int number;
+};
+
+/// The markers that a canvas at `node` shows, in tree order, listed afresh.
+void ListShown(const Node& node, bool isTop, std::vector<int>& shown) {
+  if (!isTop) {
+    if (!node.IsActive()) return;
+    if (const Canvas* nested = node.Find<Canvas>(); nested && !nested->IsEnabled()) return;
+  }
+  for (const auto& component : node.Components()) {
+    if (const auto* marker = dynamic_cast<const Marker*>(component.get())) {
+      shown.push_back(marker->number);
+    }
+  }
+  for (const auto& child : node.Children()) ListShown(*child, false, shown);
+}
+
+// The canvas lists again only the parts of its tree that changed; whatever the changes, it draws
+// just what a fresh listing would, in the same order.
+TEST_F(CanvasTest, DrawsItsTreeInOrderThroughEveryKindOfChange) {
+  std::vector<int> drawn;
+  int markers = 0;
+  Node& outside = scene.AddChild("outside");
+  const auto addMarker = [&](Node& node) { node.Add<Marker>(drawn, root, ++markers); };
+  for (int i = 0; i < 6; ++i) addMarker(root.AddChild("node"));
+  const auto nodesUnder = [](Node& top) {
+    std::vector<Node*> nodes;
+    const auto gather = [&nodes](const auto& self, Node& node) -> void {
+      nodes.push_back(&node);
+      for (const auto& child : node.Children()) self(self, *child);
+    };
+    gather(gather, top);
+    return nodes;
+  };
+
+  Random random(7);
+  for (int round = 0; round < 400; ++round) {
+    for (int change = random.Range(0, 4); change >= 0; --change) {
+      std::vector<Node*> nodes = nodesUnder(root);
+      for (Node* node : nodesUnder(outside)) nodes.push_back(node);
+      // Any node but the two tops.
+      std::vector<Node*> movable;
+      for (Node* node : nodes) {
+        if (node != &root && node != &outside) movable.push_back(node);
+      }
+      const auto pick = [&random](const std::vector<Node*>& from) {
+        return from[static_cast<size_t>(random.Range(0, static_cast<int>(from.size())))];
+      };
+      Node& place = *pick(nodes);
+      const int kind = movable.empty() ? 0 : random.Range(0, movable.size() > 40 ? 10 : 9);
+      if (kind == 0) {
+        Node& added = place.AddChild("node");
+        addMarker(added);
+        added.SetSiblingIndex(random.Range(0, place.ChildCount()));
+        continue;
+      }
+      Node& node = *pick(movable);
+      switch (kind) {
+        case 1:
+          addMarker(node);
+          break;
+        case 2:
+          if (Marker* marker = node.Find<Marker>()) marker->DestroyComponent();
+          break;
+        case 3:
+          if (!place.IsWithin(node)) node.SetParent(place);
+          break;
+        case 4:
+          node.SetSiblingIndex(random.Range(0, node.Parent()->ChildCount()));
+          break;
+        case 5:
+          node.SetActive(!node.IsActive());
+          break;
+        case 6:
+          if (Canvas* nested = node.Find<Canvas>()) {
+            nested->SetEnabled(!nested->IsEnabled());
+          } else {
+            node.Add<Canvas>();
+          }
+          break;
+        case 7:
+          if (!place.IsWithin(node) && nodes.size() < 80) node.Copy(place);
+          break;
+        default:
+          round % 2 ? node.Destroy() : node.DestroyNow();
+      }
+    }
+    drawn.clear();
+    RunFrames();
+    std::vector<int> shown;
+    ListShown(root, true, shown);
+    ASSERT_EQ(drawn, shown) << "round " << round;
+  }
 }
 
 }  // namespace

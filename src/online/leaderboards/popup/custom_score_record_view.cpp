@@ -13,7 +13,7 @@ namespace {
 
 bool IsPlayer(const ScoreRecordView& row) {
   const Ref<ServerManager> hub = ServerManager::Instance();
-  const std::optional<std::string> self = hub ? hub->UserID() : std::nullopt;
+  const std::optional<std::string_view> self = hub ? hub->UserID() : std::nullopt;
   if (!self || self->empty()) return false;
   // A row whose profile did not come still knows its owner from the record.
   return row.ProfileData().ownerId == *self || row.Record().ownerId == *self;
@@ -37,7 +37,7 @@ void CustomScoreRecordView::Update() {
 
 void CustomScoreRecordView::SetupAvatarFrame() {
   if (IsPlayer(*recordView)) return ShowOwnProfile();
-  const std::string url = recordView->GetAvatarFrameUrl();
+  const std::string& url = recordView->GetAvatarFrameUrl();
   recordView->SetupAvatarFrame(AvatarSO::Get().GetAvatarSprite(AvatarSO::GetIDFromAvaFrameURL(url)),
                                FrameSO::Get().GetFrameSprite(FrameSO::GetIDFromAvaFrameURL(url)));
 }

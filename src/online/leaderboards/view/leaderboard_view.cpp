@@ -293,7 +293,7 @@ Task<bool> LeaderboardView::ShowSummary(bool showSeparator) {
     if (IsSubGrouped()) ProcessLeaderboardRecordsForSubGroups(top);
     if (top.records) records.insert(records.end(), top.records->begin(), top.records->end());
 
-    const std::string self = AccountUserId();
+    const std::string self(AccountUserId());
     const bool isListed = std::ranges::any_of(records, [&self](const LeaderboardRecord& row) {
       return !self.empty() && row.ownerId == self;
     });
@@ -309,7 +309,7 @@ Task<bool> LeaderboardView::ShowSummary(bool showSeparator) {
     }
   }
 
-  const std::string self = AccountUserId();
+  const std::string self(AccountUserId());
   std::vector<std::string> ids;
   for (size_t i = 0; i < records.size(); ++i) {
     const LeaderboardRecord& row = records[i];
@@ -369,9 +369,9 @@ const UserProfileData& LeaderboardView::ProfileOf(const LeaderboardRecord& recor
   return found == profileDatas.end() ? EmptyProfile() : found->second;
 }
 
-std::string LeaderboardView::AccountUserId() const {
-  const std::optional<ServerSession> session = GameServer::Get().Session();
-  return session ? session->userId : std::string();
+std::string_view LeaderboardView::AccountUserId() const {
+  const std::optional<ServerSession>& session = GameServer::Get().Session();
+  return session ? std::string_view(session->userId) : std::string_view();
 }
 
 void LeaderboardView::PopulateItem(Node& row, int index) {
@@ -383,7 +383,7 @@ void LeaderboardView::PopulateItem(Node& row, int index) {
     RestartRoutine(nextPageRoutine, LoadNextRecords());
   }
   const LeaderboardRecord& record = records[static_cast<size_t>(index)];
-  const std::string self = AccountUserId();
+  const std::string_view self = AccountUserId();
   row.Get<LeaderboardEntry>().Setup(record, ProfileOf(record), settings.loadBatchSize,
                                     !self.empty() && record.ownerId == self,
                                     settings.showEditAvatarButton);
@@ -403,7 +403,7 @@ void LeaderboardView::ShowSpecialTopThree() {
   const size_t n = std::min(records.size(), parts.rankedRecordViews.size());
   const std::vector<Vec2>& places =
       n == 2 ? parts.rankedRecordTwoPosition : parts.rankedRecordNormalPosition;
-  const std::string self = AccountUserId();
+  const std::string self(AccountUserId());
   for (size_t i = 0; i < n; ++i) {
     ScoreRecordView& view = *parts.rankedRecordViews[i];
     view.Setup(records[i], ProfileOf(records[i]), !self.empty() && records[i].ownerId == self,

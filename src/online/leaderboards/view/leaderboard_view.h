@@ -140,7 +140,8 @@ class LeaderboardView : public Component {
   void SetTabButtonsInteractable(bool interactable);
   void ShowSpecialTopThree();
   const UserProfileData& ProfileOf(const LeaderboardRecord& record) const;
-  std::string AccountUserId() const;
+  /// Empty while not signed in; it views the server's session, which the next call may change.
+  std::string_view AccountUserId() const;
 
   LeaderboardViewSettings settings;
   LeaderboardViewParts parts;

@@ -39,7 +39,7 @@ class ScoreRecordView : public Component {
   void SetupAvatarFrame(SpritePtr avatar, SpritePtr frame);
   /// A name that wins over the profile's until the row is given another record.
   void SetDisplayName(const std::string& name);
-  std::string GetAvatarFrameUrl() const { return profileData.avaFrameUrl; }
+  const std::string& GetAvatarFrameUrl() const { return profileData.avaFrameUrl; }
   /// Follows the row's player, or stops following.
   void FollowButtonClicked();
 

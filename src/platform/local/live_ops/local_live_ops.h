@@ -76,7 +76,7 @@ class LocalLiveOps : public LiveOps, public StandIn {
   void CheckNews();
   std::optional<LiveOpsError> MarkPurchased(const OfferGroupInfo& offer, const StoreItem& item);
   void RecordPayment(const PaymentInfo& payment) const;
-  void Save() const { file.Save(ToJson(account)); }
+  void Save() { SaveAway(file, ToJson(account)); }
 
   LiveOpsContent content;
   GameConfigurations configuration;

@@ -128,10 +128,15 @@ ServerUser LocalGameServer::OwnUser() const {
   return {world.userId, world.state.username, world.state.displayName, world.state.avatarUrl};
 }
 
-std::optional<ServerSession> LocalGameServer::Session() const {
-  if (!IsConnected()) return std::nullopt;
+const std::optional<ServerSession>& LocalGameServer::Session() const {
+  if (!IsConnected()) {
+    session.reset();
+  } else if (!session) {
+    session = ServerSession{.userId = world.userId};
+  }
   // The sign-in is kept alive, so it always has an hour to run. The user id never changes.
-  return ServerSession{world.userId, Clock::Get().UtcNow().AddHours(1)};
+  if (session) session->expiry = Clock::Get().UtcNow().AddHours(1);
+  return session;
 }
 
 std::optional<ServerAccount> LocalGameServer::Account() const {

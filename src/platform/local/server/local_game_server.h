@@ -25,7 +25,7 @@ class LocalGameServer : public GameServer, public StandIn {
   explicit LocalGameServer(LocalContext& context);
 
   ConnectionState State() const override { return connection; }
-  std::optional<ServerSession> Session() const override;
+  const std::optional<ServerSession>& Session() const override;
   std::optional<ServerAccount> Account() const override;
 
   void UpdateAccount(const AccountUpdate& update, Callback<bool> onUpdated) override;
@@ -76,6 +76,8 @@ class LocalGameServer : public GameServer, public StandIn {
   std::string savedText;
   ConnectionState connection = ConnectionState::NotConnected;
   std::map<int32_t, NotificationHandler> handlers;
+  /// What Session last answered.
+  mutable std::optional<ServerSession> session;
   /// Last, so that it has finished every job before the world goes.
   mutable Worker worker;
 };

@@ -111,7 +111,7 @@ void LocalStore::Tick() {
   }
   RefreshReceipts();
   if (!hasCleared) return;
-  ledgerFile.Save(ToJson(ledger));
+  SaveAway(ledgerFile, ToJson(ledger));
   DeliverOutstanding();
 }
 
@@ -131,7 +131,7 @@ bool LocalStore::CancelSubscription(const std::string& id) {
   const std::optional<SubscriptionInfo> info = GetSubscriptionInfo(id);
   if (!info || !info->isAutoRenewing) return false;
   ledger.Find(id)->cancelledAt = Now();
-  ledgerFile.Save(ToJson(ledger));
+  SaveAway(ledgerFile, ToJson(ledger));
   Record("cancel_subscription", {{"product", id}});
   return true;
 }
@@ -253,7 +253,7 @@ void LocalStore::ConfirmPurchase(const Product& product) {
   Record("confirmed", {{"product", product.id}, {"transaction", transaction->id}});
   if (transaction->type == ProductType::Consumable) {
     ledger.Remove(product.id);
-    ledgerFile.Save(ToJson(ledger));
+    SaveAway(ledgerFile, ToJson(ledger));
     RefreshReceipts();
   } else if (!Contains(delivered.transactionIds, transaction->id)) {
     delivered.transactionIds.push_back(transaction->id);
