@@ -6,6 +6,7 @@
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
 #include "core/widgets/fade_controller.h"
+#include "engine/base/dispatcher.h"
 #include "engine/base/log.h"
 #include "engine/routine/waits.h"
 #include "platform/crash_reporter.h"
@@ -36,7 +37,8 @@ void TibController::OnWake() {
   if (!IsInstance()) return SetEnabled(false);
   AssignAdUnits();
   LoadSave();
-  Grant::SetSave({this, &TibController::SaveProgress});
+  Grant::SetSave({this, &TibController::Save});
+  Dispatcher::Get().onFrame.Connect(this, [this] { saveFile.TellFinished(/*isAll=*/false); });
   parts.sdkStartup->Launch();
   ApplyMuteSettings();
   RegisterNotificationChannel();
@@ -63,7 +65,8 @@ void TibController::Update() {
 void TibController::OnApplicationPause(bool isPaused) {
   if (!isReady) return;
   if (isPaused) {
-    SaveProgress();
+    // The phone may end the app at any moment now.
+    SaveProgressAndWait();
     PauseAds();
   } else {
     CancelScheduledNotifications();
@@ -85,9 +88,26 @@ void TibController::LoadSave() {
   VerboseLog("Save Data has been loaded");
 }
 
-void TibController::SaveProgress() {
+void TibController::SaveProgress() { Save(nullptr); }
+
+void TibController::SaveProgressAndWait() {
+  SaveProgress();
+  AwaitSaves();
+}
+
+void TibController::AwaitSaves() {
+  saveFile.FinishWrites();
+  // A grant that is giving would take the notices of those before it for its own.
+  if (!Grant::IsGiving()) saveFile.TellFinished(/*isAll=*/true);
+}
+
+void TibController::Save(std::function<void()> afterSaved) {
   // A grant that is giving saves once it has given all.
-  if (!isSecurePrefsLoaded || Grant::IsGiving()) return;
+  if (!isSecurePrefsLoaded || Grant::IsGiving()) {
+    if (afterSaved) afterSaved();
+    return;
+  }
+  const uint64_t number = ++saveNumber;
   try {
     onBeforeSaveProgress.Raise();
   } catch (const std::exception& error) {
@@ -96,7 +116,13 @@ void TibController::SaveProgress() {
     CrashReporter::Get().RecordException(error.what());
   }
   StoreInterstitialStartTimer();
-  if (saveFile.Write()) onProgressSaved.Raise();
+  saveFile.Write([this, number, afterSaved = std::move(afterSaved)](bool isSaved) {
+    if (isSaved) {
+      savedNumber = number;
+      onProgressSaved.Raise();
+    }
+    if (afterSaved) afterSaved();
+  });
 }
 
 int64_t TibController::SessionCount() { return SecurePrefs::GetLong(PrefsSessionCount); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/framework/scene_singleton.h"
 #include "engine/base/json_reader.h"
@@ -47,8 +48,22 @@ class TibController : public SceneSingleton<TibController>,
 
   // ---- The save
 
-  /// Writes the whole store to disk before it returns. A failure is reported, never thrown.
+  /// Takes the whole store as it is now and gives it to the disk, which writes it away from the
+  /// game's thread; `onProgressSaved` follows on a later frame once it is on the device. A failure
+  /// is reported, never thrown.
   void SaveProgress();
+  /// Saves, and returns once the device holds the save (or has refused it), with whoever hears of
+  /// saves told: for what must not go on before the save is on the device.
+  void SaveProgressAndWait();
+  /// Waits until the device holds every save given so far, and tells whoever hears of them.
+  void AwaitSaves();
+  /// Waits until the device holds every save given so far; they are told of at the next frame, as
+  /// ever. A simulated phone's disk, which finishes its writes between two frames.
+  void FinishWrites() { saveFile.FinishWrites(); }
+  /// The number of the save whose bytes are being taken, or were taken last; and of the latest
+  /// save that the device holds, while `onProgressSaved` is raised.
+  uint64_t SaveNumber() const { return saveNumber; }
+  uint64_t SavedNumber() const { return savedNumber; }
 
   /// How often the save has been loaded: 1 on the very first run.
   static int64_t SessionCount();
@@ -90,7 +105,8 @@ class TibController : public SceneSingleton<TibController>,
   Signal<> onSecurePrefsInitialized;
   /// The moment for a feature to put what it holds in memory into the store.
   Signal<> onBeforeSaveProgress;
-  /// Raised only when the save file was really written.
+  /// Raised only when the save file was really written, for each save in turn: the store as it was
+  /// when save `SavedNumber()` took its bytes is on the device.
   Signal<> onProgressSaved;
   Signal<> onAdSdkInitialized;
   Signal<> onRemoteVarsUpdated;
@@ -104,10 +120,13 @@ class TibController : public SceneSingleton<TibController>,
  private:
   void Update() override;
   void LoadSave();
+  void Save(std::function<void()> afterSaved);
 
   Parts parts;
   SaveFile saveFile;
   HapticManager hapticManager;
+  uint64_t saveNumber = 0;
+  uint64_t savedNumber = 0;
   bool isSecurePrefsLoaded = false;
   bool isReady = false;
 };

@@ -57,7 +57,11 @@ EngineTest::~EngineTest() {
 void EngineTest::TearDown() { World::Get().UnloadAll(); }
 
 void EngineTest::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) engine.RunFrame(FrameSeconds);
+  for (int i = 0; i < count; ++i) {
+    BetweenFrames();
+    engine.RunFrame(FrameSeconds);
+    BetweenFrames();
+  }
 }
 
 void EngineTest::RunSeconds(double seconds) { RunFrames(RoundToInt(seconds / FrameSeconds)); }

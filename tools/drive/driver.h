@@ -46,6 +46,9 @@ class Driver {
   void ShiftClocks(TimeSpan device, TimeSpan server);
 
   /// A paused game runs no frames: these throw, but for RunSeconds, where only the clocks move.
+  /// The phone's disk finishes the writes that the game gave it before each frame and after it,
+  /// so that what hears of a save hears at the start of the next frame, and a kill on the disk
+  /// comes before the command that made it answers.
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
   /// Gives the seconds that it took. Past the limit it throws, saying what it was waiting for.
@@ -61,6 +64,8 @@ class Driver {
   void DeliverInput();
 
  private:
+  void FinishWrites();
+
   Installation installation;
   FaultyDisk disk;
   JsonReader config;

@@ -35,7 +35,8 @@ void ReloadMenu() {
 
 Routine CloudSave::Save(Callback<bool> onComplete) {
   if (!SecurePrefs::IsInitialized()) co_return;
-  if (const Ref<TibController> hub = TibController::Instance()) hub->SaveProgress();
+  // The copy is never ahead of the device.
+  if (const Ref<TibController> hub = TibController::Instance()) hub->SaveProgressAndWait();
   const bool isSaved = co_await slot.Write();
   const auto report = Callback<>::Unowned([onComplete, isSaved] { onComplete(isSaved); });
   if (isSaved) {

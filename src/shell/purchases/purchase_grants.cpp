@@ -55,7 +55,8 @@ void RememberDailyMonthBought() {
   }
   SecurePrefs::SetLong(PrefsDailyMonthBought,
                        DailyChallengesController::Instance()->ShownMonthDay());
-  TibController::Instance()->SaveProgress();
+  // On disk before the store can take the payment.
+  TibController::Instance()->SaveProgressAndWait();
 }
 
 void ForgetDailyOrder(std::string_view reason) {

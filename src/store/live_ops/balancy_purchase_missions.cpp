@@ -70,7 +70,7 @@ void BalancyPurchaseService::SetLocalTLEInfo() {
                                              .step = BalancyManager::TLEMissionStep() + 1});
 }
 
-void BalancyPurchaseService::TrackTLOMissionStep() {
+MissionReport BalancyPurchaseService::TLOMissionStepReport() {
   const int step = BalancyManager::TLOMissionStep();
   MissionReport report = TLOReport(step);
   if (collectedRemoveAdsReward) {
@@ -84,22 +84,21 @@ void BalancyPurchaseService::TrackTLOMissionStep() {
     report.additionalData = {
         {"live_ops_data", EventData{{"step", step}, {"transaction_id", transactionId}}}};
   }
-  OrvoAnalytics::MissionStep(report);
   collectedRemoveAdsReward.reset();
+  return report;
 }
 
-void BalancyPurchaseService::TrackTLOMissionComplete() {
-  BalancyManager::SetTLOMissionCompleted(true);
-  OrvoAnalytics::MissionCompleted(TLOReport(BalancyManager::TLOMissionStep()));
+MissionReport BalancyPurchaseService::TLOMissionCompleteReport() {
+  return TLOReport(BalancyManager::TLOMissionStep());
 }
 
-void BalancyPurchaseService::TrackTLEMissionStep() {
-  OrvoAnalytics::MissionStep(TLEReport(BalancyManager::TLEMissionStep()));
+MissionReport BalancyPurchaseService::TLEMissionStepReport() {
   collectedRemoveAdsReward.reset();
+  return TLEReport(BalancyManager::TLEMissionStep());
 }
 
-void BalancyPurchaseService::TrackTLEMissionComplete() {
-  OrvoAnalytics::MissionCompleted(TLEReport(BalancyManager::TLEMissionStep()));
+MissionReport BalancyPurchaseService::TLEMissionCompleteReport() {
+  return TLEReport(BalancyManager::TLEMissionStep());
 }
 
 }  // namespace peel

@@ -12,9 +12,10 @@ namespace {
 class GrantTest : public PlayerTest {
  protected:
   GrantTest() {
-    Grant::SetSave(Callback<>::Unowned([this] {
+    Grant::SetSave(Callback<std::function<void()>>::Unowned([this](std::function<void()> then) {
       saved = *SecurePrefs::Serialize();
       events.push_back("save");
+      then();
     }));
   }
   ~GrantTest() override { Grant::SetSave(nullptr); }

@@ -105,7 +105,8 @@ TEST_F(EventTilesTest, AFirstYearsBookIsSoldOnlyOnceItsWindowHasEndedAndThenForI
             "Do you want to unlock this level?");
   Tap(PurchaseButton());
   TapOverlay("TestStore", "buttonBuy");
-  RunFrames(3);
+  // The store answers, and the tile hears once the unlock is on the device.
+  RunFrames(4);
   EXPECT_TRUE(UserData::IsEventLevelUnlocked(Summer));
   EXPECT_FALSE(tile.IsLocked());
   EXPECT_FALSE(IsAsking());
