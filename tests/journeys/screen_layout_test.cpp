@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "journeys/journey.h"
@@ -64,6 +66,19 @@ class ScreenLayout : public Journey {
       EXPECT_GE(window.Right() - shown.Right(), margin) << size << ": " << widget["path"].Text();
     }
     return count;
+  }
+
+  /// Taps through a won level's result and whatever it awards until the menu is up.
+  void TapThroughToTheMenu() {
+    for (int look = 0; look < 30 && !FindWidget("homePageTabIndicator"); ++look) {
+      for (const char* button :
+           {"buttonCollect", "buttonCollect2", "rectRewardHighlightPanel", "buttonNext", "okButton",
+            "buttonOk", "buttonCard", "buttonMenu", "buttonResult"}) {
+        if (Try(fmt::format("tap {}", button))["ok"].Bool()) break;
+      }
+      Do("step 1");
+    }
+    Do({"ready", "step 1"});
   }
 
   /// Drags a list from low on the screen to high, a few times, and lets it come to rest.
@@ -140,15 +155,7 @@ TEST_F(ScreenLayout, EveryPopupOfTheMenuShowsWholeWithNoTextCut) {
     const int height = std::stoi(std::string(sides.substr(sides.find('x') + 1)));
     // The first level, won on the first launch, opens the city and its leaderboard.
     if (Do("ready")["scene"].Text() == "Game") Do("place all");
-    for (int look = 0; look < 30 && !FindWidget("homePageTabIndicator"); ++look) {
-      for (const char* button :
-           {"buttonCollect", "buttonCollect2", "rectRewardHighlightPanel", "buttonNext", "okButton",
-            "buttonOk", "buttonCard", "buttonMenu", "buttonResult"}) {
-        if (Try(fmt::format("tap {}", button))["ok"].Bool()) break;
-      }
-      Do("step 1");
-    }
-    Do({"ready", "step 1"});
+    TapThroughToTheMenu();
     const struct {
       const char* opener;
       const char* popup;
@@ -229,6 +236,87 @@ TEST_P(PremiumScreens, ShowWhatTheyHoldWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachSize, PremiumScreens, testing::ValuesIn(Sizes),
+                         [](const auto& size) { return std::string(size.param); });
+
+/// The least touch target, in the canvas's units, of which the screen's shorter way holds 1242
+/// or its longer way 2208, whichever is less.
+constexpr float FingerUnits = 144;
+
+class TouchTargets : public ScreenLayout, public testing::WithParamInterface<const char*> {
+ protected:
+  /// Every control on screen takes a tap over a finger's size each way across its middle: its
+  /// neighbours' touch areas and its list's edges leave it that much, or the screen's edge ends
+  /// it. Gives how many there are. A widget that holds another, such as a bar or a card with
+  /// buttons on it, is left to what it holds.
+  int ExpectFingerSizedControls(std::string_view screen) {
+    const std::string_view size = GetParam();
+    const float width = std::stof(std::string(size));
+    const float height = std::stof(std::string(size.substr(size.find('x') + 1)));
+    const float finger = FingerUnits * std::min(width / 1242, height / 2208);
+    std::vector<JsonReader> controls;
+    for (const JsonReader& widget : Do("ui")["widgets"].Items()) {
+      if (widget["tappable"].Bool()) controls.push_back(widget);
+    }
+    const auto holds = [](const Box& outer, const Box& inner) {
+      return outer.left <= inner.left && outer.top <= inner.top && inner.Right() <= outer.Right() &&
+             inner.Bottom() <= outer.Bottom();
+    };
+    int count = 0;
+    for (const JsonReader& control : controls) {
+      if (!control["touch"].IsPresent()) continue;  // cut by its list's edge or the screen's
+      const Box shown = BoxOf(control);
+      if (std::ranges::any_of(controls, [&](const JsonReader& other) {
+            return &other != &control && holds(shown, BoxOf(other));
+          })) {
+        continue;
+      }
+      ++count;
+      const auto touch = control["touch"].Items();
+      const Box reach{touch[0].Float(), touch[1].Float(), touch[2].Float(), touch[3].Float()};
+      const bool acrossScreen = reach.left <= 0 || reach.Right() >= width;
+      const bool upScreen = reach.top <= 0 || reach.Bottom() >= height;
+      // A point of rounding in the driver's whole points.
+      EXPECT_TRUE(acrossScreen || reach.width >= finger - 1)
+          << size << " " << screen << ": " << control.Dump();
+      EXPECT_TRUE(upScreen || reach.height >= finger - 1)
+          << size << " " << screen << ": " << control.Dump();
+    }
+    return count;
+  }
+};
+
+TEST_P(TouchTargets, EveryControlOfTheMainScreensTakesAFingersTap) {
+  // The first level, its shop, and the menu's home, shop and settings.
+  Launch({"--size", GetParam(), "--no-onboarding"});
+  Do({"ready", "step 1"});
+  EXPECT_GE(ExpectFingerSizedControls("level"), 8);
+  Do({"tap buttonShopFtue", "step 1.5"});
+  EXPECT_GE(ExpectFingerSizedControls("level's shop"), 2);
+  Do({"tap ShopCanvas/safeArea/rectBoard/buttonClose", "step 1", "place all"});
+  TapThroughToTheMenu();
+  EXPECT_GE(ExpectFingerSizedControls("home"), 8);
+  Do({"tap shopPageTabIndicator", "step 1.5"});
+  EXPECT_GE(ExpectFingerSizedControls("shop"), 8);
+  Do({"tap buttonSettings", "step 1.5"});
+  EXPECT_GE(ExpectFingerSizedControls("settings"), 8);
+  Do({"tap SettingsPopup/safeArea/window/buttonClose", "step 1"});
+
+  // The album's souvenir banner: "Get packs" took the bottom of the plus button above it.
+  Do({"tap gachaCardCollectionTabIndicator", "step 1.5"});
+  ASSERT_TRUE(FindWidget("bannerSpecialItem/row/column/buttonGetPack"));
+  EXPECT_GE(ExpectFingerSizedControls("album"), 8);
+
+  // The premium page's chips stand in two rows on a phone, 120 units tall.
+  LaunchAt(GetParam(), "premium");
+  Do({"await buttonClaim_Green", "step 1"});
+  EXPECT_GE(ExpectFingerSizedControls("login reward"), 2);
+  Do({"tap buttonClaim_Green", "step 1", "tap buttonDecline", "step 1",
+      "tap premiumPageTabIndicator", "step 1"});
+  ASSERT_TRUE(FindWidget("filterEvents"));
+  EXPECT_GE(ExpectFingerSizedControls("premium page"), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, TouchTargets, testing::ValuesIn(Sizes),
                          [](const auto& size) { return std::string(size.param); });
 
 }  // namespace

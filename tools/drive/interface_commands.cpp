@@ -33,11 +33,19 @@ EventData ListWidgets(Driver&, Arguments& arguments) {
   std::vector<EventData> widgets;
   for (const Node* widget : VisibleWidgets()) {
     if (!isListed(*widget)) continue;
-    widgets.push_back({{"path", widget->Path()},
-                       {"text", TextOf(*widget)},
-                       {"rect", WindowRect(*VisibleRectOf(*widget))},
-                       {"tappable", IsTappable(*widget)},
-                       {"overflow", Overflows(*widget)}});
+    const bool tappable = IsTappable(*widget);
+    EventData entry{{"path", widget->Path()},
+                    {"text", TextOf(*widget)},
+                    {"rect", WindowRect(*VisibleRectOf(*widget))},
+                    {"tappable", tappable},
+                    {"overflow", Overflows(*widget)}};
+    // Only where the whole control shows: a list's edge or the screen's cuts a control's reach.
+    const std::optional<Rect> shown = VisibleRectOf(*widget);
+    const bool whole = shown && Length(ScreenRectOf(*widget).Size() - shown->Size()) < 0.5f;
+    if (const std::optional<Rect> touch = tappable && whole ? TouchSpanOf(*widget) : std::nullopt) {
+      entry.Set("touch", WindowRect(*touch));
+    }
+    widgets.push_back(std::move(entry));
   }
   for (const Node* thing : VisiblePageThings()) {
     if (!isListed(*thing)) continue;

@@ -197,6 +197,25 @@ bool TakesTap(Node& node) {
   return !control || control->IsInteractable();
 }
 
+std::optional<Rect> TouchSpanOf(const Node& node) {
+  const std::optional<Vec2> start = TapPointOf(node);
+  if (!start) return std::nullopt;
+  const Rect screen = Screen::Get().Area();
+  // The farthest point from the start, that way, where a tap still reaches the node.
+  const auto reach = [&](Vec2 step) {
+    Vec2 last = *start;
+    for (Vec2 point = last + step; screen.Contains(point) && TouchTakerAt(point) == &node;
+         point += step) {
+      last = point;
+    }
+    return last;
+  };
+  const Vec2 half(0.5f);
+  return Rect{Vec2(reach({-1, 0}).x, reach({0, -1}).y) - half,
+              Vec2(reach({1, 0}).x, reach({0, 1}).y) + half}
+      .Intersection(screen);
+}
+
 std::string TextOf(const Node& widget) {
   if (IsPageThing(widget)) return WorldTextOf(widget);
   std::string words;

@@ -36,6 +36,10 @@ Node* PagePressTakerWithin(Node& node);
 /// Whether a tap would be taken: by the control that the node is or labels, which must be
 /// interactable and within reach, or by the page thing that it is or holds.
 bool TakesTap(Node& node);
+/// Where a tappable widget takes touches across its tap point, y up: the rectangle spanned by the
+/// row and the column of points through it where a tap reaches the widget itself, within the
+/// screen.
+std::optional<Rect> TouchSpanOf(const Node& node);
 /// Whether the node is one that a tap is meant for, as opposed to a text or a picture to read.
 bool IsTapTarget(Node& node);
 

@@ -96,10 +96,11 @@ Element SouvenirBanner(float width, float footer) {
              Caption("Collect all nine cards of a city to assemble its souvenir").Width(textWidth)}
           .Name("rectUnequipGroup")
           .Gap(space::Small);
-  const Element left =
-      Column{Picture(), ColorButton("buttonGetPack", "Get packs", tone::Orange, "package")
-                            .Size(ButtonSize::Small)}
-          .Gap(space::Small);
+  // The plus button hangs below the picture to just above this one.
+  const Element getPacks = ReachingTowards(
+      ColorButton("buttonGetPack", "Get packs", tone::Orange, "package").Size(ButtonSize::Small),
+      anchor::Bottom);
+  const Element left = Column{Picture(), getPacks}.Gap(space::Small);
   const Element body = Row{left, Column{Stack{equipped, unequipped}.Size(
                                             textWidth, BannerHeight - 2 * space::Medium - footer),
                                         Spacer(footer)}}

@@ -121,4 +121,8 @@ Element Tappable(std::string name, Element content) {
 
 Element TapArea(std::string name) { return Pressable(Element(std::move(name)).Fill()); }
 
+Element ReachingTowards(const Element& button, Vec2 side) {
+  return button.Do([side](Node& node) { node.Get<Touchable>().SetTouchPivot(Vec2(1) - side); });
+}
+
 }  // namespace peel::ui

@@ -37,5 +37,9 @@ Element ButtonWith(std::string name, const Tone& tone, Vec2 size, Element conten
 Element Tappable(std::string name, Element content);
 /// An unseen button that covers its parent: "tap anywhere".
 Element TapArea(std::string name);
+/// A button set against a neighbour, with no room between them for its touch area to grow around
+/// its middle: where its picture is smaller than a finger, the area grows towards `side` alone
+/// (`anchor::Top` grows it upwards), so that it takes no tap meant for the neighbour.
+Element ReachingTowards(const Element& button, Vec2 side);
 
 }  // namespace peel::ui

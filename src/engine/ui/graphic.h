@@ -40,12 +40,17 @@ class Graphic : public Component {
   /// Takes touches over at least this size in its canvas's units, however small its picture and
   /// however far its parents scale it down.
   void SetMinTouchSize(Vec2 size) { minTouchSize = size; }
+  /// The point of its rectangle, as fractions of its sides, that stays put where the least touch
+  /// size enlarges it: the middle unless set. (0.5, 0) keeps its bottom edge, so that the area
+  /// grows upwards only, away from a neighbour just below.
+  void SetTouchPivot(Vec2 pivot) { touchPivot = pivot; }
 
   /// Where it takes touches, in its node's space; `scale` is how large one of its node's units is
   /// in its canvas's.
   Rect TouchRect(Vec2 scale = Vec2(1)) const {
     const Rect padded = GetNode().LocalRect().Expanded(touchPadding);
-    return Rect::FromCenter(padded.Center(), Max(padded.Size(), minTouchSize / scale));
+    const Vec2 size = Max(padded.Size(), minTouchSize / scale);
+    return Rect::FromCorner(padded.PointAt(touchPivot) - size * touchPivot, size);
   }
 
  private:
@@ -53,6 +58,7 @@ class Graphic : public Component {
   MaterialPtr material;
   Vec2 touchPadding{0};
   Vec2 minTouchSize{0};
+  Vec2 touchPivot{0.5f};
   bool isRaycastTarget = true;
 };
 

@@ -17,6 +17,8 @@ using namespace ui;
 namespace {
 
 constexpr float ChipHeight = 120;
+/// How far the strip of chips reaches past its bar's top and bottom edges.
+constexpr float StripOverhang = space::Small / 2;
 
 constexpr MenuFilterPremiumUI::Look Chips[] = {
     {BookCategory::None, "All", "books", tone::Plum},
@@ -43,17 +45,25 @@ Element FilterBar(PremiumPageController::View& view, Ref<Image>& highlight) {
                     .Into(highlight)};
   Elements row;
   for (size_t i = 0; i < std::size(Chips); ++i) {
-    row.push_back(MenuFilterPremiumUI::Chip(Chips[i], highlight).Into(view.menuFilterPremiums));
+    Element chip = MenuFilterPremiumUI::Chip(Chips[i], highlight).Into(view.menuFilterPremiums);
+    // Two rows meet, with no room between them: a chip's touch area grows away from the other
+    // row, over the bar's edge and past it. The highlight comes before the first row.
+    const bool isFirstRow = rows.size() == 1;
+    if (rowCount > 1) chip = ReachingTowards(chip, isFirstRow ? anchor::Top : anchor::Bottom);
+    row.push_back(std::move(chip));
     if (row.size() < perRow && i + 1 < std::size(Chips)) continue;
     rows.push_back(Row(std::move(row)).Gap(0).Height(ChipHeight));
     row.clear();
   }
-  const Element strip =
-      ScrollStrip("scrollRectCategoryFilter", Column(std::move(rows)).Gap(0).Padding(space::Tiny));
+  // The strip reaches past the bar's top and bottom edges, where nothing else takes touches, so
+  // that it cuts no chip's touch area short of a finger's size.
+  const Element strip = ScrollStrip(
+      "scrollRectCategoryFilter",
+      Column(std::move(rows)).Gap(0).Padding({space::Tiny, space::Tiny + StripOverhang}));
   return Shape(palette::White, radius::Large)
       .Height(BarHeight())
       .Along(anchor::Top, space::Small)
-      .With(strip.Fill({space::Small, 0}).Into(view.scrollRectCategoryFilter));
+      .With(strip.Fill({space::Small, -StripOverhang}).Into(view.scrollRectCategoryFilter));
 }
 
 }  // namespace
