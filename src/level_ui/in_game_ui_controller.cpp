@@ -101,12 +101,14 @@ float InGameUIController::GetRectBottomButtonsOffset() const {
 }
 
 float InGameUIController::RoomBelowTopBar() const {
-  const float barBottom = ScreenRectOf(*bars.general.rectTopButtons).min.y;
+  const HudUpperBars& upper = IsWeeklyLeaderboardEnabled() ? bars.weekly : bars.general;
+  const float barBottom = ScreenRectOf(*upper.rectTopButtons).min.y;
   float room = 0;
   const auto reach = [&](const Node& below) {
     room = std::max(room, barBottom - ScreenRectOf(below).min.y);
   };
   if (const Ref<Node> hearts = ShownHearts()) reach(*hearts);
+  if (IsWeeklyLeaderboardEnabled()) reach(ComboBar());
   for (const Ref<Node>& note : notesBelowTopBar) {
     if (note && note->IsActiveInHierarchy()) reach(*note);
   }

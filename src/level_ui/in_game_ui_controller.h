@@ -42,8 +42,8 @@ class InGameUIController : public SceneSingleton<InGameUIController>,
   float GetTopBoardYPosition() const;
   float GetRectTopButtonsOffset() const;
   float GetRectBottomButtonsOffset() const;
-  /// In screen points, how far below the top bar the hearts, or a note that hangs there, reach
-  /// over the page.
+  /// In screen points, how far below the top bar the hearts, a weekly game's combo, or a note that
+  /// hangs there, reach over the page.
   float RoomBelowTopBar() const;
   /// A note that hangs below the top bar while play goes on, such as a lesson's beside a running
   /// power-up: while it shows, the page has room below it, and a first view that nothing has moved
