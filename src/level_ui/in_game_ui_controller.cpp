@@ -1,5 +1,7 @@
 #include "level_ui/in_game_ui_controller.h"
 
+#include <algorithm>
+
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
@@ -99,10 +101,24 @@ float InGameUIController::GetRectBottomButtonsOffset() const {
 }
 
 float InGameUIController::RoomBelowTopBar() const {
-  const Ref<Node> hearts = ShownHearts();
-  if (!hearts) return 0;
-  return std::max(0.0f,
-                  ScreenRectOf(*bars.general.rectTopButtons).min.y - ScreenRectOf(*hearts).min.y);
+  const HudUpperBars& upper = IsWeeklyLeaderboardEnabled() ? bars.weekly : bars.general;
+  const float barBottom = ScreenRectOf(*upper.rectTopButtons).min.y;
+  float room = 0;
+  const auto reach = [&](const Node& below) {
+    room = std::max(room, barBottom - ScreenRectOf(below).min.y);
+  };
+  if (const Ref<Node> hearts = ShownHearts()) reach(*hearts);
+  if (IsWeeklyLeaderboardEnabled()) reach(ComboBar());
+  for (const Ref<Node>& note : notesBelowTopBar) {
+    if (note && note->IsActiveInHierarchy()) reach(*note);
+  }
+  return room;
+}
+
+void InGameUIController::AddNoteBelowTopBar(Ref<Node> note) {
+  if (std::ranges::find(notesBelowTopBar, note) == notesBelowTopBar.end()) {
+    notesBelowTopBar.push_back(std::move(note));
+  }
 }
 
 Rect InGameUIController::OpenScreenRect() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/framework/scene_singleton.h"
 #include "level_ui/hud/hud_board.h"
 #include "level_ui/hud/hud_buttons.h"
@@ -40,8 +42,13 @@ class InGameUIController : public SceneSingleton<InGameUIController>,
   float GetTopBoardYPosition() const;
   float GetRectTopButtonsOffset() const;
   float GetRectBottomButtonsOffset() const;
-  /// In screen points, how far below the top bar the hearts reach over the page.
+  /// In screen points, how far below the top bar the hearts, a weekly game's combo, or a note that
+  /// hangs there, reach over the page.
   float RoomBelowTopBar() const;
+  /// A note that hangs below the top bar while play goes on, such as a lesson's beside a running
+  /// power-up: while it shows, the page has room below it, and a first view that nothing has moved
+  /// is framed again. Adding one twice is harmless.
+  void AddNoteBelowTopBar(Ref<Node> note);
   /// In screen points, the part of the page that neither the top bar, the columns of buttons down
   /// each side nor the tray covers.
   Rect OpenScreenRect() const;
@@ -74,6 +81,7 @@ class InGameUIController : public SceneSingleton<InGameUIController>,
                 std::function<void()> alongside);
 
   HudBarsView bars;
+  std::vector<Ref<Node>> notesBelowTopBar;
   HudSlider slider;
   Sequence showInGameUISequence;
   Sequence hideInGameUISequence;

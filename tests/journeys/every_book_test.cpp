@@ -75,10 +75,16 @@ struct View {
   /// The event's books with live-ops' Summer on, whose own book hangs its milestone bar below the
   /// top bar.
   bool hasMilestones = false;
+  /// Played as weekly tournament games, whose combo hangs below the top bar.
+  bool isWeekly = false;
 };
 
 void PrintTo(const View& view, std::ostream* out) {
-  *out << view.modeId << (view.hasMilestones ? "_milestones_" : "_") << view.size;
+  *out << view.modeId
+       << (view.hasMilestones ? "_milestones_"
+           : view.isWeekly    ? "_weekly_"
+                              : "_")
+       << view.size;
 }
 
 std::vector<View> EveryView() {
@@ -86,6 +92,7 @@ std::vector<View> EveryView() {
   for (const std::string_view size : {"540x960", "540x1200", "1280x800"}) {
     for (const auto& [modeId, folder] : Shelves) views.push_back({modeId, folder, size});
     views.push_back({"custom", "Custom", size, /*hasMilestones=*/true});
+    views.push_back({"main", "Normal", size, /*hasMilestones=*/false, /*isWeekly=*/true});
   }
   return views;
 }
@@ -98,6 +105,7 @@ TEST_P(FirstView, ShowsEveryOutlineAndNumberClearOfTheInterface) {
   // as its size asks; they are taken as done.
   std::vector<std::string> options{"--size", std::string(view.size)};
   if (view.hasMilestones) options.insert(options.end(), {"--config", Preset("summer")});
+  if (view.isWeekly) options.push_back("--weekly");
   Launch(options);
   Do({"ready", "set TutorialNestedBook True", "set TutorialBuildSticker True", "pause"});
   Launch(options);

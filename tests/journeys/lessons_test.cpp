@@ -47,5 +47,34 @@ TEST_F(Lessons, AKillUnderTheGiftKeepsItWithTheLessonDoneAndGivesNoSecond) {
   Do("place");
 }
 
+/// The compass's lesson at each size of screen.
+class CompassLessonAtEachSize : public Journey,
+                                public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(CompassLessonAtEachSize, ItsNoteLeavesEveryOutlineAndNumberInSightWhileTheCompassRuns) {
+  Launch({"--size", std::string(GetParam())});
+  Do({"ready", "open main 3", "ready", "await \"COLLECT\"", "tap \"COLLECT\"", "step 1"});
+  Do({"tap buttonCompass", "step 1"});
+  const std::optional<JsonReader> note = FindWidget("boardCompassInfo/ground");
+  ASSERT_TRUE(note) << "the note does not show while the compass runs";
+  const std::vector<JsonReader> slots = Do("level")["slots"].Items();
+  EXPECT_FALSE(slots.empty());
+  for (const JsonReader& slot : slots) {
+    EXPECT_FALSE(Meet(slot["rect"], (*note)["rect"]))
+        << "slot " << slot["number"].Int() << " is under the note";
+  }
+  // With the compass's time out, the note goes and the page has its room back.
+  const float framed = Do("level")["view"].Items()[2].Float();
+  Do("step 20");
+  EXPECT_FALSE(FindWidget("boardCompassInfo/ground"));
+  EXPECT_LT(Do("level")["view"].Items()[2].Float(), framed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CompassLessonAtEachSize,
+                         testing::Values("540x960", "540x1200", "1280x800"),
+                         [](const testing::TestParamInfo<std::string_view>& size) {
+                           return std::string(size.param);
+                         });
+
 }  // namespace
 }  // namespace peel

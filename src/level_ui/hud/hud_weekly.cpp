@@ -118,6 +118,8 @@ void HudWeekly::HideComboText() {
   TweenShortcuts::ScaleOut(view.comboText, ComboHideSeconds);
 }
 
+const Node& HudWeekly::ComboBar() const { return view.comboFillBar->GetNode(); }
+
 void HudWeekly::SetComboFillAmount(float amount) {
   view.comboFillBar->SetValueWithoutNotify(amount);
 }

@@ -36,6 +36,8 @@ class HudWeekly {
 
  protected:
   HudWeekly(HudBarsView bars, HudWeeklyView view) : bars(bars), view(view) {}
+  /// The combo's bar, which hangs below the weekly top bar over the page.
+  const Node& ComboBar() const;
 
  private:
   HudBarsView bars;

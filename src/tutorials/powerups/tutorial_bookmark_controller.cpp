@@ -7,6 +7,7 @@
 #include "core/save/secure_prefs.h"
 #include "core/theme/theme.h"
 #include "engine/ui/canvas.h"
+#include "level_ui/in_game_ui_controller.h"
 #include "level_ui/powerups/powerup_ui.h"
 #include "puzzle/board/book.h"
 #include "puzzle/board/sticker_slot.h"
@@ -161,6 +162,7 @@ void TutorialBookmarkController::RunTutorialInfoBookmarkStay() {
   placedConnection = level.onStickerUIPlaced.Connect(this, [this] { StopTutorial(); });
   view.overlayParent->SetActive(false);
   HandGestureController::Instance()->HideIconHand();
+  InGameUIController::Instance()->AddNoteBelowTopBar(goInfoStay);
   TweenShortcuts::ScaleIn(goInfoStay, ui::PopInSeconds).Delay(InfoDelay);
   SetIsCompleted(true);
 }

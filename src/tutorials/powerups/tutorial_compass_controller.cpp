@@ -7,6 +7,7 @@
 #include "core/theme/theme.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "level_ui/in_game_ui_controller.h"
 #include "level_ui/powerups/powerup_ui.h"
 #include "puzzle/camera/camera_controller.h"
 #include "puzzle/game_controller.h"
@@ -68,6 +69,8 @@ void TutorialCompassController::StopTutorial() {
   CameraController::Instance()->SetInputEnabled(true);
   // The canvas stays, for the panel, but the dimmer goes.
   view.overlayParent->SetActive(false);
+  // Over the page while play goes on, the note keeps the page out from under it.
+  InGameUIController::Instance()->AddNoteBelowTopBar(boardCompassInfo);
   TweenShortcuts::ScaleIn(boardCompassInfo, ui::PopInSeconds);
   HandGestureController::Instance()->HideIconHand();
   ReleaseLevel();
