@@ -55,6 +55,7 @@ void Driver::RunFrames(int count) {
 
 void Driver::FinishWrites() {
   if (const Ref<TibController> hub = TibController::Instance()) hub->FinishWrites();
+  Services().FinishWork();
 }
 
 void Driver::RunSeconds(double seconds) {

@@ -97,4 +97,8 @@ std::map<std::string, std::vector<std::string>> LocalServices::Modes() const {
   return modesByName;
 }
 
+void LocalServices::FinishWork() {
+  for (const Ref<StandIn>& standIn : context.standIns) standIn->FinishWork();
+}
+
 }  // namespace peel

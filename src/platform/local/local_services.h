@@ -26,6 +26,9 @@ class LocalServices {
   /// The modes of each service, by its name.
   std::map<std::string, std::vector<std::string>> Modes() const;
 
+  /// Waits for what every stand-in is doing away from the game's thread.
+  void FinishWork();
+
   ServerClock& GetServerClock() { return context.serverClock; }
   Journal& GetJournal() { return context.journal; }
 

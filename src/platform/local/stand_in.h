@@ -37,6 +37,10 @@ class StandIn : public Object {
 
   void SetMode(std::string_view newMode);
 
+  /// Waits for what it is doing away from the game's thread. The driver waits between frames, so
+  /// that a kill finds the services where every run finds them.
+  virtual void FinishWork() { disk.AwaitAll(); }
+
   bool IsFailing() const { return IsAffectedBy("fail"); }
   bool IsSlow() const { return IsAffectedBy("slow"); }
 

@@ -42,6 +42,11 @@ class LocalGameServer : public GameServer, public StandIn {
   PlayerLocation Location() const override;
   void SetRegion(std::string_view region) override;
 
+  void FinishWork() override {
+    StandIn::FinishWork();
+    worker.AwaitAll();
+  }
+
  private:
   void FollowMode();
   void FinishConnecting();
