@@ -63,8 +63,12 @@ class Driver {
   void Glide(Vec2 point, int frames);
   void DeliverInput();
 
- private:
+  /// Lets the phone's disk finish the writes that the game gave it, and the services' stand-ins
+  /// the work they do away from the game's thread; after every frame and every command, so that a
+  /// kill, or the end of input, finds the phone and the services where every run finds them.
   void FinishWrites();
+
+ private:
 
   Installation installation;
   FaultyDisk disk;

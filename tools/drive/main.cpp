@@ -32,7 +32,10 @@ void AddPairs(CLI::App& app, const char* flag, const char* form, Pairs& pairs, c
 [[noreturn]] void Drive(const Driver::Options& options) {
   Driver driver(options);
   for (std::string line; std::getline(std::cin, line);) {
-    if (!Arguments(line).IsEmpty()) std::cout << Execute(driver, line) << std::endl;
+    if (Arguments(line).IsEmpty()) continue;
+    const std::string answer = Execute(driver, line);
+    driver.FinishWrites();
+    std::cout << answer << std::endl;
   }
   std::_Exit(Faults::Get().Count() == 0 ? 0 : 1);
 }
