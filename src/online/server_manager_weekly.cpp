@@ -61,7 +61,7 @@ std::optional<TournamentResult> ReadKeptResult(const std::string& key) {
 }
 
 void SaveNow() {
-  if (const Ref<TibController> hub = TibController::Instance()) hub->SaveProgressAndWait();
+  if (const Ref<TibController> hub = TibController::Instance()) hub->SaveProgress();
 }
 
 Routine WriteHallOfFame(int crowns) {

@@ -6,7 +6,6 @@
 #include "core/player/user_data.h"
 #include "core/save/secure_prefs.h"
 #include "core/widgets/fade_controller.h"
-#include "engine/base/dispatcher.h"
 #include "engine/base/log.h"
 #include "engine/routine/waits.h"
 #include "platform/crash_reporter.h"
@@ -37,8 +36,7 @@ void TibController::OnWake() {
   if (!IsInstance()) return SetEnabled(false);
   AssignAdUnits();
   LoadSave();
-  Grant::SetSave({this, &TibController::Save});
-  Dispatcher::Get().onFrame.Connect(this, [this] { saveFile.TellFinished(/*isAll=*/false); });
+  Grant::SetSave({this, &TibController::SaveProgress});
   parts.sdkStartup->Launch();
   ApplyMuteSettings();
   RegisterNotificationChannel();
@@ -65,8 +63,7 @@ void TibController::Update() {
 void TibController::OnApplicationPause(bool isPaused) {
   if (!isReady) return;
   if (isPaused) {
-    // The phone may end the app at any moment now.
-    SaveProgressAndWait();
+    SaveProgress();
     PauseAds();
   } else {
     CancelScheduledNotifications();
@@ -88,26 +85,9 @@ void TibController::LoadSave() {
   VerboseLog("Save Data has been loaded");
 }
 
-void TibController::SaveProgress() { Save(nullptr); }
-
-void TibController::SaveProgressAndWait() {
-  SaveProgress();
-  AwaitSaves();
-}
-
-void TibController::AwaitSaves() {
-  saveFile.FinishWrites();
-  // A grant that is giving would take the notices of those before it for its own.
-  if (!Grant::IsGiving()) saveFile.TellFinished(/*isAll=*/true);
-}
-
-void TibController::Save(std::function<void()> afterSaved) {
+void TibController::SaveProgress() {
   // A grant that is giving saves once it has given all.
-  if (!isSecurePrefsLoaded || Grant::IsGiving()) {
-    if (afterSaved) afterSaved();
-    return;
-  }
-  const uint64_t number = ++saveNumber;
+  if (!isSecurePrefsLoaded || Grant::IsGiving()) return;
   try {
     onBeforeSaveProgress.Raise();
   } catch (const std::exception& error) {
@@ -116,13 +96,7 @@ void TibController::Save(std::function<void()> afterSaved) {
     CrashReporter::Get().RecordException(error.what());
   }
   StoreInterstitialStartTimer();
-  saveFile.Write([this, number, afterSaved = std::move(afterSaved)](bool isSaved) {
-    if (isSaved) {
-      savedNumber = number;
-      onProgressSaved.Raise();
-    }
-    if (afterSaved) afterSaved();
-  });
+  if (saveFile.Write()) onProgressSaved.Raise();
 }
 
 int64_t TibController::SessionCount() { return SecurePrefs::GetLong(PrefsSessionCount); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "core/framework/scene_singleton.h"
 #include "engine/base/json_reader.h"
@@ -48,22 +47,8 @@ class TibController : public SceneSingleton<TibController>,
 
   // ---- The save
 
-  /// Takes the whole store as it is now and gives it to the disk, which writes it away from the
-  /// game's thread; `onProgressSaved` follows on a later frame once it is on the device. A failure
-  /// is reported, never thrown.
+  /// Writes the whole store to disk before it returns. A failure is reported, never thrown.
   void SaveProgress();
-  /// Saves, and returns once the device holds the save (or has refused it), with whoever hears of
-  /// saves told: for what must not go on before the save is on the device.
-  void SaveProgressAndWait();
-  /// Waits until the device holds every save given so far, and tells whoever hears of them.
-  void AwaitSaves();
-  /// Waits until the device holds every save given so far; they are told of at the next frame, as
-  /// ever. A simulated phone's disk, which finishes its writes between two frames.
-  void FinishWrites() { saveFile.FinishWrites(); }
-  /// The number of the save whose bytes are being taken, or were taken last; and of the latest
-  /// save that the device holds, while `onProgressSaved` is raised.
-  uint64_t SaveNumber() const { return saveNumber; }
-  uint64_t SavedNumber() const { return savedNumber; }
 
   /// How often the save has been loaded: 1 on the very first run.
   static int64_t SessionCount();
@@ -105,8 +90,7 @@ class TibController : public SceneSingleton<TibController>,
   Signal<> onSecurePrefsInitialized;
   /// The moment for a feature to put what it holds in memory into the store.
   Signal<> onBeforeSaveProgress;
-  /// Raised only when the save file was really written, for each save in turn: the store as it was
-  /// when save `SavedNumber()` took its bytes is on the device.
+  /// Raised only when the save file was really written.
   Signal<> onProgressSaved;
   Signal<> onAdSdkInitialized;
   Signal<> onRemoteVarsUpdated;
@@ -120,13 +104,10 @@ class TibController : public SceneSingleton<TibController>,
  private:
   void Update() override;
   void LoadSave();
-  void Save(std::function<void()> afterSaved);
 
   Parts parts;
   SaveFile saveFile;
   HapticManager hapticManager;
-  uint64_t saveNumber = 0;
-  uint64_t savedNumber = 0;
   bool isSecurePrefsLoaded = false;
   bool isReady = false;
 };

@@ -50,7 +50,7 @@ TEST_F(Keys, TheConversionIsOnDiskBeforeItsRowsShow) {
     return store.contains(key) ? std::stoi(store.at(key)) : 0;
   };
   UserData::AddKeys(40 - UserData::Keys());
-  TibController::Instance()->SaveProgressAndWait();
+  TibController::Instance()->SaveProgress();
   const int hints = saved("powerupsHint"), compasses = saved("powerupsCompass");
   const auto screen = KeysConvertUIController::Instance();
   Node& rows = ui::PartOf(screen->GetNode(), "rewardContainer");

@@ -135,8 +135,6 @@ TEST_F(LevelGrants, APowerUpIsSpentInItsOwnSaveBeforeItIsReported) {
          x += 20) {
       Do({"press " + std::to_string(x) + " 400", "release"});
     }
-    // Reported at the start of the next frame, once its save is on the device.
-    Do("step 0.1");
     EXPECT_EQ(Reports("power_up_used"), reportsBefore + 1) << power.button;
     Launch(options);
     Do({"ready", "open main 1", "ready"});

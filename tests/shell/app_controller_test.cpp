@@ -145,7 +145,7 @@ class Deletion : public GameTest {
     AppController::SetSessionCount(5);
     SecurePrefs::SetInt("old_progress", 1);
     TibController::ToggleMuteMusic();
-    TibController::Instance()->SaveProgressAndWait();
+    TibController::Instance()->SaveProgress();
     files.Write(folder.Path("remote/savedata"), files.Read(files.DataPath("save.dat")));
   }
 

@@ -1,11 +1,7 @@
-#include <condition_variable>
-#include <mutex>
-
 #include <gmock/gmock.h>
 
 #include "core/audio/audio_manager.h"
 #include "core/kit/kit.h"
-#include "core/player/grant.h"
 #include "core/save/secure_prefs.h"
 #include "engine/base/clock.h"
 #include "engine/ui/inspection.h"
@@ -30,98 +26,15 @@ TEST_F(Hub, SavesDespiteAFailingListenerAndSaysSoOnlyWhenTheFileWasWritten) {
 
   files.Write(files.DataPath("save.dat/obstacle"), "");
   hub.SaveProgress();
-  RunFrames();
   EXPECT_EQ(saves, 0);
   EXPECT_FALSE(files.Has(files.DataPath("backup.dat")));
 
   files.Remove(files.DataPath("save.dat"));
   hub.SaveProgress();
-  RunFrames();
   EXPECT_EQ(saves, 1);
   EXPECT_TRUE(HasLogged("Error on onBeforeSaveProgress: oh no"));
   const std::string saved = files.Read(files.DataPath("save.dat"));
   EXPECT_EQ(SecurePrefs::DeserializeToDictionary(saved).at("flushed"), "7");
-}
-
-/// A disk that holds the writes of the save at their first step until it is let go, and counts
-/// the saves that it has put in place.
-class HeldDisk : public Files {
- public:
-  using Files::Files;
-  ~HeldDisk() override { LetGo(); }
-
-  void AwaitHeldWrite() {
-    std::unique_lock lock(mutex);
-    changed.wait(lock, [this] { return isWaiting; });
-  }
-  void LetGo() {
-    {
-      const std::lock_guard lock(mutex);
-      isHeld = false;
-    }
-    changed.notify_all();
-  }
-  int Replaced() {
-    const std::lock_guard lock(mutex);
-    return replaced;
-  }
-
- protected:
-  void BeforeStep(Step step, const std::string& path) override {
-    if (!path.ends_with("/save.dat")) return;
-    std::unique_lock lock(mutex);
-    if (step == Step::Rename) ++replaced;
-    if (step != Step::Create) return;
-    isWaiting = true;
-    changed.notify_all();
-    changed.wait(lock, [this] { return !isHeld; });
-  }
-
- private:
-  std::mutex mutex;
-  std::condition_variable changed;
-  bool isHeld = true;
-  bool isWaiting = false;
-  int replaced = 0;
-};
-
-TEST_F(Hub, AGrantIsHeardOfOnceItsSaveIsOnTheDeviceAndNewerSavesGiveWayToNoneWritten) {
-  Launch();
-  RunFrames();
-  TibController& hub = *TibController::Instance();
-  const auto savedValue = [this](const char* file, const char* key) {
-    const std::string path = files.DataPath(file);
-    if (!files.Has(path)) return std::string();
-    const auto saved = SecurePrefs::DeserializeToDictionary(files.Read(path));
-    const auto found = saved.find(key);
-    return found == saved.end() ? std::string() : found->second;
-  };
-  HeldDisk disk({.content = files.ContentPath(""), .data = files.DataPath("")});
-  std::vector<std::string> heard;
-  hub.onProgressSaved.ConnectUnowned([&] { heard.push_back("saved"); });
-
-  ASSERT_TRUE(Grant("the gift")
-                  .Give([] { SecurePrefs::SetInt("gift", 1); })
-                  .Then([&] { heard.push_back("shown"); })
-                  .Commit());
-  disk.AwaitHeldWrite();
-  SecurePrefs::SetInt("later", 2);
-  hub.SaveProgress();
-  SecurePrefs::SetInt("later", 3);
-  hub.SaveProgress();
-  // Frames go on while the disk holds the first write, with nobody told.
-  for (int frame = 0; frame < 3; ++frame) engine.RunFrame(FrameSeconds);
-  EXPECT_TRUE(heard.empty());
-  EXPECT_EQ(savedValue("save.dat", "gift"), "");
-
-  disk.LetGo();
-  RunFrames();
-  EXPECT_EQ(heard, (std::vector<std::string>{"saved", "shown", "saved", "saved"}));
-  EXPECT_EQ(disk.Replaced(), 2) << "the third save's bytes took the place of the second's";
-  for (const char* file : {"save.dat", "backup.dat"}) {
-    EXPECT_EQ(savedValue(file, "gift"), "1") << file;
-    EXPECT_EQ(savedValue(file, "later"), "3") << file;
-  }
 }
 
 TEST_F(Hub, SettingsTakeEffectAndAreNotOverwrittenByTheDefaults) {

@@ -57,11 +57,7 @@ EngineTest::~EngineTest() {
 void EngineTest::TearDown() { World::Get().UnloadAll(); }
 
 void EngineTest::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) {
-    BetweenFrames();
-    engine.RunFrame(FrameSeconds);
-    BetweenFrames();
-  }
+  for (int i = 0; i < count; ++i) engine.RunFrame(FrameSeconds);
 }
 
 void EngineTest::RunSeconds(double seconds) { RunFrames(RoundToInt(seconds / FrameSeconds)); }

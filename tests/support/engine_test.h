@@ -26,11 +26,8 @@ class EngineTest : public testing::Test {
   /// Destroys the nodes while a subclass's members, which they may use, are still there.
   void TearDown() override;
 
-  /// Each frame comes between two calls of BetweenFrames.
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
-  /// What the device does between two frames.
-  virtual void BetweenFrames() {}
 
   /// The faults reported so far, which then no longer fail the test.
   std::vector<std::string> TakeFaults() { return std::exchange(faults, {}); }

@@ -7,7 +7,6 @@
 #include "core/save/secure_prefs.h"
 #include "engine/scene/world.h"
 #include "shell/loading/loading_controller.h"
-#include "shell/tib_controller.h"
 #include "support/services_test.h"
 #include "tutorials/onboarding/on_boarding.h"
 
@@ -18,12 +17,6 @@ namespace peel {
 class GameTest : public ServicesTest {
  protected:
   ~GameTest() override { ResetSavedState(); }
-
-  /// The disk finishes the hub's writes between two frames, so that whatever hears of a save
-  /// hears of it at the start of the next frame.
-  void BetweenFrames() override {
-    if (const Ref<TibController> hub = TibController::Instance()) hub->FinishWrites();
-  }
 
   /// Wakes "Main" with the splash alone, as the window shows it first, on a JSON merge patch over
   /// the configuration. No frame has run yet.

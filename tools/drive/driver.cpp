@@ -7,7 +7,6 @@
 #include "engine/audio/audio.h"
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
-#include "shell/tib_controller.h"
 #include "store/purchasing/iap_manager.h"
 
 namespace peel {
@@ -47,16 +46,12 @@ void Driver::RunFrames(int count) {
   Engine& engine = game.GetEngine();
   if (engine.IsPaused()) throw CommandError("The game is paused; resume it first");
   for (int i = 0; i < count; ++i) {
-    FinishWrites();
     meter.Measure([&engine] { engine.RunFrame(FrameSeconds); }, [] { return !IsSceneShowing(); });
-    FinishWrites();
+    FinishServicesWork();
   }
 }
 
-void Driver::FinishWrites() {
-  if (const Ref<TibController> hub = TibController::Instance()) hub->FinishWrites();
-  Services().FinishWork();
-}
+void Driver::FinishServicesWork() { Services().FinishWork(); }
 
 void Driver::RunSeconds(double seconds) {
   if (!game.GetEngine().IsPaused()) return RunFrames(CeilToInt(seconds / FrameSeconds - 0.01));

@@ -46,9 +46,6 @@ class Driver {
   void ShiftClocks(TimeSpan device, TimeSpan server);
 
   /// A paused game runs no frames: these throw, but for RunSeconds, where only the clocks move.
-  /// The phone's disk finishes the writes that the game gave it before each frame and after it,
-  /// so that what hears of a save hears at the start of the next frame, and a kill on the disk
-  /// comes before the command that made it answers.
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
   /// Gives the seconds that it took. Past the limit it throws, saying what it was waiting for.
@@ -63,13 +60,12 @@ class Driver {
   void Glide(Vec2 point, int frames);
   void DeliverInput();
 
-  /// Lets the phone's disk finish the writes that the game gave it, and the services' stand-ins
-  /// the work they do away from the game's thread; after every frame and every command, so that a
-  /// kill, or the end of input, finds the phone and the services where every run finds them.
-  void FinishWrites();
+  /// Lets the services' stand-ins finish the work they do away from the game's thread; after
+  /// every frame and every command, so that a kill, or the end of input, finds the services where
+  /// every run finds them.
+  void FinishServicesWork();
 
  private:
-
   Installation installation;
   FaultyDisk disk;
   JsonReader config;

@@ -34,7 +34,7 @@ void AddPairs(CLI::App& app, const char* flag, const char* form, Pairs& pairs, c
   for (std::string line; std::getline(std::cin, line);) {
     if (Arguments(line).IsEmpty()) continue;
     const std::string answer = Execute(driver, line);
-    driver.FinishWrites();
+    driver.FinishServicesWork();
     std::cout << answer << std::endl;
   }
   std::_Exit(Faults::Get().Count() == 0 ? 0 : 1);

@@ -97,15 +97,9 @@ bool Grant::Commit() {
   for (std::function<void()>& notice : notices) pending.push_back(std::move(notice));
   if (!isOutermost) return true;
 
+  save();
   // A notice may start grants of its own, which are outermost in their turn.
-  std::function<void()> tell = [notices = std::exchange(pending, {})] {
-    for (const std::function<void()>& notice : notices) notice();
-  };
-  if (save) {
-    save(std::move(tell));
-  } else {
-    tell();
-  }
+  for (const std::function<void()>& notice : std::exchange(pending, {})) notice();
   return true;
 }
 
@@ -117,6 +111,6 @@ void Grant::AfterCommit(std::function<void()> notice) {
   }
 }
 
-void Grant::SetSave(Callback<std::function<void()>> hubSave) { save = std::move(hubSave); }
+void Grant::SetSave(Callback<> hubSave) { save = std::move(hubSave); }
 
 }  // namespace peel

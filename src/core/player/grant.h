@@ -16,8 +16,8 @@ enum class Currency { Keys, Money };
 /// One thing given or taken (a purchase, a video's pay, a claim, a gift, a milestone, a price), as
 /// one step that a kill leaves wholly done or wholly undone. The goods, the mark that they were
 /// given and the price change the store together and reach the disk in one save; only then do the
-/// popups, services, analytics events and screens that it names hear of it, on a later frame once
-/// the hub's disk has written it. A path says what it grants and nothing about the order:
+/// popups, services, analytics events and screens that it names hear of it. A path says what it
+/// grants and nothing about the order:
 ///
 ///   Grant("advent_day")
 ///       .Unless(UserData::IsAdventClaimed(day))   // given before: nothing happens at all
@@ -45,8 +45,7 @@ class Grant {
   /// A change of the store: the goods, or the mark that they were given. Changes run in order.
   Grant& Give(std::function<void()> change);
   /// Hears of the grant once it is on disk: a popup, a service, an analytics event, a screen. It
-  /// may run after Commit has returned (once the disk has written the save, or when this grant
-  /// joined another), so it captures by value.
+  /// may run after Commit has returned (when this grant joined another), so it captures by value.
   Grant& Then(std::function<void()> notice);
 
   /// Carries the grant out. False, with nothing changed and nobody told, when it was refused.
@@ -57,11 +56,9 @@ class Grant {
   static void AfterCommit(std::function<void()> notice);
   /// Whether a grant is changing the store, so that a save now would write half of it.
   static bool IsGiving() { return depth > 0; }
-  /// How a grant writes the store to disk: the hub's save, which takes the store's bytes at once
-  /// and calls `afterSaved` on the game's thread once they are on the device (or have failed to
-  /// get there). Without one, a grant only changes the store, as in a test of a single feature, and
-  /// its notices run at once.
-  static void SetSave(Callback<std::function<void()>> save);
+  /// How a grant writes the store to disk: the hub's save. Without one, a grant only changes the
+  /// store, as in a test of a single feature.
+  static void SetSave(Callback<> save);
 
  private:
   struct Price {
@@ -82,7 +79,7 @@ class Grant {
   static inline int depth = 0;
   /// The notices of the outermost grant and of every grant that joined it, in order.
   static inline std::vector<std::function<void()>> pending;
-  static inline Callback<std::function<void()>> save;
+  static inline Callback<> save;
 };
 
 }  // namespace peel

@@ -35,8 +35,7 @@ void ReloadMenu() {
 
 Routine CloudSave::Save(Callback<bool> onComplete) {
   if (!SecurePrefs::IsInitialized()) co_return;
-  // The copy is never ahead of the device.
-  if (const Ref<TibController> hub = TibController::Instance()) hub->SaveProgressAndWait();
+  if (const Ref<TibController> hub = TibController::Instance()) hub->SaveProgress();
   const bool isSaved = co_await slot.Write();
   const auto report = Callback<>::Unowned([onComplete, isSaved] { onComplete(isSaved); });
   if (isSaved) {

@@ -130,7 +130,7 @@ Routine AccountOperations::DeleteAccountRoutine(bool hasPermanentRemoveAds) {
   app.AutoRestorePurchase();
   if (hasPermanentRemoveAds) app.ClaimRemoveAdsReward();
   // Otherwise a kill before the next save would bring the deleted account back.
-  hub.SaveProgressAndWait();
+  hub.SaveProgress();
 }
 
 }  // namespace peel

@@ -1,9 +1,6 @@
 #include "shell/hub/save_file.h"
 
-#include <utility>
-
 #include "core/save/secure_prefs.h"
-#include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "platform/orvo_analytics.h"
 #include "platform/stored_settings.h"
@@ -65,81 +62,23 @@ void SaveFile::Load() const {
   TryLoad(securePrefsBackupFilename, "Error parsing backup file: ");
 }
 
-void SaveFile::Write(OnWritten onWritten) {
-  std::optional<std::string> bytes = SecurePrefs::Serialize();
-  if (!bytes) return onWritten(false);
-  const uint64_t number = ++givenCount;
-  requests.push_back({number, Clock::Get().FrameCount(), std::move(onWritten)});
-  bool isWaiting = false;
-  {
-    const std::lock_guard lock(mutex);
-    isWaiting = waitingBytes.has_value();
-    waitingBytes = std::move(*bytes);
-    waitingNumber = number;
+bool SaveFile::Write() const {
+  const std::optional<std::string> bytes = SecurePrefs::Serialize();
+  if (!bytes) return false;
+  try {
+    Files::Get().Write(PathOf(securePrefsFilename), *bytes);
+  } catch (const FileError& error) {
+    ReportCritical(std::string("Error while saving data: ") + error.what());
+    return false;
   }
-  // The disk has yet to take the bytes of an earlier save: it takes these in their place.
-  if (isWaiting) return;
-  disk.Run([this, &files = Files::Get(), savePath = PathOf(securePrefsFilename),
-            backupPath = PathOf(securePrefsBackupFilename)] {
-    WriteWaiting(files, savePath, backupPath);
-  });
-}
-
-void SaveFile::WriteWaiting(Files& files, const std::string& savePath,
-                            const std::string& backupPath) {
-  std::string bytes;
-  Outcome outcome;
-  {
-    const std::lock_guard lock(mutex);
-    bytes = std::move(waitingBytes).value();
-    waitingBytes.reset();
-    outcome.lastNumber = waitingNumber;
+  try {
+    Files::Get().Write(PathOf(securePrefsBackupFilename), *bytes);
+  } catch (const FileError& error) {
+    const std::string reason = error.what();
+    HubLog::VerboseLogError("Error while copying saving data: " + reason);
+    OrvoAnalytics::ErrorEvent(ErrorEventType::Critical, "Error while copying data: " + reason);
   }
-  const auto tryWrite = [&files, &bytes](const std::string& path, std::string& error) {
-    try {
-      files.Write(path, bytes);
-    } catch (const std::exception& failure) {
-      error = failure.what();
-    }
-  };
-  tryWrite(savePath, outcome.saveError);
-  if (outcome.saveError.empty()) tryWrite(backupPath, outcome.backupError);
-  const std::lock_guard lock(mutex);
-  finished.push_back(std::move(outcome));
-}
-
-void SaveFile::FinishWrites() { disk.AwaitAll(); }
-
-void SaveFile::TellFinished(bool isAll) {
-  {
-    const std::lock_guard lock(mutex);
-    for (Outcome& outcome : finished) outcomes.push_back(std::move(outcome));
-    finished.clear();
-  }
-  const int64_t frame = Clock::Get().FrameCount();
-  // Each step looks afresh, since whoever hears may give another save or ask to be told.
-  while (!requests.empty() && (isAll || requests.front().frame < frame)) {
-    while (!outcomes.empty() && outcomes.front().lastNumber < requests.front().number) {
-      outcomes.pop_front();
-    }
-    if (outcomes.empty()) return;  // Not on the device yet.
-    Outcome& outcome = outcomes.front();
-    if (!std::exchange(outcome.isReported, true)) Report(outcome);
-    const bool isSaved = outcome.saveError.empty();
-    const OnWritten onWritten = std::move(requests.front().onWritten);
-    requests.pop_front();
-    onWritten(isSaved);
-  }
-}
-
-void SaveFile::Report(const Outcome& outcome) {
-  if (!outcome.saveError.empty()) {
-    ReportCritical("Error while saving data: " + outcome.saveError);
-  } else if (!outcome.backupError.empty()) {
-    HubLog::VerboseLogError("Error while copying saving data: " + outcome.backupError);
-    OrvoAnalytics::ErrorEvent(ErrorEventType::Critical,
-                              "Error while copying data: " + outcome.backupError);
-  }
+  return true;
 }
 
 std::string SaveFile::PersistentDataPath() {

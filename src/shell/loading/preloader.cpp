@@ -47,7 +47,7 @@ Task<bool> Preload(LoadingStatus* status, AnimationCurve progressCurve,
   const bool isRestored = cloud->copy && ServerManager::Instance()->ApplyLoadCloud(*cloud->copy);
   // On disk before anything can count this run as the copy's: a kill now must not leave an earlier
   // save of the new player's, which the next launch would take for a later run that never restores.
-  if (isRestored) TibController::Instance()->SaveProgressAndWait();
+  if (isRestored) TibController::Instance()->SaveProgress();
   // What the store delivered meanwhile goes on top of the copy.
   IAPManager::Instance()->ReleaseDeliveries();
   co_return isRestored;

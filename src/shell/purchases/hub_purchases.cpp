@@ -60,11 +60,7 @@ IAPLauncher HubPurchases::CreateIAPLauncher() {
 
   // Paid goods are always in one of two places: in the save file, or still owed by the store.
   store.onPurchaseFulfilled.Connect(hub, &TibController::SaveProgress);
-  // Each is confirmed once a save taken after its goods were given is on the device.
-  hub->onBeforeSaveProgress.Connect(
-      &store, [hub, &store] { store.SealFulfilledPurchases(hub->SaveNumber()); });
-  hub->onProgressSaved.Connect(&store,
-                               [hub, &store] { store.ConfirmSavedPurchases(hub->SavedNumber()); });
+  hub->onProgressSaved.Connect(&store, &IAPManager::ConfirmFulfilledPurchases);
 
   onRefreshRemoveAdsButtons.Raise();
   IAPLauncher launcher;

@@ -55,8 +55,7 @@ void RememberDailyMonthBought() {
   }
   SecurePrefs::SetLong(PrefsDailyMonthBought,
                        DailyChallengesController::Instance()->ShownMonthDay());
-  // On disk before the store can take the payment.
-  TibController::Instance()->SaveProgressAndWait();
+  TibController::Instance()->SaveProgress();
 }
 
 void ForgetDailyOrder(std::string_view reason) {

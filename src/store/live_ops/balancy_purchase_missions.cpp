@@ -70,7 +70,7 @@ void BalancyPurchaseService::SetLocalTLEInfo() {
                                              .step = BalancyManager::TLEMissionStep() + 1});
 }
 
-MissionReport BalancyPurchaseService::TLOMissionStepReport() {
+void BalancyPurchaseService::TrackTLOMissionStep() {
   const int step = BalancyManager::TLOMissionStep();
   MissionReport report = TLOReport(step);
   if (collectedRemoveAdsReward) {
@@ -84,21 +84,22 @@ MissionReport BalancyPurchaseService::TLOMissionStepReport() {
     report.additionalData = {
         {"live_ops_data", EventData{{"step", step}, {"transaction_id", transactionId}}}};
   }
+  OrvoAnalytics::MissionStep(report);
   collectedRemoveAdsReward.reset();
-  return report;
 }
 
-MissionReport BalancyPurchaseService::TLOMissionCompleteReport() {
-  return TLOReport(BalancyManager::TLOMissionStep());
+void BalancyPurchaseService::TrackTLOMissionComplete() {
+  BalancyManager::SetTLOMissionCompleted(true);
+  OrvoAnalytics::MissionCompleted(TLOReport(BalancyManager::TLOMissionStep()));
 }
 
-MissionReport BalancyPurchaseService::TLEMissionStepReport() {
+void BalancyPurchaseService::TrackTLEMissionStep() {
+  OrvoAnalytics::MissionStep(TLEReport(BalancyManager::TLEMissionStep()));
   collectedRemoveAdsReward.reset();
-  return TLEReport(BalancyManager::TLEMissionStep());
 }
 
-MissionReport BalancyPurchaseService::TLEMissionCompleteReport() {
-  return TLEReport(BalancyManager::TLEMissionStep());
+void BalancyPurchaseService::TrackTLEMissionComplete() {
+  OrvoAnalytics::MissionCompleted(TLEReport(BalancyManager::TLEMissionStep()));
 }
 
 }  // namespace peel

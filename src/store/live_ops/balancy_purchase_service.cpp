@@ -13,7 +13,6 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "platform/orvo_analytics.h"
 #include "shell/app_controller.h"
 #include "shell/tib_controller.h"
 #include "store/live_ops/balancy_manager.h"
@@ -229,12 +228,6 @@ void ShowLiveOpsItems(const std::vector<ItemWithAmount>& reward) {
   if (const auto popup = RewardPopupController::Instance()) popup->ShowWithoutMultiplier(reward);
 }
 
-void ReportStepOnceSaved(bool isStep, MissionReport report) {
-  Grant::AfterCommit([isStep, report = std::move(report)] {
-    isStep ? OrvoAnalytics::MissionStep(report) : OrvoAnalytics::MissionCompleted(report);
-  });
-}
-
 }  // namespace
 
 void BalancyPurchaseService::PurchaseOffer(const OfferGroupInfo& offer, const StoreItem& item) {
@@ -267,7 +260,7 @@ void BalancyPurchaseService::PurchaseIAP(const OfferGroupInfo& offer, const Stor
   awaitedProducts.insert(item.price.productId);
   // On disk before the sheet opens: the payment may clear at a later launch, after the offer.
   RememberSale(offer, item);
-  if (const auto hub = TibController::Instance()) hub->SaveProgressAndWait();
+  if (const auto hub = TibController::Instance()) hub->SaveProgress();
   IAPManager::Instance()->Purchase(
       item.price.productId, "offer",
       {&Manager(), [this, offer, item](const IAPManager::PurchaseResult& result) {
@@ -498,14 +491,16 @@ void BalancyPurchaseService::PayReward(const std::vector<ItemWithAmount>& reward
     SetLocalTLOInfo();
     BalancyManager::SetTLOMissionStep(BalancyManager::TLOMissionStep() + 1);
     const bool isStep = BalancyManager::TLOMissionStep() < PurchasedItemCount();
-    ReportStepOnceSaved(isStep, isStep ? TLOMissionStepReport() : TLOMissionCompleteReport());
+    Grant::AfterCommit(
+        [this, isStep] { isStep ? TrackTLOMissionStep() : TrackTLOMissionComplete(); });
     // The completion's flag is part of the step, not of its event.
     if (!isStep) BalancyManager::SetTLOMissionCompleted(true);
   } else if (gameOfferGroup && gameOfferGroup->AsCollectionEvent()) {
     SetLocalTLEInfo();
     BalancyManager::SetTLEMissionStep(BalancyManager::TLEMissionStep() + 1);
     const bool isStep = BalancyManager::TLEMissionStep() < PurchasedItemCount();
-    ReportStepOnceSaved(isStep, isStep ? TLEMissionStepReport() : TLEMissionCompleteReport());
+    Grant::AfterCommit(
+        [this, isStep] { isStep ? TrackTLEMissionStep() : TrackTLEMissionComplete(); });
   }
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/base/signal.h"
-#include "platform/analytics_records.h"
 #include "platform/live_ops_records.h"
 #include "platform/store.h"
 
@@ -64,12 +63,11 @@ class BalancyPurchaseService {
   /// ended it. Called after the payout and before the step is counted.
   void SetLocalTLOInfo();
   void SetLocalTLEInfo();
-  /// The mission events of a step that was just counted, as they stand now: sent once the step is
-  /// on disk, they hold that step whatever a later purchase counts meanwhile.
-  MissionReport TLOMissionStepReport();
-  static MissionReport TLOMissionCompleteReport();
-  MissionReport TLEMissionStepReport();
-  static MissionReport TLEMissionCompleteReport();
+  /// The mission events of a step that was just counted.
+  void TrackTLOMissionStep();
+  void TrackTLOMissionComplete();
+  void TrackTLEMissionStep();
+  void TrackTLEMissionComplete();
 
   /// Raised after each attempt, with whether it went through.
   Signal<bool /*success*/, const OfferGroupInfo&> OnOfferGroupPurchased;

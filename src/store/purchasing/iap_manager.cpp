@@ -1,7 +1,6 @@
 #include "store/purchasing/iap_manager.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "core/player/grant.h"
 #include "core/save/secure_prefs.h"
@@ -186,19 +185,8 @@ void IAPManager::Restore(Callback<bool> callback) {
   Store::Get().RestoreTransactions({this, onAnswer});
 }
 
-void IAPManager::SealFulfilledPurchases(uint64_t save) {
-  for (Product& product : std::exchange(fulfilled, {}))
-    sealed.emplace_back(save, std::move(product));
-}
-
-void IAPManager::ConfirmSavedPurchases(uint64_t save) {
-  // Sealed in the order of their saves, so those held are the first.
-  const auto held = std::find_if(sealed.begin(), sealed.end(),
-                                 [save](const auto& each) { return each.first > save; });
-  const std::vector<std::pair<uint64_t, Product>> saved(std::make_move_iterator(sealed.begin()),
-                                                        std::make_move_iterator(held));
-  sealed.erase(sealed.begin(), held);
-  for (const auto& each : saved) Store::Get().ConfirmPurchase(each.second);
+void IAPManager::ConfirmFulfilledPurchases() {
+  for (const Product& product : std::exchange(fulfilled, {})) Store::Get().ConfirmPurchase(product);
 }
 
 void IAPManager::OnInitialized() {

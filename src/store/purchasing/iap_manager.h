@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/framework/singleton.h"
@@ -52,12 +50,9 @@ class IAPManager : public Quov::Singleton<IAPManager> {
   void ConfirmPendingPurchase(std::string_view productId);
   void Restore(Callback<bool> callback);
 
-  /// Marks the purchases fulfilled so far as held by the save numbered `save`, whose bytes are
-  /// being taken from the store.
-  void SealFulfilledPurchases(uint64_t save);
-  /// Tells the store that the purchases held by the saves up to `save` are complete, once that one
-  /// is on disk: until then the store would deliver them again at the next launch.
-  void ConfirmSavedPurchases(uint64_t save);
+  /// Tells the store that the purchases fulfilled so far are complete. Call it only once their
+  /// goods are on disk: until then the store would deliver them again at the next launch.
+  void ConfirmFulfilledPurchases();
 
   /// Keeps what the store delivers, unfulfilled and unconfirmed, until ReleaseDeliveries: a cloud
   /// copy that a new player's first run restores meanwhile would replace what they were given.
@@ -94,8 +89,6 @@ class IAPManager : public Quov::Singleton<IAPManager> {
   /// By product id: a deferred or restored purchase may complete while another is under way.
   std::map<std::string, PurchaseCallback> pendingCallbacks;
   std::vector<Product> fulfilled;
-  /// Each with the number of the save that holds its goods.
-  std::vector<std::pair<uint64_t, Product>> sealed;
   bool isHoldingDeliveries = false;
   std::vector<Product> heldDeliveries;
 };

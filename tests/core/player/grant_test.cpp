@@ -12,10 +12,9 @@ namespace {
 class GrantTest : public PlayerTest {
  protected:
   GrantTest() {
-    Grant::SetSave(Callback<std::function<void()>>::Unowned([this](std::function<void()> then) {
+    Grant::SetSave(Callback<>::Unowned([this] {
       saved = *SecurePrefs::Serialize();
       events.push_back("save");
-      then();
     }));
   }
   ~GrantTest() override { Grant::SetSave(nullptr); }

@@ -160,10 +160,7 @@ TEST_F(UserDataTest, BadgesGrantedAreSubmittedOnlyOnceTheyAreSaved) {
   UserData::Hooks().submitLeaderboardScore = [&](int64_t score) {
     events.push_back("submitted " + std::to_string(score));
   };
-  Grant::SetSave(Callback<std::function<void()>>::Unowned([&](std::function<void()> then) {
-    events.push_back("saved");
-    then();
-  }));
+  Grant::SetSave(Callback<>::Unowned([&] { events.push_back("saved"); }));
   Grant("a building").Give([] { UserData::AddBadges(3); }).Commit();
   Grant::SetSave(nullptr);
   EXPECT_THAT(events, ElementsAre("saved", "submitted 3"));

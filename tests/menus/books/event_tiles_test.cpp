@@ -105,8 +105,7 @@ TEST_F(EventTilesTest, AFirstYearsBookIsSoldOnlyOnceItsWindowHasEndedAndThenForI
             "Do you want to unlock this level?");
   Tap(PurchaseButton());
   TapOverlay("TestStore", "buttonBuy");
-  // The store answers, and the tile hears once the unlock is on the device.
-  RunFrames(4);
+  RunFrames(3);
   EXPECT_TRUE(UserData::IsEventLevelUnlocked(Summer));
   EXPECT_FALSE(tile.IsLocked());
   EXPECT_FALSE(IsAsking());

@@ -139,7 +139,6 @@ TEST_F(ClaimableChestsTest, TheBadgePopsAsTheCountRisesAndGoesAtNone) {
   // Claiming lowers the count; claiming the last one reached hides the badge.
   BalancyPurchaseService& purchases = BalancyManager::Instance()->PurchaseService();
   purchases.PurchaseOffer(event, event.group->storeItems[0]);
-  RunFrames();
   EXPECT_EQ(amount.PlainText(), "1");
   EXPECT_EQ(BalancyProfile::GetCollectionEventBalance(), 30);
   purchases.PurchaseOffer(event, event.group->storeItems[1]);

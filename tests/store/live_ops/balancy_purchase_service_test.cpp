@@ -60,9 +60,6 @@ TEST_F(BalancyPurchaseServiceTest, AFreeStepPaysAtOnceAndIsSaved) {
 
   Service().PurchaseOffer(offer, first);
   EXPECT_EQ(UserData::Powerup(PowerupType::Hint), hints + 1);
-  // The service hears once the payout is on the device.
-  EXPECT_FALSE(LiveOps::Get().WasItemPurchased(offer, first));
-  RunFrames();
   EXPECT_TRUE(LiveOps::Get().WasItemPurchased(offer, first));
   EXPECT_THAT(answers, testing::ElementsAre(true));
   EXPECT_EQ(BalancyManager::TLOMissionStep(), 1);

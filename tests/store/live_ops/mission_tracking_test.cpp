@@ -152,7 +152,6 @@ TEST_F(MissionTrackingTest, EachLadderStepIsReportedAndKeptUntilTheLastEndsIt) {
 
   // The third step keeps the record; the last step ends the ladder and keeps none.
   Service().PurchaseOffer(ladder, steps[2]);
-  RunFrames();
   EXPECT_EQ(BalancyManager::TLOMissionStep(), 3);
   EXPECT_EQ(UserData::LoadTLOProgressInfoWithMissionID().step, 3);
   // The no-ads hours that it paid are the step's reward.
@@ -167,7 +166,6 @@ TEST_F(MissionTrackingTest, EachLadderStepIsReportedAndKeptUntilTheLastEndsIt) {
   EXPECT_EQ(BalancyManager::TLOMissionStep(), 4);
   EXPECT_EQ(UserData::Keys(), keys);
   Service().PurchaseOffer(ladder, steps[4]);
-  RunFrames();
   EXPECT_EQ(BalancyManager::TLOMissionStep(), 5);
   EXPECT_TRUE(BalancyManager::TLOMissionCompleted());
   EXPECT_EQ(UserData::LoadTLOProgressInfoWithMissionID().step, 4);
@@ -193,7 +191,6 @@ TEST_F(MissionTrackingTest, AClaimedChestKeepsTheEventsProgressAndTheLastComplet
   EXPECT_EQ(BalancyManager::TLEMissionStep(), 3);
   // The last chest keeps no record of its own; the save that follows the payout records the step.
   EXPECT_EQ(UserData::LoadTLEProgressWithMissionId().step, 3);
-  RunFrames();
   EXPECT_THAT(Missions("tle_collection_v1"),
               testing::ElementsAre("mission_started 1 0 -1", "mission_step 1 1 -1",
                                    "mission_step 1 2 -1", "mission_completed 1 3 -1"));
