@@ -89,6 +89,22 @@ TEST_F(PackPopup, UselessCardsTurnIntoMoneyBeforeItCanBeClosed) {
   EXPECT_TRUE(CanTap("buttonCollect"));
 }
 
+TEST_F(PackPopup, TheNextPackShowsOnlyItsOwnItemsInTheCellsTheLastOneLeft) {
+  Own(1, 5);
+  Cards().GivePack(GachaPack::Small);
+  Swipe(2);
+  PageThrough();
+  RunSeconds(2.5);
+  TapWidget("buttonCollect", 1);
+  const auto& set = Cards().GetGachaConfig(1).cardCollectionSOList;
+  Popup().Show(GachaPack::Small, {{&set[2], true}}, {std::make_shared<RewardKeySO>(10)}, {});
+  Swipe(2);
+  PageThrough();
+  RunSeconds(0.5);
+  EXPECT_EQ(TextsIn("rectGachaRewardPanel"), (Texts{"Rewards", "x10", "Pizza Slice", "Collect"}));
+  EXPECT_TRUE(CanTap("buttonCollect"));
+}
+
 TEST_F(PackPopup, OpenAgainGivesOneMorePackAndTheGiverHearsOnceAtTheEnd) {
   Popup().SetResultCallbacks(Note("shaken"), Note("swiped"), Note("opened"), Note("shown"),
                              Note("collected"));

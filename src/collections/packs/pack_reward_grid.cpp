@@ -46,13 +46,6 @@ constexpr float LabelSeconds = 0.25f;
 constexpr float LabelHoldSeconds = 0.75f;
 constexpr float LabelFadeSeconds = 0.15f;
 
-Ref<PopupPrizeUI> AddPrize(const RewardSO& reward, Node& cell) {
-  Ref<PopupPrizeUI> prize;
-  PopupPrize().Fill().Into(prize).Build(cell);
-  prize->Set(reward.IconRewardPopUp(), reward.IconRewardPopUpSize(), reward.Amount());
-  return prize;
-}
-
 /// Has a hidden label rise into its place, fading in.
 Sequence Rise(Ref<Text> label, float delay) {
   const float restY = label->GetNode().AnchoredPosition().y;
@@ -77,30 +70,64 @@ void PackRewardGrid::Update() {
 }
 
 void PackRewardGrid::Fill(const std::vector<PackItem>& items) {
-  Node& grid = GetNode();
-  while (grid.ChildCount() > 0) grid.Child(0).DestroyNow();
   conversions.clear();
-  for (const PackItem& item : items) {
-    Node& cell = grid.AddChild("cell");
-    if (const auto* card = std::get_if<GachaCard>(&item)) {
-      AddCard(*card, cell);
+  for (size_t index = 0; index < items.size(); ++index) {
+    Cell& cell = CellAt(index);
+    Clear(cell);
+    cell.node->SetActive(true);
+    if (const auto* card = std::get_if<GachaCard>(&items[index])) {
+      ShowCard(*card, cell);
     } else {
-      AddPrize(*std::get<RewardPtr>(item), cell);
+      ShowPrize(*std::get<RewardPtr>(items[index]), cell);
     }
+  }
+  for (size_t index = items.size(); index < cells.size(); ++index) {
+    Clear(cells[index]);
+    cells[index].node->SetActive(false);
   }
   LayOut(items.size());
 }
 
-void PackRewardGrid::AddCard(const GachaCard& card, Node& cell) {
-  Conversion tiles;
-  GachaCardTile().Fill().Into(tiles.card).Build(cell);
-  tiles.card->SetCard(card);
-  tiles.card->SetParticleSparkle(true);
+PackRewardGrid::Cell& PackRewardGrid::CellAt(size_t index) {
+  while (cells.size() <= index) cells.push_back({.node = GetNode().AddChild("cell")});
+  return cells[index];
+}
+
+/// Ends what the last pack's animations left and hides every tile.
+void PackRewardGrid::Clear(Cell& cell) {
+  if (cell.card) {
+    CompleteAndKillTweens(cell.card->TextMax());
+    cell.card->TextMax()->SetActive(false);
+    CompleteAndKillTweens(cell.card);
+    cell.card->GetNode().SetScale(1);
+    cell.card->SetActive(false);
+  }
+  if (cell.prize) {
+    CompleteAndKillTweens(cell.prize->TextConverted());
+    cell.prize->TextConverted()->SetActive(false);
+    CompleteAndKillTweens(cell.prize);
+    cell.prize->GetNode().SetScale(1);
+    cell.prize->Hide();
+  }
+  if (cell.spark) cell.spark->SetActive(false);
+}
+
+void PackRewardGrid::ShowCard(const GachaCard& card, Cell& cell) {
+  if (!cell.card) GachaCardTile().Fill().Into(cell.card).Build(*cell.node);
+  cell.card->SetActive(true);
+  cell.card->SetCard(card);
+  cell.card->SetParticleSparkle(true);
   if (!card.compensation) return;
-  tiles.prize = AddPrize(*card.compensation, cell);
-  tiles.prize->Hide();
-  tiles.spark = SparkleBurst(GachaCardSize.x).Hidden().Build(cell);
-  conversions.push_back(tiles);
+  ShowPrize(*card.compensation, cell).Hide();
+  if (!cell.spark) cell.spark = SparkleBurst(GachaCardSize.x).Hidden().Build(*cell.node);
+  conversions.push_back(cell);
+}
+
+PopupPrizeUI& PackRewardGrid::ShowPrize(const RewardSO& reward, Cell& cell) {
+  if (!cell.prize) PopupPrize().Fill().Into(cell.prize).Build(*cell.node);
+  cell.prize->SetActive(true);
+  cell.prize->Set(reward.IconRewardPopUp(), reward.IconRewardPopUpSize(), reward.Amount());
+  return *cell.prize;
 }
 
 void PackRewardGrid::LayOut(size_t count) {
@@ -120,7 +147,7 @@ Routine PackRewardGrid::AnimateCompensation() {
     Rise(conversions[index].card->TextMax(), static_cast<float>(index) * Stagger);
   }
   co_await WaitRealSeconds(SecondsToReadMax);
-  for (const Conversion& conversion : conversions) {
+  for (const Cell& conversion : conversions) {
     TweenScale(conversion.card, SwollenScale, SwellSeconds).Ease(Ease::OutBack).Unscaled();
   }
   co_await WaitRealSeconds(SecondsBeforeSwap);
@@ -130,7 +157,7 @@ Routine PackRewardGrid::AnimateCompensation() {
   co_await WaitRealSeconds(SecondsAfterSwap);
 }
 
-void PackRewardGrid::Convert(const Conversion& conversion, float textDelay) {
+void PackRewardGrid::Convert(const Cell& conversion, float textDelay) {
   conversion.spark->SetActive(true);
   conversion.card->SetActive(false);
   conversion.prize->SetActive(true);

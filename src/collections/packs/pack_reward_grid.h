@@ -10,6 +10,7 @@ class GachaCardUI;
 class PopupPrizeUI;
 
 /// All of a pack's items side by side. A card that was paid out instead turns into its money.
+/// The cells it built are kept and refilled by the next pack.
 class PackRewardGrid : public Component {
  public:
   static ui::Element View();
@@ -22,18 +23,26 @@ class PackRewardGrid : public Component {
   Routine AnimateCompensation();
 
  private:
-  struct Conversion {
+  /// A cell's tiles, each built the first time the cell needs it. Those it does not show are
+  /// hidden.
+  struct Cell {
+    Ref<Node> node;
     Ref<GachaCardUI> card;
     Ref<PopupPrizeUI> prize;
     Ref<Node> spark;
   };
 
   void Update() override;
-  void AddCard(const GachaCard& card, Node& cell);
+  Cell& CellAt(size_t index);
+  static void Clear(Cell& cell);
+  void ShowCard(const GachaCard& card, Cell& cell);
+  static PopupPrizeUI& ShowPrize(const RewardSO& reward, Cell& cell);
   void LayOut(size_t count);
-  static void Convert(const Conversion& conversion, float textDelay);
+  static void Convert(const Cell& conversion, float textDelay);
 
-  std::vector<Conversion> conversions;
+  std::vector<Cell> cells;
+  /// The cells whose card turns into its money.
+  std::vector<Cell> conversions;
   Vec2 screenSize{0};
   float buttonRowDrop = 0;
 };
