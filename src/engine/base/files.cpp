@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <new>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -21,19 +20,13 @@ namespace fs = std::filesystem;
 
 class OpenFile {
  public:
-  OpenFile(const std::string& path, int flags) : OpenFile(path, flags, std::nothrow) {
+  /// Takes a descriptor that `open` answered, failing as it did when it answered none.
+  OpenFile(const std::string& path, int descriptor) : path(path), descriptor(descriptor) {
     if (descriptor < 0) Fail("open", path);
   }
-  /// Check IsOpen.
-  OpenFile(const std::string& path, int flags, std::nothrow_t)
-      : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
-  ~OpenFile() {
-    if (IsOpen()) close(descriptor);
-  }
+  ~OpenFile() { close(descriptor); }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
-
-  bool IsOpen() const { return descriptor >= 0; }
 
   std::string ReadAll(size_t expectedSize) const {
     std::string bytes(expectedSize + 1, '\0');
@@ -71,18 +64,26 @@ std::string FolderOf(const std::string& path) {
   return folder.empty() ? "." : folder.string();
 }
 
-void MakeFolderFor(const std::string& path) {
+int Open(const std::string& path, int flags) { return open(path.c_str(), flags | O_CLOEXEC, 0644); }
+
+// The folder is made only when the file cannot be opened without it: a save, or a journal's line,
+// costs no look at a folder that is there.
+int OpenMakingFolder(const std::string& path, int flags) {
+  if (const int descriptor = Open(path, flags); descriptor >= 0 || errno != ENOENT) {
+    return descriptor;
+  }
   std::error_code error;
   fs::create_directories(FolderOf(path), error);
   if (error) Fail("make the folder of", path, error);
+  return Open(path, flags);
 }
 
-// Hurries a rename to the disk. The file is whole either way, and some file systems refuse.
-void TryFlushFolderOf(const std::string& path) {
-  const int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return;
-  fsync(folder);
-  close(folder);
+// Hurries renames to the disk. Each file is whole either way, and some file systems refuse.
+void TryFlushFolder(const std::string& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
 }
 
 }  // namespace
@@ -112,10 +113,27 @@ std::vector<std::string> Files::List(const std::string& folder) const {
 
 std::string Files::Read(const std::string& path) {
   BeforeStep(Step::Read, path);
-  return OpenFile(path, O_RDONLY).ReadAll(SizeOf(path));
+  return OpenFile(path, Open(path, O_RDONLY)).ReadAll(SizeOf(path));
 }
 
 void Files::Write(const std::string& path, std::string_view bytes) {
+  Batch(*this).Write(path, bytes);
+}
+
+void Files::Batch::Write(const std::string& path, std::string_view bytes) {
+  std::string folder = FolderOf(path);
+  if (folder != unflushedFolder) FlushFolder();
+  files.Replace(path, bytes);
+  unflushedFolder = std::move(folder);
+}
+
+void Files::Batch::FlushFolder() {
+  if (unflushedFolder.empty()) return;
+  TryFlushFolder(unflushedFolder);
+  unflushedFolder.clear();
+}
+
+void Files::Replace(const std::string& path, std::string_view bytes) {
   const std::string temporary = path + ".tmp";
   try {
     WriteAndFlush(temporary, path, bytes);
@@ -125,30 +143,20 @@ void Files::Write(const std::string& path, std::string_view bytes) {
     unlink(temporary.c_str());
     throw;
   }
-  TryFlushFolderOf(path);
 }
 
 void Files::WriteAndFlush(const std::string& temporary, const std::string& path,
                           std::string_view bytes) {
   BeforeStep(Step::Create, path);
-  MakeFolderFor(path);
-  const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+  const OpenFile file(temporary, OpenMakingFolder(temporary, O_WRONLY | O_CREAT | O_TRUNC));
   BeforeStep(Step::Write, path);
   file.WriteAll(bytes);
   BeforeStep(Step::Flush, path);
   file.Flush();
 }
 
-// A journal appends a line now and then over an idle screen, so the folder is made only when the
-// file cannot be opened without it.
 void Files::Append(const std::string& path, std::string_view bytes) {
-  constexpr int Flags = O_WRONLY | O_CREAT | O_APPEND;
-  if (const OpenFile file(path, Flags, std::nothrow); file.IsOpen() || errno != ENOENT) {
-    if (!file.IsOpen()) Fail("open", path);
-    return file.WriteAll(bytes);
-  }
-  MakeFolderFor(path);
-  OpenFile(path, Flags).WriteAll(bytes);
+  OpenFile(path, OpenMakingFolder(path, O_WRONLY | O_CREAT | O_APPEND)).WriteAll(bytes);
 }
 
 void Files::Remove(const std::string& path) {

@@ -45,7 +45,27 @@ class Files : public Ambient<Files> {
   std::string Read(const std::string& path);
 
   /// Replaces a file wholly or not at all, even across a power cut. Makes its folder if need be.
+  /// The new file is on the disk when it returns.
   void Write(const std::string& path, std::string_view bytes);
+
+  /// Files replaced one after another, each as Write does, whose renames reach the disk together
+  /// when the batch ends: a file and its copy cost one flush of their folder rather than two.
+  class Batch {
+   public:
+    explicit Batch(Files& files) : files(files) {}
+    ~Batch() { FlushFolder(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    /// Throws FileError as Write does; the files written before stay replaced.
+    void Write(const std::string& path, std::string_view bytes);
+
+   private:
+    void FlushFolder();
+
+    Files& files;
+    std::string unflushedFolder;  ///< Holds renames not yet on the disk, if not empty.
+  };
 
   /// Adds to the end of a log, with none of Write's guarantees.
   void Append(const std::string& path, std::string_view bytes);
@@ -58,6 +78,8 @@ class Files : public Ambient<Files> {
   virtual void BeforeStep(Step, const std::string& /*path*/) {}
 
  private:
+  /// Write without hurrying the rename to the disk.
+  void Replace(const std::string& path, std::string_view bytes);
   void WriteAndFlush(const std::string& temporary, const std::string& path, std::string_view bytes);
 
   Folders folders;

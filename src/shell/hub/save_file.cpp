@@ -65,14 +65,17 @@ void SaveFile::Load() const {
 bool SaveFile::Write() const {
   const std::optional<std::string> bytes = SecurePrefs::Serialize();
   if (!bytes) return false;
+  // Both are on the disk when the batch ends, and the backup is left as it was when the save is
+  // not written.
+  Files::Batch batch(Files::Get());
   try {
-    Files::Get().Write(PathOf(securePrefsFilename), *bytes);
+    batch.Write(PathOf(securePrefsFilename), *bytes);
   } catch (const FileError& error) {
     ReportCritical(std::string("Error while saving data: ") + error.what());
     return false;
   }
   try {
-    Files::Get().Write(PathOf(securePrefsBackupFilename), *bytes);
+    batch.Write(PathOf(securePrefsBackupFilename), *bytes);
   } catch (const FileError& error) {
     const std::string reason = error.what();
     HubLog::VerboseLogError("Error while copying saving data: " + reason);
