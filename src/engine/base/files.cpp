@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace peel {
@@ -81,25 +79,11 @@ int OpenMakingFolder(const std::string& path, int flags) {
 }
 
 // Hurries renames to the disk. Each file is whole either way, and some file systems refuse.
-bool TryFlushFolder(const std::string& folder) {
+void TryFlushFolder(const std::string& folder) {
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return false;
-  const bool isFlushed = fsync(descriptor) == 0;
+  if (descriptor < 0) return;
+  fsync(descriptor);
   close(descriptor);
-  return isFlushed;
-}
-
-// Swaps a temporary with the plain file that it replaces in one step, where the system and the
-// file system can. Anything else in the file's place, a folder or a file with another name too,
-// is left to a rename, which refuses or keeps what it must.
-bool TrySwap(const std::string& temporary, const std::string& path) {
-#ifdef RENAME_EXCHANGE
-  struct stat old {};
-  return lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && old.st_nlink == 1 &&
-         renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0;
-#else
-  return false;
-#endif
 }
 
 }  // namespace
@@ -133,38 +117,28 @@ std::string Files::Read(const std::string& path) {
 }
 
 void Files::Write(const std::string& path, std::string_view bytes) {
-  Replace(path, bytes, false);
-  TryFlushFolder(FolderOf(path));
+  Batch(*this).Write(path, bytes);
 }
 
 void Files::Batch::Write(const std::string& path, std::string_view bytes) {
   std::string folder = FolderOf(path);
-  if (folder != unflushedFolder) Finish();
-  if (files.Replace(path, bytes, true)) swappedOut.push_back(path + ".tmp");
+  if (folder != unflushedFolder) FlushFolder();
+  files.Replace(path, bytes);
   unflushedFolder = std::move(folder);
 }
 
-// A swapped-out file is emptied only once the swap is on the disk: before, a power cut could
-// leave the file's name on the emptied bytes. Where the folder cannot be flushed it goes, as a
-// rename would have dropped it.
-void Files::Batch::Finish() {
+void Files::Batch::FlushFolder() {
   if (unflushedFolder.empty()) return;
-  const bool isFlushed = TryFlushFolder(unflushedFolder);
-  for (const std::string& temporary : swappedOut) {
-    isFlushed ? truncate(temporary.c_str(), 0) : unlink(temporary.c_str());
-  }
-  swappedOut.clear();
+  TryFlushFolder(unflushedFolder);
   unflushedFolder.clear();
 }
 
-bool Files::Replace(const std::string& path, std::string_view bytes, bool swap) {
+void Files::Replace(const std::string& path, std::string_view bytes) {
   const std::string temporary = path + ".tmp";
   try {
     WriteAndFlush(temporary, path, bytes);
     BeforeStep(Step::Rename, path);
-    if (swap && TrySwap(temporary, path)) return true;
     if (rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
-    return false;
   } catch (...) {
     unlink(temporary.c_str());
     throw;

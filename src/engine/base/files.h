@@ -48,15 +48,12 @@ class Files : public Ambient<Files> {
   /// The new file is on the disk when it returns.
   void Write(const std::string& path, std::string_view bytes);
 
-  /// Files replaced one after another, each as Write does, all on the disk when the batch ends:
-  /// for a file written again and again, as the save and its backup are. Their renames reach the
-  /// disk together, with one flush of their folder, and where the file system can swap two names
-  /// the file's old self becomes its next temporary, emptied once the batch is on the disk, so
-  /// that a write makes and frees no file.
+  /// Files replaced one after another, each as Write does, whose renames reach the disk together
+  /// when the batch ends: a file and its copy cost one flush of their folder rather than two.
   class Batch {
    public:
     explicit Batch(Files& files) : files(files) {}
-    ~Batch() { Finish(); }
+    ~Batch() { FlushFolder(); }
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 
@@ -64,11 +61,10 @@ class Files : public Ambient<Files> {
     void Write(const std::string& path, std::string_view bytes);
 
    private:
-    void Finish();
+    void FlushFolder();
 
     Files& files;
-    std::string unflushedFolder;          ///< Holds renames not yet on the disk, if not empty.
-    std::vector<std::string> swappedOut;  ///< Temporaries that hold a replaced file's bytes.
+    std::string unflushedFolder;  ///< Holds renames not yet on the disk, if not empty.
   };
 
   /// Adds to the end of a log, with none of Write's guarantees.
@@ -82,9 +78,8 @@ class Files : public Ambient<Files> {
   virtual void BeforeStep(Step, const std::string& /*path*/) {}
 
  private:
-  /// Write without hurrying the rename to the disk. With `swap`, true when the file's old self
-  /// took the temporary's name.
-  bool Replace(const std::string& path, std::string_view bytes, bool swap);
+  /// Write without hurrying the rename to the disk.
+  void Replace(const std::string& path, std::string_view bytes);
   void WriteAndFlush(const std::string& temporary, const std::string& path, std::string_view bytes);
 
   Folders folders;
