@@ -37,6 +37,38 @@ TEST_F(Hub, SavesDespiteAFailingListenerAndSaysSoOnlyWhenTheFileWasWritten) {
   EXPECT_EQ(SecurePrefs::DeserializeToDictionary(saved).at("flushed"), "7");
 }
 
+TEST_F(Hub, AFailedWriteOrCopyIsReportedAsCriticalAndTheBackupKeepsTheLastGoodSave) {
+  Launch();
+  TibController& hub = *TibController::Instance();
+  hub.SaveProgress();
+  const std::string good = files.Read(files.DataPath("backup.dat"));
+  const auto criticalErrors = [this] {
+    std::vector<std::string> messages;
+    for (const JsonReader& error : Journaled("analytics", "error")) {
+      if (error["type"].Text() == "Critical") messages.push_back(error["message"].Text());
+    }
+    return messages;
+  };
+  using testing::ElementsAre;
+  using testing::StartsWith;
+
+  SecurePrefs::SetInt("flushed", 1);
+  files.Remove(files.DataPath("save.dat"));
+  files.Write(files.DataPath("save.dat/obstacle"), "");
+  hub.SaveProgress();
+  EXPECT_THAT(criticalErrors(), ElementsAre(StartsWith("Error while saving data: ")));
+  EXPECT_EQ(files.Read(files.DataPath("backup.dat")), good);
+
+  files.Remove(files.DataPath("save.dat"));
+  files.Remove(files.DataPath("backup.dat"));
+  files.Write(files.DataPath("backup.dat/obstacle"), "");
+  hub.SaveProgress();
+  EXPECT_THAT(criticalErrors(), ElementsAre(StartsWith("Error while saving data: "),
+                                            StartsWith("Error while copying data: ")));
+  const std::string saved = files.Read(files.DataPath("save.dat"));
+  EXPECT_EQ(SecurePrefs::DeserializeToDictionary(saved).at("flushed"), "1");
+}
+
 TEST_F(Hub, SettingsTakeEffectAndAreNotOverwrittenByTheDefaults) {
   Launch();
   TibController::ToggleMuteSFX();
