@@ -102,13 +102,7 @@ void PackRewardGrid::Clear(Cell& cell) {
     cell.card->GetNode().SetScale(1);
     cell.card->SetActive(false);
   }
-  if (cell.prize) {
-    CompleteAndKillTweens(cell.prize->TextConverted());
-    cell.prize->TextConverted()->SetActive(false);
-    CompleteAndKillTweens(cell.prize);
-    cell.prize->GetNode().SetScale(1);
-    cell.prize->Hide();
-  }
+  if (cell.prize) cell.prize->Reset();
   if (cell.spark) cell.spark->SetActive(false);
 }
 
