@@ -1,5 +1,10 @@
+#include <fmt/core.h>
+
+#include "economy/popup/popup_prize_ui.h"
 #include "economy/popup/reward_popup_controller.h"
 #include "economy/popup/reward_popup_multiply_claim.h"
+#include "engine/ui/image.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "platform/live_ops_records.h"
 #include "puzzle/game_controller.h"
@@ -68,6 +73,78 @@ TEST_F(RewardPopup, CellsShowWhatIsPaid) {
   Popup().ShowWithoutMultiplier({{unknownItem, 2}, {2146, 48}});
   RunSeconds(0.4);
   EXPECT_EQ(TextsIn("rewardListParent"), (Texts{"x2", "2D"}));
+}
+
+/// How each cell that shows stands on the screen, to a pixel: its rectangle, its picture's, and
+/// those of the texts it shows, with each text and the size it is set in.
+std::vector<std::string> CellLooks() {
+  const auto at = [](const Node& node) {
+    const Rect rect = ScreenRectOf(node);
+    return fmt::format("[{:.0f} {:.0f} {:.0f} {:.0f}]", rect.min.x, rect.min.y, rect.max.x,
+                       rect.max.y);
+  };
+  std::vector<std::string> looks;
+  const Node& grid = ui::PartOf(World::Get().ActiveScene(), "rewardListParent");
+  for (const Ref<PopupPrizeUI>& cell : grid.FindAllInChildren<PopupPrizeUI>()) {
+    if (!IsShown(cell->GetNode())) continue;
+    std::string look = "cell " + at(cell->GetNode());
+    if (const Image& picture = *cell->PrizeImage(); IsShown(picture.GetNode())) {
+      look += fmt::format(" {} {}", picture.GetSprite() ? picture.GetSprite()->Name() : "-",
+                          at(picture.GetNode()));
+    }
+    for (const Ref<Text>& text : cell->GetNode().FindAllInChildren<Text>()) {
+      if (!IsShown(text->GetNode())) continue;
+      look += fmt::format(" \"{}\" {:.0f} {}", text->PlainText(), text->Typeset().fontSize,
+                          at(text->GetNode()));
+    }
+    looks.push_back(std::move(look));
+  }
+  return looks;
+}
+
+// The popup keeps its cells from one show to the next. Whatever showed before, a show looks as in
+// a popup that never opened: its own cells alone, each sized and placed afresh.
+TEST_F(RewardPopup, AShowLooksAsInAFreshPopupWhateverShowedBefore) {
+  RewardPopupOptions two({Keys(3), make_shared<RewardMoneySO>(int64_t{250})});
+  two.isAutoClaim = false;
+  Show(two);
+  const std::vector<std::string> fresh = CellLooks();
+  ASSERT_EQ(fresh.size(), 2u);
+  EXPECT_EQ(TextsIn("rewardListParent"), (Texts{"x3", "x250"}));
+  TapWidget("okButton", 0.5);
+
+  // Money in both first cells, whose amounts grow and move; a larger scale; hours; more cells
+  // in two columns, and in three rows.
+  RewardPopupOptions six({make_shared<RewardMoneySO>(int64_t{100}),
+                          make_shared<RewardMoneySO>(int64_t{5}),
+                          make_shared<RewardHourlyNoAdsSO>(48), Keys(2), Keys(5), Keys(7)});
+  six.isAutoClaim = false;
+  six.rewardScale = Vec2(1.3f);
+  RewardPopupOptions seven({Keys(1), Keys(2), Keys(3), Keys(4), Keys(5), Keys(6), Keys(7)});
+  seven.isAutoClaim = false;
+  const int unknownItem = 987654;
+  const struct {
+    const char* before;
+    std::function<void()> show;
+    bool isClosedFirst;
+  } cases[] = {
+      {"six with money first, scaled up", [&] { Show(six); }, true},
+      {"seven, taken over as they pop in", [&] { Popup().Show(seven); }, false},
+      {"live-ops items",
+       [&] {
+         Popup().ShowWithoutMultiplier({{2146, 48}, {unknownItem, 2}, {unknownItem, 3}});
+       },
+       true},
+      {"the same", [&] { Show(two); }, true},
+  };
+  for (const auto& each : cases) {
+    each.show();
+    RunSeconds(each.isClosedFirst ? 0.4 : 0.05);
+    if (each.isClosedFirst) TapWidget("okButton", 0.5);
+    Show(two);
+    EXPECT_EQ(CellLooks(), fresh) << "after " << each.before;
+    TapWidget("okButton", 0.5);
+  }
 }
 
 TEST_F(RewardPopup, OpeningItAgainAsItClosesLosesNoCallback) {

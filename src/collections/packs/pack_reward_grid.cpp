@@ -30,6 +30,9 @@ constexpr Band Bands[] = {
     {0, 2, {}, {266, 354}, {83.58f, 77.33f}, 0},
 };
 
+/// A pack holds its money, at most a whole set of cards, and a bonus.
+constexpr size_t MostItems = GachaConfigSO::CardCount + 2;
+
 /// The grid's scale is this times its width over its height.
 constexpr float BaseScale = 0.85f;
 constexpr Vec2 GridSize{1540, 1240};
@@ -62,7 +65,31 @@ Sequence Rise(Ref<Text> label, float delay) {
 }  // namespace
 
 Element PackRewardGrid::View() {
-  return Grid(2, GachaCardSize).Name("layoutParent").Size(GridSize).Add<PackRewardGrid>();
+  return Grid(2, GachaCardSize)
+      .Name("layoutParent")
+      .Size(GridSize)
+      .Add<PackRewardGrid>()
+      .Do([](Node& node) { node.Get<PackRewardGrid>().BuildCells(); });
+}
+
+/// Every tile a pack can show is built with the popup, hidden, so that no purchase builds one in
+/// its frame.
+void PackRewardGrid::BuildCells() {
+  for (size_t index = 0; index < MostItems; ++index) {
+    Cell& cell = CellAt(index);
+    BuildCard(cell);
+    BuildPrize(cell);
+    cell.node->SetActive(false);
+  }
+}
+
+void PackRewardGrid::BuildCard(Cell& cell) {
+  if (!cell.card) GachaCardTile().Fill().Into(cell.card).Build(*cell.node);
+  if (!cell.spark) cell.spark = SparkleBurst(GachaCardSize.x).Hidden().Build(*cell.node);
+}
+
+void PackRewardGrid::BuildPrize(Cell& cell) {
+  if (!cell.prize) PopupPrize().Fill().Into(cell.prize).Build(*cell.node);
 }
 
 void PackRewardGrid::Update() {
@@ -102,29 +129,22 @@ void PackRewardGrid::Clear(Cell& cell) {
     cell.card->GetNode().SetScale(1);
     cell.card->SetActive(false);
   }
-  if (cell.prize) {
-    CompleteAndKillTweens(cell.prize->TextConverted());
-    cell.prize->TextConverted()->SetActive(false);
-    CompleteAndKillTweens(cell.prize);
-    cell.prize->GetNode().SetScale(1);
-    cell.prize->Hide();
-  }
+  if (cell.prize) cell.prize->Reset();
   if (cell.spark) cell.spark->SetActive(false);
 }
 
 void PackRewardGrid::ShowCard(const GachaCard& card, Cell& cell) {
-  if (!cell.card) GachaCardTile().Fill().Into(cell.card).Build(*cell.node);
+  BuildCard(cell);
   cell.card->SetActive(true);
   cell.card->SetCard(card);
   cell.card->SetParticleSparkle(true);
   if (!card.compensation) return;
   ShowPrize(*card.compensation, cell).Hide();
-  if (!cell.spark) cell.spark = SparkleBurst(GachaCardSize.x).Hidden().Build(*cell.node);
   conversions.push_back(cell);
 }
 
 PopupPrizeUI& PackRewardGrid::ShowPrize(const RewardSO& reward, Cell& cell) {
-  if (!cell.prize) PopupPrize().Fill().Into(cell.prize).Build(*cell.node);
+  BuildPrize(cell);
   cell.prize->SetActive(true);
   cell.prize->Set(reward.IconRewardPopUp(), reward.IconRewardPopUpSize(), reward.Amount());
   return *cell.prize;

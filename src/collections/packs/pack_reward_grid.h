@@ -10,7 +10,7 @@ class GachaCardUI;
 class PopupPrizeUI;
 
 /// All of a pack's items side by side. A card that was paid out instead turns into its money.
-/// The cells it built are kept and refilled by the next pack.
+/// Its cells are built with it, as many as a pack can hold, and each pack refills them.
 class PackRewardGrid : public Component {
  public:
   static ui::Element View();
@@ -23,8 +23,7 @@ class PackRewardGrid : public Component {
   Routine AnimateCompensation();
 
  private:
-  /// A cell's tiles, each built the first time the cell needs it. Those it does not show are
-  /// hidden.
+  /// A cell's tiles. Those it does not show are hidden.
   struct Cell {
     Ref<Node> node;
     Ref<GachaCardUI> card;
@@ -33,7 +32,10 @@ class PackRewardGrid : public Component {
   };
 
   void Update() override;
+  void BuildCells();
   Cell& CellAt(size_t index);
+  static void BuildCard(Cell& cell);
+  static void BuildPrize(Cell& cell);
   static void Clear(Cell& cell);
   void ShowCard(const GachaCard& card, Cell& cell);
   static PopupPrizeUI& ShowPrize(const RewardSO& reward, Cell& cell);

@@ -82,6 +82,20 @@ void PopupPrizeUI::SetImage(SpritePtr image, Vec2 size, bool isHourlyRemoveAds) 
   prizeImage->SetSprite(std::move(image));
 }
 
+void PopupPrizeUI::Reset() {
+  for (const Ref<Text>& text : {textConverted, quantityText, noAdsQuantity}) {
+    CompleteAndKillTweens(text);
+    text->GetNode().SetScale(1);
+  }
+  CompleteAndKillTweens(*this);
+  GetNode().SetScale(1);
+  textConverted->SetActive(false);
+  particleRayGo->SetActive(false);
+  quantityText->SetFontSize(AmountFontSize);
+  quantityText->GetNode().SetAnchoredPosition(AmountPlace);
+  Hide();
+}
+
 void PopupPrizeUI::UpdateQuantity(int quantity) { PopQuantity(ToText(quantity)); }
 
 void PopupPrizeUI::UpdateQuantity(const RewardSO& reward) {
@@ -124,6 +138,20 @@ ui::Element PopupPrize(std::string name) {
     cell.textConverted = PartOf(node, "textConverted").Get<Text>();
     cell.particleRayGo = PartOf(node, "particleRayGo");
   });
+}
+
+void PrizeCells::Clear() {
+  for (size_t index = 0; index < shown; ++index) cells[index]->Reset();
+  shown = 0;
+}
+
+PopupPrizeUI& PrizeCells::Add(Node& parent) {
+  if (shown == cells.size()) {
+    PopupPrize().Into(cells).Build(parent);
+  } else {
+    cells[shown]->SetActive(true);
+  }
+  return *cells[shown++];
 }
 
 }  // namespace peel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/kit/element.h"
 #include "economy/reward_so.h"
@@ -27,6 +28,10 @@ class PopupPrizeUI : public Component {
   /// The same with a reward's popup icon, and the amount that claiming it pays.
   void Show(const RewardSO& reward, Look look);
   void Hide() { SetActive(false); }
+  /// Hides the cell as `PopupPrize` built it: its animations end, and the scale, the amount's
+  /// size and place, and the converted text and rays that a show or other popups changed are put
+  /// back, so that the next show looks as in a new cell.
+  void Reset();
 
   /// Fills the cell, without activating or animating it.
   void Set(SpritePtr image, Vec2 size, int quantity);
@@ -59,5 +64,24 @@ inline constexpr Vec2 PopupPrizeSize{266, 354};
 
 /// An empty PopupPrizeUI. Given another size, all of it scales to fit.
 ui::Element PopupPrize(std::string name = "prize");
+
+/// The prize cells of one popup, kept from one show to the next: a show refills them from the
+/// first, building only those it has never needed, and the rest stay hidden, so that neither
+/// the parent's layout nor a reader sees them.
+class PrizeCells {
+ public:
+  /// Hides and resets every cell shown; the next `Add` refills the first.
+  void Clear();
+  /// The next cell, active and as a new one would be.
+  PopupPrizeUI& Add(Node& parent);
+
+  size_t Count() const { return shown; }
+  bool Empty() const { return shown == 0; }
+  PopupPrizeUI& operator[](size_t index) const { return *cells.at(index); }
+
+ private:
+  std::vector<Ref<PopupPrizeUI>> cells;
+  size_t shown = 0;
+};
 
 }  // namespace peel

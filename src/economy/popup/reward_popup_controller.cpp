@@ -90,10 +90,10 @@ void RewardPopupController::InitializePrizeItems(const RewardList& newRewards, b
                                                  Vec2 rewardScale) {
   FinishPendingHide();
   rewards = newRewards;
-  ClearCells();
+  cells.Clear();
   const auto* bundle = rewards.empty() || !rewards[0] ? nullptr : rewards[0]->As<RewardBundleSO>();
   RewardSOExtensions::ForEach(newRewards, [&](const RewardSO& reward, int) {
-    PopupPrizeUI& cell = AddCell();
+    PopupPrizeUI& cell = cells.Add(view.gridLayoutRewardList->GetNode());
     cell.Show(
         reward,
         {.forceHideAmount = forceHideAmount, .withScaleInAnim = true, .targetScale = rewardScale});
@@ -119,11 +119,12 @@ void RewardPopupController::ShowWithoutMultiplier(const std::vector<ItemWithAmou
                                                   Callback<> onHide) {
   FinishPendingHide();
   view.okButton->onClick.DisconnectAll();
-  ClearCells();
+  cells.Clear();
   for (const ItemWithAmount& item : items) {
     const SpritePtr picture = PictureOfItem(item.itemId);
-    AddCell().Show(picture, picture ? picture->PixelSize() : Vec2(0), item.count,
-                   {.isHourlyRemoveAds = item.itemId == HourlyNoAdsItemId});
+    cells.Add(view.gridLayoutRewardList->GetNode())
+        .Show(picture, picture ? picture->PixelSize() : Vec2(0), item.count,
+              {.isHourlyRemoveAds = item.itemId == HourlyNoAdsItemId});
   }
   LayOutCells(ColumnsFor(items.size()), Vec2(1));
 
@@ -135,20 +136,11 @@ void RewardPopupController::ShowWithoutMultiplier(const std::vector<ItemWithAmou
   Show(options);
 }
 
-void RewardPopupController::ClearCells() {
-  for (const Ref<PopupPrizeUI>& cell : std::exchange(cells, {})) cell->GetNode().DestroyNow();
-}
-
-PopupPrizeUI& RewardPopupController::AddCell() {
-  PopupPrize().Into(cells).Build(view.gridLayoutRewardList->GetNode());
-  return *cells.back();
-}
-
 /// The fewer the prizes, the larger their cells.
 void RewardPopupController::LayOutCells(int columns, Vec2 rewardScale) {
   GridLayout& grid = *view.gridLayoutRewardList;
   grid.SetConstraint(GridConstraint::FixedColumns, columns);
-  const int count = std::max(static_cast<int>(cells.size()), 1);
+  const int count = std::max(static_cast<int>(cells.Count()), 1);
   const Vec2 lines(std::min(count, columns), (count + columns - 1) / columns);
   const Vec2 room = (RewardPopupPrizeRoom - grid.Spacing() * (lines - 1.0f)) / lines;
   const Vec2 fit = room / (PopupPrizeSize * Max(rewardScale, Vec2(1)));
@@ -209,8 +201,8 @@ void RewardPopupController::OnCompleteShowRewardedAd() {
   }
   RewardSOExtensions::ForEach(rewards, [this](const RewardSO& reward, int index) {
     const RewardPtr total = RewardSO::Multiply(reward, rewardMultiplier);
-    if (std::cmp_less(index, cells.size()))
-      cells[static_cast<size_t>(index)]->UpdateQuantity(*total);
+    if (std::cmp_less(index, cells.Count()))
+      cells[static_cast<size_t>(index)].UpdateQuantity(*total);
     for (int claims = 1; claims < rewardMultiplier; ++claims) reward.Claim();
   });
   delay = DelayedCall(this, SecondsToAdmireMultiple, [this] { Hide(); }).Unscaled(false);
@@ -239,7 +231,7 @@ void RewardPopupController::FinishHiding() {
   view.overlayUI->SetActive(false);
   view.okButton->onClick.DisconnectAll();
   PutButtonsAway();
-  ClearCells();
+  cells.Clear();
   placement.clear();
   rewardMultiplier = 0;
   // Last, and each taken first, since a callback may open the popup again.

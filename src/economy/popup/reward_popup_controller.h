@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/framework/scene_singleton.h"
+#include "economy/popup/popup_prize_ui.h"
 #include "economy/popup/reward_popup_options.h"
 #include "economy/popup/reward_popup_view.h"
 #include "engine/tween/tween.h"
@@ -11,7 +12,6 @@
 namespace peel {
 
 class IRewardPopupMultiplyClaim;
-class PopupPrizeUI;
 struct ItemWithAmount;
 
 /// The one popup that announces rewards. By default it grants them and saves as it opens, so its
@@ -53,8 +53,6 @@ class RewardPopupController : public SceneSingleton<RewardPopupController> {
 
   void OnWake() override;
   void Arrange(const RewardPopupOptions& options);
-  void ClearCells();
-  PopupPrizeUI& AddCell();
   void LayOutCells(int columns, Vec2 rewardScale);
   void ShowCollectLayout(const std::string& label);
   void ShowMultiplierLayout(const RewardPopupOptions& options, IRewardPopupMultiplyClaim& claim);
@@ -66,7 +64,8 @@ class RewardPopupController : public SceneSingleton<RewardPopupController> {
   RewardPopupView view;
   State state = State::Hidden;
   RewardList rewards;
-  std::vector<Ref<PopupPrizeUI>> cells;
+  /// Kept from show to show.
+  PrizeCells cells;
   std::string placement;
   int rewardMultiplier = 0;
   bool isClaimWithMultiplier = false;

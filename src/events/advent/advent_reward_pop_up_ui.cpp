@@ -139,17 +139,12 @@ void AdventRewardPopUpUI::Show(SpritePtr spritePrize, Prize prize, RewardList ne
 
 // Every show starts from an empty list, so a prize never shows what the one before it paid.
 void AdventRewardPopUpUI::InitializePrizeItems(const RewardList& newRewards) {
-  DestroyAllPrizeItemsUI();
+  prizeCells.Clear();
   rewards = newRewards;
   RewardSOExtensions::ForEach(rewards, [this](const RewardSO& reward, int) {
-    PopupPrize().Into(prizeCells).Build(*view.rewardListParent);
-    prizeCells.back()->Show(reward, {});
+    prizeCells.Add(*view.rewardListParent).Show(reward, {});
   });
   view.rewardListParent->SetActive(false);
-}
-
-void AdventRewardPopUpUI::DestroyAllPrizeItemsUI() {
-  for (const Ref<PopupPrizeUI>& cell : std::exchange(prizeCells, {})) cell->GetNode().DestroyNow();
 }
 
 Ref<Node> AdventRewardPopUpUI::AnimatedObject(SpritePtr spritePrize) {
@@ -239,7 +234,7 @@ void AdventRewardPopUpUI::PlayClaimAnimation() {
 }
 
 void AdventRewardPopUpUI::ShowPrizeRow() const {
-  if (prizeCells.empty()) return;
+  if (prizeCells.Empty()) return;
   TweenShortcuts::ScaleIn(view.rewardListParent, ui::PopInSeconds);
 }
 

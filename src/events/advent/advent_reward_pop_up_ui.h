@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/popup/popup_prize_ui.h"
 #include "economy/reward_so.h"
 #include "engine/assets/sprite.h"
 #include "engine/base/callback.h"
@@ -12,7 +13,6 @@ namespace peel {
 
 class CanvasGroup;
 class Image;
-class PopupPrizeUI;
 class ParticleSystem;
 
 /// Presents one prize of the advent calendar and closes itself: an ornament out of an envelope, or
@@ -48,12 +48,11 @@ class AdventRewardPopUpUI : public Component {
   bool IsShowing() const { return isShowing; }
   /// The rewards of the prize on show.
   const RewardList& Rewards() const { return rewards; }
-  size_t PrizeCellCount() const { return prizeCells.size(); }
+  size_t PrizeCellCount() const { return prizeCells.Count(); }
 
  private:
   void OnWake() override;
   void InitializePrizeItems(const RewardList& newRewards);
-  void DestroyAllPrizeItemsUI();
   Ref<Node> AnimatedObject(SpritePtr spritePrize);
   void PlayClaimAnimation();
   void ShowPrizeRow() const;
@@ -67,7 +66,8 @@ class AdventRewardPopUpUI : public Component {
   Vec2 giftTopInitPos{0};
   Prize prizeType = Prize::Sticker;
   bool isShowing = false;
-  std::vector<Ref<PopupPrizeUI>> prizeCells;
+  /// Kept from show to show.
+  PrizeCells prizeCells;
 };
 
 }  // namespace peel

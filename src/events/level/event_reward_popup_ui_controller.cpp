@@ -111,8 +111,7 @@ void EventRewardPopupUIController::Open(bool asGiftBox) {
   }
 
   view.collectButton->SetInteractable(true);
-  for (const Ref<PopupPrizeUI>& cell : cells) cell->GetNode().Destroy();
-  cells.clear();
+  cells.Clear();
   DeactivateAll();
   view.giftboxTop->SetAnchoredPosition(giftBoxTopInitPos);
   view.collectButton->onClick.Disconnect(this);
@@ -230,14 +229,10 @@ void EventRewardPopupUIController::ShowPrize() {
 }
 
 void EventRewardPopupUIController::GrantPrizes() {
-  for (const Ref<PopupPrizeUI>& cell : cells) cell->GetNode().Destroy();
-  cells.clear();
+  cells.Clear();
   const std::vector<const RewardSO*> prizes = Prizes();
   for (const RewardSO* prize : prizes) {
-    Node& node = PopupPrize().Build(*view.rewardListParent);
-    PopupPrizeUI& cell = node.Get<PopupPrizeUI>();
-    cell.Show(*prize, {.withScaleInAnim = true});
-    cells.emplace_back(cell);
+    cells.Add(*view.rewardListParent).Show(*prize, {.withScaleInAnim = true});
   }
   // The milestone's mark and its prizes reach the disk in one save, which the report follows.
   Grant("event_milestone")
@@ -295,12 +290,12 @@ void EventRewardPopupUIController::OnMultiplied() {
   TweenShortcuts::ScaleOutDeactivate(view.collectButtonRV, ui::PopInSeconds);
   TweenShortcuts::ScaleOutDeactivate(view.doubleClaimButton, ui::PopInSeconds);
   const std::vector<const RewardSO*> prizes = Prizes();
-  for (size_t i = 0; i < prizes.size() && i < cells.size(); ++i) {
-    cells[i]->UpdateQuantity(2 * prizes[i]->Amount());
-    TweenShortcuts::ScaleIn(*cells[i], ui::PopInSeconds);
+  for (size_t i = 0; i < prizes.size() && i < cells.Count(); ++i) {
+    cells[i].UpdateQuantity(2 * prizes[i]->Amount());
+    TweenShortcuts::ScaleIn(cells[i], ui::PopInSeconds);
   }
   Grant("event_milestone_doubled")
-      .Give([prizes, count = std::min(prizes.size(), cells.size())] {
+      .Give([prizes, count = std::min(prizes.size(), cells.Count())] {
         for (size_t i = 0; i < count; ++i) prizes[i]->Claim();
       })
       .Commit();

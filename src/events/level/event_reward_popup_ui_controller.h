@@ -4,6 +4,7 @@
 
 #include "core/enums.h"
 #include "core/framework/scene_singleton.h"
+#include "economy/popup/popup_prize_ui.h"
 #include "economy/reward_so.h"
 #include "engine/tween/tween.h"
 
@@ -12,7 +13,6 @@ namespace peel {
 class Button;
 class ImageShineEffect;
 class ParticleSystem;
-class PopupPrizeUI;
 class Text;
 
 namespace ui {
@@ -75,7 +75,8 @@ class EventRewardPopupUIController : public SceneSingleton<EventRewardPopupUICon
   View view;
   LevelEventType eventType;
   RewardList rewards;
-  std::vector<Ref<PopupPrizeUI>> cells;
+  /// Kept from show to show.
+  PrizeCells cells;
   Sequence collectSequence;
   Vec2 giftBoxTopInitPos{};
   std::vector<float> ballOriginalLocalPositionsY;
