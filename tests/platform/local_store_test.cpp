@@ -1,5 +1,9 @@
 #include "platform/local/store/local_store.h"
 
+#include <mutex>
+#include <set>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "support/overlay_taps.h"
@@ -157,6 +161,73 @@ TEST_F(LocalStoreTest, ADowngradeEndsTheOldPlanAndCreditsItsUnusedTime) {
   Answer("buttonBuy");
   EXPECT_FALSE(HasReceipt(Gold));
   EXPECT_EQ(Store::Get().GetSubscriptionInfo(Weekly)->expireDate, goldEnds + 7 * 86400);
+}
+
+/// A disk that notes which threads write the files that a purchase changes, and that can refuse
+/// the store's ledger.
+class PurchaseDisk final : public Files {
+ public:
+  using Files::Files;
+
+  std::vector<std::pair<std::string, std::thread::id>> Writes() {
+    const std::lock_guard lock(mutex);
+    return writes;
+  }
+  void RefuseTheLedger(bool refuses) {
+    const std::lock_guard lock(mutex);
+    refusesTheLedger = refuses;
+  }
+
+ private:
+  void BeforeStep(Step step, const std::string& path) override {
+    if (step != Step::Write) return;
+    const std::string name = path.substr(path.rfind('/') + 1);
+    if (name != "store.json" && name != "store_delivered.json" && name != "publisher.json") return;
+    const std::lock_guard lock(mutex);
+    writes.emplace_back(name, std::this_thread::get_id());
+    if (name == "store.json" && refusesTheLedger) throw FileError("No space left on device");
+  }
+
+  std::mutex mutex;
+  std::vector<std::pair<std::string, std::thread::id>> writes;
+  bool refusesTheLedger = false;
+};
+
+// As a real store's process does, the store keeps its ledger, and the device its record of what
+// it was given, with none of the writing on the game's thread, nor the publisher's count of the
+// payment; a payment that the ledger could not take is answered as failed and charges nothing.
+TEST_F(LocalStoreTest, WritesAwayFromTheGamesThreadAndFailsAPaymentItsLedgerCouldNotTake) {
+  PurchaseDisk disk({.content = BuildPath("content"), .data = folder.Path("device")});
+  Launch();
+  Buy(NoAds);
+  EXPECT_THAT(heard, ElementsAre(NoAds));
+  std::set<std::string> written;
+  for (const auto& [name, writer] : disk.Writes()) {
+    written.insert(name);
+    EXPECT_NE(writer, std::this_thread::get_id()) << name;
+  }
+  EXPECT_THAT(written, ElementsAre("publisher.json", "store.json", "store_delivered.json"));
+
+  disk.RefuseTheLedger(true);
+  Buy(Keys);
+  EXPECT_THAT(heard, ElementsAre(NoAds, "Unknown"));
+  disk.RefuseTheLedger(false);
+  Launch();
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_FALSE(HasReceipt(Keys));
+  EXPECT_TRUE(HasReceipt(NoAds));
+}
+
+// A payment on its way to the ledger is in every write of it, so one that the store makes for
+// something else meanwhile keeps it, also when the game is ended before the answer.
+TEST_F(LocalStoreTest, APaymentOnItsWayIsKeptByAnotherWriteOfTheLedger) {
+  Buy(Weekly);
+  Store::Get().InitiatePurchase(Keys);
+  TapOverlay("TestStore", "buttonBuy");
+  ASSERT_TRUE(dynamic_cast<LocalStore&>(Store::Get()).CancelSubscription(Weekly));
+  Launch();
+  EXPECT_THAT(heard, ElementsAre(Keys));
+  EXPECT_FALSE(Store::Get().GetSubscriptionInfo(Weekly)->isAutoRenewing);
 }
 
 TEST(StoreTransactionTest, AMonthlyPlanKeepsItsDayOfTheMonth) {

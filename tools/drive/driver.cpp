@@ -30,6 +30,8 @@ Driver::Driver(const Options& options)
         "driver", "purchase",
         {{"product", product.id}, {"location", location}, {"transaction", product.transactionId}});
   });
+  // What the launch gave the services is done before the first command, as after every other.
+  FinishServicesWork();
 }
 
 void Driver::SetServiceMode(std::string_view service, std::string_view mode) {

@@ -60,9 +60,9 @@ class Driver {
   void Glide(Vec2 point, int frames);
   void DeliverInput();
 
-  /// Lets the services' stand-ins finish the work they do away from the game's thread; after
-  /// every frame and every command, so that a kill, or the end of input, finds the services where
-  /// every run finds them.
+  /// Lets the services' stand-ins finish the work they do away from the game's thread; after the
+  /// launch, every frame and every command, so that a kill, or the end of input, finds the services
+  /// where every run finds them.
   void FinishServicesWork();
 
  private:

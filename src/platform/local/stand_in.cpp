@@ -12,6 +12,8 @@ StandIn::StandIn(LocalContext& context, std::string name, Reach reach,
     : context(context), name(std::move(name)), reach(reach), modes{"ok", "slow", "fail"} {
   modes.insert(modes.end(), ownModes.begin(), ownModes.end());
   context.standIns.emplace_back(this);
+  // In the game, the writes of a frame start in the next one.
+  EachFrame([this] { HandOver(); });
   if (reach == Reach::Network && context.network) {
     context.network->onModeChanged.Connect(this, [this] { onModeChanged.Raise(); });
   }
@@ -29,12 +31,26 @@ void StandIn::After(double realSeconds, std::function<void()> work) {
   Dispatcher::Get().PostAfter(realSeconds, Callback<>(this, std::move(work)));
 }
 
-void StandIn::SaveAway(const StateFile& file, std::string text) {
-  std::shared_future<std::string> trouble =
-      disk.Run([file, text = std::move(text)] { return file.SaveQuietly(text); });
-  Later([trouble] {
-    if (!trouble.get().empty()) LogError("{}", trouble.get());
+std::shared_future<std::string> StandIn::SaveAway(const StateFile& file, std::string text) {
+  auto write = std::make_shared<std::packaged_task<std::string()>>(
+      [file, text = std::move(text)] { return file.SaveQuietly(text); });
+  std::shared_future<std::string> trouble = write->get_future().share();
+  untilTheFrameEnds.emplace_back([write] { (*write)(); });
+  Later([this, trouble] {
+    if (const std::string message = TroubleOf(trouble); !message.empty()) LogError("{}", message);
   });
+  return trouble;
+}
+
+// A long frame can bring the answer before the frame's end has handed the write over.
+std::string StandIn::TroubleOf(const std::shared_future<std::string>& write) {
+  HandOver();
+  return write.get();
+}
+
+void StandIn::HandOver() {
+  for (std::function<void()>& job : untilTheFrameEnds) disk.Run(std::move(job));
+  untilTheFrameEnds.clear();
 }
 
 void StandIn::EachFrame(std::function<void()> work) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,8 @@ class StandIn : public Object {
   /// Stand-ins that share a name are switched together.
   StandIn(LocalContext& context, std::string name, Reach reach,
           std::vector<std::string> ownModes = {});
+  /// Hands its machine what it was given, and waits for all of it.
+  ~StandIn() override { HandOver(); }
 
   const std::string& Name() const { return name; }
   const std::string& Mode() const { return mode; }
@@ -37,9 +40,13 @@ class StandIn : public Object {
 
   void SetMode(std::string_view newMode);
 
-  /// Waits for what it is doing away from the game's thread. The driver waits between frames, so
-  /// that a kill finds the services where every run finds them.
-  virtual void FinishWork() { disk.AwaitAll(); }
+  /// Hands over what this frame gave it and waits for what it is doing away from the game's
+  /// thread. The driver calls it after every frame and command, so that a kill finds the services
+  /// where every run finds them.
+  virtual void FinishWork() {
+    HandOver();
+    disk.AwaitAll();
+  }
 
   bool IsFailing() const { return IsAffectedBy("fail"); }
   bool IsSlow() const { return IsAffectedBy("slow"); }
@@ -65,8 +72,13 @@ class StandIn : public Object {
 
   /// Writes the service's state to its file on a thread of the stand-in's own, as the service's
   /// own machine would, in the order given; trouble is logged on the game's thread after the
-  /// latency. The stand-in's end waits for every write.
-  void SaveAway(const StateFile& file, std::string text);
+  /// latency, and answered (empty when there was none) to whoever reads it then. The writes that
+  /// a frame gives start once it is over, as a message leaves the phone after the frame that sent
+  /// it, so the game's own steps on the disk in that frame all come first. The stand-in's end
+  /// waits for every write.
+  std::shared_future<std::string> SaveAway(const StateFile& file, std::string text);
+  /// The trouble of a write that SaveAway gave, once it is done.
+  std::string TroubleOf(const std::shared_future<std::string>& write);
 
   /// Writes a line to the journal under this stand-in's name.
   void Record(std::string_view event, const EventData& data = {}) const {
@@ -77,11 +89,14 @@ class StandIn : public Object {
 
  private:
   bool IsAffectedBy(std::string_view someMode) const;
+  /// Gives the worker what waited for the end of the frame.
+  void HandOver();
 
   std::string name;
   Reach reach;
   std::vector<std::string> modes;
   std::string mode = "ok";
+  std::vector<std::function<void()>> untilTheFrameEnds;
   Worker disk;
 };
 

@@ -14,6 +14,10 @@ namespace {
 /// this many rounds wait for the next frame.
 constexpr int MaxRounds = 16;
 
+/// Counts the passes of rebuilds, one for each axis; 0 between them.
+uint64_t passCount = 0;
+uint64_t currentPass = 0;
+
 /// The answer that holds among those offered so far.
 struct Bid {
   std::optional<float> value;
@@ -69,7 +73,9 @@ LayoutSize MeasureNode(const Node& node, Axis axis) {
   for (const auto& component : node.Components()) {
     const auto* source = dynamic_cast<const LayoutSource*>(component.get());
     if (!source || !component->IsEnabled()) continue;
-    const LayoutSize size = source->Measure(axis);
+    // Each group above asks a group again, and it asks its children in turn.
+    const auto* group = currentPass != 0 ? dynamic_cast<const LayoutGroup*>(source) : nullptr;
+    const LayoutSize size = group ? group->MeasureInPass(axis, currentPass) : source->Measure(axis);
     min.Offer(size.min, source->LayoutPriority());
     preferred.Offer(size.preferred, source->LayoutPriority());
     flexible.Offer(size.flexible, source->LayoutPriority());
@@ -131,8 +137,14 @@ void Layouts::Rebuild(Node& root) {
   ++rebuildCount;
   rebuilding = &root;
   Guarded("a layout", [&root] {
-    ArrangeTree(root, Horizontal);
-    ArrangeTree(root, Vertical);
+    struct Pass {
+      Pass() { currentPass = ++passCount; }
+      ~Pass() { currentPass = 0; }
+    };
+    for (const Axis axis : {Horizontal, Vertical}) {
+      const Pass pass;
+      ArrangeTree(root, axis);
+    }
   });
   rebuilding = nullptr;
 }

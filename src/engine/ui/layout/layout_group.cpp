@@ -36,4 +36,13 @@ void LayoutGroup::OnChildResized(Node& child) {
   if (IsEnabled() && IsPlaced(child)) Layouts::MarkResized(GetNode());
 }
 
+LayoutSize LayoutGroup::MeasureInPass(Axis axis, uint64_t pass) const {
+  const size_t index = axis == Horizontal ? 0 : 1;
+  if (measuredPass[index] != pass) {
+    measured[index] = Measure(axis);
+    measuredPass[index] = pass;
+  }
+  return measured[index];
+}
+
 }  // namespace peel

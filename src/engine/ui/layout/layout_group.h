@@ -42,6 +42,10 @@ class LayoutGroup : public LayoutDriver, public LayoutSource {
   /// Whether a group on its parent would place `child`.
   static bool IsPlaced(const Node& child);
 
+  /// Measure, worked out once in a pass of a rebuild, which asks again for each group above: no
+  /// answer changes within a pass, as the sizes that one follows are settled before it starts.
+  LayoutSize MeasureInPass(Axis axis, uint64_t pass) const;
+
  protected:
   int PlacedCount() const;
   /// The room inside the padding.
@@ -57,6 +61,8 @@ class LayoutGroup : public LayoutDriver, public LayoutSource {
  private:
   LayoutPadding padding;
   ChildAlignment alignment = ChildAlignment::MiddleCenter;
+  mutable uint64_t measuredPass[2] = {0, 0};
+  mutable LayoutSize measured[2];
 };
 
 }  // namespace peel

@@ -77,14 +77,14 @@ void LocalPublisher::Save() {
         {{"product", each.productId}, {"price", each.price}, {"time", each.time.UnixSeconds()}});
   }
   const PublisherUserRecord record = UserRecord();
-  file.Save(EventData{{"installDate", record.installDate.UnixSeconds()},
-                      {"playTime", record.playTimeSeconds},
-                      {"adRevenue", record.adRevenue},
-                      {"rewarded", record.rewardedCreatives},
-                      {"interstitials", record.interstitialCreatives},
-                      {"banners", record.bannerCreatives},
-                      {"purchases", purchases}}
-                .ToJson());
+  SaveAway(file, EventData{{"installDate", record.installDate.UnixSeconds()},
+                           {"playTime", record.playTimeSeconds},
+                           {"adRevenue", record.adRevenue},
+                           {"rewarded", record.rewardedCreatives},
+                           {"interstitials", record.interstitialCreatives},
+                           {"banners", record.bannerCreatives},
+                           {"purchases", purchases}}
+                     .ToJson());
 }
 
 void LocalPublisher::CountPurchase(const std::string& productId, double price) {

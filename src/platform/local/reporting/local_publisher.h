@@ -9,7 +9,8 @@
 
 namespace peel {
 
-/// Writes the game's analytics events to the journal and keeps the user record on the device.
+/// Writes the game's analytics events to the journal and keeps the user record on the device,
+/// written away from the game's thread as the publisher's library does on a thread of its own.
 class LocalPublisher : public PublisherService, public StandIn {
  public:
   explicit LocalPublisher(LocalContext& context);

@@ -111,7 +111,7 @@ void LocalStore::Tick() {
   }
   RefreshReceipts();
   if (!hasCleared) return;
-  SaveAway(ledgerFile, ToJson(ledger));
+  SaveLedger();
   DeliverOutstanding();
 }
 
@@ -131,7 +131,7 @@ bool LocalStore::CancelSubscription(const std::string& id) {
   const std::optional<SubscriptionInfo> info = GetSubscriptionInfo(id);
   if (!info || !info->isAutoRenewing) return false;
   ledger.Find(id)->cancelledAt = Now();
-  SaveAway(ledgerFile, ToJson(ledger));
+  SaveLedger();
   Record("cancel_subscription", {{"product", id}});
   return true;
 }
@@ -179,18 +179,17 @@ void LocalStore::OpenSheet(const Product& product) {
 }
 
 void LocalStore::Pay() {
-  std::optional<PurchaseFailure> failure;
-  if (IsFailing()) {
-    failure = Unreachable;
-  } else if (Mode() == "decline") {
-    failure = {PurchaseFailureReason::PaymentDeclined, "The payment was declined"};
-  } else if (!RecordPayment()) {
-    failure = {PurchaseFailureReason::Unknown, "The ledger could not be written"};
+  if (IsFailing()) return Finish(Unreachable);
+  if (Mode() == "decline") {
+    return Finish({{PurchaseFailureReason::PaymentDeclined, "The payment was declined"}});
   }
-  Finish(std::move(failure));
+  RecordPayment();
+  Finish(std::nullopt);
 }
 
-bool LocalStore::RecordPayment() {
+// The ledger is on the store's own machine: the payment is written there away from the game's
+// thread, and the answer tells whether it was.
+void LocalStore::RecordPayment() {
   const Product product = FindProduct(order->productId);
   const int64_t now = Now();
   const std::optional<SubscriptionInfo> replaced = GetSubscriptionInfo(order->replacedPlan);
@@ -207,21 +206,44 @@ bool LocalStore::RecordPayment() {
     transaction.isAwaitingPayment = true;
     transaction.paidAt = now + DeferSeconds;
   }
-  if (!ledgerFile.Save(ToJson(changed))) return false;
+  payment = Payment{transaction, order->replacedPlan, changed.lastOrder};
+  payment->written = SaveAway(ledgerFile, ToJson(changed));
+}
 
+StoreLedger LocalStore::LedgerWithPayment() const {
+  StoreLedger changed = ledger;
+  changed.Remove(payment->replacedPlan);
+  changed.Remove(payment->transaction.productId);
+  changed.transactions.push_back(payment->transaction);
+  changed.lastOrder = std::max(changed.lastOrder, payment->order);
+  return changed;
+}
+
+bool LocalStore::SettlePayment() {
+  const bool isWritten = TroubleOf(payment->written).empty();
+  if (isWritten) ledger = LedgerWithPayment();
+  const StoreTransaction transaction = std::exchange(payment, std::nullopt)->transaction;
+  if (!isWritten) {
+    // A later write of the ledger, while the payment was on its way, held it.
+    SaveLedger();
+    return false;
+  }
+  const Product product = FindProduct(transaction.productId);
   Record("paid", {{"product", product.id},
                   {"transaction", transaction.id},
                   {"price", product.localizedPrice},
                   {"deferred", transaction.isAwaitingPayment}});
-  ledger = std::move(changed);
   context.onPurchased.Raise(product.id, product.localizedPrice);
   return true;
 }
 
 void LocalStore::Finish(std::optional<PurchaseFailure> failure) {
   sheet.OpenSheet("TestStore", "Test store", {ui::Heading("One moment...")});
-  Later([this, failure = std::move(failure)] {
+  Later([this, failure = std::move(failure)]() mutable {
     sheet.Close();
+    if (payment && !SettlePayment()) {
+      failure = {PurchaseFailureReason::Unknown, "The ledger could not be written"};
+    }
     const std::string id = std::exchange(order, std::nullopt)->productId;
     if (!failure) return Deliver(id);
     Record("failed", {{"product", id}, {"reason", ToString(failure->reason)}});
@@ -253,11 +275,11 @@ void LocalStore::ConfirmPurchase(const Product& product) {
   Record("confirmed", {{"product", product.id}, {"transaction", transaction->id}});
   if (transaction->type == ProductType::Consumable) {
     ledger.Remove(product.id);
-    SaveAway(ledgerFile, ToJson(ledger));
+    SaveLedger();
     RefreshReceipts();
   } else if (!Contains(delivered.transactionIds, transaction->id)) {
     delivered.transactionIds.push_back(transaction->id);
-    deliveredFile.Save(ToJson(delivered));
+    SaveAway(deliveredFile, ToJson(delivered));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ namespace peel {
 /// A test store that charges nothing and keeps a real ledger. In the mode "decline" every payment
 /// is refused; in "defer" a one-off payment clears only after a while, or when the mode is left.
 /// A subscription renews at the end of each period on the server's clock, until it is cancelled.
+/// As a real store's process does, it writes its ledger and its record of what this device was
+/// given away from the game's thread, and answers a purchase later on it.
 class LocalStore : public Store, public StandIn {
  public:
   static constexpr int DeferSeconds = 30;
@@ -43,6 +46,15 @@ class LocalStore : public Store, public StandIn {
     bool creditsUnusedTime = false;
   };
 
+  /// A payment on its way into the ledger: it counts from its answer on, and every write of the
+  /// ledger until then holds it, so a later one cannot leave it out.
+  struct Payment {
+    StoreTransaction transaction;
+    std::string replacedPlan;
+    int64_t order = 0;
+    std::shared_future<std::string> written;
+  };
+
   int64_t Now() const { return context.serverClock.UtcNow().UnixSeconds(); }
   Product FindProduct(const std::string& id) const;
 
@@ -54,7 +66,12 @@ class LocalStore : public Store, public StandIn {
   std::optional<PurchaseFailure> ObstacleTo(const Product& product) const;
   void OpenSheet(const Product& product);
   void Pay();
-  bool RecordPayment();
+  void RecordPayment();
+  /// What the ledger holds with the payment on its way.
+  StoreLedger LedgerWithPayment() const;
+  /// Takes the payment into the ledger once it is written there; false when it could not be.
+  bool SettlePayment();
+  void SaveLedger() { SaveAway(ledgerFile, ToJson(payment ? LedgerWithPayment() : ledger)); }
   void Finish(std::optional<PurchaseFailure> failure);
 
   void Deliver(const std::string& id);
@@ -70,6 +87,7 @@ class LocalStore : public Store, public StandIn {
   bool isConnected = false;
   std::vector<Product> products;
   std::optional<Order> order;
+  std::optional<Payment> payment;
   /// The transactions handed to the game since launch. None is handed over twice in one run.
   std::vector<std::string> deliveredThisRun;
   int64_t lastTick = 0;
