@@ -130,7 +130,9 @@ void DrawList::AddSliced(const Surface& surface, const Rect& rect, Color color, 
   const Color32 tint = ToColor32(color);
 
   std::array<Vertex, 16> grid;
-  meshIndices.clear();
+  // Two triangles for each of the nine cells that has room.
+  std::array<std::uint32_t, 9 * 6> cells;
+  std::size_t indexCount = 0;
   for (std::uint32_t i = 0; i < grid.size(); ++i) {
     const std::uint32_t x = i % 4;
     const std::uint32_t y = i / 4;
@@ -139,10 +141,12 @@ void DrawList::AddSliced(const Surface& surface, const Rect& rect, Color color, 
     if (isHollow && x == 1 && y == 1) continue;
     if (x < 3 && y < 3 && across.places[x] < across.places[x + 1] &&
         up.places[y] < up.places[y + 1]) {
-      meshIndices.insert(meshIndices.end(), {i, i + 4, i + 5, i, i + 5, i + 1});
+      for (const std::uint32_t corner : {i, i + 4, i + 5, i, i + 5, i + 1}) {
+        cells[indexCount++] = corner;
+      }
     }
   }
-  if (!meshIndices.empty()) Add(Shading(surface, rect), grid, meshIndices);
+  if (indexCount > 0) Add(Shading(surface, rect), grid, std::span(cells).first(indexCount));
 }
 
 void DrawList::AddQuads(const Surface& surface, std::span<const Vertex> vertices) {

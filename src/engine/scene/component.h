@@ -27,10 +27,11 @@ class Component : public Object {
  public:
   Node& GetNode() const { return *node; }
 
-  /// What a canvas asks of each component of its subtree whenever that changes, without a cast.
+  /// What a canvas asks of the components of its subtree and of those above it, without a cast
+  /// (`Node::Find` asks the same for these kinds).
   virtual Graphic* AsGraphic() { return nullptr; }
-  virtual const CanvasModifier* AsCanvasModifier() const { return nullptr; }
-  virtual const Canvas* AsCanvas() const { return nullptr; }
+  virtual CanvasModifier* AsCanvasModifier() { return nullptr; }
+  virtual Canvas* AsCanvas() { return nullptr; }
 
   bool IsEnabled() const { return isEnabled; }
   void SetEnabled(bool enabled);

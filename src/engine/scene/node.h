@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/affine.h"
@@ -111,7 +112,7 @@ class Node final : public Object {
   template <class T>
   T* Find() const {
     for (const auto& component : components) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = As<T>(*component)) return found;
     }
     return nullptr;
   }
@@ -222,10 +223,26 @@ class Node final : public Object {
     return nullptr;
   }
 
+  /// The component as a `T`, or null. The kinds that every canvas asks about in every frame
+  /// answer for themselves, which is much cheaper than a cast.
+  template <class T>
+  static T* As(Component& component) {
+    using Kind = std::remove_const_t<T>;
+    if constexpr (std::is_same_v<Kind, Canvas>) {
+      return component.AsCanvas();
+    } else if constexpr (std::is_same_v<Kind, CanvasModifier>) {
+      return component.AsCanvasModifier();
+    } else if constexpr (std::is_same_v<Kind, Graphic>) {
+      return component.AsGraphic();
+    } else {
+      return dynamic_cast<T*>(&component);
+    }
+  }
+
   template <class T>
   void CollectInto(std::vector<Ref<T>>& found, Search search) const {
     for (const auto& component : components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+      if (T* match = As<T>(*component)) found.emplace_back(match);
     }
     for (const auto& child : children) {
       if (child->IsSearched(search)) child->CollectInto(found, search);

@@ -91,6 +91,18 @@ void Canvas::Fit() {
   const Screen& screen = Screen::Get();
   const Camera* viewer = GetCamera();
   const Vec2 size = screen.Size() / ScaleFactor();
+  // A node's world version moves whenever its pose or an ancestor's does, so a canvas whose
+  // screen, camera and place are as they were when it was last fitted still fits.
+  const auto inputs = [&] {
+    return Fitting{.screen = screen.Size(),
+                   .viewer = viewer ? viewer->Id() : ObjectId{},
+                   .view = viewer ? viewer->ViewSize() : Vec2(0),
+                   .viewerVersion = viewer ? viewer->GetNode().WorldVersion() : 0,
+                   .node = node.Id(),
+                   .version = node.WorldVersion()};
+  };
+  if (fitted == inputs() && node.Size() == size) return;
+  fitted.reset();
   const Vec2 parentScale = node.Parent() ? node.Parent()->WorldScale() : Vec2(1);
   if (parentScale.x == 0 || parentScale.y == 0) return;
 
@@ -98,6 +110,7 @@ void Canvas::Fit() {
   node.SetScale((viewer ? viewer->ViewSize() : screen.Size()) / size / parentScale);
   node.SetWorldRotation(viewer ? viewer->GetNode().WorldRotation() : 0);
   node.SetWorldPosition(viewer ? viewer->GetNode().WorldPosition() : screen.Area().Center());
+  fitted = inputs();
 }
 
 void Canvas::Modify(CanvasState& state) const {

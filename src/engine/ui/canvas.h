@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ class Canvas : public Renderer {
 
   explicit Canvas(CanvasMode mode = CanvasMode::Overlay) : mode(mode) {}
 
-  const Canvas* AsCanvas() const override { return this; }
+  Canvas* AsCanvas() override { return this; }
 
   /// A new child of `parent` on the interface layer, with a canvas.
   static Canvas& Create(Node& parent, std::string name, CanvasMode mode = CanvasMode::Overlay,
@@ -79,11 +80,26 @@ class Canvas : public Renderer {
  private:
   const Canvas* ParentCanvas() const;
 
+  /// What a root canvas's fit follows from: the screen, the camera's view and pose (by the world
+  /// version of its node), and the world version of its own node once placed. A copy of the
+  /// canvas is on a node of its own, and so is fitted afresh.
+  struct Fitting {
+    Vec2 screen;
+    ObjectId viewer;
+    Vec2 view;
+    uint32_t viewerVersion = 0;
+    ObjectId node;
+    uint32_t version = 0;
+
+    bool operator==(const Fitting&) const = default;
+  };
+
   CanvasMode mode;
   Ref<Camera> camera;
   bool overrideSorting = false;
   bool takesTouches = true;
   CanvasContents contents;
+  std::optional<Fitting> fitted;
   mutable Ref<Canvas> parentCanvas;
   mutable uint64_t parentCanvasVersion = 0;
 };

@@ -8,7 +8,7 @@ CanvasState CanvasState::At(const Node& node) {
   CanvasState state = node.Parent() ? At(*node.Parent()) : CanvasState{};
   if (const Canvas* canvas = node.Find<Canvas>()) canvas->Modify(state);
   for (const auto& component : node.Components()) {
-    const auto* modifier = dynamic_cast<const CanvasModifier*>(component.get());
+    const CanvasModifier* modifier = component->AsCanvasModifier();
     if (modifier && modifier->IsEnabled()) modifier->Modify(state);
   }
   return state;

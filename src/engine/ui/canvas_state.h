@@ -21,7 +21,7 @@ struct CanvasState {
 /// A component that changes the state of its node and of everything below it while it is enabled.
 class CanvasModifier : public Component {
  public:
-  const CanvasModifier* AsCanvasModifier() const override { return this; }
+  CanvasModifier* AsCanvasModifier() override { return this; }
   virtual void Modify(CanvasState& state) const = 0;
 };
 

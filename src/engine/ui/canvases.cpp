@@ -12,7 +12,7 @@ std::span<const Ref<Graphic>> Canvases::Raycast(Vec2 screenPoint) {
   Graphics::Get().ListInDrawOrder(drawOrder);
   hits.clear();
   for (auto renderer = drawOrder.rbegin(); renderer != drawOrder.rend(); ++renderer) {
-    if (auto* canvas = dynamic_cast<Canvas*>(*renderer)) canvas->Raycast(screenPoint, hits);
+    if (Canvas* canvas = (*renderer)->AsCanvas()) canvas->Raycast(screenPoint, hits);
   }
   return hits;
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <vector>
 
 #include "engine/base/random.h"
@@ -87,6 +88,45 @@ TEST_F(CanvasTest, ACameraCanvasStaysOnTheScreenWhileAWorldCanvasMovesWithTheWor
   EXPECT_TRUE(Canvases::Get().IsOverLayer({310, 52}, Layer::Named("StickerBoard")));
   EXPECT_FALSE(Canvases::Get().IsOverLayer({310, 110}, Layer::Named("StickerBoard")));
   EXPECT_TRUE(IsOnTop(sign, {310, 828}));
+}
+
+// A canvas is fitted again only when something it follows has changed, so each such change must
+// reach it: its camera moved by an ancestor, its own node moved, its parent moved or scaled.
+TEST_F(CanvasTest, ACameraCanvasCoversTheViewAfterAnythingItFollowsHasMoved) {
+  Node& rig = scene.AddChild("rig");
+  Camera& camera = rig.AddChild("camera").Add<Camera>(5);
+  Node& holder = scene.AddChild("holder");
+  const Node& hud = Canvas::Create(holder, "hud", CanvasMode::Camera).GetNode();
+  const auto coversTheView = [&] {
+    RunFrames();
+    const auto corners = hud.WorldCorners();
+    return IsNear(corners[0], camera.ViewportToWorld({0, 0})) &&
+           IsNear(corners[2], camera.ViewportToWorld({1, 1}));
+  };
+  EXPECT_TRUE(coversTheView());
+
+  const std::function<void()> changes[] = {
+      [&] {
+        rig.SetLocalPosition({3, -4});
+      },
+      [&] { rig.SetRotation(20); },
+      [&] { camera.SetOrthographicSize(8); },
+      [&] {
+        holder.SetLocalPosition({-7, 2});
+      },
+      [&] { holder.SetScale(2); },
+      [&] {
+        holder.Child(0).SetLocalPosition({40, 40});
+      },
+      [&] {
+        holder.Child(0).SetSizeDelta({10, 10});
+      },
+      [&] { Screen::Get().Resize(800, 600); },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    changes[i]();
+    EXPECT_TRUE(coversTheView()) << "after change " << i;
+  }
 }
 
 TEST_F(CanvasTest, ClipsCutPictureAndTouchesUnlessTheNodeIsLifted) {
