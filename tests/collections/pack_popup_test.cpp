@@ -4,6 +4,8 @@
 #include "collections/unlock/gacha_collection_unlocked_popup_ui_controller.h"
 #include "core/kit/containers.h"
 #include "economy/counters/money_currency_ui_controller.h"
+#include "economy/popup/popup_prize_ui.h"
+#include "engine/ui/ui_particles.h"
 #include "menus/linear/linear_ftue_books_controller.h"
 
 namespace peel {
@@ -85,6 +87,18 @@ TEST_F(PackPopup, UselessCardsTurnIntoMoneyBeforeItCanBeClosed) {
   EXPECT_FALSE(Shows("buttonCollect"));
   RunSeconds(2);
   EXPECT_GE(std::ranges::count(TextsIn("layoutParent"), "x490"), 2);
+  // Each card that turned into money burst over the prize that took its place.
+  const Node& grid = Widget("layoutParent");
+  int turned = 0;
+  for (int index = 0; index < grid.ChildCount(); ++index) {
+    const Node& cell = grid.Child(index);
+    const auto* prize = cell.FindInChildren<PopupPrizeUI>();
+    const auto* spark = cell.FindInChildren<UiParticles>(Search::IncludeInactive);
+    if (!prize || !spark) continue;
+    ++turned;
+    EXPECT_GT(spark->GetNode().SiblingIndex(), prize->GetNode().SiblingIndex()) << index;
+  }
+  EXPECT_GE(turned, 2);
   EXPECT_FALSE(Widget("layoutParent").FindInChildren<GachaCardUI>());
   EXPECT_TRUE(CanTap("buttonCollect"));
 }

@@ -79,12 +79,17 @@ void PackRewardGrid::BuildCells() {
     Cell& cell = CellAt(index);
     BuildCard(cell);
     BuildPrize(cell);
+    BuildSpark(cell);
     cell.node->SetActive(false);
   }
 }
 
 void PackRewardGrid::BuildCard(Cell& cell) {
   if (!cell.card) GachaCardTile().Fill().Into(cell.card).Build(*cell.node);
+}
+
+// Built after the card and the prize, so that it bursts over the prize that a card turns into.
+void PackRewardGrid::BuildSpark(Cell& cell) {
   if (!cell.spark) cell.spark = SparkleBurst(GachaCardSize.x).Hidden().Build(*cell.node);
 }
 
@@ -140,6 +145,7 @@ void PackRewardGrid::ShowCard(const GachaCard& card, Cell& cell) {
   cell.card->SetParticleSparkle(true);
   if (!card.compensation) return;
   ShowPrize(*card.compensation, cell).Hide();
+  BuildSpark(cell);
   conversions.push_back(cell);
 }
 

@@ -36,6 +36,7 @@ class PackRewardGrid : public Component {
   Cell& CellAt(size_t index);
   static void BuildCard(Cell& cell);
   static void BuildPrize(Cell& cell);
+  static void BuildSpark(Cell& cell);
   static void Clear(Cell& cell);
   void ShowCard(const GachaCard& card, Cell& cell);
   static PopupPrizeUI& ShowPrize(const RewardSO& reward, Cell& cell);
