@@ -1,6 +1,7 @@
 #include "platform/local/stand_in.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/base/dispatcher.h"
 #include "engine/base/log.h"
@@ -42,9 +43,11 @@ std::shared_future<std::string> StandIn::SaveAway(const StateFile& file, std::st
   return trouble;
 }
 
-// A long frame can bring the answer before the frame's end has handed the write over.
+// A long frame can bring the answer before the frame's end has handed the write over. Only then
+// are the frame's writes handed over early: any other time they would run beside the game's own
+// steps on the disk in this frame, which a kill at a given step must find where every run does.
 std::string StandIn::TroubleOf(const std::shared_future<std::string>& write) {
-  HandOver();
+  if (write.wait_for(std::chrono::seconds(0)) != std::future_status::ready) HandOver();
   return write.get();
 }
 
